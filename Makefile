@@ -1,0 +1,30 @@
+# Two entry points for a fresh machine:
+#   make run   - install what is missing, build, start Veltrane
+#   make test  - install what is missing, build with sanitizers, run every test headless
+JOBS ?= $(shell nproc)
+
+.PHONY: setup run test bench build-release build-test clean
+
+setup:
+	bash scripts/setup.sh
+
+build-release: setup
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/src/app/veltrane $(ARGS)
+
+build-test: setup
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRANE_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/veltrane_bench
+
+clean:
+	rm -rf build
