@@ -1,0 +1,84 @@
+#include "apparatus/render/dial_zeroing.h"
+
+#include <cmath>
+
+#include "apparatus/render/render_geometry.h"
+
+namespace vt {
+
+int zero_screw_hover_state(int manual_zeroing, int x, int y) {
+    if (manual_zeroing != 1) return 0;
+    const double dx = x - 221.0, dy = y - 275.0;
+    if (dx * dx + dy * dy - 529 > TOLERANCE) return 0;  // outside the screw's radius of 23
+    return x < 221 ? 1 : 2;
+}
+
+ZeroScrewTurn turn_zero_screw(double rest, int screw, int hover) {
+    ZeroScrewTurn t{rest, screw, false};
+    if (hover == 1) {
+        t.rest = rest - ZERO_SCREW_STEP;
+        if (t.rest - ZERO_REST_MIN < -TOLERANCE) {
+            t.rest = ZERO_REST_MIN;
+            return t;
+        }
+        t.screw = screw - 1;
+        if (t.screw == 0) t.screw = 10;
+        t.accepted = true;
+    } else if (hover == 2) {
+        t.rest = rest + ZERO_SCREW_STEP;
+        if (t.rest - ZERO_REST_MAX > TOLERANCE) {
+            t.rest = ZERO_REST_MAX;
+            return t;
+        }
+        t.screw = screw + 1;
+        if (t.screw == 11) t.screw = 1;
+        t.accepted = true;
+    }
+    // A screw number that came from elsewhere out of 1 .. 10 is brought back
+    // into the picture range so the screw can always be drawn.
+    if (t.screw < 1 || t.screw > 10) t.screw = ((t.screw - 1) % 10 + 10) % 10 + 1;
+    return t;
+}
+
+DialWindowPlacement dial_window_alone(int screen_width) {
+    return {static_cast<int>(floor_tolerant(screen_width / 2.0)) - 228, 0};
+}
+
+DialWindowPlacement dial_window_side_by_side(int window, int screen_width) {
+    const int half = static_cast<int>(floor_tolerant(screen_width / 2.0));
+    return {window == 1 ? half - 462 : half + 6, 0};
+}
+
+DialWindowHeights dial_window_heights(int manual_zeroing, int frame_delta_y) {
+    if (manual_zeroing == 1) return {310, 350 - frame_delta_y};
+    return {232, 272 - frame_delta_y};
+}
+
+int find_component_by_name(const std::vector<Component>& components, const std::string& name) {
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (components[i].name == name) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void reset_meter_zeroing(std::vector<Component>& components) {
+    for (auto& c : components)
+        if (is_analogue_meter_kind(c.kind)) {
+            c.value_a = ZEROED_REST_ANGLE;
+            c.state_b = 1;
+        }
+}
+
+int follow_renamed_meter(ApparatusLab& lab, const std::string& old_name, const std::string& new_name) {
+    int changed = 0;
+    if (old_name.empty() || old_name == new_name) return 0;
+    for (int k = 0; k < 2; ++k) {
+        auto& w = lab.dial_windows[static_cast<std::size_t>(k)];
+        if (w.open == 1 && w.meter_name == old_name) {
+            w.meter_name = new_name;
+            changed |= 1 << k;
+        }
+    }
+    return changed;
+}
+
+}  // namespace vt
