@@ -1,0 +1,54 @@
+// Undo history of the three workbenches. Each stack holds the current state on
+// top; an undo step drops the top and re-reads the snapshot below it, which
+// stays on the stack as the new top.
+#pragma once
+
+#include <optional>
+
+#include "core/model.h"
+#include "core/workbench.h"
+
+namespace vt {
+
+// Snapshot keys.
+inline constexpr const char* UNDO_LAB_TEXT = "操作文本";
+inline constexpr const char* UNDO_BURNT_LAMP_UNCHANGED = "灯坏效果";
+inline constexpr const char* UNDO_MANUAL_ZEROING = "是否调零";
+inline constexpr const char* UNDO_APPARATUS_SELECTED = "当前实物元件号";
+inline constexpr const char* UNDO_DIAL_METER_1 = "右击电表名1";
+inline constexpr const char* UNDO_DIAL_METER_2 = "右击电表名2";
+inline constexpr const char* UNDO_LAST_DIAL_WINDOW = "当前表盘窗号";
+inline constexpr const char* UNDO_RESISTANCE_BOX = "右击电阻箱名";
+inline constexpr const char* UNDO_MULTIMETER_WINDOW = "有多用表窗";
+inline constexpr const char* UNDO_SCHEMATIC_SELECTED = "当前手绘元件号";
+inline constexpr const char* UNDO_HOUSEHOLD_SELECTED = "当前家电元件号";
+
+// Push the workbench's current state. The apparatus snapshot also keeps the
+// display flags that undo restores and the names bound to the open instrument
+// windows (the empty text for a window that is closed). They cannot fail.
+void push_apparatus_undo_snapshot(ApparatusLab& lab, const DisplaySettings& display);
+void push_schematic_undo_snapshot(SchematicBoard& board);
+void push_household_undo_snapshot(HouseholdLab& lab);
+
+// One undo step: clears the workbench, drops the top snapshot and reads the one
+// below, which stays as the new top; the selected component is restored from
+// it (0 when the index no longer fits). Returns that snapshot, for the caller
+// to restore what lies outside the workbench data (display flags, instrument
+// windows, analysis, panel). Undoing the only snapshot leaves the workbench and
+// the stack empty and returns nullopt; with an empty stack nothing changes and
+// nullopt is returned.
+std::optional<UndoRecord> undo_apparatus_step(ApparatusLab& lab);
+std::optional<UndoRecord> undo_schematic_step(SchematicBoard& board);
+std::optional<UndoRecord> undo_household_step(HouseholdLab& lab);
+
+// Empty the workbench's arrays, zero its kind counters and reset the indexes
+// and counts derived from the arrays. They do not touch the undo stack, the
+// current tool, the folder and file name, or any setting.
+//   apparatus: selected, multimeter_index, variable_lamp_present, modified;
+//   schematic: selected, supply_count, next_wire_id, the wire in progress;
+//   household: selected, next_wire_id.
+void clear_apparatus_data(ApparatusLab& lab);
+void clear_schematic_data(SchematicBoard& board);
+void clear_household_data(HouseholdLab& lab);
+
+}  // namespace vt

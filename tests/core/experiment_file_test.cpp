@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+#include <nettle/sha2.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/experiment_file.h"
+#include "core/lab_text.h"
+#include "core/workbench_generator.h"
+
+namespace vt {
+namespace {
+
+Bytes hex(const char* s) {
+    Bytes out;
+    for (; s[0] && s[1]; s += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(s, 2), nullptr, 16)));
+    return out;
+}
+
+// Known-answer tests of the DES used for the files (FIPS 46-3 / NBS vectors).
+TEST(DesTest, KnownAnswers) {
+    struct Case {
+        const char* key;
+        const char* plain;
+        const char* cipher;
+    } cases[] = {
+        {"0123456789ABCDEF", "4E6F772069732074", "3FA40E8A984D4815"},  // "Now is t"
+        {"133457799BBCDFF1", "0123456789ABCDEF", "85E813540F0AB405"},
+        {"0101010101010101", "95F8A5E5DD31D900", "8000000000000000"},  // variable plaintext
+    };
+    for (const auto& c : cases) {
+        des_ctx ctx;
+        Bytes key = hex(c.key), plain = hex(c.plain), cipher = hex(c.cipher), out(8);
+        des_set_key(&ctx, key.data());
+        des_encrypt(&ctx, 8, out.data(), plain.data());
+        EXPECT_EQ(out, cipher) << c.key;
+        des_decrypt(&ctx, 8, out.data(), cipher.data());
+        EXPECT_EQ(out, plain) << c.key;
+    }
+}
+
+TEST(ExperimentFileTest, LayoutIsDesCbcBehindTheHeader) {
+    const std::string text = "VLT|1|1‖\n元件|0‖\n";
+    auto file = encipher_experiment(text, "qorvanti");
+    ASSERT_TRUE(file);
+    ASSERT_GE(file->size(), 24u);
+    EXPECT_EQ(Bytes(file->begin(), file->begin() + 8), (Bytes{'V', 'L', 'T', 'R', 'N', 0, 1, 0}));
+    EXPECT_EQ((file->size() - 16) % 8, 0u);
+    // Decipher by hand with the IV stored in the file.
+    des_ctx ctx;
+    des_set_key(&ctx, reinterpret_cast<const std::uint8_t*>("qorvanti"));
+    std::uint8_t iv[8];
+    std::copy(file->begin() + 8, file->begin() + 16, iv);
+    Bytes plain(file->size() - 16);
+    cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), 8, iv, plain.size(),
+                plain.data(), file->data() + 16);
+    EXPECT_EQ(std::string(plain.begin(), plain.begin() + 8), "VLTRNTXT");
+    const std::uint8_t pad = plain.back();
+    ASSERT_TRUE(pad >= 1 && pad <= 8);
+    std::string gbk(plain.begin() + 40, plain.end() - pad);
+    EXPECT_EQ(gbk, "VLT|1|1\xA1\xAC\n\xD4\xAA\xBC\xFE|0\xA1\xAC\n");
+}
+
+TEST(ExperimentFileTest, EveryFileHasItsOwnIv) {
+    auto a = encipher_experiment("same text", DEFAULT_CIPHER_KEY);
+    auto b = encipher_experiment("same text", DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);
+    EXPECT_EQ(*decipher_experiment(*a, DEFAULT_CIPHER_KEY), "same text");
+    EXPECT_EQ(*decipher_experiment(*b, DEFAULT_CIPHER_KEY), "same text");
+    // Texts of any length, block boundaries included.
+    for (std::size_t n = 0; n < 20; ++n) {
+        std::string t(n, 'x');
+        EXPECT_EQ(*decipher_experiment(*encipher_experiment(t, DEFAULT_CIPHER_KEY), DEFAULT_CIPHER_KEY), t);
+    }
+}
+
+TEST(ExperimentFileTest, RefusesWhatIsNotAWholeFileOfThisKey) {
+    testing::WorkbenchGenerator gen(11);
+    const std::string text = write_lab_text(gen.apparatus());
+    auto file = encipher_experiment(text, DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(file);
+    DecipherError err;
+
+    EXPECT_FALSE(decipher_experiment(*file, "otherkey", &err));
+    EXPECT_EQ(err, DecipherError::WrongKeyOrDamaged);
+
+    for (std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{8}, std::size_t{16},
+                          std::size_t{23}, std::size_t{63}, file->size() - 8, file->size() - 1}) {
+        Bytes cut(file->begin(), file->begin() + static_cast<long>(n));
+        EXPECT_FALSE(decipher_experiment(cut, DEFAULT_CIPHER_KEY, &err)) << n;
+        EXPECT_NE(err, DecipherError::None);
+    }
+    Bytes cut(file->begin(), file->begin() + static_cast<long>(file->size() - 8));
+    decipher_experiment(cut, DEFAULT_CIPHER_KEY, &err);
+    EXPECT_EQ(err, DecipherError::WrongKeyOrDamaged);  // whole blocks, bad padding or checksum
+    cut.pop_back();
+    decipher_experiment(cut, DEFAULT_CIPHER_KEY, &err);
+    EXPECT_EQ(err, DecipherError::Truncated);
+
+    // One flipped bit anywhere in the ciphertext.
+    for (std::size_t at = 16; at < file->size(); at += 7) {
+        Bytes damaged = *file;
+        damaged[at] ^= 0x10;
+        EXPECT_FALSE(decipher_experiment(damaged, DEFAULT_CIPHER_KEY)) << at;
+    }
+
+    std::mt19937 rng(5);
+    for (int i = 0; i < 200; ++i) {
+        Bytes noise(static_cast<std::size_t>(rng() % 300));
+        for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
+        EXPECT_FALSE(decipher_experiment(noise, DEFAULT_CIPHER_KEY, &err));
+        EXPECT_EQ(err, noise.empty() ? DecipherError::NotExperimentFile : err);
+        // Random bytes behind a valid header.
+        noise.insert(noise.begin(), file->begin(), file->begin() + 8);
+        EXPECT_FALSE(decipher_experiment(noise, DEFAULT_CIPHER_KEY));
+    }
+    const std::string plain_text = "VLT|1|1‖";
+    EXPECT_FALSE(decipher_experiment(Bytes(plain_text.begin(), plain_text.end()), DEFAULT_CIPHER_KEY, &err));
+    EXPECT_EQ(err, DecipherError::NotExperimentFile);
+}
+
+TEST(ExperimentFileTest, DecipheredBytesMustBeGbk) {
+    // A file made with the right key whose text is not GBK ("\xFF" is never a lead byte).
+    const std::string gbk = "VLT\xFF";
+    Bytes plain{'V', 'L', 'T', 'R', 'N', 'T', 'X', 'T'};
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_ctx sha;
+    sha256_init(&sha);
+    sha256_update(&sha, gbk.size(), reinterpret_cast<const std::uint8_t*>(gbk.data()));
+    sha256_digest(&sha, SHA256_DIGEST_SIZE, digest);
+    plain.insert(plain.end(), digest, digest + SHA256_DIGEST_SIZE);
+    plain.insert(plain.end(), gbk.begin(), gbk.end());
+    const std::size_t pad = 8 - plain.size() % 8;
+    plain.insert(plain.end(), pad, static_cast<std::uint8_t>(pad));
+    Bytes file{'V', 'L', 'T', 'R', 'N', 0, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::uint8_t iv[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    des_ctx ctx;
+    des_set_key(&ctx, reinterpret_cast<const std::uint8_t*>(DEFAULT_CIPHER_KEY.data()));
+    file.resize(16 + plain.size());
+    cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), 8, iv, plain.size(),
+                file.data() + 16, plain.data());
+    DecipherError err;
+    EXPECT_FALSE(decipher_experiment(file, DEFAULT_CIPHER_KEY, &err));
+    EXPECT_EQ(err, DecipherError::NotText);
+}
+
+TEST(ExperimentFileTest, KeysAndUnencodableTexts) {
+    EXPECT_TRUE(cipher_key_is_valid("qorvanti"));
+    EXPECT_TRUE(cipher_key_is_valid("12345678"));
+    EXPECT_FALSE(cipher_key_is_valid("short"));
+    EXPECT_FALSE(cipher_key_is_valid("ninechars"));
+    EXPECT_FALSE(cipher_key_is_valid("电源电源"));  // eight bytes, not ASCII
+    EXPECT_FALSE(cipher_key_is_valid(std::string("\x01\x01\x01\x01\x01\x01\x01\x01")));
+    EXPECT_FALSE(encipher_experiment("text", "bad"));
+    EXPECT_FALSE(encipher_experiment("😀", DEFAULT_CIPHER_KEY));
+    DecipherError err;
+    EXPECT_FALSE(decipher_experiment(*encipher_experiment("t", DEFAULT_CIPHER_KEY), "bad", &err));
+    EXPECT_EQ(err, DecipherError::BadKey);
+}
+
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("veltrane_core_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(FileTest, SaveReplacesAndReadsBack) {
+    const std::string path = (dir_ / "实验.aie").string();
+    ASSERT_TRUE(save_file_atomically(path, Bytes{1, 2, 3}));
+    ASSERT_TRUE(save_file_atomically(path, Bytes{4, 5}));
+    EXPECT_EQ(*read_file(path), (Bytes{4, 5}));
+    ASSERT_TRUE(save_file_atomically(path, Bytes{}));
+    EXPECT_EQ(*read_file(path), Bytes{});
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+    // The permissions of the old file are kept.
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(save_file_atomically(path, Bytes{9}));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileTest, SaveThroughALinkWritesItsTarget) {
+    const auto target = dir_ / "target.aip";
+    const auto link = dir_ / "link.aip";
+    ASSERT_TRUE(save_file_atomically(target.string(), Bytes{1}));
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(save_file_atomically(link.string(), Bytes{2}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(*read_file(target.string()), Bytes{2});
+}
+
+TEST_F(FileTest, FailedRenameLeavesNoTemporaryFile) {
+    // Saving over a folder fails at the rename, after the data were written.
+    const auto folder = dir_ / "folder.aij";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "inside") << "kept";
+    std::string error;
+    EXPECT_FALSE(save_file_atomically(folder.string(), Bytes{1}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::exists(folder / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(FileTest, FailedSaveKeepsTheOldFile) {
+    const std::string path = (dir_ / "old.aij").string();
+    ASSERT_TRUE(save_file_atomically(path, Bytes{7, 7, 7}));
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    chmod(dir_.c_str(), 0500);  // no new files in the folder
+    std::string error;
+    EXPECT_FALSE(save_file_atomically(path, Bytes{1}, &error));
+    EXPECT_FALSE(error.empty());
+    chmod(dir_.c_str(), 0700);
+    EXPECT_EQ(*read_file(path), (Bytes{7, 7, 7}));
+}
+
+TEST_F(FileTest, SaveIntoAMissingFolderFails) {
+    std::string error;
+    EXPECT_FALSE(save_file_atomically((dir_ / "missing" / "x.aie").string(), Bytes{1}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(read_file((dir_ / "missing.aie").string(), &error));
+    EXPECT_FALSE(read_file(dir_.string(), &error));  // a folder is not a file
+}
+
+}  // namespace
+}  // namespace vt

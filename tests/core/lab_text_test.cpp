@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "core/experiment_file.h"
+#include "core/lab_text.h"
+#include "core/text.h"
+#include "core/workbench_generator.h"
+
+namespace vt {
+namespace {
+
+using testing::WorkbenchGenerator;
+
+// Equality of everything a lab text keeps.
+template <class Lab>
+void expect_same_saved(const Lab& read, const Lab& original, bool household = false) {
+    ASSERT_EQ(read.components.size(), original.components.size());
+    for (std::size_t i = 0; i < read.components.size(); ++i) {
+        Component expected = original.components[i];
+        if (household) expected.value_a = expected.rated_current = expected.rated_voltage = 0;
+        EXPECT_TRUE(read.components[i].same_saved_fields(expected)) << "component " << i;
+        EXPECT_EQ(read.components[i].label_single_byte, is_single_byte(expected.label) ? 1 : 0);
+        // Results are not saved.
+        EXPECT_EQ(read.components[i].current, 0.0);
+        EXPECT_EQ(read.components[i].energised, 0);
+    }
+    EXPECT_EQ(read.wires, original.wires);
+    EXPECT_EQ(read.annotations, original.annotations);
+    EXPECT_EQ(read.arrows, original.arrows);
+    EXPECT_EQ(read.pen_drawings, original.pen_drawings);
+    if constexpr (requires { read.junctions; }) {
+        EXPECT_EQ(read.junctions, original.junctions);
+    }
+}
+
+template <class Lab>
+void round_trip_through_file(const Lab& original, bool household) {
+    const std::string text = write_lab_text(original);
+    ASSERT_TRUE(is_valid_utf8(text));
+    ASSERT_TRUE(utf8_to_gbk(text)) << "a lab text must always be writable in GBK";
+    auto file = encipher_experiment(text, DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(file);
+    auto back = decipher_experiment(*file, DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, text);
+    Lab read;
+    ASSERT_TRUE(parse_lab_text(*back, read)) << text;
+    expect_same_saved(read, original, household);
+    // Writing what was read gives the same text again.
+    EXPECT_EQ(write_lab_text(read), text);
+}
+
+TEST(LabTextTest, RandomWorkbenchesRoundTripThroughFiles) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        WorkbenchGenerator gen(seed);
+        round_trip_through_file(gen.apparatus(), false);
+        round_trip_through_file(gen.schematic(), false);
+        round_trip_through_file(gen.household(), true);
+    }
+}
+
+TEST(LabTextTest, EscapingKeepsAnyText) {
+    const std::string texts[] = {
+        "", "第一行\r\n第二行\r\n", "a‖b|c\\d\"e'f", "\\e\\s\\u{41}\\x41", "😀 not in GBK",
+        std::string("nul\0inside", 10), "\xFF\xFE broken UTF-8 \xE7\x94", "\x7F\x1B\t",
+    };
+    for (const auto& s : texts) {
+        std::string field = escape_lab_field(s);
+        EXPECT_EQ(field.find("‖"), std::string::npos) << s;
+        EXPECT_EQ(field.find('|'), std::string::npos) << s;
+        EXPECT_EQ(field.find('\r'), std::string::npos) << s;
+        EXPECT_EQ(field.find('\n'), std::string::npos) << s;
+        EXPECT_TRUE(utf8_to_gbk(field)) << s;
+        std::string back;
+        ASSERT_TRUE(unescape_lab_field(field, back)) << field;
+        EXPECT_EQ(back, s);
+    }
+    std::string out;
+    for (std::string bad : {"\\", "\\q", "\\x4", "\\xZZ", "\\u{}", "\\u{110000}", "\\u{D800}",
+                            "\\u{1234567}", "\\u41", "\\u{41"}) {
+        out.clear();
+        EXPECT_FALSE(unescape_lab_field(bad, out)) << bad;
+    }
+}
+
+TEST(LabTextTest, FormatIsReadable) {
+    SchematicBoard board;
+    Component c;
+    c.name = "电源1";
+    c.label = "E";
+    c.kind = "电源";
+    c.value_a = 1.5;
+    c.resistance = 0.1;
+    board.components.push_back(c);
+    Wire w;
+    w.number = 3;
+    w.points = {{1, 2}, {1, 5}};
+    board.wires.push_back(w);
+    const std::string text = write_lab_text(board);
+    EXPECT_EQ(text.rfind("VLT|1|2‖\n元件|1‖\n电源1|E|电源|0|0|0|0|1.5|0.1|0|0|0|假|0|0|0|0|0‖\n"
+                         "导线|1‖\n3|0|||2|1|2|1|5‖\n节点|0‖\n注释|0‖\n箭头|0‖\n手绘|0‖\n结束‖\n",
+                         0),
+              0u)
+        << text;
+}
+
+TEST(LabTextTest, RealsUseThirteenSignificantDigits) {
+    ApparatusLab lab;
+    Component c;
+    c.kind = "电阻";
+    c.resistance = 1.0 / 3.0;
+    c.value_a = 91929394959.0;
+    c.rated_power = 1e-20;
+    lab.components.push_back(c);
+    const std::string text = write_lab_text(lab);
+    EXPECT_NE(text.find("|91929394959|0.3333333333333|"), std::string::npos) << text;
+    EXPECT_NE(text.find("|1e-20|"), std::string::npos) << text;
+}
+
+TEST(LabTextTest, ReadingRaisesCountersAndFlags) {
+    ApparatusLab lab;
+    auto add = [&](const char* kind, const char* name) {
+        Component c;
+        c.kind = kind;
+        c.name = name;
+        c.label = "灯";
+        lab.components.push_back(c);
+    };
+    add("电灯", "电灯12");
+    add("电灯", "电灯3");
+    add("流表单", "流表单5");  // shares slot 7 with the dual-range ammeter
+    add("多用表", "多用表1");
+    add("温变电灯", "温变电灯1");
+    add("未知", "未知9");
+    ApparatusLab read;
+    read.counters[3] = 20;  // never lowered
+    ASSERT_TRUE(parse_lab_text(write_lab_text(lab), read));
+    EXPECT_EQ(read.counters[3], 20);
+    EXPECT_EQ(read.counters[7], 5);
+    EXPECT_EQ(read.counters[11], 1);
+    EXPECT_EQ(read.counters[16], 1);
+    EXPECT_EQ(read.multimeter_index, 4);
+    EXPECT_EQ(read.variable_lamp_present, 1);
+    EXPECT_EQ(read.components[0].label_single_byte, 0);
+
+    SchematicBoard board;
+    for (auto [kind, name] : {std::pair{"电源", "电源2"}, {"交流电源", "交流电源7"}, {"电灯", "电灯4"}}) {
+        Component c;
+        c.kind = kind;
+        c.name = name;
+        board.components.push_back(c);
+    }
+    for (int n : {4, 17, 9}) {
+        Wire w;
+        w.number = n;
+        board.wires.push_back(w);
+    }
+    SchematicBoard read_board;
+    ASSERT_TRUE(parse_lab_text(write_lab_text(board), read_board));
+    EXPECT_EQ(read_board.supply_count, 2);
+    EXPECT_EQ(read_board.next_wire_id, 17);
+    EXPECT_EQ(read_board.counters[1], 2);
+    EXPECT_EQ(read_board.counters[15], 7);
+    EXPECT_EQ(read_board.counters[3], 4);
+
+    HouseholdLab house;
+    for (auto [kind, name] : {std::pair{"进户三线", "进户三线4"}, {"电能表", "电能表2"}}) {
+        Component c;
+        c.kind = kind;
+        c.name = name;
+        c.value_a = 3.5;        // reading
+        c.rated_current = 120;  // disc position
+        c.rated_voltage = 200;  // revolutions
+        c.rated_power = 1500;   // load: kept
+        house.components.push_back(c);
+    }
+    Wire w;
+    w.number = 31;
+    house.wires.push_back(w);
+    HouseholdLab read_house;
+    ASSERT_TRUE(parse_lab_text(write_lab_text(house), read_house));
+    EXPECT_EQ(read_house.counters[2], 1);
+    EXPECT_EQ(read_house.counters[3], 2);
+    EXPECT_EQ(read_house.next_wire_id, 31);
+    EXPECT_EQ(read_house.components[1].value_a, 0);
+    EXPECT_EQ(read_house.components[1].rated_current, 0);
+    EXPECT_EQ(read_house.components[1].rated_voltage, 0);
+    EXPECT_EQ(read_house.components[1].rated_power, 1500);
+}
+
+TEST(LabTextTest, EveryTruncationIsRefusedAndChangesNothing) {
+    WorkbenchGenerator gen(7);
+    SchematicBoard board = gen.schematic();
+    const std::string text = write_lab_text(board);
+    const std::size_t last_end = text.rfind("‖") + std::string("‖").size();
+    for (std::size_t n = 0; n < last_end; ++n) {
+        SchematicBoard read;
+        ASSERT_FALSE(parse_lab_text(std::string_view(text).substr(0, n), read)) << n;
+        EXPECT_TRUE(read.components.empty() && read.wires.empty() && read.junctions.empty());
+        EXPECT_EQ(read.counters, SchematicCounters{});
+        EXPECT_EQ(read.supply_count, 0);
+        EXPECT_EQ(read.next_wire_id, 0);
+    }
+    SchematicBoard read;
+    EXPECT_TRUE(parse_lab_text(std::string_view(text).substr(0, last_end), read));
+    // Windows line breaks between records are accepted too.
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    SchematicBoard read_crlf;
+    EXPECT_TRUE(parse_lab_text(crlf, read_crlf));
+}
+
+TEST(LabTextTest, MalformedTextsAreRefused) {
+    ApparatusLab lab;
+    Component c;
+    c.kind = "电源";
+    c.name = "电源1";
+    lab.components.push_back(c);
+    const std::string good = write_lab_text(lab);
+    ApparatusLab probe;
+    ASSERT_TRUE(parse_lab_text(good, probe));
+
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = good;
+        auto at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return s.replace(at, from.size(), to);
+    };
+    const std::string bad[] = {
+        replaced("VLT|1|1", "VLT|2|1"),             // a later version
+        replaced("VLT|1|1", "VLT|1|2"),             // another workbench's text
+        replaced("VLT", "XYZ"),                     // not a lab text
+        replaced("元件|1", "元件|2"),               // count larger than the records
+        replaced("元件|1", "元件|-1"),
+        replaced("元件|1", "元件|99999999999"),     // overflow
+        replaced("|假|", "|否|"),                   // not a boolean
+        replaced("|假|", "|假|7|"),                 // extra field
+        replaced("电源1|", "电源1\\q|"),            // bad escape
+        replaced("结束", "结尾"),
+        good + "junk",
+        good + "结束‖",
+        replaced("导线|0", "节点|0‖\n导线|0"),     // junctions on the apparatus lab
+        replaced("|0|0|0|0|0|假", "|0|0|0|0|0x1|假"),
+        replaced("|0|0|0|0|0|假", "|0|0|0|0| 1|假"),
+        "",
+        "‖‖‖",
+    };
+    for (const auto& s : bad) {
+        ApparatusLab read;
+        EXPECT_FALSE(parse_lab_text(s, read)) << s;
+        EXPECT_TRUE(read.components.empty());
+        EXPECT_EQ(read.multimeter_index, 0);
+    }
+    AppState state;
+    EXPECT_FALSE(parse_lab_text(good, LabType::Diagram, state));
+    EXPECT_TRUE(parse_lab_text(good, LabType::Apparatus, state));
+    EXPECT_EQ(state.apparatus.counters[1], 1);
+    EXPECT_EQ(write_lab_text(state, LabType::Apparatus), good);
+    EXPECT_EQ(write_lab_text(state, LabType::Diagram), "");
+}
+
+TEST(LabTextTest, HugeCountsDoNotAllocate) {
+    // A count far beyond the fields present must fail quickly, not reserve memory.
+    const std::string text =
+        "VLT|1|1‖\n元件|0‖\n导线|1‖\n0|0|||2000000000|1|2‖\n注释|0‖\n箭头|0‖\n手绘|0‖\n结束‖\n";
+    ApparatusLab read;
+    EXPECT_FALSE(parse_lab_text(text, read));
+    const std::string pens =
+        "VLT|1|1‖\n元件|0‖\n导线|0‖\n注释|0‖\n箭头|0‖\n手绘|1‖\n2000000000|0|0|0‖\n结束‖\n";
+    EXPECT_FALSE(parse_lab_text(pens, read));
+}
+
+}  // namespace
+}  // namespace vt
