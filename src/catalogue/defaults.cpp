@@ -1,0 +1,275 @@
+#include "catalogue/defaults.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "catalogue/device_params.h"
+#include "catalogue/kinds.h"
+#include "core/text.h"
+
+namespace vt {
+namespace {
+
+namespace dev = vt::device;
+
+// Picks one entry of an offset list with the injected random source; a
+// source that answers outside the range is held to it.
+template <std::size_t N>
+double pick(const double (&list)[N], const RandomSource& random) {
+    int i = random ? random(0, static_cast<int>(N) - 1) : 0;
+    if (i < 0) i = 0;
+    if (i >= static_cast<int>(N)) i = static_cast<int>(N) - 1;
+    return list[static_cast<std::size_t>(i)];
+}
+
+// State shown by a grid symbol's code: switches closed 1, change-over
+// positions 1 and 3, everything else 0. The boards keep their own copy of
+// the code tables; a new component only needs the state of its first code.
+int state_of_code(int code) {
+    switch (code) {
+        case 6: case 8: case 10: case 13: case 16: case 19: case 37: return 1;
+        case 11: case 14: case 17: case 20: return 3;
+        default: return 0;
+    }
+}
+
+bool is_meter_kind(std::string_view kind) {
+    return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" ||
+           kind == "压表双";
+}
+
+void apparatus_defaults(Component& c, const DisplaySettings& display, const RandomSource& random) {
+    const std::string& k = c.kind;
+    if (is_meter_kind(k)) {
+        c.state_b = 1;
+        c.value_a = dev::METER_REST_ANGLE;
+        if (display.manual_zeroing == 1) c.value_a += pick(PLACED_METER_REST_OFFSETS, random);
+        if (k == "流计单") {
+            c.rated_current = dev::GALVANOMETER_FULL_SCALE;
+            c.resistance = dev::GALVANOMETER_RESISTANCE;
+        } else if (k == "流表双") {
+            c.rated_current = dev::AMMETER_HIGH_RANGE;
+            c.resistance = dev::DUAL_AMMETER_RESISTANCE;
+        } else if (k == "压表双") {
+            c.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
+            c.resistance = dev::DUAL_VOLTMETER_RESISTANCE;
+        } else if (k == "流表单") {
+            c.rated_current = dev::SINGLE_AMMETER_FULL_SCALE;
+        } else {
+            c.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
+        }
+    } else if (k == "电源") {
+        c.state_a = dev::SUPPLY_DEFAULT_TYPE;
+        c.state_b = dev::SUPPLY_DEFAULT_POLARITY;
+        c.value_a = dev::supply_type_emf(dev::SUPPLY_DEFAULT_TYPE);
+        c.resistance = dev::supply_type_internal_resistance(dev::SUPPLY_DEFAULT_TYPE);
+    } else if (k == "电灯") {
+        c.rated_voltage = dev::LAMP_RATED_VOLTAGE;
+        c.rated_current = dev::LAMP_RATED_CURRENT;
+        c.rated_power = dev::LAMP_RATED_POWER;
+        c.resistance = dev::LAMP_RESISTANCE;
+    } else if (k == "温变电灯") {
+        c.rated_voltage = dev::VARIABLE_LAMP_RATED_VOLTAGE;
+        c.rated_current = dev::VARIABLE_LAMP_RATED_CURRENT;
+        c.rated_power = dev::VARIABLE_LAMP_RATED_VOLTAGE * dev::VARIABLE_LAMP_RATED_CURRENT;
+        c.resistance = dev::VARIABLE_LAMP_COLD_RESISTANCE;
+    } else if (k == "电阻") {
+        c.resistance = dev::RESISTOR_RESISTANCE;
+    } else if (k == "变阻器") {
+        c.resistance = dev::RHEOSTAT_RESISTANCE;
+        c.rated_current = dev::RHEOSTAT_RATED_CURRENT;
+        c.state_a = dev::RHEOSTAT_DEFAULT_POSITION;
+    } else if (k == "电动机") {
+        c.resistance = dev::MOTOR_RESISTANCE;
+        c.orientation = 16;
+        c.state_b = 1;
+    } else if (k == "电铃") {
+        c.resistance = dev::BELL_RESISTANCE;
+    } else if (k == "二极管") {
+        c.value_a = dev::DIODE_DEFAULT_COLOUR;
+        c.state_b = dev::DIODE_DEFAULT_ORIENTATION;
+    } else if (k == "电阻箱") {
+        c.resistance = dev::RESISTANCE_BOX_DEFAULT;
+    } else if (k == "多用表") {
+        c.state_a = 1;  // OFF
+        c.state_b = 1;
+        c.value_a = dev::MULTIMETER_REST_ANGLE + pick(MULTIMETER_REST_OFFSETS, random);
+        c.resistance = dev::MULTIMETER_OHM_SPAN;
+        c.ints = {c.x - 1, c.y + 348, c.x + 77, c.y + 348};
+        c.reading = INFINITE_READING;
+    } else if (k == "电阻测试") {
+        c.state_a = dev::TEST_STAND_CLIP1_DEFAULT;
+        c.state_b = dev::TEST_STAND_CLIP2_DEFAULT;
+        c.value_a = dev::TEST_STAND_DEFAULT_METAL;
+        c.rated_current = dev::TEST_STAND_DEFAULT_DIAMETER;
+        refresh_test_stand_wire(c);
+    } else if (k == "电热烧瓶") {
+        c.resistance = dev::FLASK_RESISTANCE;
+        c.rated_power = dev::FLASK_START_TEMPERATURE;
+    }
+}
+
+void household_defaults(Component& c, const KindInfo* info, const DisplaySettings& display) {
+    if (!info) return;
+    c.ints[0] = info->width;
+    c.ints[1] = info->height;
+    c.orientation = first_orientation_code(LabType::Household, c.kind, display.phase_naming);
+    c.state_a = state_of_code(c.orientation);
+    if (c.kind == "空气开关" || c.kind == "漏保开关") c.state_a = 1;
+    if (c.kind == "电灯") c.resistance = dev::HOUSEHOLD_LAMP_RESISTANCE;
+}
+
+}  // namespace
+
+int next_free_label_number(std::string_view prefix, const std::vector<Component>& existing) {
+    std::vector<bool> used(existing.size() + 2, false);
+    for (const auto& c : existing) {
+        std::string_view label = c.label;
+        if (label.size() <= prefix.size() || label.substr(0, prefix.size()) != prefix) continue;
+        std::string_view digits = label.substr(prefix.size());
+        bool all_digits = true;
+        for (char ch : digits) all_digits = all_digits && ch >= '0' && ch <= '9';
+        if (!all_digits || digits.size() > 9) continue;
+        std::size_t k = 0;
+        for (char ch : digits) k = k * 10 + static_cast<std::size_t>(ch - '0');
+        // Only numbers up to count + 1 can block the lowest free one.
+        if (k >= 1 && k < used.size()) used[k] = true;
+    }
+    for (std::size_t k = 1; k < used.size(); ++k)
+        if (!used[k]) return static_cast<int>(k);
+    return static_cast<int>(used.size());
+}
+
+void set_component_label(Component& c, std::string label) {
+    c.label = std::move(label);
+    c.label_single_byte = is_single_byte(c.label) ? 1 : 0;
+}
+
+Component init_component_defaults(std::string_view kind, const std::vector<Component>& existing,
+                                  LabType lab, int n, int x, int y,
+                                  const DisplaySettings& display, const RandomSource& random) {
+    Component c;
+    c.kind = std::string(kind);
+    c.x = x;
+    c.y = y;
+
+    const KindInfo* info = find_kind(lab, kind);
+    std::string_view word = info ? info->name_word : kind;
+    std::string_view prefix = info ? info->label_prefix : kind;
+
+    // The multimeter's probes and the household service entry are found by
+    // their fixed names ("多用表1∧", "电源1◇"), so those are always number 1.
+    if ((lab == LabType::Apparatus && kind == "多用表") ||
+        (lab == LabType::Household && (kind == "进户二线" || kind == "进户三线")))
+        n = 1;
+    c.name = std::string(word) + std::to_string(n);
+    // Single-range meters exist only as ideal meters.
+    if (lab == LabType::Apparatus && (kind == "流表单" || kind == "压表单")) c.name = "理想" + c.name;
+    set_component_label(c, std::string(prefix) + std::to_string(next_free_label_number(prefix, existing)));
+
+    switch (lab) {
+        case LabType::Apparatus:
+            apparatus_defaults(c, display, random);
+            break;
+        case LabType::Schematic:
+            c.orientation = first_orientation_code(lab, kind, display.phase_naming);
+            c.state_a = state_of_code(c.orientation);
+            break;
+        case LabType::Household:
+            household_defaults(c, info, display);
+            break;
+        case LabType::Diagram:
+            break;
+    }
+    return c;
+}
+
+bool apply_supply_type(Component& supply, int type) {
+    if (type < dev::SUPPLY_TYPE_MIN || type > dev::SUPPLY_TYPE_MAX) return false;
+    supply.state_a = type;
+    supply.value_a = dev::supply_type_emf(type);
+    supply.resistance = dev::supply_type_internal_resistance(type);
+    supply.params_hidden = 0;
+    return true;
+}
+
+bool convert_meter_range_form(Component& meter, int manual_zeroing, const RandomSource& random) {
+    std::string to;
+    if (meter.kind == "流表双") to = "流表单";
+    else if (meter.kind == "流表单") to = "流表双";
+    else if (meter.kind == "压表双") to = "压表单";
+    else if (meter.kind == "压表单") to = "压表双";
+    else return false;
+
+    // Exactly one "理想" in front, whatever the name held before.
+    const std::string ideal = "理想";
+    std::string name = meter.name;
+    for (std::size_t p; (p = name.find(ideal)) != std::string::npos;) name.erase(p, ideal.size());
+    meter.name = ideal + name;
+
+    meter.kind = to;
+    meter.state_a = 0;
+    meter.resistance = 0;
+    if (to == "流表单") meter.rated_current = dev::SINGLE_AMMETER_FULL_SCALE;
+    if (to == "流表双") meter.rated_current = dev::AMMETER_HIGH_RANGE;
+    if (to == "压表单") meter.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
+    if (to == "压表双") meter.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
+    meter.params_hidden = 0;
+    meter.state_b = 1;
+    meter.value_a = dev::METER_REST_ANGLE;
+    if (manual_zeroing == 1) meter.value_a += pick(CONVERTED_METER_REST_OFFSETS, random);
+    return true;
+}
+
+double metal_wire_resistance(int metal, double length_cm, double diameter_mm) {
+    static constexpr double kResistivity[] = {1e-6, 5e-7, 9.78e-8, 2.83e-8, 1.75e-8};
+    if (metal < 1 || metal > 5) return 0.0;
+    const double d = diameter_mm / 1000.0;
+    return kResistivity[metal - 1] * length_cm / 100.0 / (3.1415926535 * d * d / 4.0);
+}
+
+double test_stand_length_from_clips(int clip1, int clip2) {
+    const double gap = static_cast<double>((clip2 + 7) - (clip1 + 36));
+    long tenths = std::lround(gap / dev::TEST_STAND_PX_PER_CM * 10.0);  // halves away from zero
+    if (std::labs(tenths) % 10 == 9) tenths += 1;  // the text ends in ".9"
+    return static_cast<double>(tenths) / 10.0;
+}
+
+int test_stand_clip2_for_length(int clip1, double length_cm) {
+    return clip1 + dev::TEST_STAND_CLIP_GAP +
+           static_cast<int>(std::lround(dev::TEST_STAND_PX_PER_CM * length_cm));
+}
+
+double test_stand_max_length() {
+    return test_stand_length_from_clips(dev::TEST_STAND_CLIP_MIN, dev::TEST_STAND_CLIP_MAX);
+}
+
+int clamp_test_stand_clip1(int wanted, int clip2) {
+    if (wanted <= dev::TEST_STAND_CLIP_MIN) return dev::TEST_STAND_CLIP_MIN;
+    if (wanted < clip2 - dev::TEST_STAND_CLIP_GAP) return wanted;
+    return clip2 - dev::TEST_STAND_CLIP_GAP;
+}
+
+int clamp_test_stand_clip2(int wanted, int clip1) {
+    if (wanted <= clip1 + dev::TEST_STAND_CLIP_GAP) return clip1 + dev::TEST_STAND_CLIP_GAP;
+    if (wanted >= dev::TEST_STAND_CLIP_MAX) return dev::TEST_STAND_CLIP_MAX;
+    return wanted;
+}
+
+void refresh_test_stand_wire(Component& stand) {
+    stand.rated_voltage = test_stand_length_from_clips(stand.state_a, stand.state_b);
+    stand.resistance = metal_wire_resistance(static_cast<int>(stand.value_a), stand.rated_voltage,
+                                             stand.rated_current);
+}
+
+std::string decimal_text(double value) {
+    if (std::isnan(value)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.13g", value);
+    std::string s = buf;
+    if (s == "-0") s = "0";
+    return s;
+}
+
+}  // namespace vt

@@ -1,0 +1,619 @@
+#include "catalogue/parameters.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "catalogue/defaults.h"
+#include "catalogue/device_params.h"
+#include "catalogue/kinds.h"
+#include "core/text.h"
+
+namespace vt {
+namespace {
+
+namespace dev = vt::device;
+
+constexpr std::array<std::string_view, 10> kCommands{
+    CMD_RESISTANCE,    CMD_NAME,          CMD_VOLTAGE,     CMD_INTERNAL_RESISTANCE, CMD_RATED_VOLTAGE,
+    CMD_RATED_CURRENT, CMD_CONTACT,       CMD_WIRE_LENGTH, CMD_WIRE_DIAMETER,       CMD_WIRE_METAL,
+};
+
+constexpr std::string_view kNotApplicable = "当前元件没有这项参数。";
+constexpr std::string_view kCellsFixed =
+    "干电池和蓄电池的电压和内阻由电池节数决定，只有高能电池可以修改。";
+
+bool is_apparatus(LabType lab) { return lab == LabType::Apparatus; }
+
+EditResult refuse(std::string message) {
+    EditResult r;
+    r.message = std::move(message);
+    return r;
+}
+
+// Rounds to `digits` significant figures: lamp resistances from ratings read
+// "8.33" rather than "8.333333333333".
+double round_significant(double v, int digits) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
+    const double scale = std::pow(10.0, digits - magnitude);
+    return std::round(v * scale) / scale;
+}
+
+// "0～1000000Ω" style range text.
+std::string range_text(double lo, double hi, std::string_view unit) {
+    return decimal_text(lo) + "～" + decimal_text(hi) + std::string(unit);
+}
+
+// Message for a number outside a closed range [lo, hi].
+std::string closed_range_message(std::string_view what, double lo, double hi, std::string_view unit) {
+    return std::string(what) + "必须是" + range_text(lo, hi, unit) + "之间的数值。";
+}
+
+// Message for a number outside (0, hi].
+std::string positive_range_message(std::string_view what, double hi, std::string_view unit) {
+    return std::string(what) + "必须大于0且不超过" + decimal_text(hi) + std::string(unit) + "。";
+}
+
+// Parses and checks a number against [lo, hi] (lo excluded when lo_open).
+std::optional<double> number_in(std::string_view text, double lo, bool lo_open, double hi) {
+    auto v = parse_user_number(text);
+    if (!v) return std::nullopt;
+    if (lo_open ? !(*v > lo) : *v < lo - TOLERANCE) return std::nullopt;
+    if (*v > hi + TOLERANCE) return std::nullopt;
+    if (*v < lo) v = lo;
+    if (*v > hi) v = hi;
+    return v;
+}
+
+// Blanks and full-width blanks trimmed at both ends.
+std::string trim_blanks(std::string_view text) {
+    const std::string_view ideographic_space = "\u3000";
+    bool again = true;
+    while (again && !text.empty()) {
+        again = false;
+        if (text.front() == ' ' || text.front() == '\t') { text.remove_prefix(1); again = true; }
+        else if (text.substr(0, ideographic_space.size()) == ideographic_space) {
+            text.remove_prefix(ideographic_space.size()); again = true;
+        }
+        if (text.empty()) break;
+        if (text.back() == ' ' || text.back() == '\t') { text.remove_suffix(1); again = true; }
+        else if (text.size() >= ideographic_space.size() &&
+                 text.substr(text.size() - ideographic_space.size()) == ideographic_space) {
+            text.remove_suffix(ideographic_space.size()); again = true;
+        }
+    }
+    return std::string(text);
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// A whole number typed alone (after the usual cleaning), e.g. a type or a position.
+std::optional<int> whole_number(std::string_view text) {
+    auto v = parse_user_number(text);
+    if (!v || std::fabs(*v - std::round(*v)) > TOLERANCE || std::fabs(*v) > 1e9) return std::nullopt;
+    return static_cast<int>(std::lround(*v));
+}
+
+bool is_lamp(const Component& c) { return c.kind == "电灯" || c.kind == "温变电灯"; }
+
+bool has_editable_resistance(const Component& c) {
+    static constexpr std::array<std::string_view, 9> kinds{
+        "电阻", "变阻器", "电灯", "温变电灯", "电动机", "电铃", "电阻箱", "电热烧瓶", "电源"};
+    for (auto k : kinds)
+        if (c.kind == k) return true;
+    return false;
+}
+
+// ---- Appliers (the component is known to carry the quantity) -------------------
+
+EditResult apply_label(std::string_view text, Component& c) {
+    std::string message;
+    auto label = clean_user_label(text, message);
+    if (!label) return refuse(message);
+    EditResult r;
+    r.ok = true;
+    r.changed = (*label != c.label);
+    set_component_label(c, *label);
+    return r;
+}
+
+EditResult apply_resistance(std::string_view text, Component& c) {
+    if (c.kind == "电源") {
+        if (!dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
+        auto v = number_in(text, 0, false, dev::HIGH_ENERGY_INTERNAL_R_MAX);
+        if (!v) return refuse(closed_range_message("内阻", 0, dev::HIGH_ENERGY_INTERNAL_R_MAX, "Ω"));
+        c.resistance = *v;
+    } else if (c.kind == "电阻") {
+        auto v = number_in(text, 0, false, dev::RESISTANCE_MAX);
+        if (!v) return refuse(closed_range_message("电阻值", 0, dev::RESISTANCE_MAX, "Ω"));
+        c.resistance = *v;
+    } else if (c.kind == "电阻箱") {
+        auto v = number_in(text, 0, false, dev::RESISTANCE_BOX_MAX);
+        const std::string message = "电阻箱的阻值必须是" + range_text(0, dev::RESISTANCE_BOX_MAX, "Ω") +
+                                    "之间的数值，最多一位小数。";
+        if (!v) return refuse(message);
+        const double tenths = *v * 10.0;
+        if (std::fabs(tenths - std::round(tenths)) > 1e-6) return refuse(message);
+        c.resistance = std::round(tenths) / 10.0;
+    } else if (c.kind == "温变电灯") {
+        const double hot = c.rated_current > 0 ? c.rated_voltage / c.rated_current : dev::RESISTANCE_MAX;
+        auto v = number_in(text, 0, true, hot);
+        if (!v)
+            return refuse("冷态电阻必须大于0且不超过额定电压与额定电流之比（" +
+                          decimal_text(round_significant(hot, 3)) + "Ω）。");
+        c.resistance = *v;
+    } else {
+        auto v = number_in(text, 0, true, dev::RESISTANCE_MAX);
+        if (!v) return refuse(positive_range_message("电阻值", dev::RESISTANCE_MAX, "Ω"));
+        c.resistance = *v;
+    }
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_voltage(std::string_view text, Component& c) {
+    if (!dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
+    auto v = number_in(text, 0, false, dev::HIGH_ENERGY_EMF_MAX);
+    if (!v) return refuse(closed_range_message("电压", 0, dev::HIGH_ENERGY_EMF_MAX, "V"));
+    c.value_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+// A lamp's rating. The plain lamp's resistance follows its ratings; the
+// variable lamp keeps its cold resistance, which must stay at or below the
+// hot resistance the ratings give.
+EditResult apply_rating(bool voltage, std::string_view text, Component& c) {
+    const double max = voltage ? dev::RATED_VOLTAGE_MAX : dev::RATED_CURRENT_MAX;
+    auto v = number_in(text, 0, true, max);
+    if (!v) return refuse(positive_range_message(voltage ? "额定电压" : "额定电流", max, voltage ? "V" : "A"));
+    if (c.kind == "变阻器") {
+        c.rated_current = *v;
+        EditResult r;
+        r.ok = true;
+        return r;
+    }
+    const double u = voltage ? *v : c.rated_voltage;
+    const double i = voltage ? c.rated_current : *v;
+    if (c.kind == "温变电灯" && (i <= 0 || u / i < c.resistance - TOLERANCE))
+        return refuse("额定电压与额定电流之比不能小于冷态电阻（" + decimal_text(c.resistance) + "Ω）。");
+    (voltage ? c.rated_voltage : c.rated_current) = *v;
+    c.rated_power = u * i;
+    if (c.kind == "电灯" && i > 0) c.resistance = round_significant(u / i, 3);
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_slider(std::string_view text, Component& c) {
+    auto v = whole_number(text);
+    if (!v || *v < 0 || *v > 100) return refuse("触点位置必须是0～100之间的整数。");
+    c.state_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_wire_length(std::string_view text, Component& c) {
+    const double max = test_stand_max_length();
+    auto v = number_in(text, 0, false, max);
+    if (!v) return refuse(closed_range_message("导线长度", 0, max, "cm"));
+    const double length = std::round(*v * 10.0) / 10.0;
+    const int old1 = c.state_a, old2 = c.state_b;
+    const int span = test_stand_clip2_for_length(0, length);  // clip gap for this length
+    int clip1 = old1;
+    int clip2 = clip1 + span;
+    if (clip2 > dev::TEST_STAND_CLIP_MAX) {
+        // Too long for the rail from here: slide clip 1 towards the left end.
+        clip2 = dev::TEST_STAND_CLIP_MAX;
+        clip1 = clip2 - span;
+    }
+    if (clip1 < dev::TEST_STAND_CLIP_MIN) clip1 = dev::TEST_STAND_CLIP_MIN;
+    c.state_a = clip1;
+    c.state_b = clip2;
+    c.rated_voltage = length;
+    c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), length, c.rated_current);
+    EditResult r;
+    r.ok = true;
+    r.clip1_shift = clip1 - old1;
+    r.clip2_shift = clip2 - old2;
+    return r;
+}
+
+EditResult apply_wire_diameter(std::string_view text, Component& c) {
+    auto v = number_in(text, dev::TEST_STAND_DIAMETER_MIN, false, dev::TEST_STAND_DIAMETER_MAX);
+    if (!v)
+        return refuse(closed_range_message("导线直径", dev::TEST_STAND_DIAMETER_MIN,
+                                           dev::TEST_STAND_DIAMETER_MAX, "mm"));
+    c.rated_current = *v;
+    c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), c.rated_voltage, c.rated_current);
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_wire_metal(std::string_view text, Component& c) {
+    const std::string t = trim_blanks(text);
+    int metal = 0;
+    for (int m = 1; m <= 5 && metal == 0; ++m)
+        if (!t.empty() && t == test_stand_metal_name(m)) metal = m;
+    // Short forms: "镍铬", "铜镍", "铁", "铝", "铜".
+    if (metal == 0) {
+        if (contains(t, "镍铬")) metal = 1;
+        else if (contains(t, "铜镍")) metal = 2;
+        else if (t == "铁") metal = 3;
+        else if (t == "铝") metal = 4;
+        else if (t == "铜") metal = 5;
+    }
+    if (metal == 0) {
+        auto n = whole_number(t);
+        if (n && *n >= 1 && *n <= 5) metal = *n;
+    }
+    if (metal == 0)
+        return refuse("请输入导线材料：镍铬合金丝、铜镍合金丝、铁丝、铝丝、铜丝，或其编号1～5。");
+    c.value_a = metal;
+    c.resistance = metal_wire_resistance(metal, c.rated_voltage, c.rated_current);
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_supply_type_text(std::string_view text, Component& c) {
+    const std::string t = trim_blanks(text);
+    int type = -1;
+    for (int k = dev::SUPPLY_TYPE_MIN; k <= dev::SUPPLY_TYPE_MAX && type < 0; ++k)
+        if (t == supply_type_name(k)) type = k;
+    if (type < 0) {
+        auto n = whole_number(t);
+        if (n && *n >= dev::SUPPLY_TYPE_MIN && *n <= dev::SUPPLY_TYPE_MAX) type = *n;
+    }
+    if (type < 0)
+        return refuse("请输入电源类别：0 高能电池，1～4 为1～4节干电池，5～7 为1～3节蓄电池。");
+    // Choosing the type it already is keeps the values the user set.
+    if (type != c.state_a) apply_supply_type(c, type);
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+// Picks one of a few named states: each entry is (text, value); a digit typed
+// alone picks by value. Returns nullopt when nothing fits.
+std::optional<int> pick_state(std::string_view text,
+                              std::initializer_list<std::pair<std::string_view, int>> names,
+                              std::initializer_list<int> digits) {
+    const std::string t = trim_blanks(text);
+    for (const auto& [name, value] : names)
+        if (t == name) return value;
+    auto n = whole_number(t);
+    if (n)
+        for (int d : digits)
+            if (*n == d) return d;
+    return std::nullopt;
+}
+
+EditResult apply_polarity(std::string_view text, Component& c) {
+    auto v = pick_state(text, {{"左", 0}, {"正极在左", 0}, {"右", 1}, {"正极在右", 1}}, {0, 1});
+    if (!v) return refuse("请输入正极位置：“左”或“右”。");
+    c.state_b = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_switch_state(std::string_view text, Component& c) {
+    auto v = pick_state(text, {{"断开", 0}, {"闭合", 1}}, {0, 1});
+    if (!v) return refuse("请输入开关状态：“断开”或“闭合”。");
+    c.state_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_changeover(std::string_view text, Component& c) {
+    auto v = pick_state(text,
+                        {{"左侧断开", 0}, {"左侧闭合", 1}, {"右侧断开", 2}, {"右侧闭合", 3}},
+                        {0, 1, 2, 3});
+    if (!v) return refuse("请输入刀闸位置：左侧断开、左侧闭合、右侧断开或右侧闭合。");
+    c.state_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_fault(std::string_view text, Component& c) {
+    const int open = is_lamp(c) ? 7 : 1;
+    auto v = pick_state(text, {{"正常", 0}, {"断路", open}, {"短路", -1}}, {});
+    if (!v) return refuse("请输入元件状态：正常、断路或短路。");
+    // A lamp that is lit is already "normal": leave its level to the analysis.
+    const bool already_normal = (c.state_a != open && c.state_a >= 0);
+    if (!(*v == 0 && already_normal)) c.state_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_diode_colour(std::string_view text, Component& c) {
+    auto v = pick_state(text,
+                        {{"红色", 0}, {"红", 0}, {"黄色", 1}, {"黄", 1}, {"蓝色", 2}, {"蓝", 2}},
+                        {0, 1, 2});
+    if (!v) return refuse("请输入发光二极管的颜色：红色、黄色或蓝色。");
+    c.value_a = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+EditResult apply_diode_orientation(std::string_view text, Component& c) {
+    auto v = pick_state(text, {{"正极在左", 0}, {"左", 0}, {"正极在右", 1}, {"右", 1}}, {0, 1});
+    if (!v) return refuse("请输入二极管正极的位置：“正极在左”或“正极在右”。");
+    c.state_b = *v;
+    EditResult r;
+    r.ok = true;
+    return r;
+}
+
+// The quantity a dialog command edits on this component's kind.
+std::optional<Quantity> command_quantity(std::string_view command, const Component& c) {
+    if (command == CMD_NAME) return Quantity::Label;
+    if (command == CMD_RESISTANCE)
+        return c.kind == "电源" ? Quantity::InternalResistance : Quantity::Resistance;
+    if (command == CMD_VOLTAGE) return Quantity::Voltage;
+    if (command == CMD_INTERNAL_RESISTANCE) return Quantity::InternalResistance;
+    if (command == CMD_RATED_VOLTAGE) return Quantity::RatedVoltage;
+    if (command == CMD_RATED_CURRENT) return Quantity::RatedCurrent;
+    if (command == CMD_CONTACT) return Quantity::SliderPosition;
+    if (command == CMD_WIRE_LENGTH) return Quantity::WireLength;
+    if (command == CMD_WIRE_DIAMETER) return Quantity::WireDiameter;
+    if (command == CMD_WIRE_METAL) return Quantity::WireMetal;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const std::string_view> parameter_dialog_commands() { return kCommands; }
+
+std::optional<double> parse_user_number(std::string_view text) {
+    // Full-width forms an input method may produce.
+    std::string ascii;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = 1;
+        auto cp = decode_utf8_char(text, i, len);
+        if (!cp) return std::nullopt;
+        char32_t ch = *cp;
+        if (ch >= U'０' && ch <= U'９') ch = U'0' + (ch - U'０');
+        else if (ch == U'．' || ch == U'。') ch = U'.';
+        else if (ch == U'－') ch = U'-';
+        else if (ch == U'＋') ch = U'+';
+        else if (ch == U'\u3000') ch = U' ';
+        if (ch >= 0x80) return std::nullopt;
+        ascii.push_back(static_cast<char>(ch));
+        i += len;
+    }
+    const std::string t = trim_blanks(ascii);
+    if (t.empty()) return std::nullopt;
+    std::size_t i = 0;
+    bool negative = false;
+    if (t[0] == '+' || t[0] == '-') {
+        negative = t[0] == '-';
+        i = 1;
+    }
+    double value = 0;
+    int digits = 0;
+    bool point = false;
+    double scale = 1;
+    for (; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch >= '0' && ch <= '9') {
+            ++digits;
+            if (point) {
+                scale /= 10;
+                value += (ch - '0') * scale;
+            } else {
+                value = value * 10 + (ch - '0');
+            }
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<std::string> clean_user_label(std::string_view text, std::string& message) {
+    const std::string t = trim_blanks(text);
+    if (t.empty()) {
+        message = "名称不能为空。";
+        return std::nullopt;
+    }
+    if (!is_valid_utf8(t) || contains(t, "\r") || contains(t, "\n") || contains(t, "\t") ||
+        contains(t, "‖")) {
+        message = "名称中不能含有换行符、制表符或“‖”。";
+        return std::nullopt;
+    }
+    if (utf8_chars(t) > LABEL_MAX_CHARS) {
+        message = "名称最多" + std::to_string(LABEL_MAX_CHARS) + "个字符。";
+        return std::nullopt;
+    }
+    return t;
+}
+
+bool quantity_applies(Quantity q, const Component& c, LabType lab) {
+    if (q == Quantity::Label) return lab != LabType::Diagram;
+    if (!is_apparatus(lab)) return false;
+    const std::string& k = c.kind;
+    switch (q) {
+        case Quantity::Label: return true;
+        case Quantity::Resistance: return k != "电源" && has_editable_resistance(c);
+        case Quantity::InternalResistance:
+        case Quantity::Voltage: return k == "电源" && dev::supply_values_editable(c.state_a);
+        case Quantity::RatedVoltage: return is_lamp(c);
+        case Quantity::RatedCurrent: return is_lamp(c) || k == "变阻器";
+        case Quantity::SliderPosition: return k == "变阻器";
+        case Quantity::WireLength:
+        case Quantity::WireDiameter:
+        case Quantity::WireMetal: return k == "电阻测试";
+        case Quantity::SupplyType:
+        case Quantity::Polarity: return k == "电源";
+        case Quantity::SwitchState: return k == "开关";
+        case Quantity::ChangeOverPosition: return k == "双掷";
+        case Quantity::FaultState: return is_lamp(c) || k == "电阻";
+        case Quantity::DiodeColour:
+        case Quantity::DiodeOrientation: return k == "二极管";
+    }
+    return false;
+}
+
+EditResult apply_quantity(Quantity q, std::string_view text, Component& c, LabType lab) {
+    if (!quantity_applies(q, c, lab)) {
+        // The supply's cell types have the quantity but not as an editable one.
+        if (is_apparatus(lab) && c.kind == "电源" &&
+            (q == Quantity::Voltage || q == Quantity::InternalResistance || q == Quantity::Resistance))
+            return refuse(std::string(kCellsFixed));
+        return refuse(std::string(kNotApplicable));
+    }
+    const Component before = c;
+    EditResult r;
+    switch (q) {
+        case Quantity::Label: r = apply_label(text, c); break;
+        case Quantity::Resistance:
+        case Quantity::InternalResistance: r = apply_resistance(text, c); break;
+        case Quantity::Voltage: r = apply_voltage(text, c); break;
+        case Quantity::RatedVoltage: r = apply_rating(true, text, c); break;
+        case Quantity::RatedCurrent: r = apply_rating(false, text, c); break;
+        case Quantity::SliderPosition: r = apply_slider(text, c); break;
+        case Quantity::WireLength: r = apply_wire_length(text, c); break;
+        case Quantity::WireDiameter: r = apply_wire_diameter(text, c); break;
+        case Quantity::WireMetal: r = apply_wire_metal(text, c); break;
+        case Quantity::SupplyType: r = apply_supply_type_text(text, c); break;
+        case Quantity::Polarity: r = apply_polarity(text, c); break;
+        case Quantity::SwitchState: r = apply_switch_state(text, c); break;
+        case Quantity::ChangeOverPosition: r = apply_changeover(text, c); break;
+        case Quantity::FaultState: r = apply_fault(text, c); break;
+        case Quantity::DiodeColour: r = apply_diode_colour(text, c); break;
+        case Quantity::DiodeOrientation: r = apply_diode_orientation(text, c); break;
+    }
+    if (!r.ok) {
+        c = before;  // a refused edit leaves no trace
+        return r;
+    }
+    r.changed = !c.same_saved_fields(before) || c.label != before.label;
+    r.electrical = r.changed && q != Quantity::Label;
+    return r;
+}
+
+std::string quantity_text(Quantity q, const Component& c) {
+    switch (q) {
+        case Quantity::Label: return c.label;
+        case Quantity::Resistance:
+        case Quantity::InternalResistance: return decimal_text(c.resistance);
+        case Quantity::Voltage: return decimal_text(c.value_a);
+        case Quantity::RatedVoltage: return decimal_text(c.rated_voltage);
+        case Quantity::RatedCurrent: return decimal_text(c.rated_current);
+        case Quantity::SliderPosition: return std::to_string(c.state_a);
+        case Quantity::WireLength: return decimal_text(c.rated_voltage);
+        case Quantity::WireDiameter: return decimal_text(c.rated_current);
+        case Quantity::WireMetal: return std::string(test_stand_metal_name(static_cast<int>(c.value_a)));
+        case Quantity::SupplyType: return std::string(supply_type_name(c.state_a));
+        case Quantity::Polarity: return c.state_b == 1 ? "右" : "左";
+        case Quantity::SwitchState: return c.state_a == 1 ? "闭合" : "断开";
+        case Quantity::ChangeOverPosition: {
+            static constexpr std::array<std::string_view, 4> names{"左侧断开", "左侧闭合", "右侧断开", "右侧闭合"};
+            return c.state_a >= 0 && c.state_a <= 3 ? std::string(names[static_cast<std::size_t>(c.state_a)]) : "";
+        }
+        case Quantity::FaultState: {
+            const int open = is_lamp(c) ? 7 : 1;
+            if (c.state_a == open) return "断路";
+            if (c.state_a < 0) return "短路";
+            return "正常";
+        }
+        case Quantity::DiodeColour: {
+            const double v = c.value_a;
+            const int colour = std::fabs(v - 1) <= TOLERANCE ? 1 : std::fabs(v - 2) <= TOLERANCE ? 2 : 0;
+            return std::string(diode_colour_name(colour));
+        }
+        case Quantity::DiodeOrientation: return c.state_b == 1 ? "正极在右" : "正极在左";
+    }
+    return {};
+}
+
+bool parameter_command_applies(std::string_view command, const Component& c, LabType lab) {
+    auto q = command_quantity(command, c);
+    return q && quantity_applies(*q, c, lab);
+}
+
+std::string parameter_dialog_prompt(std::string_view command, const Component& c, LabType lab) {
+    (void)lab;
+    auto q = command_quantity(command, c);
+    if (!q) return {};
+    const std::string who = c.label.empty() ? c.name : c.label;
+    switch (*q) {
+        case Quantity::Label: return "请输入" + who + "的新名称（最多10个字符）：";
+        case Quantity::Resistance:
+            if (c.kind == "温变电灯") return "请选择或输入" + who + "的冷态电阻（Ω）：";
+            if (c.kind == "电热烧瓶") return "请选择或输入" + who + "中电热丝的电阻（Ω）：";
+            if (c.kind == "变阻器") return "请选择或输入" + who + "的最大电阻（Ω）：";
+            return "请选择或输入" + who + "的电阻值（Ω）：";
+        case Quantity::InternalResistance: return "请输入" + who + "的内阻（Ω）：";
+        case Quantity::Voltage: return "请输入" + who + "的电压（V）：";
+        case Quantity::RatedVoltage: return "请输入" + who + "的额定电压（V）：";
+        case Quantity::RatedCurrent: return "请输入" + who + "的额定电流（A）：";
+        case Quantity::SliderPosition: return "请输入" + who + "的触点位置（0～100）：";
+        case Quantity::WireLength: return "请输入" + who + "接入电路的导线长度（cm）：";
+        case Quantity::WireDiameter: return "请输入" + who + "的导线直径（mm）：";
+        case Quantity::WireMetal: return "请选择" + who + "的导线材料：";
+        default: return {};
+    }
+}
+
+std::string parameter_dialog_current_text(std::string_view command, const Component& c, LabType lab) {
+    (void)lab;
+    auto q = command_quantity(command, c);
+    return q ? quantity_text(*q, c) : std::string();
+}
+
+std::vector<std::string> parameter_dialog_choices(std::string_view command, const Component& c,
+                                                  LabType lab) {
+    auto q = command_quantity(command, c);
+    if (!q || !quantity_applies(*q, c, lab)) return {};
+    std::vector<std::string> out;
+    auto add = [&](std::initializer_list<double> values) {
+        for (double v : values) out.push_back(decimal_text(v));
+    };
+    switch (*q) {
+        case Quantity::Resistance:
+            if (c.kind == "电热烧瓶") add({5, 10, 15, 20});
+            else if (c.kind == "变阻器") add({10, 20, 50, 100, 200});
+            else if (c.kind == "温变电灯") add({1, 2, 3});
+            else if (c.kind == "电阻箱") add({0, 1, 5, 10, 20, 50, 100, 1000});
+            else add({1, 2, 5, 10, 15, 20, 30, 50, 100});
+            break;
+        case Quantity::RatedVoltage: add({1.5, 2.5, 3.8, 6}); break;
+        case Quantity::RatedCurrent:
+            if (c.kind == "变阻器") add({0.5, 1, 1.5, 2});
+            else add({0.2, 0.25, 0.3, 0.5});
+            break;
+        case Quantity::WireLength: add({10, 20, 25, 40, 50, 75, 80}); break;
+        case Quantity::WireDiameter: add({0.2, 0.3, 0.5, 0.8, 1}); break;
+        case Quantity::WireMetal:
+            for (int m = 1; m <= 5; ++m) out.emplace_back(test_stand_metal_name(m));
+            break;
+        default: break;
+    }
+    return out;
+}
+
+EditResult validate_and_apply(std::string_view command, std::string_view text, Component& c,
+                              LabType lab) {
+    auto q = command_quantity(command, c);
+    if (!q) return refuse("未知的修改命令。");
+    return apply_quantity(*q, text, c, lab);
+}
+
+}  // namespace vt
