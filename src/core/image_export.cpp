@@ -1,0 +1,301 @@
+#include "core/image_export.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+namespace vt {
+namespace {
+
+// Larger pictures than any screen produces are refused, which also keeps every
+// size computation below far from overflow.
+constexpr int kMaxSide = 30000;
+
+void set_error(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+bool check_image(const RgbImage& image, std::string* error) {
+    if (!image.bits || image.width <= 0 || image.height <= 0) {
+        set_error(error, "the picture is empty");
+        return false;
+    }
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        set_error(error, "the picture is too large");
+        return false;
+    }
+    if (image.stride < image.width * 4) {
+        set_error(error, "the picture's row stride is too small");
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t pixel(const RgbImage& image, int x, int y) {
+    std::uint32_t v;
+    std::memcpy(&v, image.bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.stride) +
+                        static_cast<std::size_t>(x) * 4,
+                sizeof v);
+    return v & 0xFFFFFF;
+}
+
+std::uint8_t red(std::uint32_t p) { return static_cast<std::uint8_t>(p >> 16); }
+std::uint8_t green(std::uint32_t p) { return static_cast<std::uint8_t>(p >> 8); }
+std::uint8_t blue(std::uint32_t p) { return static_cast<std::uint8_t>(p); }
+
+// ---- JPEG ----
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void on_jpeg_error(j_common_ptr cinfo) {
+    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, e->message);
+    std::longjmp(e->jump, 1);
+}
+
+void on_jpeg_message(j_common_ptr) {}  // warnings stay quiet
+
+// Runs the compression; kept free of C++ objects so the error jump skips no destructor.
+bool compress_jpeg(const RgbImage& image, int quality, std::uint8_t* row, unsigned char** out,
+                   unsigned long* size, char* message) {
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.manager);
+    err.manager.error_exit = on_jpeg_error;
+    err.manager.output_message = on_jpeg_message;
+    err.message[0] = '\0';
+    if (setjmp(err.jump)) {
+        std::strncpy(message, err.message, JMSG_LENGTH_MAX);
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, out, size);
+    cinfo.image_width = static_cast<JDIMENSION>(image.width);
+    cinfo.image_height = static_cast<JDIMENSION>(image.height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const int y = static_cast<int>(cinfo.next_scanline);
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t p = pixel(image, x, y);
+            row[x * 3] = red(p);
+            row[x * 3 + 1] = green(p);
+            row[x * 3 + 2] = blue(p);
+        }
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+// ---- GIF ----
+
+int write_to_bytes(GifFileType* gif, const GifByteType* data, int length) {
+    auto* out = static_cast<Bytes*>(gif->UserData);
+    out->insert(out->end(), data, data + length);
+    return length;
+}
+
+std::string gif_error_text(int code) {
+    const char* text = GifErrorString(code);
+    return std::string("GIF encoder: ") + (text ? text : "unknown error");
+}
+
+}  // namespace
+
+ImageFormat choose_export_format(std::string_view file_name) {
+    const std::size_t slash = file_name.rfind('/');
+    if (slash != std::string_view::npos) file_name.remove_prefix(slash + 1);
+    const std::size_t dot = file_name.rfind('.');
+    if (dot == std::string_view::npos) return ImageFormat::Unknown;
+    std::string ending(file_name.substr(dot + 1));
+    for (char& c : ending)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (ending == "jpg" || ending == "jpeg") return ImageFormat::Jpeg;
+    if (ending == "bmp") return ImageFormat::Bmp;
+    if (ending == "gif") return ImageFormat::Gif;
+    return ImageFormat::Unknown;
+}
+
+int export_jpeg_quality(LabType lab) { return lab == LabType::Apparatus ? 100 : 60; }
+
+std::optional<Bytes> encode_jpeg(const RgbImage& image, int quality, std::string* error) {
+    if (!check_image(image, error)) return std::nullopt;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    char message[JMSG_LENGTH_MAX] = {};
+    const bool ok = compress_jpeg(image, std::clamp(quality, 1, 100), row.data(), &out, &size, message);
+    std::optional<Bytes> result;
+    if (ok && out)
+        result = Bytes(out, out + size);
+    else
+        set_error(error, std::string("JPEG encoder: ") + message);
+    std::free(out);
+    return result;
+}
+
+std::optional<Bytes> encode_bmp(const RgbImage& image, std::string* error) {
+    if (!check_image(image, error)) return std::nullopt;
+    const std::uint32_t row_size = (static_cast<std::uint32_t>(image.width) * 3 + 3) & ~3u;
+    const std::uint32_t data_size = row_size * static_cast<std::uint32_t>(image.height);
+    const std::uint32_t offset = 14 + 40;
+    Bytes out;
+    out.reserve(offset + data_size);
+    auto u16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    // File header.
+    out.push_back('B');
+    out.push_back('M');
+    u32(offset + data_size);
+    u32(0);
+    u32(offset);
+    // Info header: 24 bits per pixel, uncompressed, bottom-up, 96 dpi.
+    u32(40);
+    u32(static_cast<std::uint32_t>(image.width));
+    u32(static_cast<std::uint32_t>(image.height));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(data_size);
+    u32(3780);
+    u32(3780);
+    u32(0);
+    u32(0);
+    for (int y = image.height - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t p = pixel(image, x, y);
+            out.push_back(blue(p));
+            out.push_back(green(p));
+            out.push_back(red(p));
+        }
+        for (std::uint32_t pad = static_cast<std::uint32_t>(image.width) * 3; pad < row_size; ++pad)
+            out.push_back(0);
+    }
+    return out;
+}
+
+std::optional<Bytes> encode_gif(const RgbImage& image, std::string* error) {
+    if (!check_image(image, error)) return std::nullopt;
+    const std::size_t w = static_cast<std::size_t>(image.width);
+    const std::size_t h = static_cast<std::size_t>(image.height);
+    std::vector<GifByteType> indexes(w * h);
+    std::vector<GifColorType> palette;
+
+    // The workbenches are mostly flat colours: try an exact palette first.
+    std::unordered_map<std::uint32_t, GifByteType> exact;
+    bool fits = true;
+    for (std::size_t y = 0; y < h && fits; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            std::uint32_t p = pixel(image, static_cast<int>(x), static_cast<int>(y));
+            auto it = exact.find(p);
+            if (it == exact.end()) {
+                if (exact.size() == 256) {
+                    fits = false;
+                    break;
+                }
+                it = exact.emplace(p, static_cast<GifByteType>(exact.size())).first;
+                palette.push_back({red(p), green(p), blue(p)});
+            }
+            indexes[y * w + x] = it->second;
+        }
+    }
+    if (!fits) {
+        std::vector<GifByteType> r(w * h), g(w * h), b(w * h);
+        for (std::size_t y = 0; y < h; ++y)
+            for (std::size_t x = 0; x < w; ++x) {
+                std::uint32_t p = pixel(image, static_cast<int>(x), static_cast<int>(y));
+                r[y * w + x] = red(p);
+                g[y * w + x] = green(p);
+                b[y * w + x] = blue(p);
+            }
+        int size = 256;
+        palette.assign(256, GifColorType{0, 0, 0});
+        if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &size, r.data(),
+                              g.data(), b.data(), indexes.data(), palette.data()) != GIF_OK) {
+            set_error(error, "GIF encoder: the colours could not be reduced");
+            return std::nullopt;
+        }
+        palette.resize(static_cast<std::size_t>(std::clamp(size, 1, 256)));
+    }
+
+    // A GIF colour table holds a power of two entries, at least two.
+    int table = 2;
+    while (table < static_cast<int>(palette.size())) table *= 2;
+    palette.resize(static_cast<std::size_t>(table), GifColorType{0, 0, 0});
+    ColorMapObject* map = GifMakeMapObject(table, palette.data());
+    if (!map) {
+        set_error(error, "GIF encoder: out of memory");
+        return std::nullopt;
+    }
+
+    Bytes out;
+    int code = 0;
+    GifFileType* gif = EGifOpen(&out, write_to_bytes, &code);
+    if (!gif) {
+        GifFreeMapObject(map);
+        set_error(error, gif_error_text(code));
+        return std::nullopt;
+    }
+    bool ok = EGifPutScreenDesc(gif, image.width, image.height, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
+    for (std::size_t y = 0; ok && y < h; ++y)
+        ok = EGifPutLine(gif, indexes.data() + y * w, image.width) == GIF_OK;
+    if (!ok) code = gif->Error;
+    GifFreeMapObject(map);
+    int close_code = 0;
+    if (EGifCloseFile(gif, &close_code) != GIF_OK && ok) {
+        ok = false;
+        code = close_code;
+    }
+    if (!ok) {
+        set_error(error, gif_error_text(code));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int jpeg_quality,
+                                  std::string* error) {
+    switch (format) {
+        case ImageFormat::Jpeg: return encode_jpeg(image, jpeg_quality, error);
+        case ImageFormat::Bmp: return encode_bmp(image, error);
+        case ImageFormat::Gif: return encode_gif(image, error);
+        case ImageFormat::Unknown: break;
+    }
+    set_error(error, "unknown picture format: the file name must end in jpg, jpeg, bmp or gif");
+    return std::nullopt;
+}
+
+bool export_image_file(const std::string& path, const RgbImage& image, LabType lab,
+                       std::string* error) {
+    auto bytes = encode_image(image, choose_export_format(path), export_jpeg_quality(lab), error);
+    return bytes && save_file_atomically(path, *bytes, error);
+}
+
+}  // namespace vt
