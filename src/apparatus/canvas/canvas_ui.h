@@ -1,0 +1,120 @@
+// What the apparatus canvas asks of the rest of the program.
+//
+// The canvas logic works on plain data (ApparatusLab, ApparatusGesture,
+// DisplaySettings); everything that touches a widget, another subsystem's
+// window or the clock goes through this interface. The main window binds it
+// to the real panels, redraw, analysis and undo; tests bind it to a recorder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+
+namespace vt {
+
+// Size and layout of the annotation editor for a text, in the editor's font.
+struct AnnotationEditorMetrics {
+    int width = 0;
+    int height = 0;
+    int margin = 0;
+    int line_height = 0;
+};
+
+// Pointer shapes of 实物前画板 that the canvas chooses itself.
+enum class CanvasCursor : int {
+    Select = 0,
+    Colour = 1,  // the colour-brush pointer of the colour bars
+};
+
+// Which instrument window a routine closes.
+enum class InstrumentWindow : int {
+    Dial1 = 1,
+    Dial2 = 2,
+    ResistanceBox = 3,
+    Multimeter = 4,
+};
+
+class ApparatusUi {
+public:
+    virtual ~ApparatusUi() = default;
+
+    // --- drawing -------------------------------------------------------------
+    // Repaints the whole lab from its data (redraw_apparatus_lab).
+    virtual void redraw(bool rebuild_hint) = 0;
+    // Draws the path of the wire being drawn onto the back canvas, over what is
+    // already there, and copies the back canvas to the work area (no full redraw).
+    virtual void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width,
+                                               Colour colour) = 0;
+    // Current width of 实物前画板 in pixels.
+    virtual int canvas_width() const = 0;
+
+    // --- other subsystems ------------------------------------------------------
+    // analyse_apparatus_circuit; ends with redraw(true).
+    virtual void analyse() = 0;
+    // push_apparatus_undo_snapshot.
+    virtual void push_undo_snapshot() = 0;
+    // reset_apparatus_lab: closes the instrument windows, empties the five arrays,
+    // zeroes the counters, multimeter index and selection, restores the panel,
+    // hides the annotation editor, refreshes the component box and redraws.
+    virtual void reset_lab() = 0;
+    // reset_apparatus_tool_state: tool "电源", default pointer and pages, radios unchecked.
+    virtual void reset_tool_state() = 0;
+    // reset_apparatus_tool_to_select (commits a note being typed first).
+    virtual void reset_tool_to_select() = 0;
+    // set_flask_clock_display.
+    virtual void set_flask_clock_display(int show) = 0;
+    // Opens the parameter dialog modally for the selected component.
+    virtual void open_parameter_dialog(const std::string& command) = 0;
+    // Destroys an instrument window (its binding has been cleared by the caller).
+    virtual void destroy_instrument_window(InstrumentWindow which) = 0;
+
+    // --- settings panel ----------------------------------------------------------
+    virtual void show_component_in_settings_panel(int index) = 0;
+    // Empties both panels' component fields and restores their default captions.
+    virtual void clear_settings_panel() = 0;
+    virtual void refresh_panel_locks() = 0;
+    // Disables the category (类别编辑框) and/or contact-position (触点位编辑框) boxes of both panels.
+    virtual void disable_panel_fields(bool category, bool contact_position) = 0;
+    // Both tab controls 实物选择夹小 and 实物选择夹大 go to the page.
+    virtual void set_settings_page(int page) = 0;
+    // Shows current_colour in the tool panels (wire swatch, editor text, arrow previews).
+    virtual void show_current_colour() = 0;
+    // Whether the select radio 实物_选择 is checked.
+    virtual bool select_radio_checked() const = 0;
+
+    // --- messages and pointer ------------------------------------------------------
+    // show_notice_and_reset_tool: information box "提示：", then the select tool.
+    virtual void show_notice_and_reset_tool(const std::string& text) = 0;
+    // A modal message box with an OK button.
+    virtual void message_box(const std::string& title, const std::string& text) = 0;
+    virtual void set_canvas_cursor(CanvasCursor cursor) = 0;
+    // Colour of the screen pixel under the pointer (the eyedropper).
+    virtual Colour screen_colour_under_pointer() = 0;
+
+    // --- annotation editor (实物注释编辑框) -------------------------------------------
+    virtual bool annotation_editor_visible() const = 0;
+    virtual void annotation_editor_show(int left, int top, int width, int height,
+                                        Colour text_colour) = 0;
+    virtual void annotation_editor_hide() = 0;
+    virtual std::string annotation_editor_text() const = 0;
+    virtual void annotation_editor_set_text(const std::string& text) = 0;
+    virtual void annotation_editor_resize(int width, int height) = 0;
+    virtual int annotation_editor_left() const = 0;
+    virtual int annotation_editor_top() const = 0;
+    virtual int annotation_editor_width() const = 0;
+    virtual int annotation_editor_height() const = 0;
+    virtual FontSpec annotation_editor_font() const = 0;
+    // Gives the editor the focus and returns the caret position inside it.
+    virtual Point annotation_editor_focus() = 0;
+    // measure_annotation_editor for the text in the editor's font.
+    virtual AnnotationEditorMetrics measure_annotation_editor(const std::string& text) = 0;
+
+    // --- services ------------------------------------------------------------------
+    // Milliseconds of a monotonic clock.
+    virtual long long now_ms() = 0;
+    // A whole number in [low, high], every value equally likely.
+    virtual int random_int(int low, int high) = 0;
+};
+
+}  // namespace vt
