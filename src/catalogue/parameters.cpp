@@ -1,6 +1,7 @@
 #include "catalogue/parameters.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -396,34 +397,27 @@ std::optional<double> parse_user_number(std::string_view text) {
     }
     const std::string t = trim_blanks(ascii);
     if (t.empty()) return std::nullopt;
-    std::size_t i = 0;
-    bool negative = false;
-    if (t[0] == '+' || t[0] == '-') {
-        negative = t[0] == '-';
-        i = 1;
-    }
-    double value = 0;
+    // Shape check first (digits with at most one point, an optional sign),
+    // then the exact conversion, independent of the locale.
+    std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
     int digits = 0;
     bool point = false;
-    double scale = 1;
-    for (; i < t.size(); ++i) {
-        const char ch = t[i];
-        if (ch >= '0' && ch <= '9') {
-            ++digits;
-            if (point) {
-                scale /= 10;
-                value += (ch - '0') * scale;
-            } else {
-                value = value * 10 + (ch - '0');
-            }
-        } else if (ch == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
+    for (std::size_t k = i; k < t.size(); ++k) {
+        const char ch = t[k];
+        if (ch >= '0' && ch <= '9') ++digits;
+        else if (ch == '.' && !point) point = true;
+        else return std::nullopt;
     }
     if (digits == 0 || digits > 15) return std::nullopt;
-    return negative ? -value : value;
+    std::string body = t.substr(i);
+    if (body.front() == '.') body.insert(body.begin(), '0');
+    double value = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec != std::errc() || end != body.data() + body.size()) {
+        // "5." is fine for a user; from_chars may stop before the point.
+        if (!(end == body.data() + body.size() - 1 && body.back() == '.')) return std::nullopt;
+    }
+    return t[0] == '-' ? -value : value;
 }
 
 std::optional<std::string> clean_user_label(std::string_view text, std::string& message) {

@@ -1,0 +1,146 @@
+#include "catalogue/kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/kind_slots.h"
+
+namespace vt {
+namespace {
+
+TEST(Kinds, EveryWorkbenchHasItsKindsWithSlotsFromTheSharedTable) {
+    EXPECT_EQ(kinds_of(LabType::Apparatus).size(), 20u);
+    EXPECT_EQ(kinds_of(LabType::Schematic).size(), 14u);
+    EXPECT_EQ(kinds_of(LabType::Household).size(), 11u);
+    EXPECT_TRUE(kinds_of(LabType::Diagram).empty());
+    for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household}) {
+        std::set<std::string> seen;
+        for (const auto& k : kinds_of(lab)) {
+            EXPECT_TRUE(seen.insert(std::string(k.kind)).second) << k.kind;
+            EXPECT_GT(k.slot, 0) << k.kind;
+            EXPECT_EQ(k.slot, kind_slot(lab, std::string(k.kind))) << k.kind;
+            EXPECT_FALSE(k.name_word.empty()) << k.kind;
+            EXPECT_FALSE(k.label_prefix.empty()) << k.kind;
+            EXPECT_EQ(find_kind(lab, k.kind), &k);
+        }
+    }
+    EXPECT_EQ(find_kind(LabType::Apparatus, "交流电源"), nullptr);
+    EXPECT_EQ(find_kind(LabType::Schematic, "多用表"), nullptr);
+    EXPECT_EQ(find_kind(LabType::Household, "电源"), nullptr);
+    // The converted meters share the dual meters' slots.
+    EXPECT_EQ(find_kind(LabType::Apparatus, "流表单")->slot, 7);
+    EXPECT_EQ(find_kind(LabType::Apparatus, "压表单")->slot, 8);
+}
+
+TEST(Kinds, SingleInstanceKindsCarryTheirNotices) {
+    std::set<std::string> single;
+    for (const auto& k : kinds_of(LabType::Apparatus))
+        if (k.single_instance) single.insert(std::string(k.kind));
+    EXPECT_EQ(single, (std::set<std::string>{"电源", "多用表", "二极管", "温变电灯"}));
+    EXPECT_EQ(find_kind(LabType::Apparatus, "电源")->refusal,
+              "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, "温变电灯")->refusal, "程序目前只支持一个变阻电灯的实验。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, "多用表")->refusal, "程序目前只支持一个多用表的实验。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, "二极管")->refusal, "程序目前只支持一个二极管的实验。");
+    // The schematic board allows several sources.
+    for (const auto& k : kinds_of(LabType::Schematic)) EXPECT_FALSE(k.single_instance) << k.kind;
+    EXPECT_EQ(find_kind(LabType::Household, "进户三线")->refusal, "家电电路图目前只支持一个电源。");
+}
+
+TEST(Kinds, PlacingOffsetsAndBodyBoxes) {
+    struct Row {
+        const char* kind;
+        int dx, dy, w, top, h;
+    };
+    const Row rows[] = {
+        {"开关", 77, 40, 153, 0, 80},       {"电灯", 77, 57, 153, 30, 113},
+        {"变阻器", 104, 37, 210, 0, 74},   {"多用表", 70, 126, 140, 0, 251},
+        {"电阻测试", 289, 24, 578, 0, 48}, {"电热烧瓶", 60, 315, 120, 0, 416},
+        {"流表单", 74, 90, 149, 0, 180},
+    };
+    for (const auto& r : rows) {
+        const KindInfo* k = find_kind(LabType::Apparatus, r.kind);
+        ASSERT_NE(k, nullptr) << r.kind;
+        EXPECT_EQ(k->place_dx, r.dx) << r.kind;
+        EXPECT_EQ(k->place_dy, r.dy) << r.kind;
+        Component c;
+        c.kind = r.kind;
+        const BodyBox b = apparatus_body_box(c);
+        EXPECT_EQ(b.width, r.w) << r.kind;
+        EXPECT_EQ(b.top, r.top) << r.kind;
+        EXPECT_EQ(b.height, r.h) << r.kind;
+    }
+    // The supply's box follows its type.
+    Component s;
+    s.kind = "电源";
+    const int widths[] = {75, 72, 144, 216, 288, 150, 171, 200};
+    const int tops[] = {0, 0, 0, 0, 0, 30, 20, 0};
+    for (int t = 0; t <= 7; ++t) {
+        s.state_a = t;
+        EXPECT_EQ(apparatus_body_box(s).width, widths[t]) << t;
+        EXPECT_EQ(apparatus_body_box(s).top, tops[t]) << t;
+    }
+    s.state_a = 8;
+    EXPECT_EQ(apparatus_body_box(s).width, 0);
+}
+
+TEST(Kinds, FirstOrientationCodes) {
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, "电源", 1), 1);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, "交流电源", 1), 47);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, "流计单", 1), 45);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, "二极管", 1), 33);
+    EXPECT_EQ(first_orientation_code(LabType::Household, "进户二线", 1), 38);
+    EXPECT_EQ(first_orientation_code(LabType::Household, "进户二线", 0), 1);
+    EXPECT_EQ(first_orientation_code(LabType::Household, "进户三线", 1), 39);
+    EXPECT_EQ(first_orientation_code(LabType::Household, "进户三线", 0), 2);
+    EXPECT_EQ(first_orientation_code(LabType::Household, "三孔插座", 0), 34);
+    EXPECT_EQ(first_orientation_code(LabType::Apparatus, "电源", 1), 0);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, "接线柱", 1), 0);
+}
+
+TEST(Kinds, ComponentBoxesInTheirOrder) {
+    const auto app = component_box(LabType::Apparatus);
+    ASSERT_EQ(app.size(), 21u);
+    const char* order[] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱",
+                           "变阻器", "电动机", "流计单", "流表双", "压表双", "多用表", "二极管",
+                           "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头", "画笔"};
+    for (std::size_t i = 0; i < app.size(); ++i) EXPECT_EQ(app[i].tool, order[i]) << i;
+
+    const auto sch = component_box(LabType::Schematic);
+    ASSERT_EQ(sch.size(), 17u);
+    EXPECT_EQ(sch[1].tool, "交流电源");
+    EXPECT_EQ(sch[1].caption, "交流");
+    EXPECT_EQ(sch[3].tool, "双掷");
+    EXPECT_EQ(sch[3].caption, "开关");
+    EXPECT_EQ(sch[10].caption, "电流计");
+
+    const auto hh = component_box(LabType::Household);
+    ASSERT_EQ(hh.size(), 14u);
+    EXPECT_EQ(hh[0].tool, "进户二线");
+    EXPECT_EQ(hh[10].tool, "接地");
+
+    // Every placing entry is a kind of its workbench.
+    for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household})
+        for (const auto& e : component_box(lab)) {
+            if (e.tool == "注释" || e.tool == "箭头" || e.tool == "画笔") continue;
+            EXPECT_NE(find_kind(lab, e.tool), nullptr) << e.tool;
+            EXPECT_FALSE(e.caption.empty()) << e.tool;
+        }
+}
+
+TEST(Kinds, NamesOfTypesColoursAndMetals) {
+    EXPECT_EQ(supply_type_name(0), "高能电池");
+    EXPECT_EQ(supply_type_name(4), "4节干电池");
+    EXPECT_EQ(supply_type_name(7), "3节蓄电池");
+    EXPECT_EQ(supply_type_name(8), "");
+    EXPECT_EQ(diode_colour_name(2), "蓝色");
+    EXPECT_EQ(diode_colour_name(-1), "");
+    EXPECT_EQ(test_stand_metal_name(1), "镍铬合金丝");
+    EXPECT_EQ(test_stand_metal_name(5), "铜丝");
+    EXPECT_EQ(test_stand_metal_name(0), "");
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,242 @@
+#include "catalogue/parameters.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/defaults.h"
+
+namespace vt {
+namespace {
+
+Component make(std::string_view kind, LabType lab = LabType::Apparatus) {
+    return init_component_defaults(kind, {}, lab, 1, 10, 10, {}, [](int lo, int) { return lo; });
+}
+
+TEST(UserInput, Numbers) {
+    EXPECT_EQ(parse_user_number("10"), 10.0);
+    EXPECT_EQ(parse_user_number("  2.5 "), 2.5);
+    EXPECT_EQ(parse_user_number(".5"), 0.5);
+    EXPECT_EQ(parse_user_number("5."), 5.0);
+    EXPECT_EQ(parse_user_number("-3"), -3.0);
+    EXPECT_EQ(parse_user_number("＋１２．５"), 12.5);   // full-width, as an input method types
+    EXPECT_EQ(parse_user_number("\u3000７\u3000"), 7.0);
+    for (const char* bad : {"", " ", "10Ω", "1e3", "inf", "nan", "1.2.3", "--1", "0x10", "十", ".", "+"})
+        EXPECT_FALSE(parse_user_number(bad).has_value()) << bad;
+}
+
+TEST(UserInput, Labels) {
+    std::string message;
+    EXPECT_EQ(clean_user_label("  R1 ", message), "R1");
+    EXPECT_EQ(clean_user_label("电阻丝甲", message), "电阻丝甲");
+    EXPECT_EQ(clean_user_label("一二三四五六七八九十", message), "一二三四五六七八九十");  // 10 characters
+    EXPECT_FALSE(clean_user_label("一二三四五六七八九十一", message));
+    EXPECT_EQ(message, "名称最多10个字符。");
+    EXPECT_FALSE(clean_user_label("   ", message));
+    EXPECT_EQ(message, "名称不能为空。");
+    EXPECT_FALSE(clean_user_label("a\r\nb", message));
+    EXPECT_FALSE(clean_user_label("a‖b", message));
+    EXPECT_EQ(message, "名称中不能含有换行符、制表符或“‖”。");
+}
+
+TEST(ParameterDialog, ResistanceLimitsPerKind) {
+    struct Row {
+        const char* kind;
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Row rows[] = {
+        {"电阻", "0", true, 0},           {"电阻", "1000000", true, 1e6},
+        {"电阻", "1000000.1", false, 10}, {"电阻", "-1", false, 10},
+        {"电阻", "abc", false, 10},       {"变阻器", "0", false, 20},
+        {"变阻器", "50", true, 50},       {"电灯", "12", true, 12},
+        {"电动机", "0", false, 4},        {"电铃", "8", true, 8},
+        {"电热烧瓶", "10", true, 10},     {"电热烧瓶", "0", false, 5},
+        {"电阻箱", "9999.9", true, 9999.9}, {"电阻箱", "10000", false, 10},
+        {"电阻箱", "12.34", false, 10},   {"电阻箱", "0", true, 0},
+        {"温变电灯", "8.3", true, 8.3},   {"温变电灯", "8.4", false, 2},  // above 2.5 V / 0.3 A
+    };
+    for (const auto& r : rows) {
+        Component c = make(r.kind);
+        const Component before = c;
+        const EditResult e = validate_and_apply(CMD_RESISTANCE, r.text, c, LabType::Apparatus);
+        EXPECT_EQ(e.ok, r.ok) << r.kind << " " << r.text;
+        EXPECT_DOUBLE_EQ(c.resistance, r.value) << r.kind << " " << r.text;
+        if (!r.ok) {
+            EXPECT_FALSE(e.message.empty());
+            EXPECT_TRUE(c.same_saved_fields(before));
+            EXPECT_FALSE(e.changed);
+        }
+    }
+    Component r = make("电阻");
+    EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "x", r, LabType::Apparatus).message,
+              "电阻值必须是0～1000000Ω之间的数值。");
+    Component box = make("电阻箱");
+    EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "0.05", box, LabType::Apparatus).message,
+              "电阻箱的阻值必须是0～9999.9Ω之间的数值，最多一位小数。");
+}
+
+TEST(ParameterDialog, ChangedAndElectricalFlags) {
+    Component c = make("电阻");
+    EditResult e = validate_and_apply(CMD_RESISTANCE, "10", c, LabType::Apparatus);
+    EXPECT_TRUE(e.ok);
+    EXPECT_FALSE(e.changed);  // same value: no undo snapshot
+    e = validate_and_apply(CMD_RESISTANCE, "15", c, LabType::Apparatus);
+    EXPECT_TRUE(e.changed);
+    EXPECT_TRUE(e.electrical);
+    e = validate_and_apply(CMD_NAME, "R9", c, LabType::Apparatus);
+    EXPECT_TRUE(e.changed);
+    EXPECT_FALSE(e.electrical);
+    EXPECT_EQ(c.label, "R9");
+    EXPECT_EQ(c.label_single_byte, 1);
+    EXPECT_EQ(c.name, "电阻1");  // the instance name never changes
+}
+
+TEST(ParameterDialog, NamesOnEveryWorkbench) {
+    for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household}) {
+        Component c = make("开关", lab);
+        ASSERT_TRUE(parameter_command_applies(CMD_NAME, c, lab));
+        const EditResult e = validate_and_apply(CMD_NAME, "总开关", c, lab);
+        EXPECT_TRUE(e.ok);
+        EXPECT_EQ(c.label, "总开关");
+        EXPECT_EQ(c.label_single_byte, 0);
+    }
+    // The grid boards have no electrical values to edit.
+    Component s = make("电阻", LabType::Schematic);
+    EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, s, LabType::Schematic));
+    EXPECT_FALSE(validate_and_apply(CMD_RESISTANCE, "5", s, LabType::Schematic).ok);
+}
+
+TEST(ParameterDialog, SupplyValuesOnlyForTheHighEnergyBattery) {
+    Component s = make("电源");  // two dry cells
+    EditResult e = validate_and_apply(CMD_VOLTAGE, "5", s, LabType::Apparatus);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.message, "干电池和蓄电池的电压和内阻由电池节数决定，只有高能电池可以修改。");
+    EXPECT_FALSE(validate_and_apply(CMD_RESISTANCE, "1", s, LabType::Apparatus).ok);
+    s.state_a = 0;
+    EXPECT_TRUE(validate_and_apply(CMD_VOLTAGE, "12", s, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(s.value_a, 12);
+    EXPECT_TRUE(validate_and_apply(CMD_INTERNAL_RESISTANCE, "0.5", s, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(s.resistance, 0.5);
+    EXPECT_TRUE(validate_and_apply(CMD_RESISTANCE, "1", s, LabType::Apparatus).ok);  // r of a supply
+    EXPECT_DOUBLE_EQ(s.resistance, 1);
+    EXPECT_FALSE(validate_and_apply(CMD_VOLTAGE, "1000.5", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(CMD_VOLTAGE, "0", s, LabType::Apparatus).ok);
+}
+
+TEST(ParameterDialog, LampRatings) {
+    Component lamp = make("电灯");
+    ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "3.8", lamp, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(lamp.rated_voltage, 3.8);
+    EXPECT_DOUBLE_EQ(lamp.resistance, 12.7);  // 3.8 / 0.3 to three figures
+    EXPECT_NEAR(lamp.rated_power, 1.14, 1e-12);
+    ASSERT_TRUE(validate_and_apply(CMD_RATED_CURRENT, "0.5", lamp, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(lamp.resistance, 7.6);
+    EXPECT_FALSE(validate_and_apply(CMD_RATED_CURRENT, "0", lamp, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(CMD_RATED_VOLTAGE, "-2", lamp, LabType::Apparatus).ok);
+
+    // The variable lamp keeps R0 and refuses ratings that would put the hot
+    // resistance below it.
+    Component v = make("温变电灯");
+    ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "6", v, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(v.resistance, 2.0);
+    const EditResult e = validate_and_apply(CMD_RATED_CURRENT, "5", v, LabType::Apparatus);  // 1.2 Ω < 2 Ω
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.message, "额定电压与额定电流之比不能小于冷态电阻（2Ω）。");
+    EXPECT_DOUBLE_EQ(v.rated_current, 0.3);
+
+    Component rheostat = make("变阻器");
+    ASSERT_TRUE(validate_and_apply(CMD_RATED_CURRENT, "1.5", rheostat, LabType::Apparatus).ok);
+    EXPECT_DOUBLE_EQ(rheostat.rated_current, 1.5);
+    EXPECT_DOUBLE_EQ(rheostat.resistance, 20);
+    EXPECT_FALSE(parameter_command_applies(CMD_RATED_VOLTAGE, rheostat, LabType::Apparatus));
+}
+
+TEST(ParameterDialog, RheostatSlider) {
+    Component r = make("变阻器");
+    EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "0", r, LabType::Apparatus).ok);
+    EXPECT_EQ(r.state_a, 0);
+    EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "100", r, LabType::Apparatus).ok);
+    for (const char* bad : {"101", "-1", "50.5", "半"})
+        EXPECT_FALSE(validate_and_apply(CMD_CONTACT, bad, r, LabType::Apparatus).ok) << bad;
+    EXPECT_EQ(r.state_a, 100);
+}
+
+TEST(ParameterDialog, TestStandLengthMovesTheClips) {
+    Component s = make("电阻测试");
+    EditResult e = validate_and_apply(CMD_WIRE_LENGTH, "25", s, LabType::Apparatus);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(s.state_a, 106);
+    EXPECT_EQ(s.state_b, 106 + 29 + 147);  // 5.8625 × 25 = 146.56 px
+    EXPECT_EQ(e.clip1_shift, 0);
+    EXPECT_EQ(e.clip2_shift, s.state_b - 428);
+    EXPECT_DOUBLE_EQ(s.rated_voltage, 25);
+    EXPECT_DOUBLE_EQ(s.resistance, metal_wire_resistance(1, 25, 0.5));
+
+    // Longer than the rail allows from clip 1: clip 1 slides left.
+    e = validate_and_apply(CMD_WIRE_LENGTH, "82.4", s, LabType::Apparatus);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(s.state_a, 13);
+    EXPECT_EQ(s.state_b, 525);
+    EXPECT_EQ(e.clip1_shift, 13 - 106);
+    EXPECT_DOUBLE_EQ(s.rated_voltage, 82.4);
+
+    e = validate_and_apply(CMD_WIRE_LENGTH, "82.5", s, LabType::Apparatus);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.message, "导线长度必须是0～82.4cm之间的数值。");
+    e = validate_and_apply(CMD_WIRE_LENGTH, "0", s, LabType::Apparatus);
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(s.state_b - s.state_a, 29);
+    EXPECT_DOUBLE_EQ(s.resistance, 0);
+
+    EXPECT_TRUE(validate_and_apply(CMD_WIRE_DIAMETER, "1", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(CMD_WIRE_DIAMETER, "0.05", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(CMD_WIRE_DIAMETER, "3.1", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "铜丝", s, LabType::Apparatus).ok);
+    EXPECT_EQ(s.value_a, 5);
+    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "3", s, LabType::Apparatus).ok);
+    EXPECT_EQ(s.value_a, 3);
+    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "镍铬", s, LabType::Apparatus).ok);
+    EXPECT_EQ(s.value_a, 1);
+    EXPECT_FALSE(validate_and_apply(CMD_WIRE_METAL, "金", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(CMD_WIRE_METAL, "6", s, LabType::Apparatus).ok);
+}
+
+TEST(ParameterDialog, CommandsThatDoNotApply) {
+    Component meter = make("流表双");
+    EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, meter, LabType::Apparatus));
+    EditResult e = validate_and_apply(CMD_RESISTANCE, "1", meter, LabType::Apparatus);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.message, "当前元件没有这项参数。");
+    EXPECT_DOUBLE_EQ(meter.resistance, 0.1);
+    e = validate_and_apply("修改颜色", "红", meter, LabType::Apparatus);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.message, "未知的修改命令。");
+    for (auto cmd : parameter_dialog_commands()) {
+        Component post = make("接线柱");
+        EXPECT_EQ(parameter_command_applies(cmd, post, LabType::Apparatus), cmd == CMD_NAME) << cmd;
+    }
+}
+
+TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
+    Component flask = make("电热烧瓶");
+    EXPECT_EQ(parameter_dialog_prompt(CMD_RESISTANCE, flask, LabType::Apparatus),
+              "请选择或输入R1中电热丝的电阻（Ω）：");
+    EXPECT_EQ(parameter_dialog_current_text(CMD_RESISTANCE, flask, LabType::Apparatus), "5");
+    const auto choices = parameter_dialog_choices(CMD_RESISTANCE, flask, LabType::Apparatus);
+    ASSERT_FALSE(choices.empty());
+    // Every offered value is accepted.
+    for (const auto& v : choices) {
+        Component copy = flask;
+        EXPECT_TRUE(validate_and_apply(CMD_RESISTANCE, v, copy, LabType::Apparatus).ok) << v;
+    }
+    Component stand = make("电阻测试");
+    for (const auto& v : parameter_dialog_choices(CMD_WIRE_METAL, stand, LabType::Apparatus)) {
+        Component copy = stand;
+        EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, v, copy, LabType::Apparatus).ok) << v;
+    }
+    EXPECT_EQ(parameter_dialog_current_text(CMD_WIRE_METAL, stand, LabType::Apparatus), "镍铬合金丝");
+    EXPECT_TRUE(parameter_dialog_choices(CMD_NAME, stand, LabType::Apparatus).empty());
+}
+
+}  // namespace
+}  // namespace vt
