@@ -465,6 +465,8 @@ bool quantity_applies(Quantity q, const Component& c, LabType lab) {
 }
 
 EditResult apply_quantity(Quantity q, std::string_view text, Component& c, LabType lab) {
+    // A supply's resistance is its internal resistance.
+    if (q == Quantity::Resistance && c.kind == "电源") q = Quantity::InternalResistance;
     if (!quantity_applies(q, c, lab)) {
         // The supply's cell types have the quantity but not as an editable one.
         if (is_apparatus(lab) && c.kind == "电源" &&
