@@ -2,8 +2,12 @@
 // designed for: 0x00BBGGRR colours, a current pen, brush and font, lines that
 // leave their end point unpainted, no anti-aliasing (pixel-exact positions),
 // and pictures drawn opaque or with a transparent key colour.
+//
+// Coordinates are whole pixels, origin top-left, y down; a point names the
+// pixel whose top-left corner it is. Everything outside the image is clipped.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "core/model.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace vt {
 
@@ -24,13 +29,19 @@ enum class PenStyle : int {
 
 struct CanvasFont {
     std::string face = "宋体";
-    int size = 9;        // points at 96 dpi
+    int size = 9;        // points at 96 dpi: pixel size = round(size * 96 / 72); <= 0 means 9
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike_out = false;
     int angle = 0;       // tenths of a degree, counter-clockwise
+    friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
 };
+
+// The canvas font of an annotation's FontSpec.
+CanvasFont canvas_font_from_spec(const FontSpec& spec);
+// The Qt font for a canvas font: pixel size at 96 dpi, no anti-aliasing.
+QFont qfont_from_canvas_font(const CanvasFont& font);
 
 class Canvas {
 public:
@@ -46,36 +57,52 @@ public:
     QImage& image() { return image_; }
 
     // --- state -----------------------------------------------------------
+    // Width 0 or 1 is the one-pixel pen. Styles other than solid repeat a
+    // dash pattern along the line (scaled by the width for wider pens).
     void set_pen(int width, Colour colour, PenStyle style = PenStyle::Solid);
+    void set_pen_width(int width) { set_pen(width, pen_colour_, pen_style_); }
+    void set_pen_colour(Colour colour) { pen_colour_ = colour; }
+    void set_pen_style(PenStyle style) { pen_style_ = style; }
     int pen_width() const { return pen_width_; }
     Colour pen_colour() const { return pen_colour_; }
+    PenStyle pen_style() const { return pen_style_; }
     void set_brush(Colour colour);
     void set_hollow_brush();  // shapes are outlined only
+    bool brush_hollow() const { return hollow_brush_; }
+    Colour brush_colour() const { return brush_colour_; }
     void set_font(const CanvasFont& font);
+    void set_font_face(const std::string& face);
+    void set_font_size(int size);
+    void set_font_bold(bool bold);
     const CanvasFont& font() const { return font_; }
     void set_text_colour(Colour colour);
+    Colour text_colour() const { return text_colour_; }
     // Text cells are filled with the background colour when opaque (default transparent).
     void set_text_background(bool opaque, Colour colour = rgb(255, 255, 255));
 
     // --- shapes ------------------------------------------------------------
     void fill(Colour colour);
-    // From (x1,y1) to (x2,y2), the end point not painted; a zero-length line
-    // with a pen wider than 1 paints a round dot.
+    // From (x1,y1) to (x2,y2). With the one-pixel pen the end point is not
+    // painted; a wider pen has round ends, so a zero-length line is a round dot.
     void line(int x1, int y1, int x2, int y2);
+    // Lines from each point to the next; with the one-pixel pen the last point
+    // is not painted. Fewer than two points draw nothing.
     void polyline(const std::vector<Point>& points);
     // Rectangles and ellipses span [left, right) x [top, bottom), outlined with
     // the pen and filled with the brush.
     void rectangle(int left, int top, int right, int bottom);
     void rounded_rectangle(int left, int top, int right, int bottom, int corner_w, int corner_h);
     void ellipse(int left, int top, int right, int bottom);
-    // Elliptic arc of the ellipse inside the box, counter-clockwise from the ray
-    // through (sx,sy) to the ray through (ex,ey), both from the box centre.
+    // Elliptic arc of the ellipse inside the box, counter-clockwise (as seen on
+    // screen) from the ray through (sx,sy) to the ray through (ex,ey), both from
+    // the box centre. Equal rays draw the whole ellipse.
     void arc(int left, int top, int right, int bottom, int sx, int sy, int ex, int ey);
+    // Filled with the brush (alternate rule) and outlined, closed.
     void polygon(const std::vector<Point>& points);
     void set_pixel(int x, int y, Colour colour);
 
     // --- text --------------------------------------------------------------
-    // Top-left of the text cell at (x, y).
+    // Top-left of the text cell at (x, y); the font's angle turns it about that point.
     void text_out(int x, int y, const std::string& text);
     // Width and height of the text in the current font.
     Point text_extent(const std::string& text) const;
@@ -88,11 +115,20 @@ public:
                                       Colour key = rgb(255, 255, 255));
     // Copies the whole of another canvas with its top-left at (x, y).
     void copy_from(const Canvas& other, int x = 0, int y = 0);
+    // Copies the w x h region of another canvas at (sx, sy) to (dx, dy).
+    void copy_region(const Canvas& other, int sx, int sy, int w, int h, int dx, int dy);
 
     // Colour of the pixel, or -1 outside the canvas.
     Colour pixel(int x, int y) const;
 
 private:
+    void plot(int x, int y, quint32 value);
+    void stamp(int x, int y, quint32 value);
+    // Strokes the point sequence with the current pen (see line/polyline).
+    void stroke(const std::vector<Point>& points, bool closed, bool paint_last);
+    void fill_shape(const QPainterPath& path);
+    void draw_keyed(int x, int y, const QImage& picture, bool keyed, Colour key);
+
     QImage image_;
     int pen_width_ = 1;
     Colour pen_colour_ = 0;
@@ -100,9 +136,13 @@ private:
     bool hollow_brush_ = false;
     Colour brush_colour_ = rgb(255, 255, 255);
     CanvasFont font_;
+    QFont qfont_ = qfont_from_canvas_font(CanvasFont{});
     Colour text_colour_ = 0;
     bool text_opaque_ = false;
     Colour text_background_ = rgb(255, 255, 255);
+    // Disc of the current pen width: per row offset the first and last column.
+    std::vector<std::pair<int, int>> disc_spans_;
+    int disc_top_ = 0;
 };
 
 }  // namespace vt

@@ -1,0 +1,592 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace vt {
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+quint32 to_qrgb(Colour c) {
+    return 0xFF000000u | (static_cast<quint32>(colour_red(c)) << 16) |
+           (static_cast<quint32>(colour_green(c)) << 8) | static_cast<quint32>(colour_blue(c));
+}
+
+Colour from_qrgb(quint32 p) {
+    return rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+               static_cast<int>(p & 0xFF));
+}
+
+QColor to_qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
+
+QImage as_rgb32(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32) return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Dash patterns in pixels, on and off alternating, starting with on.
+const std::vector<int>& dash_pattern(PenStyle style) {
+    static const std::vector<int> solid;
+    static const std::vector<int> dash{18, 6};
+    static const std::vector<int> dot{3, 3};
+    static const std::vector<int> dash_dot{9, 6, 3, 6};
+    static const std::vector<int> dash_dot_dot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PenStyle::Dash: return dash;
+    case PenStyle::Dot: return dot;
+    case PenStyle::DashDot: return dash_dot;
+    case PenStyle::DashDotDot: return dash_dot_dot;
+    case PenStyle::Solid: break;
+    }
+    return solid;
+}
+
+// Walks a dash pattern one step per painted position.
+class Dasher {
+public:
+    Dasher(PenStyle style, int scale) : pattern_(dash_pattern(style)), scale_(std::max(1, scale)) {
+        if (!pattern_.empty()) left_ = pattern_[0] * scale_;
+    }
+    // True when the current position is painted; then moves one step on.
+    bool step() {
+        if (pattern_.empty()) return true;
+        const bool on = (index_ % 2) == 0;
+        if (--left_ <= 0) {
+            index_ = (index_ + 1) % pattern_.size();
+            left_ = pattern_[index_] * scale_;
+        }
+        return on;
+    }
+
+private:
+    const std::vector<int>& pattern_;
+    int scale_;
+    std::size_t index_ = 0;
+    int left_ = 0;
+};
+
+// Liang-Barsky clip of a segment to a box; false when nothing remains.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+                  double xmax, double ymax) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+// Pixel positions of an ellipse (or part of it) centred on (cx, cy), where
+// integer coordinates are pixel centres. Angles are counter-clockwise as seen
+// on screen; with `polar` they are directions from the centre, otherwise the
+// ellipse's parameter. The result has no repeated or corner-doubling pixels.
+std::vector<Point> ellipse_points(double cx, double cy, double rx, double ry, double a0,
+                                  double a1, bool polar) {
+    std::vector<Point> raw;
+    const double span = a1 - a0;
+    const int n = std::max(8, static_cast<int>(std::ceil(std::abs(span) * std::max(rx, ry) * 2)) + 1);
+    raw.reserve(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = a0 + span * i / n;
+        double x, y;
+        if (polar) {
+            const double c = std::cos(a), s = std::sin(a);
+            const double d = std::hypot(ry * c, rx * s);
+            const double r = d > 0 ? rx * ry / d : 0;
+            x = cx + r * c;
+            y = cy - r * s;
+        } else {
+            x = cx + rx * std::cos(a);
+            y = cy - ry * std::sin(a);
+        }
+        Point p{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+        if (raw.empty() || !(raw.back() == p)) raw.push_back(p);
+    }
+    // Drop a pixel whose neighbours already touch each other (an L corner).
+    std::vector<Point> out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (!out.empty() && i + 1 < raw.size()) {
+            const Point& prev = out.back();
+            const Point& next = raw[i + 1];
+            if (std::abs(prev.x - next.x) <= 1 && std::abs(prev.y - next.y) <= 1 && !(prev == next)) {
+                continue;
+            }
+        }
+        out.push_back(raw[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+CanvasFont canvas_font_from_spec(const FontSpec& spec) {
+    CanvasFont f;
+    f.face = spec.face;
+    f.size = spec.size;
+    f.bold = spec.bold != 0;
+    f.italic = spec.italic != 0;
+    f.underline = spec.underline != 0;
+    f.strike_out = spec.strike_out != 0;
+    f.angle = spec.angle;
+    return f;
+}
+
+QFont qfont_from_canvas_font(const CanvasFont& font) {
+    QFont f(QString::fromUtf8(font.face.data(), static_cast<qsizetype>(font.face.size())));
+    const int points = font.size > 0 ? font.size : 9;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strike_out);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+Canvas::Canvas(int width, int height, Colour fill) { resize(width, height, fill); }
+
+Canvas::Canvas(QImage image) : image_(as_rgb32(image)) {}
+
+void Canvas::resize(int width, int height, Colour fill) {
+    image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    if (!image_.isNull()) image_.fill(to_qrgb(fill));
+}
+
+// --- state -------------------------------------------------------------------
+
+void Canvas::set_pen(int width, Colour colour, PenStyle style) {
+    pen_width_ = std::max(1, width);
+    pen_colour_ = colour;
+    pen_style_ = style;
+    disc_spans_.clear();
+    if (pen_width_ <= 1) return;
+    // A disc pen_width_ pixels across, centred on the point for odd widths and
+    // on the point's top-left corner for even ones.
+    const int w = pen_width_;
+    const double r2 = (w / 2.0) * (w / 2.0);
+    const bool even = w % 2 == 0;
+    const int lo = even ? -w / 2 : -(w - 1) / 2;
+    const int hi = even ? w / 2 - 1 : (w - 1) / 2;
+    const double shift = even ? 0.5 : 0.0;
+    disc_top_ = lo;
+    for (int dy = lo; dy <= hi; ++dy) {
+        int first = 1, last = 0;
+        for (int dx = lo; dx <= hi; ++dx) {
+            const double fx = dx + shift, fy = dy + shift;
+            if (fx * fx + fy * fy <= r2 + 1e-9) {
+                if (first > last) first = dx;
+                last = dx;
+            }
+        }
+        disc_spans_.emplace_back(first, last);
+    }
+}
+
+void Canvas::set_brush(Colour colour) {
+    hollow_brush_ = false;
+    brush_colour_ = colour;
+}
+
+void Canvas::set_hollow_brush() { hollow_brush_ = true; }
+
+void Canvas::set_font(const CanvasFont& font) {
+    font_ = font;
+    qfont_ = qfont_from_canvas_font(font_);
+}
+
+void Canvas::set_font_face(const std::string& face) {
+    CanvasFont f = font_;
+    f.face = face;
+    set_font(f);
+}
+
+void Canvas::set_font_size(int size) {
+    CanvasFont f = font_;
+    f.size = size;
+    set_font(f);
+}
+
+void Canvas::set_font_bold(bool bold) {
+    CanvasFont f = font_;
+    f.bold = bold;
+    set_font(f);
+}
+
+void Canvas::set_text_colour(Colour colour) { text_colour_ = colour; }
+
+void Canvas::set_text_background(bool opaque, Colour colour) {
+    text_opaque_ = opaque;
+    text_background_ = colour;
+}
+
+// --- pixels ------------------------------------------------------------------
+
+void Canvas::plot(int x, int y, quint32 value) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<quint32*>(image_.scanLine(y))[x] = value;
+}
+
+void Canvas::stamp(int x, int y, quint32 value) {
+    const int w = image_.width(), h = image_.height();
+    for (std::size_t i = 0; i < disc_spans_.size(); ++i) {
+        const int row = y + disc_top_ + static_cast<int>(i);
+        if (row < 0 || row >= h) continue;
+        const int from = std::max(0, x + disc_spans_[i].first);
+        const int to = std::min(w - 1, x + disc_spans_[i].second);
+        if (from > to) continue;
+        quint32* line = reinterpret_cast<quint32*>(image_.scanLine(row));
+        std::fill(line + from, line + to + 1, value);
+    }
+}
+
+void Canvas::set_pixel(int x, int y, Colour colour) { plot(x, y, to_qrgb(colour)); }
+
+Colour Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
+    return from_qrgb(reinterpret_cast<const quint32*>(image_.constScanLine(y))[x]);
+}
+
+void Canvas::fill(Colour colour) {
+    if (!image_.isNull()) image_.fill(to_qrgb(colour));
+}
+
+// --- lines -------------------------------------------------------------------
+
+void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_last) {
+    if (image_.isNull() || points.empty()) return;
+    const quint32 value = to_qrgb(pen_colour_);
+    const bool wide = pen_width_ > 1;
+    Dasher dasher(pen_style_, wide ? pen_width_ : 1);
+    // Far outside the image a segment is clipped first so that no time is
+    // spent walking pixels nobody sees.
+    const int margin = pen_width_ + 2;
+    const double xmin = -margin, ymin = -margin;
+    const double xmax = image_.width() + margin, ymax = image_.height() + margin;
+
+    auto put = [&](int x, int y) {
+        if (!dasher.step()) return;
+        if (wide) {
+            stamp(x, y, value);
+        } else {
+            plot(x, y, value);
+        }
+    };
+
+    // Bresenham from a to b; the end pixel only when asked.
+    auto walk = [&](Point a, Point b, bool include_end) {
+        long long x = a.x, y = a.y;
+        const long long x2 = b.x, y2 = b.y;
+        const long long dx = std::llabs(x2 - x), dy = -std::llabs(y2 - y);
+        const int sx = x < x2 ? 1 : -1, sy = y < y2 ? 1 : -1;
+        long long err = dx + dy;
+        while (true) {
+            if (x == x2 && y == y2) {
+                if (include_end) put(static_cast<int>(x), static_cast<int>(y));
+                break;
+            }
+            put(static_cast<int>(x), static_cast<int>(y));
+            const long long e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
+    };
+
+    auto segment = [&](Point a, Point b, bool include_end) {
+        const long long len = std::max(std::llabs(static_cast<long long>(b.x) - a.x),
+                                       std::llabs(static_cast<long long>(b.y) - a.y));
+        if (len <= 4096) {
+            walk(a, b, include_end);
+            return;
+        }
+        double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+        if (!clip_segment(x1, y1, x2, y2, xmin, ymin, xmax, ymax)) return;
+        const Point ca{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+        const Point cb{static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))};
+        // A piece cut short ends inside the margin, out of sight: paint it whole.
+        walk(ca, cb, cb == b ? include_end : true);
+    };
+
+    if (points.size() == 1) {
+        if (wide || paint_last) put(points[0].x, points[0].y);
+        return;
+    }
+    const std::size_t n = points.size();
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % n];
+        const bool last = (i + 1 == segments);
+        // Wide pens paint both ends (round caps); a thin pen leaves each end
+        // to the next segment, and the very last one only when asked.
+        segment(a, b, wide || (last && paint_last && !closed));
+    }
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2) {
+    if (x1 == x2 && y1 == y2) {
+        if (pen_width_ > 1) stamp(x1, y1, to_qrgb(pen_colour_));
+        return;
+    }
+    stroke({{x1, y1}, {x2, y2}}, false, false);
+}
+
+void Canvas::polyline(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    stroke(points, false, false);
+}
+
+// --- shapes ------------------------------------------------------------------
+
+void Canvas::fill_shape(const QPainterPath& path) {
+    if (hollow_brush_ || image_.isNull()) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Integer coordinates are pixel centres: the fill takes every pixel whose
+    // centre lies inside the shape.
+    p.translate(0.5, 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(to_qcolor(brush_colour_));
+    p.drawPath(path);
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return;
+    if (!hollow_brush_) {
+        const QRect box = QRect(left, top, right - left, bottom - top).intersected(image_.rect());
+        if (!box.isEmpty()) {
+            const quint32 v = to_qrgb(brush_colour_);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                quint32* line = reinterpret_cast<quint32*>(image_.scanLine(y));
+                std::fill(line + box.left(), line + box.right() + 1, v);
+            }
+        }
+    }
+    const int r = right - 1, b = bottom - 1;
+    if (r == left || b == top) {
+        stroke({{left, top}, {r, b}}, false, true);
+        return;
+    }
+    stroke({{left, top}, {r, top}, {r, b}, {left, b}}, true, false);
+}
+
+void Canvas::rounded_rectangle(int left, int top, int right, int bottom, int corner_w, int corner_h) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return;
+    const double l = left, t = top, r = right - 1, b = bottom - 1;
+    const double rx = std::clamp(std::abs(corner_w) / 2.0, 0.0, (r - l) / 2.0);
+    const double ry = std::clamp(std::abs(corner_h) / 2.0, 0.0, (b - t) / 2.0);
+    if (rx < 0.5 || ry < 0.5) {
+        rectangle(left, top, right, bottom);
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(l, t, r - l, b - t), rx, ry);
+    fill_shape(path);
+    // Outline: the four quarter ellipses, joined by the straight edges.
+    std::vector<Point> outline;
+    auto add = [&](double cx, double cy, double a0) {
+        for (const Point& p : ellipse_points(cx, cy, rx, ry, a0, a0 + PI / 2, false)) {
+            if (outline.empty() || !(outline.back() == p)) outline.push_back(p);
+        }
+    };
+    add(r - rx, t + ry, 0);           // top right
+    add(l + rx, t + ry, PI / 2);      // top left
+    add(l + rx, b - ry, PI);          // bottom left
+    add(r - rx, b - ry, 3 * PI / 2);  // bottom right
+    if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
+    stroke(outline, true, false);
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return;
+    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+    const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
+    QPainterPath path;
+    path.addEllipse(QPointF(cx, cy), rx, ry);
+    fill_shape(path);
+    std::vector<Point> outline = ellipse_points(cx, cy, rx, ry, 0, 2 * PI, false);
+    if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
+    stroke(outline, true, outline.size() == 1);
+}
+
+void Canvas::arc(int left, int top, int right, int bottom, int sx, int sy, int ex, int ey) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1) return;
+    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+    const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
+    const double a0 = std::atan2(cy - sy, sx - cx);
+    double a1 = std::atan2(cy - ey, ex - cx);
+    while (a1 <= a0) a1 += 2 * PI;
+    std::vector<Point> points = ellipse_points(cx, cy, rx, ry, a0, a1, true);
+    stroke(points, false, true);
+}
+
+void Canvas::polygon(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    if (!hollow_brush_ && points.size() >= 3) {
+        QPolygonF poly;
+        for (const Point& p : points) poly << QPointF(p.x, p.y);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addPolygon(poly);
+        path.closeSubpath();
+        fill_shape(path);
+    }
+    stroke(points, true, points.size() == 1);
+}
+
+// --- text --------------------------------------------------------------------
+
+void Canvas::text_out(int x, int y, const std::string& text) {
+    if (image_.isNull() || text.empty()) return;
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(qfont_);
+    const QFontMetrics fm(qfont_, &image_);
+    p.translate(x, y);
+    if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
+    if (text_opaque_) {
+        p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), to_qcolor(text_background_));
+    }
+    p.setPen(to_qcolor(text_colour_));
+    p.drawText(QPoint(0, fm.ascent()), s);
+}
+
+Point Canvas::text_extent(const std::string& text) const {
+    const QFontMetrics fm(qfont_);
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {fm.horizontalAdvance(s), fm.height()};
+}
+
+// --- pictures ----------------------------------------------------------------
+
+void Canvas::draw_keyed(int x, int y, const QImage& picture, bool keyed, Colour key) {
+    if (image_.isNull() || picture.isNull()) return;
+    const QImage src = as_rgb32(picture);
+    const QRect target = QRect(x, y, src.width(), src.height()).intersected(image_.rect());
+    if (target.isEmpty()) return;
+    const quint32 key_rgb = to_qrgb(key) & 0x00FFFFFFu;
+    const int sx0 = target.left() - x;
+    const int count = target.width();
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const quint32* s = reinterpret_cast<const quint32*>(src.constScanLine(row - y)) + sx0;
+        quint32* d = reinterpret_cast<quint32*>(image_.scanLine(row)) + target.left();
+        if (!keyed) {
+            for (int i = 0; i < count; ++i) d[i] = s[i] | 0xFF000000u;
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            const quint32 v = s[i] & 0x00FFFFFFu;
+            if (v != key_rgb) d[i] = v | 0xFF000000u;
+        }
+    }
+}
+
+void Canvas::draw_picture(int x, int y, const QImage& picture) {
+    draw_keyed(x, y, picture, false, 0);
+}
+
+void Canvas::draw_picture_keyed(int x, int y, const QImage& picture, Colour key) {
+    draw_keyed(x, y, picture, true, key);
+}
+
+namespace {
+// Nearest-neighbour scaling keeps every colour as it is, so a key colour
+// stays exact; negative sizes mirror the picture.
+QImage stretched(const QImage& picture, int& x, int& y, int w, int h) {
+    QImage out = as_rgb32(picture);
+    const bool mirror_x = w < 0, mirror_y = h < 0;
+    if (mirror_x) x += w;
+    if (mirror_y) y += h;
+    w = std::abs(w);
+    h = std::abs(h);
+    if (out.width() != w || out.height() != h) {
+        out = out.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    if (mirror_x || mirror_y) out = out.mirrored(mirror_x, mirror_y);
+    return out;
+}
+}  // namespace
+
+void Canvas::draw_picture_stretched(int x, int y, int w, int h, const QImage& picture) {
+    if (picture.isNull() || w == 0 || h == 0) return;
+    const QImage s = stretched(picture, x, y, w, h);
+    draw_keyed(x, y, s, false, 0);
+}
+
+void Canvas::draw_picture_stretched_keyed(int x, int y, int w, int h, const QImage& picture,
+                                          Colour key) {
+    if (picture.isNull() || w == 0 || h == 0) return;
+    const QImage s = stretched(picture, x, y, w, h);
+    draw_keyed(x, y, s, true, key);
+}
+
+void Canvas::copy_from(const Canvas& other, int x, int y) {
+    copy_region(other, 0, 0, other.width(), other.height(), x, y);
+}
+
+void Canvas::copy_region(const Canvas& other, int sx, int sy, int w, int h, int dx, int dy) {
+    if (image_.isNull() || other.image_.isNull() || w <= 0 || h <= 0) return;
+    // Clip to the source, then to this canvas.
+    QRect src = QRect(sx, sy, w, h).intersected(other.image_.rect());
+    if (src.isEmpty()) return;
+    dx += src.left() - sx;
+    dy += src.top() - sy;
+    QRect dst = QRect(dx, dy, src.width(), src.height()).intersected(image_.rect());
+    if (dst.isEmpty()) return;
+    const int ox = src.left() + (dst.left() - dx);
+    const int oy = src.top() + (dst.top() - dy);
+    const std::size_t bytes = static_cast<std::size_t>(dst.width()) * 4;
+    if (&other == this) {
+        const QImage copy = image_.copy(QRect(ox, oy, dst.width(), dst.height()));
+        for (int r = 0; r < dst.height(); ++r) {
+            std::memcpy(reinterpret_cast<quint32*>(image_.scanLine(dst.top() + r)) + dst.left(),
+                        copy.constScanLine(r), bytes);
+        }
+        return;
+    }
+    for (int r = 0; r < dst.height(); ++r) {
+        std::memcpy(reinterpret_cast<quint32*>(image_.scanLine(dst.top() + r)) + dst.left(),
+                    reinterpret_cast<const quint32*>(other.image_.constScanLine(oy + r)) + ox, bytes);
+    }
+}
+
+}  // namespace vt

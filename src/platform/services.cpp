@@ -1,0 +1,328 @@
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+#include "platform/qt_text.h"
+
+namespace vt {
+
+namespace {
+
+int* g_modal_flag = nullptr;
+MessageBoxHook g_box_hook;
+FileDialogHook g_dialog_hook;
+std::function<int(int, int)> g_random_hook;
+std::function<bool(const std::string&)> g_open_hook;
+
+// Keeps the modal flag at 1 for the lifetime of a box.
+class ModalFlagGuard {
+public:
+    ModalFlagGuard() {
+        if (g_modal_flag) *g_modal_flag = 1;
+    }
+    ~ModalFlagGuard() {
+        if (g_modal_flag) *g_modal_flag = 0;
+    }
+    ModalFlagGuard(const ModalFlagGuard&) = delete;
+    ModalFlagGuard& operator=(const ModalFlagGuard&) = delete;
+};
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto pos = s.find(sep, start);
+        parts.push_back(s.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+        if (pos == std::string::npos) break;
+        start = pos + 1;
+    }
+    return parts;
+}
+
+// The extension of the first pattern of the filter ("*.aij" -> "aij").
+QString first_extension(const std::string& filter) {
+    const std::vector<std::string> parts = split(filter, '|');
+    if (parts.size() < 2) return {};
+    const std::string first = trimmed(split(parts[1], ';').front());
+    const auto dot = first.rfind('.');
+    if (dot == std::string::npos) return {};
+    const std::string ext = first.substr(dot + 1);
+    if (ext.empty() || ext.find_first_of("*?") != std::string::npos) return {};
+    return to_qstring(ext);
+}
+
+std::optional<std::string> run_file_dialog(QWidget* parent, const FileDialogRequest& request) {
+    if (g_dialog_hook) return g_dialog_hook(request);
+    QFileDialog dialog(parent, to_qstring(request.title), to_qstring(request.folder),
+                       qt_file_filter(request.filter));
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(first_extension(request.filter));
+        if (!request.file_name.empty()) dialog.selectFile(to_qstring(request.file_name));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return to_std_string(files.front());
+}
+
+}  // namespace
+
+// ---- message boxes ----------------------------------------------------------
+
+void set_modal_box_flag(int* flag) { g_modal_flag = flag; }
+
+void set_message_box_hook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
+
+BoxAnswer message_box(QWidget* parent, const std::string& title, const std::string& text,
+                      BoxIcon icon, BoxButtons buttons) {
+    ModalFlagGuard guard;
+    if (g_box_hook) return g_box_hook(MessageBoxRequest{title, text, icon, buttons});
+
+    QMessageBox box(parent);
+    box.setWindowTitle(to_qstring(title));
+    box.setText(to_qstring(text));
+    switch (icon) {
+    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    switch (buttons) {
+    case BoxButtons::Ok: set = QMessageBox::Ok; break;
+    case BoxButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case BoxButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; first = QMessageBox::Yes; break;
+    case BoxButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        first = QMessageBox::Yes;
+        break;
+    }
+    box.setStandardButtons(set);
+    box.setDefaultButton(first);
+    // The program's own button texts, whatever language Qt runs in.
+    if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("确定"));
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("取消"));
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("是"));
+    if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("否"));
+    if (buttons == BoxButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked) return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Ok: return BoxAnswer::Ok;
+    case QMessageBox::Yes: return BoxAnswer::Yes;
+    case QMessageBox::No: return BoxAnswer::No;
+    default: break;
+    }
+    return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
+}
+
+// ---- file dialogs -----------------------------------------------------------
+
+QString qt_file_filter(const std::string& filter) {
+    const std::vector<std::string> parts = split(filter, '|');
+    QStringList filters;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const std::string& p : split(parts[i + 1], ';')) {
+            const std::string t = trimmed(p);
+            if (!t.empty()) patterns << to_qstring(t);
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        filters << to_qstring(trimmed(parts[i])) + QStringLiteral(" (") + patterns.join(u' ') +
+                       QStringLiteral(")");
+    }
+    if (filters.isEmpty() && !trimmed(filter).empty()) {
+        // A bare pattern list without a description.
+        QStringList patterns;
+        for (const std::string& p : split(filter, ';')) {
+            const std::string t = trimmed(p);
+            if (!t.empty()) patterns << to_qstring(t);
+        }
+        return patterns.join(u' ');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void set_file_dialog_hook(FileDialogHook hook) { g_dialog_hook = std::move(hook); }
+
+std::optional<std::string> open_file_dialog(QWidget* parent, const std::string& title,
+                                            const std::string& filter, const std::string& folder) {
+    return run_file_dialog(parent, FileDialogRequest{false, title, filter, folder, {}});
+}
+
+std::optional<std::string> save_file_dialog(QWidget* parent, const std::string& title,
+                                            const std::string& filter, const std::string& folder,
+                                            const std::string& file_name) {
+    return run_file_dialog(parent, FileDialogRequest{true, title, filter, folder, file_name});
+}
+
+// ---- timers -----------------------------------------------------------------
+
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        if (on_tick_) on_tick_();
+    });
+}
+
+Timer::Timer(std::function<void()> on_tick) : Timer() { on_tick_ = std::move(on_tick); }
+
+Timer::~Timer() = default;
+
+void Timer::set_callback(std::function<void()> on_tick) { on_tick_ = std::move(on_tick); }
+
+void Timer::start(int interval_ms) { timer_->start(std::max(0, interval_ms)); }
+
+void Timer::stop() { timer_->stop(); }
+
+bool Timer::active() const { return timer_->isActive(); }
+
+int Timer::interval() const { return timer_->interval(); }
+
+void Timer::single_shot(int delay_ms, std::function<void()> fn) {
+    QTimer::singleShot(std::max(0, delay_ms), std::move(fn));
+}
+
+void Timer::single_shot(int delay_ms, QObject* context, std::function<void()> fn) {
+    QTimer::singleShot(std::max(0, delay_ms), context, std::move(fn));
+}
+
+std::int64_t uptime_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int random_int(int low, int high) {
+    if (low > high) std::swap(low, high);
+    if (g_random_hook) return g_random_hook(low, high);
+    return static_cast<int>(
+        QRandomGenerator::global()->bounded(static_cast<qint64>(low), static_cast<qint64>(high) + 1));
+}
+
+void set_random_hook(std::function<int(int, int)> hook) { g_random_hook = std::move(hook); }
+
+// ---- sound ------------------------------------------------------------------
+
+// The effect needs a file or URL, so the bytes are written once to a
+// temporary file that lives as long as the sound.
+struct LoopingSound::Device {
+    QTemporaryFile file{QDir::temp().filePath(QStringLiteral("veltrane-sound-XXXXXX.wav"))};
+    QSoundEffect effect;
+};
+
+LoopingSound::LoopingSound() = default;
+
+LoopingSound::LoopingSound(QByteArray wav_bytes) : bytes_(std::move(wav_bytes)) {}
+
+LoopingSound::~LoopingSound() = default;
+
+void LoopingSound::set_sound(QByteArray wav_bytes) {
+    const bool was_playing = playing_;
+    stop();
+    device_.reset();
+    unavailable_ = false;
+    bytes_ = std::move(wav_bytes);
+    if (was_playing) play();
+}
+
+void LoopingSound::play() {
+    playing_ = true;
+    if (unavailable_ || bytes_.isEmpty()) return;
+    if (!device_) {
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            unavailable_ = true;
+            return;
+        }
+        auto device = std::make_unique<Device>();
+        if (!device->file.open() || device->file.write(bytes_) != bytes_.size() || !device->file.flush()) {
+            unavailable_ = true;
+            return;
+        }
+        device->file.close();
+        device->effect.setSource(QUrl::fromLocalFile(device->file.fileName()));
+        device->effect.setLoopCount(QSoundEffect::Infinite);
+        device_ = std::move(device);
+    }
+    // A sound that is still loading starts when it has loaded.
+    device_->effect.play();
+}
+
+void LoopingSound::stop() {
+    playing_ = false;
+    if (device_) device_->effect.stop();
+}
+
+// ---- documents, folders, fonts ----------------------------------------------
+
+bool open_document(const std::string& path) {
+    if (g_open_hook) return g_open_hook(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(to_qstring(path)));
+}
+
+void set_open_document_hook(std::function<bool(const std::string&)> hook) {
+    g_open_hook = std::move(hook);
+}
+
+std::string desktop_folder() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (dir.isEmpty()) dir = QDir::homePath();
+    return to_std_string(dir);
+}
+
+std::string application_data_folder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) base = QDir::home().filePath(QStringLiteral(".config"));
+    return to_std_string(QDir(base).filePath(QStringLiteral("veltrane")));
+}
+
+std::string program_folder() {
+    if (!QCoreApplication::instance()) return {};
+    return to_std_string(QCoreApplication::applicationDirPath());
+}
+
+void install_font_substitutions() {
+    const QString serif = QStringLiteral("Noto Serif CJK SC");
+    QFont::insertSubstitution(QStringLiteral("宋体"), serif);
+    QFont::insertSubstitution(QStringLiteral("SimSun"), serif);
+    QFont::insertSubstitution(QStringLiteral("华文中宋"), serif);
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+std::vector<std::string> installed_font_families() {
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(families.size()));
+    for (const QString& f : families) out.push_back(to_std_string(f));
+    return out;
+}
+
+}  // namespace vt

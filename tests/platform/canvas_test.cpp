@@ -1,0 +1,393 @@
+// The canvas semantics the drawing code of every workbench relies on.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <set>
+
+#include "platform/canvas.h"
+#include "platform/qt_app.h"
+
+namespace vt {
+namespace {
+
+constexpr Colour WHITE = rgb(255, 255, 255);
+constexpr Colour BLACK = rgb(0, 0, 0);
+constexpr Colour RED = rgb(255, 0, 0);
+constexpr Colour BLUE = rgb(0, 0, 255);
+
+// Every painted (non-background) pixel of the canvas.
+std::set<std::pair<int, int>> painted(const Canvas& c, Colour background = WHITE) {
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            if (c.pixel(x, y) != background) out.insert({x, y});
+        }
+    }
+    return out;
+}
+
+std::set<std::pair<int, int>> pixels(std::initializer_list<std::pair<int, int>> list) {
+    return std::set<std::pair<int, int>>(list);
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::qt_app(); }
+    Canvas canvas{40, 40};
+};
+
+TEST_F(CanvasTest, ColoursArePackedRedLowAndReadBackExactly) {
+    canvas.set_pixel(3, 4, rgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(3, 4), rgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(3, 4), 0x030201);
+    EXPECT_EQ(canvas.image().pixel(3, 4), qRgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(0, 0), WHITE);
+    EXPECT_EQ(canvas.pixel(-1, 0), -1);
+    EXPECT_EQ(canvas.pixel(40, 0), -1);
+    EXPECT_EQ(canvas.pixel(0, 40), -1);
+    EXPECT_EQ(canvas.width(), 40);
+    EXPECT_EQ(canvas.height(), 40);
+}
+
+struct LineCase {
+    const char* what;
+    int width;
+    int x1, y1, x2, y2;
+    std::set<std::pair<int, int>> expected;
+};
+
+TEST_F(CanvasTest, ThinLinesLeaveTheirEndPointUnpainted) {
+    const LineCase cases[] = {
+        {"rightwards", 1, 10, 5, 14, 5, pixels({{10, 5}, {11, 5}, {12, 5}, {13, 5}})},
+        {"leftwards", 1, 14, 5, 10, 5, pixels({{14, 5}, {13, 5}, {12, 5}, {11, 5}})},
+        {"downwards", 1, 7, 30, 7, 33, pixels({{7, 30}, {7, 31}, {7, 32}})},
+        {"diagonal", 1, 2, 2, 5, 5, pixels({{2, 2}, {3, 3}, {4, 4}})},
+        {"width 0 is one pixel", 0, 10, 5, 12, 5, pixels({{10, 5}, {11, 5}})},
+        {"zero length, thin", 1, 20, 20, 20, 20, {}},
+        {"zero length, width 0", 0, 20, 20, 20, 20, {}},
+    };
+    for (const LineCase& c : cases) {
+        Canvas k(40, 40);
+        k.set_pen(c.width, BLACK);
+        k.line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(painted(k), c.expected) << c.what;
+    }
+}
+
+TEST_F(CanvasTest, ZeroLengthWideLineIsARoundDotOfThePenWidth) {
+    canvas.set_pen(5, BLACK);
+    canvas.line(20, 20, 20, 20);
+    const auto dot = painted(canvas);
+    // 5 across in both directions, centred on the point, corners cut.
+    for (int d = -2; d <= 2; ++d) {
+        EXPECT_TRUE(dot.count({20 + d, 20})) << d;
+        EXPECT_TRUE(dot.count({20, 20 + d})) << d;
+    }
+    EXPECT_FALSE(dot.count({22, 22}));
+    EXPECT_FALSE(dot.count({18, 18}));
+    EXPECT_FALSE(dot.count({23, 20}));
+    EXPECT_FALSE(dot.count({20, 17}));
+    EXPECT_EQ(dot.size(), 21u);
+}
+
+TEST_F(CanvasTest, WideLinesCoverThePenWidthAndPaintRoundEnds) {
+    canvas.set_pen(3, RED);
+    canvas.line(10, 20, 30, 20);
+    for (int x = 10; x <= 30; ++x) {
+        for (int y = 19; y <= 21; ++y) EXPECT_EQ(canvas.pixel(x, y), RED) << x << "," << y;
+        EXPECT_EQ(canvas.pixel(x, 18), WHITE) << x;
+        EXPECT_EQ(canvas.pixel(x, 22), WHITE) << x;
+    }
+    EXPECT_EQ(canvas.pixel(31, 20), RED);  // the round end reaches past the end point
+    EXPECT_EQ(canvas.pixel(33, 20), WHITE);
+
+    Canvas even(40, 40);
+    even.set_pen(4, RED);
+    even.line(10, 20, 30, 20);
+    int rows = 0;
+    for (int y = 10; y < 30; ++y) rows += even.pixel(20, y) == RED;
+    EXPECT_EQ(rows, 4);
+}
+
+TEST_F(CanvasTest, PolylineJoinsItsPointsAndLeavesOnlyTheLastOneUnpainted) {
+    canvas.set_pen(1, BLACK);
+    canvas.polyline({{5, 5}, {8, 5}, {8, 8}});
+    EXPECT_EQ(painted(canvas), pixels({{5, 5}, {6, 5}, {7, 5}, {8, 5}, {8, 6}, {8, 7}}));
+
+    Canvas single(10, 10);
+    single.set_pen(5, BLACK);
+    single.polyline({{5, 5}});
+    EXPECT_TRUE(painted(single).empty());
+}
+
+TEST_F(CanvasTest, StyledPensLeaveGapsAndSolidDoesNot) {
+    const std::pair<PenStyle, bool> styles[] = {
+        {PenStyle::Solid, false}, {PenStyle::Dash, true},        {PenStyle::Dot, true},
+        {PenStyle::DashDot, true}, {PenStyle::DashDotDot, true},
+    };
+    for (const auto& [style, gaps] : styles) {
+        Canvas k(120, 10);
+        k.set_pen(1, BLACK, style);
+        k.line(0, 5, 100, 5);
+        int on = 0;
+        for (int x = 0; x < 100; ++x) on += k.pixel(x, 5) == BLACK;
+        if (gaps) {
+            EXPECT_GT(on, 20) << static_cast<int>(style);
+            EXPECT_LT(on, 90) << static_cast<int>(style);
+        } else {
+            EXPECT_EQ(on, 100);
+        }
+    }
+    // The dot pattern and the dash pattern differ.
+    Canvas dot(120, 10), dash(120, 10);
+    dot.set_pen(1, BLACK, PenStyle::Dot);
+    dash.set_pen(1, BLACK, PenStyle::Dash);
+    dot.line(0, 5, 100, 5);
+    dash.line(0, 5, 100, 5);
+    EXPECT_NE(painted(dot), painted(dash));
+}
+
+TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
+    // The range-switch arrows of the multimeter panel: box (142,409)-(278,544).
+    Canvas k(420, 612);
+    k.set_pen(1, BLUE);
+    k.arc(142, 409, 278, 544, 271, 446, 150, 446);  // right to left over the top
+    const auto upper = painted(k);
+    ASSERT_FALSE(upper.empty());
+    int top = 10000, bottom = -1;
+    for (const auto& [x, y] : upper) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        EXPECT_GE(x, 142);
+        EXPECT_LT(x, 278);
+    }
+    EXPECT_EQ(top, 409);        // reaches the top of the box
+    EXPECT_LE(bottom, 447);     // and stays above the rays' ends
+
+    Canvas l(420, 612);
+    l.set_pen(1, BLUE);
+    l.arc(142, 409, 278, 544, 150, 507, 271, 507);  // left to right under the bottom
+    int ltop = 10000, lbottom = -1;
+    for (const auto& [x, y] : painted(l)) {
+        ltop = std::min(ltop, y);
+        lbottom = std::max(lbottom, y);
+    }
+    EXPECT_GE(ltop, 506);
+    EXPECT_EQ(lbottom, 543);
+
+    // Swapping the ends takes the other side.
+    Canvas m(420, 612);
+    m.set_pen(1, BLUE);
+    m.arc(142, 409, 278, 544, 150, 446, 271, 446);
+    int mbottom = -1;
+    for (const auto& [x, y] : painted(m)) mbottom = std::max(mbottom, y);
+    EXPECT_EQ(mbottom, 543);
+}
+
+TEST_F(CanvasTest, RectangleSpansHalfOpenBoxWithPenOutlineAndBrushFill) {
+    canvas.set_pen(1, BLACK);
+    canvas.set_brush(RED);
+    canvas.rectangle(5, 5, 15, 12);
+    EXPECT_EQ(canvas.pixel(5, 5), BLACK);
+    EXPECT_EQ(canvas.pixel(14, 11), BLACK);
+    EXPECT_EQ(canvas.pixel(14, 5), BLACK);
+    EXPECT_EQ(canvas.pixel(5, 11), BLACK);
+    EXPECT_EQ(canvas.pixel(10, 8), RED);
+    EXPECT_EQ(canvas.pixel(15, 8), WHITE);
+    EXPECT_EQ(canvas.pixel(10, 12), WHITE);
+
+    Canvas hollow(40, 40);
+    hollow.set_pen(1, BLACK);
+    hollow.set_hollow_brush();
+    hollow.rectangle(5, 5, 15, 12);
+    EXPECT_EQ(hollow.pixel(10, 8), WHITE);
+    EXPECT_EQ(painted(hollow).size(), 2u * 10 + 2u * 5);
+}
+
+TEST_F(CanvasTest, EllipseAndRoundedRectangleStayInsideTheirBoxAndFill) {
+    canvas.set_pen(1, BLACK);
+    canvas.set_brush(RED);
+    canvas.ellipse(10, 10, 31, 21);
+    for (const auto& [x, y] : painted(canvas)) {
+        EXPECT_GE(x, 10);
+        EXPECT_LE(x, 30);
+        EXPECT_GE(y, 10);
+        EXPECT_LE(y, 20);
+    }
+    EXPECT_EQ(canvas.pixel(10, 15), BLACK);  // leftmost
+    EXPECT_EQ(canvas.pixel(30, 15), BLACK);  // rightmost
+    EXPECT_EQ(canvas.pixel(20, 10), BLACK);  // top
+    EXPECT_EQ(canvas.pixel(20, 15), RED);    // inside
+    EXPECT_EQ(canvas.pixel(11, 11), WHITE);  // outside, in the box corner
+
+    Canvas r(80, 40);
+    r.set_pen(1, BLACK);
+    r.set_brush(RED);
+    r.rounded_rectangle(10, 5, 61, 30, 20, 20);
+    EXPECT_EQ(r.pixel(10, 5), WHITE);  // the corner is rounded off
+    EXPECT_EQ(r.pixel(35, 5), BLACK);
+    EXPECT_EQ(r.pixel(10, 17), BLACK);
+    EXPECT_EQ(r.pixel(35, 17), RED);
+    for (const auto& [x, y] : painted(r)) {
+        EXPECT_GE(x, 10);
+        EXPECT_LE(x, 60);
+        EXPECT_GE(y, 5);
+        EXPECT_LE(y, 29);
+    }
+}
+
+TEST_F(CanvasTest, PolygonIsFilledAndOutlined) {
+    canvas.set_pen(1, BLACK);
+    canvas.set_brush(RED);
+    canvas.polygon({{5, 5}, {30, 5}, {30, 30}});
+    EXPECT_EQ(canvas.pixel(5, 5), BLACK);
+    EXPECT_EQ(canvas.pixel(30, 30), BLACK);
+    EXPECT_EQ(canvas.pixel(25, 10), RED);
+    EXPECT_EQ(canvas.pixel(10, 25), WHITE);
+}
+
+QImage picture_with(QColor background, QColor mark) {
+    QImage p(4, 4, QImage::Format_RGB32);
+    p.fill(background);
+    p.setPixelColor(1, 1, mark);
+    return p;
+}
+
+TEST_F(CanvasTest, PicturesDrawOpaqueOrWithAKeyColourLeftTransparent) {
+    canvas.fill(BLUE);
+    canvas.draw_picture(0, 0, picture_with(Qt::white, Qt::red));
+    EXPECT_EQ(canvas.pixel(0, 0), WHITE);
+    EXPECT_EQ(canvas.pixel(1, 1), RED);
+
+    canvas.fill(BLUE);
+    canvas.draw_picture_keyed(10, 10, picture_with(Qt::white, Qt::red));
+    EXPECT_EQ(canvas.pixel(10, 10), BLUE);
+    EXPECT_EQ(canvas.pixel(11, 11), RED);
+
+    // The resistance-box knobs use the colour value 4 as their key; white is drawn.
+    canvas.fill(BLUE);
+    canvas.draw_picture_keyed(20, 20, picture_with(QColor(4, 0, 0), Qt::white), rgb(4, 0, 0));
+    EXPECT_EQ(canvas.pixel(20, 20), BLUE);
+    EXPECT_EQ(canvas.pixel(21, 21), WHITE);
+
+    // Clipped at the edges without harm.
+    canvas.draw_picture(38, -2, picture_with(Qt::red, Qt::red));
+    EXPECT_EQ(canvas.pixel(39, 0), RED);
+    EXPECT_EQ(canvas.pixel(39, 2), BLUE);
+}
+
+TEST_F(CanvasTest, StretchedPicturesScaleEveryPixelAndKeepTheKeyExact) {
+    QImage p(2, 2, QImage::Format_RGB32);
+    p.setPixelColor(0, 0, Qt::red);
+    p.setPixelColor(1, 0, Qt::white);
+    p.setPixelColor(0, 1, Qt::white);
+    p.setPixelColor(1, 1, Qt::black);
+    canvas.fill(BLUE);
+    canvas.draw_picture_stretched(0, 0, 10, 10, p);
+    EXPECT_EQ(canvas.pixel(0, 0), RED);
+    EXPECT_EQ(canvas.pixel(4, 4), RED);
+    EXPECT_EQ(canvas.pixel(5, 0), WHITE);
+    EXPECT_EQ(canvas.pixel(9, 9), BLACK);
+    EXPECT_EQ(canvas.pixel(10, 10), BLUE);
+
+    canvas.fill(BLUE);
+    canvas.draw_picture_stretched_keyed(0, 0, 10, 10, p);
+    EXPECT_EQ(canvas.pixel(7, 2), BLUE);
+    EXPECT_EQ(canvas.pixel(2, 7), BLUE);
+    EXPECT_EQ(canvas.pixel(2, 2), RED);
+    EXPECT_EQ(canvas.pixel(7, 7), BLACK);
+}
+
+TEST_F(CanvasTest, CopiesPlaceAnotherCanvasOrARegionOfIt) {
+    Canvas back(20, 20, RED);
+    back.set_pixel(3, 4, BLACK);
+    canvas.copy_from(back, 30, 30);  // clipped to 10 x 10
+    EXPECT_EQ(canvas.pixel(29, 29), WHITE);
+    EXPECT_EQ(canvas.pixel(30, 30), RED);
+    EXPECT_EQ(canvas.pixel(33, 34), BLACK);
+    EXPECT_EQ(canvas.pixel(39, 39), RED);
+
+    Canvas front(40, 40);
+    front.copy_region(back, 2, 3, 3, 3, 0, 0);
+    EXPECT_EQ(front.pixel(1, 1), BLACK);
+    EXPECT_EQ(front.pixel(2, 2), RED);
+    EXPECT_EQ(front.pixel(3, 3), WHITE);
+}
+
+TEST_F(CanvasTest, FontSizesArePointsAt96Dpi) {
+    const std::pair<int, int> sizes[] = {{8, 11}, {9, 12}, {11, 15}, {14, 19}, {24, 32}, {36, 48}};
+    for (const auto& [points, px] : sizes) {
+        CanvasFont f;
+        f.size = points;
+        EXPECT_EQ(qfont_from_canvas_font(f).pixelSize(), px) << points;
+    }
+    CanvasFont zero;
+    zero.size = 0;
+    EXPECT_EQ(qfont_from_canvas_font(zero).pixelSize(), 12);
+}
+
+TEST_F(CanvasTest, ChineseTextInSongTiRendersInsideItsCell) {
+    EXPECT_EQ(QFontInfo(qfont_from_canvas_font(CanvasFont{})).family(), QStringLiteral("Noto Serif CJK SC"));
+    Canvas k(200, 60);
+    CanvasFont f;
+    f.face = "宋体";
+    f.size = 12;
+    k.set_font(f);
+    k.set_text_colour(RED);
+    k.text_out(10, 10, "电源电压");
+    const Point extent = k.text_extent("电源电压");
+    EXPECT_EQ(extent.x, 4 * 16);
+    EXPECT_GE(extent.y, 16);
+    const auto ink = painted(k);
+    EXPECT_GT(ink.size(), 50u);
+    for (const auto& [x, y] : ink) {
+        EXPECT_EQ(k.pixel(x, y), RED) << "no anti-aliasing shades";
+        EXPECT_GE(x, 10);
+        EXPECT_LT(x, 10 + extent.x);
+        EXPECT_GE(y, 10);
+        EXPECT_LT(y, 10 + extent.y);
+    }
+}
+
+TEST_F(CanvasTest, OpaqueTextFillsItsCellAndBoldIsWider) {
+    Canvas k(200, 40);
+    CanvasFont f;
+    f.face = "Arial";
+    f.size = 12;
+    k.set_font(f);
+    k.set_text_background(true, BLUE);
+    k.text_out(5, 5, "Ab");
+    const Point e = k.text_extent("Ab");
+    EXPECT_EQ(k.pixel(5, 5), BLUE);
+    EXPECT_EQ(k.pixel(5 + e.x - 1, 5 + e.y - 1), BLUE);
+    EXPECT_EQ(k.pixel(5 + e.x, 5), WHITE);
+
+    const int plain = k.text_extent("rrrr").x;
+    k.set_font_bold(true);
+    EXPECT_GT(k.text_extent("rrrr").x, plain);
+    EXPECT_TRUE(k.font().bold);
+    EXPECT_EQ(k.font().face, "Arial");
+}
+
+TEST_F(CanvasTest, TurnedTextRisesToTheRight) {
+    Canvas k(200, 200);
+    CanvasFont f;
+    f.face = "Arial";
+    f.size = 14;
+    f.angle = 900;  // a quarter turn counter-clockwise: reads bottom to top
+    k.set_font(f);
+    k.text_out(100, 150, "MMMMMM");
+    const auto ink = painted(k);
+    ASSERT_FALSE(ink.empty());
+    int top = 1000, right = 0;
+    for (const auto& [x, y] : ink) {
+        top = std::min(top, y);
+        right = std::max(right, x);
+    }
+    EXPECT_LT(top, 100);    // runs upwards from the start point
+    EXPECT_LE(right, 130);  // and stays narrow
+}
+
+}  // namespace
+}  // namespace vt
