@@ -9,6 +9,7 @@ PACKAGES=(
   nettle-dev libgif-dev libjpeg-dev libeigen3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ngspice
+  clang libclang-rt-14-dev
   xvfb xauth
   fonts-noto-cjk fonts-liberation2 fontconfig
 )
