@@ -49,10 +49,8 @@ TEST(RenderZeroing, WindowPlacesAndHeights) {
     EXPECT_EQ(dial_window_alone(1281).left, 640 - 228);
     EXPECT_EQ(dial_window_side_by_side(1, 1280).left, 640 - 462);
     EXPECT_EQ(dial_window_side_by_side(2, 1280).left, 646);
-    EXPECT_EQ(dial_window_heights(1, 40).window, 310);
-    EXPECT_EQ(dial_window_heights(1, 40).canvas, 310);
-    EXPECT_EQ(dial_window_heights(0, 40).window, 232);
-    EXPECT_EQ(dial_window_heights(0, 40).canvas, 232);
+    EXPECT_EQ(dial_canvas_height(1), 310);
+    EXPECT_EQ(dial_canvas_height(0), 232);
 }
 
 TEST(RenderZeroing, PreZeroedModeResetsMetersOnly) {
@@ -81,6 +79,31 @@ TEST(RenderZeroing, BindingFollowsRename) {
     EXPECT_EQ(lab.dial_windows[0].meter_name, "理想电流表1");
     EXPECT_EQ(lab.dial_windows[1].meter_name, "电压表1");
     EXPECT_EQ(follow_renamed_meter(lab, "电阻1", "理想电阻1"), 0);
+}
+
+TEST(RenderZeroing, ReconcileRenamedAndDeletedMeters) {
+    EXPECT_EQ(converted_meter_name("电流表2"), "理想电流表2");
+    EXPECT_EQ(converted_meter_name("理想电流表2"), "理想电流表2");
+    EXPECT_EQ(converted_meter_name("电理想流理想表"), "理想电流表");
+
+    ApparatusLab lab;
+    Component a;
+    a.kind = "流表双";
+    a.name = "理想电流表1";  // converted after it was bound
+    Component v;
+    v.kind = "压表单";
+    v.name = "电压表1";
+    lab.components = {a, v};
+    lab.dial_windows[0] = {1, "电流表1", 0};
+    lab.dial_windows[1] = {1, "电压表1", 0};
+    EXPECT_EQ(reconcile_dial_binding(lab, 1), DialBinding::Followed);
+    EXPECT_EQ(lab.dial_windows[0].meter_name, "理想电流表1");
+    EXPECT_EQ(reconcile_dial_binding(lab, 1), DialBinding::Intact);
+    EXPECT_EQ(reconcile_dial_binding(lab, 2), DialBinding::Intact);
+    lab.components.pop_back();  // the voltmeter is deleted
+    EXPECT_EQ(reconcile_dial_binding(lab, 2), DialBinding::Gone);
+    lab.dial_windows[1].open = 0;
+    EXPECT_EQ(reconcile_dial_binding(lab, 2), DialBinding::Intact);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apparatus/render/render_geometry.h"
+#include "core/records.h"
 
 namespace vt {
 
@@ -49,15 +50,10 @@ DialWindowPlacement dial_window_side_by_side(int window, int screen_width) {
     return {window == 1 ? half - 462 : half + 6, 0};
 }
 
-DialWindowHeights dial_window_heights(int manual_zeroing, int frame_delta_y) {
-    if (manual_zeroing == 1) return {310, 350 - frame_delta_y};
-    return {232, 272 - frame_delta_y};
-}
+int dial_canvas_height(int manual_zeroing) { return manual_zeroing == 1 ? 310 : 232; }
 
 int find_component_by_name(const std::vector<Component>& components, const std::string& name) {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i].name == name) return static_cast<int>(i) + 1;
-    return 0;
+    return find_record_by_name(components, name);
 }
 
 void reset_meter_zeroing(std::vector<Component>& components) {
@@ -79,6 +75,37 @@ int follow_renamed_meter(ApparatusLab& lab, const std::string& old_name, const s
         }
     }
     return changed;
+}
+
+std::string converted_meter_name(const std::string& name) {
+    static const std::string IDEAL = "理想";
+    std::string base;
+    for (std::size_t i = 0; i < name.size();) {
+        if (name.compare(i, IDEAL.size(), IDEAL) == 0) {
+            i += IDEAL.size();
+        } else {
+            base += name[i];
+            ++i;
+        }
+    }
+    return IDEAL + base;
+}
+
+DialBinding reconcile_dial_binding(ApparatusLab& lab, int k) {
+    if (k < 1 || k > 2) return DialBinding::Intact;
+    auto& w = lab.dial_windows[static_cast<std::size_t>(k - 1)];
+    if (w.open != 1) return DialBinding::Intact;
+    auto is_meter = [&](const std::string& name) {
+        const int i = find_component_by_name(lab.components, name);
+        return i > 0 && is_analogue_meter_kind(lab.components[static_cast<std::size_t>(i - 1)].kind);
+    };
+    if (is_meter(w.meter_name)) return DialBinding::Intact;
+    const std::string renamed = converted_meter_name(w.meter_name);
+    if (!w.meter_name.empty() && renamed != w.meter_name && is_meter(renamed)) {
+        w.meter_name = renamed;
+        return DialBinding::Followed;
+    }
+    return DialBinding::Gone;
 }
 
 }  // namespace vt

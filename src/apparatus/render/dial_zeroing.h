@@ -37,13 +37,9 @@ struct DialWindowPlacement {
 DialWindowPlacement dial_window_alone(int screen_width);
 DialWindowPlacement dial_window_side_by_side(int window, int screen_width);  // window 1 or 2
 
-// Heights of a dial window and its front canvas by the zeroing mode: the
-// screw below the dial needs the taller window.
-struct DialWindowHeights {
-    int canvas = 232;
-    int window = 272;
-};
-DialWindowHeights dial_window_heights(int manual_zeroing, int frame_delta_y);
+// Height of a dial window's front canvas by the zeroing mode: the screw
+// below the dial needs the taller canvas.
+int dial_canvas_height(int manual_zeroing);
 
 // Index (1-based) of the first component named `name`, 0 if none.
 int find_component_by_name(const std::vector<Component>& components, const std::string& name);
@@ -56,5 +52,18 @@ void reset_meter_zeroing(std::vector<Component>& components);
 // range conversion is followed under its new name. Returns the windows (bit 1
 // for window 1, bit 2 for window 2) whose binding changed.
 int follow_renamed_meter(ApparatusLab& lab, const std::string& old_name, const std::string& new_name);
+
+// The name a meter gets from its range conversion: every "理想" taken out,
+// one put in front.
+std::string converted_meter_name(const std::string& name);
+
+// What became of an open dial window's meter.
+enum class DialBinding : int {
+    Intact = 0,    // the bound name names an analogue meter
+    Followed = 1,  // the meter was renamed by its conversion; the binding now names it
+    Gone = 2,      // no such meter any more: the window must close
+};
+// Checks dial window k (1 or 2); a closed window is always Intact.
+DialBinding reconcile_dial_binding(ApparatusLab& lab, int k);
 
 }  // namespace vt

@@ -1,0 +1,388 @@
+#include "apparatus/render/apparatus_redraw.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "apparatus/render/dial_zeroing.h"
+#include "apparatus/render/hint_lines.h"
+#include "apparatus/render/render_geometry.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "platform/draw_helpers.h"
+
+namespace vt {
+
+const char* const DEFAULT_APPARATUS_HINT =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+    "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+    "停止放置：右击实验区可停止放置，并切换到选择工具。 "
+    "移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+
+const QImage* picture_at(const std::vector<QImage>& table, int index) {
+    if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
+    const QImage& p = table[static_cast<std::size_t>(index)];
+    return p.isNull() ? nullptr : &p;
+}
+
+const QImage* meter_dial_picture(const PictureSet& pictures, const std::string& kind) {
+    const int s = meter_body_slot(kind);
+    return s < 0 ? nullptr : picture_at(pictures.meter_dial_pictures, s - 19);
+}
+
+namespace {
+
+// Pictures of the lab are drawn with their white background left out.
+void keyed(Canvas& back, const QImage* p, int x, int y) {
+    if (p) back.draw_picture_keyed(x, y, *p);
+}
+void opaque(Canvas& back, const QImage* p, int x, int y) {
+    if (p) back.draw_picture(x, y, *p);
+}
+void slot_keyed(Canvas& back, const PictureSet& pics, int s, int x, int y) {
+    keyed(back, picture_at(pics.apparatus_pictures, s), x, y);
+}
+
+// True when some wire ends on a terminal of the named component (a terminal
+// name is the component name plus one mark character).
+bool terminal_wired(const std::vector<Wire>& wires, const std::string& name) {
+    for (const auto& w : wires)
+        if (drop_last_chars(w.start, 1) == name || drop_last_chars(w.end, 1) == name) return true;
+    return false;
+}
+
+bool flames_shown(const ApparatusLab& lab, const DisplaySettings& d) {
+    return lab.source_shorted == 1 && d.short_circuit_text_only == 0;
+}
+
+void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c, bool flames) {
+    auto s = power_supply_picture(c.state_a, c.state_b);
+    if (!s) return;
+    auto draw_flames = [&] {
+        if (!flames) return;
+        for (const auto& f : s->flames) keyed(back, picture_or_null(pics.flame_picture), c.x + f.x, c.y + f.y);
+    };
+    if (s->flames_before_picture) draw_flames();
+    slot_keyed(back, pics, s->slot, c.x, c.y);
+    if (!s->flames_before_picture) draw_flames();
+}
+
+void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
+               const ApparatusLab& lab, const DisplaySettings& d, const ApparatusRenderHooks& hooks) {
+    if (index == lab.selected && c.params_hidden == 0 && hooks.set_lamp_state_text)
+        hooks.set_lamp_state_text(c.state_a == 7 ? "断路" : c.state_a == -1 ? "短路" : "正常");
+    const int base = c.kind == "电灯" ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
+    auto l = lamp_picture(base, c.state_a, c.energised, d.burnt_lamp_unchanged);
+    if (!l) return;
+    c.state_a = l->state_a;
+    slot_keyed(back, pics, l->slot, c.x, c.y);
+}
+
+void draw_rheostat_with_marks(Canvas& back, const PictureSet& pics, const Component& c,
+                              const DisplaySettings& d) {
+    draw_rheostat(back, pics, c.x, c.y, c.state_a);
+    if (d.label_display != "全部隐藏")
+        draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0,
+                             c.x + 98, c.y + 56, d.large_labels, d.r_letter_slant == 1);
+    if (d.rheostat_marks > 0) {
+        back.set_font_size(d.large_labels == 1 ? 12 : 10);
+        for (const auto& m : rheostat_marks(c.state_a, d.rheostat_marks, d.large_labels))
+            back.text_out(c.x + m.offset.x, c.y + m.offset.y, m.letter);
+    }
+}
+
+void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
+    slot_keyed(back, pics, slot::TEST_STAND_RAIL, c.x, c.y);
+    slot_keyed(back, pics, slot::TEST_STAND_CLIP_2, c.x + c.state_b, c.y);
+    const auto w = test_stand_wire(c.state_a, c.state_b, c.rated_current, c.value_a);
+    back.set_pen(w.pen_width, w.colour, PenStyle::Solid);
+    back.line(c.x + w.from.x, c.y + w.from.y, c.x + w.to.x, c.y + w.to.y);
+    slot_keyed(back, pics, slot::TEST_STAND_CLIP_1, c.x + c.state_a, c.y);
+}
+
+void draw_flask(Canvas& back, const PictureSet& pics, Component& c) {
+    const auto col = flask_column(c.y, c.rated_power);
+    c.rated_voltage = col.top;
+    slot_keyed(back, pics, slot::FLASK, c.x, c.y);
+    if (const QImage* liquid = picture_at(pics.apparatus_pictures, slot::FLASK_LIQUID); liquid && col.height > 0)
+        back.draw_picture_stretched(c.x + 58, col.top, 4, col.height, *liquid);
+    if (c.params_hidden != 0) return;
+    back.set_font_bold(true);
+    back.set_font_size(15);
+    const std::string r = hint_number(c.resistance);
+    const int w = back.text_extent(r).x;
+    back.text_out(c.x + 62 - (w + 22) / 2, c.y + 385, r);
+    back.set_font_size(16);
+    back.text_out(c.x + w / 2 + 51, c.y + 386, "Ω");
+    back.set_font_bold(false);
+}
+
+// The picture step of one component (everything but the multimeter, which is
+// drawn over the wires).
+void draw_component(Canvas& back, const PictureSet& pics, ApparatusLab& lab, int index,
+                    const DisplaySettings& d) {
+    Component& c = lab.components[static_cast<std::size_t>(index - 1)];
+    const std::string& k = c.kind;
+    if (k == "电源") {
+        draw_power_supply(back, pics, c, flames_shown(lab, d));
+    } else if (k == "开关" || k == "双掷" || k == "电铃" || k == "电阻" || k == "电阻箱" ||
+               k == "电动机" || k == "二极管" || k == "接线柱") {
+        slot_keyed(back, pics, apparatus_picture_slot(c, d.burnt_lamp_unchanged), c.x, c.y);
+    } else if (k == "变阻器") {
+        draw_rheostat_with_marks(back, pics, c, d);
+    } else if (k == "电阻测试") {
+        draw_test_stand(back, pics, c);
+    } else if (k == "电热烧瓶") {
+        draw_flask(back, pics, c);
+    }
+}
+
+struct MeterLines {
+    std::string voltmeters, galvanometers, ammeters, multimeter;
+};
+
+void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Component& c,
+                const ApparatusRenderHooks& hooks, bool rebuild_hint, MeterLines& lines) {
+    const bool voltmeter = c.kind == "压表单" || c.kind == "压表双";
+    // A meter outside any working circuit reads nothing; its needle rests too.
+    if (c.energised != 1) (voltmeter ? c.voltage : c.current) = 0;
+    c.rated_power = draw_apparatus_meter(back, c, pics);
+    if (!rebuild_hint) return;
+    const bool wired = c.energised == 1 ? false : terminal_wired(lab.wires, c.name);
+    std::string line = meter_hint_line(c, wired);
+    if (voltmeter)
+        lines.voltmeters += line;
+    else if (c.kind == "流计单")
+        lines.galvanometers += line;
+    else
+        lines.ammeters += line;
+    if (!hooks.draw_enlarged_meter_dial) return;
+    if (lab.dial_windows[0].open == 1 && lab.dial_windows[0].meter_name == c.name)
+        hooks.draw_enlarged_meter_dial(1);
+    else if (lab.dial_windows[1].open == 1 && lab.dial_windows[1].meter_name == c.name)
+        hooks.draw_enlarged_meter_dial(2);
+}
+
+void draw_label(Canvas& back, const Component& c, const ApparatusLab& lab, const DisplaySettings& d) {
+    if (d.label_display == "全部隐藏" || c.kind == "变阻器") return;
+    if (c.kind == "电源" && d.label_display == "隐藏电源") return;
+    const Point off = apparatus_label_offset(c, flames_shown(lab, d), d.large_labels);
+    draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0, c.x + off.x,
+                         c.y + off.y, d.large_labels, d.r_letter_slant == 1);
+}
+
+CanvasFont label_font() { return CanvasFont{}; }  // "宋体", 9
+
+}  // namespace
+
+void draw_rheostat(Canvas& back, const PictureSet& pics, int x, int y, int contact) {
+    slot_keyed(back, pics, slot::RHEOSTAT_BODY, x, y);
+    slot_keyed(back, pics, slot::RHEOSTAT_SLIDER, x + contact + 41, y);
+}
+
+double draw_apparatus_meter(Canvas& back, const Component& c, const PictureSet& pics) {
+    if (int s = meter_body_slot(c.kind); s >= 0) slot_keyed(back, pics, s, c.x, c.y);
+    opaque(back, numbered_picture(pics.meter_screw_pictures, c.state_b), c.x + 65, c.y + 95);
+    const double a = meter_needle_degrees(c.kind, c.value_a, c.current, c.voltage, c.rated_current,
+                                          c.rated_voltage);
+    const double r = a * DEG_TO_RAD;
+    const auto n = meter_needle_line(c.x, c.y, r);
+    back.set_pen(2, rgb(255, 0, 0), PenStyle::Solid);
+    back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
+    return r;
+}
+
+double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_width,
+                                 const PictureSet& pics) {
+    const int x = m.x, y = m.y;
+    slot_keyed(back, pics, slot::MULTIMETER_BODY, x, y);
+    opaque(back, numbered_picture(pics.multimeter_switch_pictures, m.state_a), x + 37, y + 126);
+    opaque(back, numbered_picture(pics.multimeter_screw_pictures, m.state_b), x + 61, y + 88);
+    const double a =
+        multimeter_needle_degrees(m.state_a, m.value_a, m.voltage, m.current, m.reading, m.resistance);
+    const double r = a * DEG_TO_RAD;
+    const auto n = multimeter_needle_line(x, y, r);
+    back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
+    back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
+
+    const Point red_tip{m.ints[0], m.ints[1]};
+    const Point black_tip{m.ints[2], m.ints[3]};
+    back.set_pen(wire_width, rgb(0, 0, 0), PenStyle::Solid);
+    back.polyline(probe_lead_points(pics.black_probe_lead_curve, {x + 41, y + 211}, {x + 77, y + 370}, black_tip));
+    keyed(back, picture_or_null(pics.black_probe_picture), black_tip.x - 80, black_tip.y - 80);
+    back.set_pen(wire_width, rgb(255, 0, 0), PenStyle::Solid);
+    back.polyline(probe_lead_points(pics.red_probe_lead_curve, {x + 98, y + 211}, {x - 1, y + 373}, red_tip));
+    keyed(back, picture_or_null(pics.red_probe_picture), red_tip.x, red_tip.y - 80);
+    return r;
+}
+
+void draw_flask_thermometer(Canvas& back, const PictureSet& pics, int px, int py, int step,
+                            int box_width, int rise, int pen_width, Colour border, Colour fill,
+                            double t) {
+    const int old_width = back.pen_width();
+    const Colour old_pen = back.pen_colour();
+    const PenStyle old_style = back.pen_style();
+    const bool old_hollow = back.brush_hollow();
+    const Colour old_brush = back.brush_colour();
+    const Colour old_text = back.text_colour();
+
+    back.set_pen(pen_width, border, PenStyle::Solid);
+    back.set_brush(fill);
+    back.polygon({{px, py}, {px + step, py}, {px + step, py - 30}});
+    back.rounded_rectangle(px + step, py - rise + 60, px + step + box_width, py + 59, 40, 40);
+    // Wipe the box's border where the pointer joins it: pointer and box read as one bubble.
+    back.set_pen_colour(fill);
+    back.line(px + step, py - 28, px + step, py - 28);
+    back.line(px + step, py - 2, px + step, py - 27);
+
+    const auto band = thermometer_band(t);
+    if (band.element >= 1) opaque(back, numbered_picture(pics.thermometer_pictures, band.element), px + step + 17, py - rise + 61);
+    if (const QImage* slice = numbered_picture(pics.thermometer_pictures, 7); slice && band.column > 0)
+        back.draw_picture_stretched(px + step + 42, py - rise + 211 - band.column, 15, band.column, *slice);
+
+    back.set_pen(old_width, old_pen, old_style);
+    if (old_hollow)
+        back.set_hollow_brush();
+    else
+        back.set_brush(old_brush);
+    back.set_text_colour(old_text);
+}
+
+void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
+    const int w = back.width();
+    const char* button = clock.frozen == 1 ? "恢 复" : "冻 结";
+    CanvasFont f;
+    f.face = "宋体";
+    f.size = 36;
+    f.bold = true;
+    back.set_font(f);
+    back.set_text_colour(rgb(96, 96, 96));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", clock.seconds);
+    back.text_out(w - 60, 5, buf);
+    back.text_out(w - 85, 0, ":");
+    std::snprintf(buf, sizeof buf, "%02d", clock.minutes);
+    back.text_out(w - 135, 5, buf);
+    back.set_font_size(12);
+    back.set_font_bold(false);
+    back.set_pen(1, rgb(128, 128, 128), PenStyle::Solid);
+    back.set_text_colour(rgb(128, 128, 128));
+    back.rounded_rectangle(w - 123, 53, w - 22, 77, 5, 5);
+    back.text_out(w - 93, 57, button);
+}
+
+void draw_annotation(Canvas& back, const Annotation& note) {
+    back.set_font(canvas_font_from_spec(note.font));
+    back.set_text_colour(note.colour);
+    std::size_t start = 0;
+    int k = 0;
+    while (true) {
+        const std::size_t end = note.text.find("\r\n", start);
+        const std::string line = note.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        back.text_out(note.x, note.y + note.line_height * k, line);
+        if (end == std::string::npos) break;
+        start = end + 2;
+        ++k;
+    }
+}
+
+std::string apparatus_hint_box_text(const ApparatusLab& lab) {
+    if (lab.wires.empty()) return DEFAULT_APPARATUS_HINT;
+    return filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text);
+}
+
+void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings& d,
+                          const ApparatusGesture& g, const PictureSet& pics,
+                          const ApparatusRenderHooks& hooks, bool rebuild_hint) {
+    // 1. A clean sheet in the label font.
+    back.fill(APPARATUS_BACKGROUND);
+    back.set_text_colour(0);
+    back.set_font(label_font());
+    back.set_hollow_brush();
+
+    // A dial window never shows a meter that is not there any more.
+    int followed = 0;
+    for (int k = 1; k <= 2; ++k) {
+        switch (reconcile_dial_binding(lab, k)) {
+            case DialBinding::Intact: break;
+            case DialBinding::Followed: followed |= k; break;
+            case DialBinding::Gone:
+                if (hooks.close_dial_window) hooks.close_dial_window(k);
+                lab.dial_windows[static_cast<std::size_t>(k - 1)] = DialWindowBinding{};
+                break;
+        }
+    }
+
+    // 2. Components in array order, each with its label: later ones cover earlier ones.
+    MeterLines lines;
+    const int count = static_cast<int>(lab.components.size());
+    for (int i = 1; i <= count; ++i) {
+        Component& c = lab.components[static_cast<std::size_t>(i - 1)];
+        if (is_analogue_meter_kind(c.kind))
+            meter_step(back, pics, lab, c, hooks, rebuild_hint, lines);
+        else if (c.kind == "电灯" || c.kind == "温变电灯")
+            draw_lamp(back, pics, c, i, lab, d, hooks);
+        else
+            draw_component(back, pics, lab, i, d);
+        draw_label(back, c, lab, d);
+    }
+
+    // A window that followed its renamed meter shows it with the new needle angle.
+    if (!rebuild_hint && hooks.draw_enlarged_meter_dial)
+        for (int k = 1; k <= 2; ++k)
+            if (followed & k) hooks.draw_enlarged_meter_dial(k);
+
+    // 3. Wires; a probe contact has no points and is not drawn.
+    for (const auto& w : lab.wires)
+        if (!w.points.empty()) draw_polyline(back, w.points, lab.wire_width, w.colour);
+
+    // 4. The multimeter over the wires, its leads over everything below.
+    if (lab.multimeter_index >= 1 && lab.multimeter_index <= count) {
+        Component& m = lab.components[static_cast<std::size_t>(lab.multimeter_index - 1)];
+        if (m.kind == "多用表") {
+            if (rebuild_hint) lines.multimeter = multimeter_hint_line(m, m.energised == 1 ? false : terminal_wired(lab.wires, m.name));
+            m.rated_power = draw_apparatus_multimeter(back, m, lab.wire_width, pics);
+            if (rebuild_hint && lab.multimeter_window.open == 1 && hooks.draw_multimeter_window)
+                hooks.draw_multimeter_window();
+        }
+    }
+
+    // 5. Thermometer close-ups of the flasks that show them.
+    for (const auto& c : lab.components)
+        if (c.kind == "电热烧瓶" && c.state_b == 1)
+            draw_flask_thermometer(back, pics, c.x + 75, static_cast<int>(c.rated_voltage), 30, 100, 154, 2,
+                                   rgb(128, 128, 128), rgb(255, 255, 255), c.rated_power);
+
+    // 6 - 8. Notes, arrows, pen drawings.
+    for (const auto& a : lab.annotations) draw_annotation(back, a);
+    for (const auto& a : lab.arrows)
+        draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, a.start_x, a.start_y, a.dx, a.dy);
+    for (const auto& drawing : lab.pen_drawings)
+        for (const auto& s : drawing.strokes) draw_polyline(back, s.points, s.width, s.colour);
+
+    // 9. The shape being drawn, at most one.
+    if (g.wire_in_progress == 1)
+        draw_polyline(back, g.wire_in_progress_points, lab.wire_width, lab.current_colour);
+    else if (g.arrow_in_progress == 1)
+        draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
+                   g.press_x, g.press_y, g.arrow_end_x - g.press_x, g.arrow_end_y - g.press_y);
+    else if (g.stroke_in_progress == 1)
+        draw_polyline(back, g.stroke_in_progress_record.points, g.stroke_in_progress_record.width,
+                      g.stroke_in_progress_record.colour);
+
+    // 10 - 11. Zeroing marker and run clock.
+    if (d.manual_zeroing == 1)
+        keyed(back, picture_or_null(pics.zeroing_marker_picture), 2, 2);
+    if (d.flask_clock_shown == 1 && lab.flask_clock.active == 1) draw_flask_clock(back, lab.flask_clock);
+
+    // 12 - 13. Show the finished picture; keep the note editor on top.
+    if (hooks.present) hooks.present(back);
+    if (hooks.repaint_annotation_editor) hooks.repaint_annotation_editor();
+
+    // 14 - 15. The hint.
+    if (rebuild_hint)
+        lab.hint_text = compose_apparatus_hint(lab.general_hint, lines.voltmeters, lines.galvanometers,
+                                               lines.ammeters, lines.multimeter);
+    if (hooks.set_hint_box) hooks.set_hint_box(apparatus_hint_box_text(lab));
+}
+
+}  // namespace vt

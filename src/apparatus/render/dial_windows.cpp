@@ -1,0 +1,305 @@
+#include "apparatus/render/dial_windows.h"
+
+#include <QCloseEvent>
+
+#include "apparatus/render/dial_zeroing.h"
+#include "apparatus/render/render_geometry.h"
+#include "apparatus/render/render_pictures.h"
+#include "platform/canvas_widget.h"
+#include "platform/qt_text.h"
+#include "platform/windows.h"
+
+namespace vt {
+namespace {
+
+constexpr int DIAL_WIDTH = 441;
+constexpr int DIAL_BACK_HEIGHT = 451;
+constexpr int DIAL_MARGIN = 4;
+
+// A dial window: reports its closing so that its binding is cleared.
+class DialWindowWidget : public QWidget {
+public:
+    DialWindowWidget(QWidget* owner, std::function<void()> on_close)
+        : QWidget(owner, Qt::Window), on_close_(std::move(on_close)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    void forget_owner() { on_close_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (auto f = std::move(on_close_)) {
+            on_close_ = nullptr;
+            f();
+        }
+        event->accept();
+    }
+
+private:
+    std::function<void()> on_close_;
+};
+
+CanvasFont dial_name_font() {
+    CanvasFont f;
+    f.face = "宋体";
+    f.size = 22;
+    f.bold = true;
+    return f;
+}
+
+}  // namespace
+
+void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet& pictures,
+                         int manual_zeroing, int large_name_shown, int screw_hover) {
+    back.fill(rgb(255, 255, 255));
+    if (const QImage* face = meter_dial_picture(pictures, meter.kind)) back.draw_picture(0, 0, *face);
+    const auto n = dial_needle_line(meter.rated_power);
+    back.set_pen(2, rgb(255, 0, 0), PenStyle::Solid);
+    back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
+    if (large_name_shown == 1) {
+        back.set_font(dial_name_font());
+        back.set_text_colour(0);
+        back.text_out(0, 0, meter.label);
+    }
+    if (manual_zeroing == 1) {
+        if (const QImage* screw = numbered_picture(pictures.dial_screw_pictures, meter.state_b))
+            back.draw_picture(198, 252, *screw);
+        const QImage* arrow = screw_hover == 1   ? picture_or_null(pictures.screw_turn_left_picture)
+                              : screw_hover == 2 ? picture_or_null(pictures.screw_turn_right_picture)
+                                                 : nullptr;
+        if (arrow) back.draw_picture_stretched_keyed(178, 237, 87, 77, *arrow);
+    }
+}
+
+DialWindows::DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
+                         QWidget* owner, Hooks hooks)
+    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {
+    for (auto& b : backs_) b.resize(DIAL_WIDTH, DIAL_BACK_HEIGHT);
+}
+
+DialWindows::~DialWindows() {
+    // The program is going: the windows go without their closing routine.
+    for (auto& w : windows_)
+        if (w) {
+            static_cast<DialWindowWidget*>(w.data())->forget_owner();
+            delete w.data();
+        }
+}
+
+QWidget* DialWindows::window(int k) const { return k == 1 || k == 2 ? windows_[k - 1].data() : nullptr; }
+CanvasWidget* DialWindows::front_canvas(int k) const {
+    return k == 1 || k == 2 ? fronts_[k - 1].data() : nullptr;
+}
+const Canvas& DialWindows::back_canvas(int k) const { return backs_[k == 2 ? 1 : 0]; }
+
+int DialWindows::screen_width() const {
+    return hooks_.screen_width ? hooks_.screen_width() : vt::screen_width();
+}
+
+void DialWindows::draw_enlarged_meter_dial(int k) {
+    if (k != 1 && k != 2) return;
+    DialWindowBinding& b = binding(k);
+    if (b.open != 1 || !windows_[k - 1]) return;
+    // The bound meter may have been renamed by its conversion or deleted
+    // behind the window's back: follow it or close.
+    if (reconcile_dial_binding(lab_, k) == DialBinding::Gone) {
+        close(k);
+        return;
+    }
+    const int i = find_component_by_name(lab_.components, b.meter_name);
+    if (i == 0) return;
+    const Component& meter = lab_.components[static_cast<std::size_t>(i - 1)];
+    windows_[k - 1]->setWindowTitle(to_qstring(meter.label));
+    Canvas& back = backs_[k - 1];
+    paint_enlarged_dial(back, meter, pictures_, display_.manual_zeroing, display_.large_meter_name_shown,
+                        b.screw_hover);
+    if (CanvasWidget* front = fronts_[k - 1])
+        front->present_region(back, 0, 0, DIAL_WIDTH, display_.manual_zeroing == 1 ? DIAL_BACK_HEIGHT : 232,
+                              0, 0);
+}
+
+void DialWindows::draw_open_dials() {
+    for (int k = 1; k <= 2; ++k)
+        if (binding(k).open == 1) draw_enlarged_meter_dial(k);
+}
+
+void DialWindows::load(int k) {
+    if (k != 1 && k != 2) return;
+    if (windows_[k - 1]) {
+        bring_to_front(windows_[k - 1]);
+        return;
+    }
+    auto* w = new DialWindowWidget(owner_.data(), [this, k] { on_closed(k); });
+    w->setObjectName(to_qstring(DIAL_WINDOW_NAMES[k - 1]));
+    auto* front = new CanvasWidget(w, k == 1 ? "前面画板1" : "前面画板2");
+    front->move(DIAL_MARGIN, DIAL_MARGIN);
+    front->on_move = [this, k](int, int x, int y) { track_zero_screw_hover(k, x, y); };
+    front->on_press = [this, k](int button, int, int) {
+        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
+    };
+    windows_[k - 1] = w;
+    fronts_[k - 1] = front;
+    on_created(k);
+    w->show();
+}
+
+void DialWindows::resize_for_mode(int k) {
+    QWidget* w = windows_[k - 1];
+    CanvasWidget* front = fronts_[k - 1];
+    if (!w || !front) return;
+    const int h = dial_canvas_height(display_.manual_zeroing);
+    front->resize(DIAL_WIDTH, h);
+    w->setFixedSize(DIAL_WIDTH + 2 * DIAL_MARGIN, h + 2 * DIAL_MARGIN);
+}
+
+void DialWindows::on_created(int k) {
+    const int other = 3 - k;
+    if (binding(other).open == 1 && windows_[other - 1]) {
+        place_side_by_side();
+        const auto p = dial_window_side_by_side(k, screen_width());
+        windows_[k - 1]->move(p.left, p.top);
+    } else {
+        const auto p = dial_window_alone(screen_width());
+        windows_[k - 1]->move(p.left, p.top);
+    }
+    resize_for_mode(k);
+    binding(k).screw_hover = 0;
+    binding(k).open = 1;
+}
+
+void DialWindows::close(int k) {
+    if (k != 1 && k != 2) return;
+    if (QWidget* w = windows_[k - 1]) {
+        w->close();  // its closing routine clears the binding
+    } else if (binding(k).open == 1) {
+        on_closed(k);
+    }
+}
+
+void DialWindows::close_all() {
+    close(1);
+    close(2);
+}
+
+void DialWindows::on_closed(int k) {
+    windows_[k - 1] = nullptr;
+    fronts_[k - 1] = nullptr;
+    DialWindowBinding& b = binding(k);
+    b.open = 0;
+    b.meter_name.clear();
+    b.screw_hover = 0;
+    const int other = 3 - k;
+    if (binding(other).open == 1) {
+        place_alone(other);
+        if (QWidget* w = windows_[other - 1]) w->move(w->x(), 0);
+        if (lab_.last_dial_window == k) lab_.last_dial_window = other;
+    } else {
+        lab_.last_dial_window = 0;
+    }
+    if (hooks_.focus_work_area) hooks_.focus_work_area();
+}
+
+void DialWindows::close_windows_of(const std::string& meter_name) {
+    for (int k = 1; k <= 2; ++k)
+        if (binding(k).open == 1 && binding(k).meter_name == meter_name) close(k);
+}
+
+void DialWindows::meter_renamed(const std::string& old_name, const std::string& new_name) {
+    follow_renamed_meter(lab_, old_name, new_name);
+}
+
+void DialWindows::place_alone(int k) {
+    if (QWidget* w = window(k)) w->move(dial_window_alone(screen_width()).left, w->y());
+}
+
+void DialWindows::place_side_by_side() {
+    for (int k = 1; k <= 2; ++k)
+        if (QWidget* w = window(k)) {
+            const auto p = dial_window_side_by_side(k, screen_width());
+            w->move(p.left, p.top);
+        }
+}
+
+void DialWindows::show_meter(const std::string& name) {
+    auto place = [this](int k) {
+        if (binding(3 - k).open == 1)
+            place_side_by_side();
+        else
+            place_alone(k);
+    };
+    for (int k = 1; k <= 2; ++k)
+        if (binding(k).meter_name == name && binding(k).open == 1) {
+            lab_.last_dial_window = k;
+            place(k);
+            binding(k).screw_hover = 0;
+            return;
+        }
+    const int k = lab_.last_dial_window == 1 ? 2 : 1;
+    lab_.last_dial_window = k;
+    binding(k).meter_name = name;
+    if (binding(k).open == 1 && windows_[k - 1]) {
+        place(k);
+        bring_to_front(windows_[k - 1]);
+    } else {
+        load(k);
+    }
+    draw_enlarged_meter_dial(k);
+}
+
+void DialWindows::set_meter_zeroing_mode(int mode) {
+    if (mode == 1) {
+        display_.manual_zeroing = 1;
+    } else {
+        reset_meter_zeroing(lab_.components);
+        display_.manual_zeroing = 0;
+    }
+    if (hooks_.check_zeroing_menu) hooks_.check_zeroing_menu(mode == 1);
+    if (hooks_.write_setting) hooks_.write_setting("SDTL", mode == 1 ? "Z" : "");
+    if (hooks_.redraw) hooks_.redraw();
+    for (int k = 1; k <= 2; ++k)
+        if (binding(k).open == 1) {
+            resize_for_mode(k);
+            draw_enlarged_meter_dial(k);
+        }
+}
+
+void DialWindows::on_manual_zeroing_menu() {
+    if (display_.manual_zeroing == 1) return;
+    set_meter_zeroing_mode(1);
+    if (hooks_.push_undo_snapshot) hooks_.push_undo_snapshot();
+}
+
+void DialWindows::on_pre_zeroed_menu() {
+    set_meter_zeroing_mode(0);
+    if (hooks_.push_undo_snapshot) hooks_.push_undo_snapshot();
+}
+
+void DialWindows::track_zero_screw_hover(int k, int x, int y) {
+    if (k != 1 && k != 2) return;
+    DialWindowBinding& b = binding(k);
+    if (b.open != 1) return;
+    const int state = zero_screw_hover_state(display_.manual_zeroing, x, y);
+    if (state == b.screw_hover) return;
+    b.screw_hover = state;
+    if (display_.manual_zeroing == 1) draw_enlarged_meter_dial(k);
+}
+
+void DialWindows::adjust_meter_zero_on_dial_click(int k) {
+    if (k != 1 && k != 2) return;
+    DialWindowBinding& b = binding(k);
+    if (b.open != 1 || display_.manual_zeroing != 1 || (b.screw_hover != 1 && b.screw_hover != 2)) return;
+    if (reconcile_dial_binding(lab_, k) == DialBinding::Gone) {
+        close(k);
+        return;
+    }
+    const int i = find_component_by_name(lab_.components, b.meter_name);
+    if (i == 0) return;
+    Component& meter = lab_.components[static_cast<std::size_t>(i - 1)];
+    const auto turn = turn_zero_screw(meter.value_a, meter.state_b, b.screw_hover);
+    meter.value_a = turn.rest;
+    if (!turn.accepted) return;
+    meter.state_b = turn.screw;
+    if (hooks_.redraw) hooks_.redraw();
+    draw_enlarged_meter_dial(k);
+}
+
+}  // namespace vt

@@ -1,0 +1,112 @@
+// The two enlarged dial windows of the apparatus lab and needle zeroing.
+//
+// A meter is bound to a dial window by its instance name; the window shows
+// its dial face with the needle at the angle last drawn on the lab. While
+// meters need manual zeroing the window is taller and shows the zero screw:
+// hovering over a half of it shows a turn arrow, a click turns the needle's
+// rest angle by 0.6 degrees.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "apparatus/art/pictures.h"
+#include "core/workbench.h"
+#include "platform/canvas.h"
+
+namespace vt {
+
+class CanvasWidget;
+
+// Object names of the two windows.
+inline constexpr const char* DIAL_WINDOW_NAMES[2] = {"表盘窗口1", "表盘窗口2"};
+
+// Paints the dial of a meter on a dial window's back canvas: face, needle at
+// the meter's last lab angle (its rated power, radians), the label when large
+// names are shown, and under manual zeroing the screw and the hover arrow.
+void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet& pictures,
+                         int manual_zeroing, int large_name_shown, int screw_hover);
+
+class DialWindows {
+public:
+    struct Hooks {
+        // redraw_apparatus_lab with rebuild_hint false.
+        std::function<void()> redraw;
+        // Writes a key of the settings file.
+        std::function<void(const std::string& key, const std::string& value)> write_setting;
+        // Checks "需手动调零" (manual true) or "已调零免操作" (manual false).
+        std::function<void(bool manual)> check_zeroing_menu;
+        // push_apparatus_undo_snapshot.
+        std::function<void()> push_undo_snapshot;
+        // Gives the focus back to the work area 实物前画板.
+        std::function<void()> focus_work_area;
+        // Screen width in pixels; empty: the primary screen's.
+        std::function<int()> screen_width;
+    };
+
+    // `owner` is the main window: the dial windows stay above it and go with it.
+    DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
+                QWidget* owner, Hooks hooks);
+    ~DialWindows();
+    DialWindows(const DialWindows&) = delete;
+    DialWindows& operator=(const DialWindows&) = delete;
+
+    // --- drawing -----------------------------------------------------------------
+    // Repaints window k for its bound meter; a window whose meter is gone closes.
+    void draw_enlarged_meter_dial(int k);
+    // Every open window, 1 then 2 (after the large-name setting changed).
+    void draw_open_dials();
+
+    // --- opening and closing -----------------------------------------------------------
+    // The right-click opener: shows the meter in the window that already shows
+    // it, or else in the window other than the one filled last.
+    void show_meter(const std::string& meter_name);
+    // Loads window k (modeless); its creation places and sizes it.
+    void load(int k);
+    // Closes window k; its closing clears the binding and re-centres the other.
+    void close(int k);
+    void close_all();
+    // Closes every window bound to the meter (the meter is being deleted).
+    void close_windows_of(const std::string& meter_name);
+    // Keeps a window with its meter when the meter is renamed.
+    void meter_renamed(const std::string& old_name, const std::string& new_name);
+    void place_alone(int k);
+    void place_side_by_side();
+
+    // --- zeroing ---------------------------------------------------------------------
+    // 1 manual, 0 pre-zeroed (every meter back on zero, screw 1).
+    void set_meter_zeroing_mode(int mode);
+    // Menu "需手动调零": only while meters come pre-zeroed; takes an undo snapshot.
+    void on_manual_zeroing_menu();
+    // Menu "已调零免操作"; takes an undo snapshot.
+    void on_pre_zeroed_menu();
+    void track_zero_screw_hover(int k, int x, int y);
+    void adjust_meter_zero_on_dial_click(int k);
+
+    // --- for the window system and tests -------------------------------------------------
+    QWidget* window(int k) const;
+    CanvasWidget* front_canvas(int k) const;
+    const Canvas& back_canvas(int k) const;
+
+private:
+    void on_created(int k);
+    void on_closed(int k);
+    void resize_for_mode(int k);
+    int screen_width() const;
+    DialWindowBinding& binding(int k) { return lab_.dial_windows[static_cast<std::size_t>(k - 1)]; }
+
+    ApparatusLab& lab_;
+    DisplaySettings& display_;
+    const PictureSet& pictures_;
+    QPointer<QWidget> owner_;
+    Hooks hooks_;
+    std::array<QPointer<QWidget>, 2> windows_{};
+    std::array<QPointer<CanvasWidget>, 2> fronts_{};
+    std::array<Canvas, 2> backs_;
+};
+
+}  // namespace vt

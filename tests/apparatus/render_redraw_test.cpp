@@ -1,0 +1,444 @@
+// Whole redraws of small labs onto the back canvas, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "apparatus/render/apparatus_redraw.h"
+#include "apparatus/render/render_geometry.h"
+#include "render_test_pictures.h"
+
+namespace vt {
+namespace {
+
+using namespace testpics;
+
+constexpr Colour WHITE = rgb(255, 255, 255);
+
+void ensure_app() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "render_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class RenderRedraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_app();
+        static const PictureSet shared = testpics::make();
+        pics = &shared;
+        back.resize(900, 700);
+        hooks.present = [this](const Canvas&) { ++presented; };
+        hooks.set_hint_box = [this](const std::string& t) { hint_box = t; };
+        hooks.draw_enlarged_meter_dial = [this](int k) { dials_drawn.push_back(k); };
+        hooks.set_lamp_state_text = [this](const std::string& t) { lamp_text = t; };
+    }
+
+    Component& add(const std::string& kind, int x, int y, const std::string& label = "") {
+        Component c;
+        c.kind = kind;
+        c.x = x;
+        c.y = y;
+        c.name = kind + std::to_string(lab.components.size() + 1);
+        c.label = label;
+        lab.components.push_back(c);
+        return lab.components.back();
+    }
+
+    void redraw(bool rebuild = false) {
+        redraw_apparatus_lab(back, lab, display, gesture, *pics, hooks, rebuild);
+    }
+
+    // Number of pixels in the box that are neither the background nor `under`.
+    int ink(int left, int top, int right, int bottom, Colour under = WHITE) const {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (back.pixel(x, y) != WHITE && back.pixel(x, y) != under) ++n;
+        return n;
+    }
+
+    const PictureSet* pics = nullptr;
+    Canvas back;
+    ApparatusLab lab;
+    DisplaySettings display;
+    ApparatusGesture gesture;
+    ApparatusRenderHooks hooks;
+    int presented = 0;
+    std::string hint_box;
+    std::string lamp_text;
+    std::vector<int> dials_drawn;
+};
+
+TEST_F(RenderRedraw, EmptyLabShowsUsageHintAndMarker) {
+    display.manual_zeroing = 1;
+    redraw();
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(hint_box, DEFAULT_APPARATUS_HINT);
+    EXPECT_EQ(back.pixel(2, 2), MARKER);
+    EXPECT_EQ(back.pixel(6, 6), MARKER);
+    EXPECT_EQ(back.pixel(7, 7), WHITE);
+    display.manual_zeroing = 0;
+    redraw();
+    EXPECT_EQ(back.pixel(2, 2), WHITE);
+}
+
+TEST_F(RenderRedraw, BurntAndShortedLamps) {
+    Component& lamp = add("电灯", 100, 100, "L1");
+    lamp.state_a = 7;
+    for (int energised : {0, 1}) {
+        lab.components[0].energised = energised;
+        display.burnt_lamp_unchanged = 0;
+        redraw();
+        EXPECT_EQ(back.pixel(101, 101), slot_colour(11));
+        display.burnt_lamp_unchanged = 1;
+        redraw();
+        EXPECT_EQ(back.pixel(101, 101), slot_colour(4));
+        EXPECT_EQ(lab.components[0].state_a, 7);
+    }
+    // A shorted lamp without current stays shorted; a lit lamp that loses its current goes out.
+    lab.components[0].state_a = -1;
+    lab.components[0].energised = 0;
+    redraw();
+    EXPECT_EQ(lab.components[0].state_a, -1);
+    EXPECT_EQ(back.pixel(101, 101), slot_colour(4));
+    lab.components[0].state_a = 3;
+    lab.components[0].energised = 1;
+    redraw();
+    EXPECT_EQ(back.pixel(101, 101), slot_colour(7));
+    lab.components[0].energised = 0;
+    redraw();
+    EXPECT_EQ(lab.components[0].state_a, 0);
+    EXPECT_EQ(back.pixel(101, 101), slot_colour(4));
+}
+
+TEST_F(RenderRedraw, SelectedLampTellsItsStateToThePanel) {
+    add("电灯", 100, 100).state_a = -1;
+    lab.selected = 1;
+    redraw();
+    EXPECT_EQ(lamp_text, "短路");
+    lab.components[0].state_a = 7;
+    redraw();
+    EXPECT_EQ(lamp_text, "断路");
+    lab.components[0].state_a = 2;
+    redraw();
+    EXPECT_EQ(lamp_text, "正常");
+    lab.components[0].params_hidden = 1;
+    lab.components[0].state_a = 7;
+    redraw();
+    EXPECT_EQ(lamp_text, "正常");
+}
+
+TEST_F(RenderRedraw, FourCellFlameAt272) {
+    Component& s = add("电源", 200, 200, "E");
+    s.state_a = 4;
+    lab.source_shorted = 1;
+    redraw();
+    // The right flame spans x + 272 .. x + 306 above the cells.
+    EXPECT_EQ(back.pixel(200 + 306, 200 - 38), FLAME);
+    EXPECT_EQ(back.pixel(200 + 272, 200 - 38), FLAME);
+    EXPECT_EQ(back.pixel(200 + 271, 200 - 38), WHITE);
+    // Flames go under the cells: their lower part is covered.
+    EXPECT_EQ(back.pixel(200 + 280, 200 + 5), slot_colour(27));
+    // Text only: no flames.
+    display.short_circuit_text_only = 1;
+    redraw();
+    EXPECT_EQ(back.pixel(200 + 290, 200 - 38), WHITE);
+}
+
+TEST_F(RenderRedraw, BatteryFlamesOverThePicture) {
+    Component& s = add("电源", 200, 200);
+    s.state_a = 5;
+    s.state_b = 1;
+    lab.source_shorted = 1;
+    redraw();
+    EXPECT_EQ(back.pixel(200 + 22 + 17, 200 - 6 + 30), FLAME);  // drawn over the accumulator
+    EXPECT_EQ(back.pixel(200 + 150, 200 + 150), slot_colour(54));
+}
+
+TEST_F(RenderRedraw, DiodeSlots) {
+    Component& d = add("二极管", 50, 50);
+    d.value_a = 1;
+    d.state_b = 1;
+    d.state_a = 1;
+    redraw();
+    EXPECT_EQ(back.pixel(60, 60), slot_colour(46));
+    lab.components[0].value_a = 2;
+    lab.components[0].state_b = 0;
+    lab.components[0].state_a = 0;
+    redraw();
+    EXPECT_EQ(back.pixel(60, 60), slot_colour(47));
+}
+
+TEST_F(RenderRedraw, FlaskColumnAndCloseUp) {
+    Component& f = add("电热烧瓶", 100, 100);
+    f.rated_power = 20;
+    f.resistance = 5;
+    redraw();
+    EXPECT_EQ(lab.components[0].rated_voltage, 267);
+    EXPECT_EQ(back.pixel(159, 267), slot_colour(70));       // liquid from y + 167
+    EXPECT_EQ(back.pixel(159, 267 + 41), slot_colour(70));  // 42 px high
+    EXPECT_EQ(back.pixel(159, 266), slot_colour(69));
+    EXPECT_GT(ink(100, 485, 220, 505, slot_colour(69)), 0);  // resistance text on the flask's tag
+
+    lab.components[0].rated_power = 90;
+    lab.components[0].state_b = 1;  // thermometer close-up shown
+    redraw();
+    const int top = 100 + 209 - 174;
+    EXPECT_EQ(lab.components[0].rated_voltage, top);
+    EXPECT_EQ(back.pixel(159, top), slot_colour(70));
+    // Close-up at (x + 75, top): scale 6 at (px + 47, py - 93), full column of 150 px.
+    const int px = 175, py = top;
+    EXPECT_EQ(back.pixel(px + 47 + 1, py - 93 + 1), thermometer_colour(6));
+    EXPECT_EQ(back.pixel(px + 72 + 3, py - 154 + 211 - 150), thermometer_colour(7));
+    EXPECT_EQ(back.pixel(px + 72 + 3, py - 154 + 210), thermometer_colour(7));
+}
+
+TEST_F(RenderRedraw, FlaskResistanceHiddenWithItsParameters) {
+    Component& f = add("电热烧瓶", 100, 100);
+    f.rated_power = 20;
+    f.resistance = 5;
+    f.params_hidden = 1;
+    redraw();
+    EXPECT_EQ(ink(100, 485, 220, 505, slot_colour(69)), 0);
+}
+
+TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
+    Component& t = add("电阻测试", 50, 300);
+    t.state_a = 106;
+    t.state_b = 428;
+    t.rated_current = 0.5;
+    t.value_a = 5;
+    redraw();
+    const Colour copper = rgb(190, 141, 108);
+    EXPECT_EQ(back.pixel(50 + 141, 317), slot_colour(67));  // clip 1 covers the wire's start
+    EXPECT_EQ(back.pixel(50 + 142, 317), copper);
+    EXPECT_EQ(back.pixel(50 + 435, 317), copper);
+    EXPECT_EQ(back.pixel(50 + 436, 317), slot_colour(68));  // the end point is left unpainted
+    EXPECT_EQ(back.pixel(50 + 300, 318), slot_colour(66));
+}
+
+TEST_F(RenderRedraw, TestStandWireDoesNotInheritThePen) {
+    // A thick unknown wire after a component that left a red pen.
+    Component& m = add("流表单", 500, 100);
+    m.rated_current = 1;
+    m.value_a = 230.8;
+    m.state_b = 1;
+    Component& t = add("电阻测试", 50, 300);
+    t.state_a = 0;
+    t.state_b = 500;
+    t.rated_current = 5;
+    t.value_a = 0;
+    redraw();
+    EXPECT_EQ(back.pixel(50 + 200, 317), rgb(128, 128, 128));
+    EXPECT_EQ(back.pixel(50 + 200, 318), rgb(128, 128, 128));
+}
+
+TEST_F(RenderRedraw, RheostatSliderLabelAndMarks) {
+    Component& r = add("变阻器", 100, 200, "R1");
+    r.state_a = 0;
+    display.rheostat_marks = 2;
+    redraw();
+    EXPECT_EQ(back.pixel(100 + 41 + 1, 201), slot_colour(14));
+    EXPECT_GT(ink(150, 180, 162, 198), 0);  // "P" at (x + 50, y - 20)
+    EXPECT_GT(ink(198, 256, 230, 275), 0);  // label at (x + 98, y + 56) over the body? it is on the body
+    display.label_display = "全部隐藏";
+    display.rheostat_marks = 1;
+    redraw();
+    EXPECT_GT(ink(150, 180, 162, 198), 0);  // marks do not depend on the labels
+    EXPECT_EQ(ink(100, 186, 110, 200), 0);  // no "C" with marks 1
+    display.rheostat_marks = 0;
+    redraw();
+    EXPECT_EQ(ink(150, 180, 162, 198), 0);
+    lab.components[0].state_a = 60;
+    redraw();
+    EXPECT_EQ(back.pixel(100 + 101 + 1, 201), slot_colour(14));
+}
+
+TEST_F(RenderRedraw, LabelsFollowTheLabelSetting) {
+    add("电源", 100, 200, "E");
+    add("电阻", 400, 200, "R1");
+    auto supply_ink = [&] { return ink(129, 155, 150, 175); };  // (x + 29, y - 45)
+    auto resistor_ink = [&] { return ink(460, 181, 490, 200); };  // (x + 60, y - 19)
+    redraw();
+    EXPECT_GT(supply_ink(), 0);
+    EXPECT_GT(resistor_ink(), 0);
+    display.label_display = "隐藏电源";
+    redraw();
+    EXPECT_EQ(supply_ink(), 0);
+    EXPECT_GT(resistor_ink(), 0);
+    display.label_display = "全部隐藏";
+    redraw();
+    EXPECT_EQ(supply_ink(), 0);
+    EXPECT_EQ(resistor_ink(), 0);
+}
+
+TEST_F(RenderRedraw, MeterNeedleAndScrew) {
+    Component& a = add("流表双", 300, 200, "A");
+    a.rated_current = 3;
+    a.value_a = 230.8;
+    a.state_b = 4;
+    a.current = 3;
+    a.energised = 1;
+    redraw();
+    const double r = lab.components[0].rated_power;
+    EXPECT_NEAR(r, 308.5 * DEG_TO_RAD, 1e-12);
+    auto n = meter_needle_line(300, 200, r);
+    const int mx = (n.start.x + n.tip.x) / 2, my = (n.start.y + n.tip.y) / 2;
+    EXPECT_GT(ink(mx - 1, my - 1, mx + 2, my + 2), 0);
+    EXPECT_EQ(back.pixel(mx, my), rgb(255, 0, 0));
+    EXPECT_EQ(back.pixel(300 + 66, 200 + 107), screw_colour(4));
+    EXPECT_EQ(back.pixel(300 + 5, 200 + 5), slot_colour(22));
+}
+
+TEST_F(RenderRedraw, DeadMeterReadsZero) {
+    Component& v = add("压表单", 300, 200, "V");
+    v.rated_voltage = 10;
+    v.value_a = 230.8;
+    v.state_b = 1;
+    v.voltage = 4;
+    v.energised = 0;
+    redraw();
+    EXPECT_EQ(lab.components[0].voltage, 0);
+    EXPECT_NEAR(lab.components[0].rated_power, 230.8 * DEG_TO_RAD, 1e-12);
+}
+
+TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
+    Component& v = add("压表双", 100, 100, "V1");
+    v.rated_voltage = 3;
+    v.voltage = 1.5;
+    v.energised = 1;
+    Component& a = add("流表双", 300, 100, "A1");
+    a.rated_current = 0.6;
+    a.current = -0.2;
+    a.energised = 1;
+    Component& g = add("流计单", 500, 100, "G");
+    g.rated_current = 0.001;
+    g.energised = 0;
+    Component& v2 = add("压表单", 100, 400, "V2");
+    v2.rated_voltage = 10;
+    v2.energised = 0;
+    lab.wires.push_back(Wire{0, {{1, 1}, {50, 50}}, 0, "流计单3∧", ""});
+    lab.general_hint = "提示：电路畅通。";
+    redraw(true);
+    const std::string expected =
+        "提示：电路畅通。   V1两端实际电压为1.5伏特   G某端空接或者与无效电路连接。"
+        "   A1的电流方向与默认方向相反，无法测出电流值！";
+    EXPECT_EQ(lab.hint_text, expected);
+    EXPECT_EQ(hint_box, expected);
+
+    // Without the rebuild the last composed hint stays, filtered anew.
+    lab.components[0].voltage = 2;
+    redraw(false);
+    EXPECT_EQ(lab.hint_text, expected);
+    lab.circuit_hints_hidden = 1;
+    redraw(false);
+    EXPECT_EQ(hint_box, "已隐藏电路提示，双击提示栏恢复显示。");
+    // Without wires the usage hint shows whatever was composed.
+    lab.wires.clear();
+    redraw(false);
+    EXPECT_EQ(hint_box, DEFAULT_APPARATUS_HINT);
+}
+
+TEST_F(RenderRedraw, BoundDialWindowsRepaintOnRebuild) {
+    add("流表单", 100, 100, "A1").rated_current = 1;
+    add("压表单", 300, 100, "V1").rated_voltage = 1;
+    lab.dial_windows[0] = {1, "流表单1", 0};
+    lab.dial_windows[1] = {1, "压表单2", 0};
+    redraw(false);
+    EXPECT_TRUE(dials_drawn.empty());
+    redraw(true);
+    EXPECT_EQ(dials_drawn, (std::vector<int>{1, 2}));
+    // A meter bound to both windows repaints only window 1.
+    dials_drawn.clear();
+    lab.dial_windows[1].meter_name = "流表单1";
+    redraw(true);
+    EXPECT_EQ(dials_drawn, (std::vector<int>{1}));
+}
+
+TEST_F(RenderRedraw, DialBindingsFollowRenamedMetersAndLeaveDeletedOnes) {
+    std::vector<int> closed;
+    hooks.close_dial_window = [&](int k) { closed.push_back(k); };
+    add("流表双", 100, 100, "A1").name = "理想电流表1";  // converted after being bound
+    lab.dial_windows[0] = {1, "电流表1", 0};
+    lab.dial_windows[1] = {1, "电压表1", 0};  // deleted
+    redraw(false);
+    EXPECT_EQ(lab.dial_windows[0].meter_name, "理想电流表1");
+    EXPECT_EQ(dials_drawn, (std::vector<int>{1}));
+    EXPECT_EQ(closed, (std::vector<int>{2}));
+    EXPECT_EQ(lab.dial_windows[1].open, 0);
+}
+
+TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
+    Component& m = add("多用表", 300, 100, "M");
+    m.state_a = 15;  // DC 10 V
+    m.state_b = 2;
+    m.value_a = 225;
+    m.resistance = 90;
+    m.ints = {299, 448, 377, 448};  // probes at rest
+    m.voltage = 5;
+    m.energised = 1;
+    lab.multimeter_index = 1;
+    lab.wires.push_back(Wire{0, {}, 0, "多用表1∧", "电阻2∧"});
+    lab.general_hint = "提示：电路畅通。";
+    redraw(true);
+    EXPECT_NEAR(lab.components[0].rated_power, 270 * DEG_TO_RAD, 1e-12);
+    EXPECT_EQ(lab.hint_text, "提示：电路畅通。   M两端实际电压为5伏特");
+    EXPECT_EQ(back.pixel(300 + 40, 100 + 130), switch_colour(15));
+    EXPECT_EQ(back.pixel(300 + 62, 100 + 90), screw_colour(2));
+    // Probes: red with its tip at its bottom-left, black with its tip at its bottom-right.
+    EXPECT_EQ(back.pixel(299 + 5, 448 - 5), RED_PROBE);
+    EXPECT_EQ(back.pixel(377 - 79, 448 - 5), BLACK_PROBE);  // left of the red probe, which covers it
+    // The black lead hangs from its socket below the body.
+    EXPECT_EQ(back.pixel(300 + 41, 100 + 255), rgb(0, 0, 0));
+    EXPECT_EQ(back.pixel(300 + 98, 100 + 255), rgb(255, 0, 0));
+}
+
+TEST_F(RenderRedraw, ShapeInProgressOnTop) {
+    lab.current_colour = rgb(0, 0, 255);
+    lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{10, 300}, {600, 300}}, rgb(0, 255, 0), 3}}});
+    gesture.wire_in_progress = 1;
+    gesture.wire_in_progress_points = {{300, 200}, {300, 400}};
+    gesture.arrow_in_progress = 1;  // ignored while a wire is drawn
+    gesture.press_x = 100;
+    gesture.press_y = 100;
+    gesture.arrow_end_x = 200;
+    gesture.arrow_end_y = 100;
+    redraw();
+    EXPECT_EQ(back.pixel(300, 300), rgb(0, 0, 255));
+    EXPECT_EQ(back.pixel(150, 100), WHITE);
+    gesture.wire_in_progress = 0;
+    redraw();
+    EXPECT_NE(back.pixel(150, 100), WHITE);
+}
+
+TEST_F(RenderRedraw, WiresAnnotationsAndClock) {
+    lab.wire_width = 6;
+    lab.wires.push_back(Wire{0, {{100, 100}, {300, 100}}, rgb(255, 0, 0), "", ""});
+    Annotation note;
+    note.x = 50;
+    note.y = 400;
+    note.line_height = 15;
+    note.text = "a\r\n\r\nccc";
+    note.colour = rgb(0, 0, 255);
+    lab.annotations.push_back(note);
+    display.flask_clock_shown = 1;
+    lab.flask_clock.active = 1;
+    lab.flask_clock.minutes = 5;
+    lab.flask_clock.seconds = 7;
+    redraw();
+    EXPECT_EQ(back.pixel(200, 97), rgb(255, 0, 0));
+    EXPECT_EQ(back.pixel(200, 102), rgb(255, 0, 0));
+    EXPECT_GT(ink(50, 400, 60, 415), 0);
+    EXPECT_EQ(ink(50, 415, 80, 430), 0);  // the empty second line
+    EXPECT_GT(ink(50, 430, 80, 445), 0);
+    EXPECT_GT(ink(900 - 135, 0, 900, 50), 0);     // MM:SS
+    EXPECT_EQ(back.pixel(900 - 123, 60), rgb(128, 128, 128));  // the button's frame
+    lab.flask_clock.active = 0;
+    redraw();
+    EXPECT_EQ(ink(900 - 135, 0, 900, 80), 0);
+}
+
+}  // namespace
+}  // namespace vt
