@@ -1,0 +1,88 @@
+// The mouse interaction of the apparatus lab's work area 实物前画板: the tool
+// state machine, the event handlers and the routines the tools share. Every
+// routine takes the state it works on (ApparatusCanvas: the lab, the gesture
+// state, the display settings and the widget callbacks).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "apparatus/canvas/canvas_context.h"
+
+namespace vt {
+
+// ---- tools ------------------------------------------------------------------
+inline constexpr std::string_view TOOL_SELECT = "";
+inline constexpr std::string_view TOOL_WIRE = "导线";
+inline constexpr std::string_view TOOL_DELETE = "删除元素";
+inline constexpr std::string_view TOOL_COLOUR = "染色";
+inline constexpr std::string_view TOOL_EYEDROPPER = "吸管";
+inline constexpr std::string_view TOOL_ANNOTATION = "注释";
+inline constexpr std::string_view TOOL_ARROW = "箭头";
+inline constexpr std::string_view TOOL_PEN = "画笔";
+
+// True when the tool text is none of the tool words, that is, a kind to place.
+bool is_placing_tool(std::string_view tool);
+
+// Settings pages of 实物选择夹小 / 实物选择夹大.
+inline constexpr int PAGE_COMPONENT = 0;
+inline constexpr int PAGE_ANNOTATION = 1;
+inline constexpr int PAGE_ARROW = 2;
+inline constexpr int PAGE_PEN = 3;
+
+// ---- event handlers of 实物前画板 ---------------------------------------------------
+void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_mouse_moved(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_right_mouse_pressed(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_right_mouse_released(ApparatusCanvas& c, int x, int y);
+void on_apparatus_front_canvas_wheel_scrolled(ApparatusCanvas& c, int notches);
+
+// Ends the gestures that must not go on while the pointer is outside the work
+// area: a wire being drawn, a carried probe, a body drag and a wire drag.
+void cancel_pending_apparatus_canvas_operation(ApparatusCanvas& c);
+
+// True when (x, y) lies in the flask clock's box at the top right of the work area.
+bool in_flask_clock_box(const ApparatusCanvas& c, int x, int y);
+
+// ---- placing ------------------------------------------------------------------------
+// Places a component of the current tool's kind with the press at (x, y).
+void place_apparatus_component(ApparatusCanvas& c, int x, int y);
+
+// ---- annotations ---------------------------------------------------------------------
+void open_apparatus_annotation_editor(ApparatusCanvas& c, int x, int y);
+void on_apparatus_annotation_edit_box_text_changed(ApparatusCanvas& c);
+void on_apparatus_annotation_edit_box_right_mouse_pressed(ApparatusCanvas& c);
+// Turns the text in the editor into an annotation (a blank text is dropped)
+// and hides the editor; does nothing while the editor is hidden.
+void commit_apparatus_annotation_edit_box(ApparatusCanvas& c);
+// The editor's font changed: take the new margin and line height, refit the
+// editor when it is shown and read its caret again.
+void refit_apparatus_annotation_editor(ApparatusCanvas& c);
+
+// ---- wire tool -------------------------------------------------------------------------
+void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py);
+void cancel_wire_drawing(ApparatusCanvas& c);
+void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey);
+int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const TerminalName& b);
+
+// ---- delete tool, colour brush, eyedropper -----------------------------------------
+void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y);
+void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y);
+void apparatus_eyedropper_press(ApparatusCanvas& c);
+int delete_wire_at_point(ApparatusCanvas& c, int px, int py);
+void delete_apparatus_component(ApparatusCanvas& c, int index);
+int recolour_wire_at_point(ApparatusCanvas& c, int px, int py);
+
+// ---- lab upkeep -------------------------------------------------------------------------
+// variable_lamp_present from the components: 1 while a "温变电灯" is on the lab.
+// Call it after every change that can remove or bring back the variable lamp
+// (delete, clearing the lab, undo, opening a file).
+void update_variable_lamp_present(ApparatusLab& lab);
+
+// 1 when some wire starts or ends on a terminal of the named component (the
+// terminal name less its one-character mark equals the name).
+int is_component_wired(const ApparatusLab& lab, const std::string& name);
+
+}  // namespace vt

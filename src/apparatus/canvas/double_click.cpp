@@ -1,0 +1,134 @@
+// The double click on the work area: switches operated, meters converted,
+// supplies stepped through their families, resistor and lamp faults, the
+// flask's resistance dialog; with the delete tool, clearing the drawings.
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/hit_tests.h"
+#include "catalogue/defaults.h"
+
+namespace vt {
+
+namespace {
+
+bool is_meter_with_two_forms(const std::string& kind) {
+    return kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双";
+}
+
+// Swaps an unwired meter between its single- and dual-range form and redraws;
+// the dial windows are repainted when one of them shows the meter under its new name.
+void convert_meter(ApparatusCanvas& c, Component& m) {
+    const RandomSource random = [&c](int lo, int hi) { return c.ui.random_int(lo, hi); };
+    convert_meter_range_form(m, c.display.manual_zeroing, random);
+    bool shown_in_dial = false;
+    for (const DialWindowBinding& d : c.lab.dial_windows)
+        if (d.open == 1 && d.meter_name == m.name) shown_in_dial = true;
+    c.ui.redraw(shown_in_dial);
+}
+
+// Steps a supply to the next family: the high-energy battery to four dry
+// cells, dry cells to three accumulators, accumulators to the high-energy
+// battery; each of them starts at 6 V without internal resistance.
+void step_supply_type(Component& s) {
+    if (s.state_a == 0) {
+        apply_supply_type(s, 4);
+        s.state_b = 1;
+    } else if (s.state_a >= 1 && s.state_a <= 4) {
+        apply_supply_type(s, 7);
+        s.state_b = 0;
+    } else if (s.state_a > 4) {
+        apply_supply_type(s, 0);
+        s.state_b = 1;
+    }
+}
+
+// The action of the first row that matches component `i` under (x, y).
+// Returns true when the handler ends after it.
+bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
+    Component& comp = c.lab.components[static_cast<std::size_t>(i - 1)];
+    const std::string& kind = comp.kind;
+    auto panel_analysis_undo = [&] {
+        c.ui.show_component_in_settings_panel(i);
+        c.ui.analyse();
+        c.ui.push_undo_snapshot();
+    };
+    if (kind == "开关") {
+        comp.state_a = comp.state_a == 0 ? 1 : 0;
+        panel_analysis_undo();
+        return true;
+    }
+    if (kind == "双掷") {
+        // The right half throws to the right contact, the left half to the left one.
+        if (x >= comp.x + 104)
+            comp.state_a = comp.state_a == 3 ? 2 : 3;
+        else
+            comp.state_a = comp.state_a == 1 ? 0 : 1;
+        panel_analysis_undo();
+        return true;
+    }
+    if (is_meter_with_two_forms(kind)) {
+        if (is_component_wired(c.lab, comp.name)) return false;
+        convert_meter(c, comp);
+        c.ui.show_component_in_settings_panel(i);
+        c.ui.push_undo_snapshot();
+        return true;
+    }
+    if (kind == "电源") {
+        if (is_component_wired(c.lab, comp.name)) return false;
+        step_supply_type(comp);
+        c.ui.redraw(false);
+        c.ui.show_component_in_settings_panel(i);
+        c.ui.push_undo_snapshot();
+        return true;
+    }
+    if (kind == "电阻") {
+        comp.state_a = comp.state_a < 1 ? 1 : 0;
+        panel_analysis_undo();
+        return true;
+    }
+    if (kind == "电灯" || kind == "温变电灯") {
+        comp.state_a = comp.state_a < 7 ? 7 : 0;
+        panel_analysis_undo();
+        return true;
+    }
+    if (kind == "电热烧瓶") {
+        const int dx = x - comp.x, dy = y - comp.y;
+        if (dx >= 30 && dx <= 90 && dy >= 383 && dy <= 400) {
+            // The dialog edits the selected component: make it the flask.
+            c.ui.show_component_in_settings_panel(i);
+            c.ui.open_parameter_dialog("修改电阻值");
+        }
+        return false;  // the search goes on
+    }
+    return false;
+}
+
+}  // namespace
+
+void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y) {
+    ApparatusLab& lab = c.lab;
+    ApparatusGesture& g = c.gesture;
+    if (lab.current_tool == TOOL_SELECT && g.wire_in_progress == 0 && c.ui.select_radio_checked()) {
+        const int count = static_cast<int>(lab.components.size());
+        for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
+            if (!hit_test_component_body(lab.components, i, x, y)) continue;
+            if (double_click_component(c, i, x, y)) return;
+        }
+        return;
+    }
+    if (lab.current_tool == TOOL_DELETE && g.delete_press_hit == 0 &&
+        (!lab.wires.empty() || !lab.annotations.empty() || !lab.arrows.empty())) {
+        lab.wires.clear();
+        lab.annotations.clear();
+        lab.arrows.clear();
+        lab.pen_drawings.clear();
+        g.current_pen_drawing = 0;
+        g.held_wire = 0;
+        g.held_wire_end = 0;
+        c.ui.refresh_panel_locks();
+        c.ui.analyse();
+        // An emptied lab keeps its history: the snapshot of the empty lab is
+        // one more step that undo goes back over.
+        c.ui.push_undo_snapshot();
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,238 @@
+// The tools that only hit and act: the delete tool, the colour brush and the
+// eyedropper, with the removal of wires and components they share.
+#include <algorithm>
+#include <cstdlib>
+
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/hit_tests.h"
+#include "core/text.h"
+
+namespace vt {
+
+namespace {
+
+// Kind slots of the single-instance kinds, freed when their one component goes.
+constexpr int SLOT_SUPPLY = 1;
+constexpr int SLOT_MULTIMETER = 11;
+constexpr int SLOT_DIODE = 14;
+constexpr int SLOT_VARIABLE_LAMP = 16;
+
+// Reach of the tools from a wire's path points, in x and in y.
+constexpr int DELETE_REACH = 10;
+constexpr int COLOUR_REACH = 15;
+
+// 1-based index of the first wire with a path point within `reach` of the point, 0 none.
+int wire_with_point_near(const std::vector<Wire>& wires, int px, int py, int reach) {
+    for (std::size_t i = 0; i < wires.size(); ++i)
+        for (const Point& p : wires[i].points)
+            if (std::abs(p.x - px) <= reach && std::abs(p.y - py) <= reach)
+                return static_cast<int>(i) + 1;
+    return 0;
+}
+
+template <class T>
+void erase_at(std::vector<T>& v, int index) {
+    v.erase(v.begin() + (index - 1));
+}
+
+// Closes an instrument window bound to a component that is going away.
+void close_window(ApparatusUi& ui, int& open, std::string& bound_name, InstrumentWindow which) {
+    bound_name.clear();
+    open = 0;
+    ui.destroy_instrument_window(which);
+}
+
+// The lab just lost its last component. Without notes and arrows the whole
+// lab and the tool state are reset; pen drawings (and any wire with no end
+// left on a terminal) stay, so nothing the user drew is lost with it.
+void after_last_component_deleted(ApparatusCanvas& c) {
+    ApparatusLab& lab = c.lab;
+    if (!lab.annotations.empty() || !lab.arrows.empty() || !lab.wires.empty()) {
+        c.ui.redraw(false);
+        return;
+    }
+    std::vector<PenDrawing> drawings = std::move(lab.pen_drawings);
+    c.ui.reset_lab();
+    c.ui.reset_tool_state();
+    c.gesture.carried_probe = 0;
+    update_variable_lamp_present(lab);
+    if (!drawings.empty()) {
+        lab.pen_drawings = std::move(drawings);
+        c.ui.redraw(false);
+    } else {
+        c.gesture.current_pen_drawing = 0;
+    }
+}
+
+}  // namespace
+
+void update_variable_lamp_present(ApparatusLab& lab) {
+    lab.variable_lamp_present = 0;
+    for (const Component& comp : lab.components)
+        if (comp.kind == "温变电灯") lab.variable_lamp_present = 1;
+}
+
+int is_component_wired(const ApparatusLab& lab, const std::string& name) {
+    for (const Wire& w : lab.wires)
+        if ((!w.start.empty() && drop_last_chars(w.start, 1) == name) ||
+            (!w.end.empty() && drop_last_chars(w.end, 1) == name))
+            return 1;
+    return 0;
+}
+
+int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
+    const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
+    if (i == 0) return 0;
+    erase_at(c.lab.wires, i);
+    c.gesture.held_wire = 0;
+    c.gesture.held_wire_end = 0;
+    c.ui.refresh_panel_locks();
+    c.ui.analyse();
+    return 1;
+}
+
+int recolour_wire_at_point(ApparatusCanvas& c, int px, int py) {
+    const int i = wire_with_point_near(c.lab.wires, px, py, COLOUR_REACH);
+    if (i == 0) return 0;
+    c.lab.wires[static_cast<std::size_t>(i - 1)].colour = c.lab.current_colour;
+    c.ui.redraw(false);
+    return 1;
+}
+
+void delete_apparatus_component(ApparatusCanvas& c, int index) {
+    ApparatusLab& lab = c.lab;
+    ApparatusGesture& g = c.gesture;
+    if (index < 1 || index > static_cast<int>(lab.components.size())) return;
+    const std::string name = lab.components[static_cast<std::size_t>(index - 1)].name;
+    const std::string kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
+
+    // Its wires go with it; the others keep their order.
+    const auto before = lab.wires.size();
+    std::erase_if(lab.wires, [&](const Wire& w) {
+        return terminal_name_to_component_name(w.start) == name ||
+               terminal_name_to_component_name(w.end) == name;
+    });
+    if (lab.wires.size() != before) {
+        // The wire the select tool remembers may have gone or moved in the array.
+        g.held_wire = 0;
+        g.held_wire_end = 0;
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
+        if (d.open == 1 && d.meter_name == name)
+            close_window(c.ui, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
+    }
+    if (lab.resistance_box_window.open == 1 && lab.resistance_box_window.box_name == name)
+        close_window(c.ui, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
+                     InstrumentWindow::ResistanceBox);
+
+    if (index == lab.multimeter_index) {
+        lab.multimeter_index = 0;
+        g.carried_probe = 0;
+        lab.counters[SLOT_MULTIMETER] = 0;
+        if (lab.multimeter_window.open == 1) {
+            lab.multimeter_window.open = 0;
+            c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
+        }
+    } else if (index < lab.multimeter_index) {
+        --lab.multimeter_index;
+    }
+
+    if (index == lab.selected) {
+        lab.selected = 0;
+        c.ui.clear_settings_panel();
+    } else if (index < lab.selected) {
+        --lab.selected;
+    }
+
+    if (kind == "电源") lab.counters[SLOT_SUPPLY] = 0;
+    if (kind == "二极管") lab.counters[SLOT_DIODE] = 0;
+    if (kind == "温变电灯") lab.counters[SLOT_VARIABLE_LAMP] = 0;
+
+    erase_at(lab.components, index);
+    update_variable_lamp_present(lab);
+
+    if (lab.components.empty()) {
+        after_last_component_deleted(c);
+    } else {
+        c.ui.refresh_panel_locks();
+        c.ui.analyse();
+    }
+}
+
+void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
+    ApparatusLab& lab = c.lab;
+    ApparatusGesture& g = c.gesture;
+    g.delete_press_hit = 0;
+    bool removed = false;
+
+    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, 0, 0); h.hit) {
+        auto& strokes = lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)].strokes;
+        erase_at(strokes, h.stroke);
+        if (strokes.empty()) {
+            // A drawing without strokes goes; the drawing a new stroke may join follows.
+            erase_at(lab.pen_drawings, h.drawing);
+            if (g.current_pen_drawing == h.drawing)
+                g.current_pen_drawing = 0;
+            else if (g.current_pen_drawing > h.drawing)
+                --g.current_pen_drawing;
+        }
+        c.ui.redraw(false);
+        removed = true;
+    } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
+        erase_at(lab.arrows, a);
+        c.ui.redraw(false);
+        removed = true;
+    } else if (const int n = hit_test_apparatus_annotations(lab.annotations, x, y); n > 0) {
+        erase_at(lab.annotations, n);
+        c.ui.redraw(false);
+        removed = true;
+    } else if (delete_wire_at_point(c, x, y)) {
+        removed = true;
+    } else {
+        const int count = static_cast<int>(lab.components.size());
+        for (int i = 1; i <= count; ++i) {
+            if (hit_test_component_body(lab.components, i, x, y)) {
+                delete_apparatus_component(c, i);
+                removed = true;
+                break;
+            }
+        }
+    }
+
+    if (!removed) return;
+    g.delete_press_hit = 1;
+    // Also when the lab is now empty the history stays: the empty lab is one
+    // more step that undo can go back over.
+    c.ui.push_undo_snapshot();
+}
+
+void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
+    ApparatusLab& lab = c.lab;
+    const Colour colour = lab.current_colour;
+    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, 0, 0); h.hit) {
+        lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)]
+            .strokes[static_cast<std::size_t>(h.stroke - 1)]
+            .colour = colour;
+        c.ui.redraw(false);
+    } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
+        lab.arrows[static_cast<std::size_t>(a - 1)].colour = colour;
+        c.ui.redraw(false);
+    } else if (const int n = hit_test_apparatus_annotations(lab.annotations, x, y); n > 0) {
+        lab.annotations[static_cast<std::size_t>(n - 1)].colour = colour;
+        c.ui.redraw(false);
+    } else if (!recolour_wire_at_point(c, x, y)) {
+        return;
+    }
+    c.ui.push_undo_snapshot();
+}
+
+void apparatus_eyedropper_press(ApparatusCanvas& c) {
+    c.lab.current_colour = c.ui.screen_colour_under_pointer();
+    c.ui.show_current_colour();
+    c.lab.current_tool = std::string(TOOL_COLOUR);
+    c.ui.set_canvas_cursor(CanvasCursor::Colour);
+}
+
+}  // namespace vt

@@ -1,0 +1,43 @@
+// Placing a component of the kind picked in the component box: a press on
+// the work area puts one there, numbered from the lab's kind counters.
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "catalogue/defaults.h"
+#include "catalogue/kinds.h"
+
+namespace vt {
+
+void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
+    ApparatusLab& lab = c.lab;
+    const std::string kind = lab.current_tool;
+    const KindInfo* info = find_kind(LabType::Apparatus, kind);
+    if (info == nullptr || info->slot == 0) return;  // not a kind the component box offers
+
+    c.ui.set_settings_page(PAGE_COMPONENT);
+    // The refusal goes by the counter: after a file holding "电源1" was read,
+    // a supply is refused although the user placed none.
+    if (info->single_instance && lab.counters[info->slot] != 0) {
+        c.ui.show_notice_and_reset_tool(std::string(info->refusal));
+        return;
+    }
+    if (kind == "温变电灯") lab.variable_lamp_present = 1;
+    // The one multimeter is always number 1, so its probes are "多用表1∧" and "多用表1∨".
+    if (kind == "多用表")
+        lab.counters[info->slot] = 1;
+    else
+        ++lab.counters[info->slot];
+    const int n = lab.counters[info->slot];
+
+    // The press point falls on a fixed spot of the picture; no clamping.
+    const RandomSource random = [&c](int lo, int hi) { return c.ui.random_int(lo, hi); };
+    lab.components.push_back(init_component_defaults(kind, lab.components, LabType::Apparatus, n,
+                                                     x - info->place_dx, y - info->place_dy,
+                                                     c.display, random));
+    lab.selected = static_cast<int>(lab.components.size());
+    if (kind == "多用表") lab.multimeter_index = lab.selected;
+
+    c.ui.redraw(false);
+    c.ui.show_component_in_settings_panel(lab.selected);
+    c.ui.push_undo_snapshot();
+}
+
+}  // namespace vt

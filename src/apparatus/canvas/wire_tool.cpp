@@ -1,0 +1,165 @@
+// The wire tool: a press on a terminal starts a wire, every move adds a path
+// point, a press on a second terminal ends it there; a press on empty space
+// ends it as a loose wire, or throws it away while still near the start.
+#include <cstdlib>
+
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/hit_tests.h"
+#include "apparatus/canvas/terminals.h"
+#include "apparatus/canvas/wire_path.h"
+#include "catalogue/device_params.h"
+
+namespace vt {
+
+namespace {
+
+// A press 50 px or more from the start point, in x or in y, ends a loose wire;
+// nearer, the wire is thrown away.
+constexpr int LOOSE_WIRE_MIN_DISTANCE = 50;
+
+// Probe tips are refused as wire ends within this many pixels in x and y.
+constexpr int PROBE_TIP_REACH = 20;
+
+const char* const PROBE_REFUSAL = "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。";
+
+// The fields a wired component of this kind may not change.
+void lock_fields_for_kind(ApparatusUi& ui, const std::string& kind) {
+    if (kind == "电源")
+        ui.disable_panel_fields(true, true);
+    else if (kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "电阻")
+        ui.disable_panel_fields(true, false);
+    else if (kind == "二极管")
+        ui.disable_panel_fields(false, true);
+}
+
+// Sets a dual-range meter's range for a press on its range terminal `range`
+// (1 low, 2 high). Returns false when the other range terminal is in use.
+bool take_meter_range(Component& m, int range) {
+    if (m.state_a != 0 && m.state_a != range) return false;
+    m.state_a = range;
+    if (m.kind == "流表双")
+        m.rated_current = range == 1 ? device::AMMETER_LOW_RANGE : device::AMMETER_HIGH_RANGE;
+    else
+        m.rated_voltage = range == 1 ? device::VOLTMETER_LOW_RANGE : device::VOLTMETER_HIGH_RANGE;
+    return true;
+}
+
+bool near_probe_tip(int px, int py, int tip_x, int tip_y) {
+    return std::abs(px - tip_x) <= PROBE_TIP_REACH && std::abs(py - tip_y) <= PROBE_TIP_REACH;
+}
+
+}  // namespace
+
+int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const TerminalName& b) {
+    for (const Wire& w : lab.wires)
+        if ((w.start == a && w.end == b) || (w.start == b && w.end == a)) return 1;
+    return 0;
+}
+
+void cancel_wire_drawing(ApparatusCanvas& c) {
+    ApparatusGesture& g = c.gesture;
+    g.wire_in_progress = 0;
+    g.wire_in_progress_points.clear();
+    g.wire_start_terminal.clear();
+    c.ui.redraw(false);
+    // A dual-range meter whose range terminals stay free goes back to range 0.
+    c.ui.refresh_panel_locks();
+}
+
+void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey) {
+    ApparatusGesture& g = c.gesture;
+    if (end == g.wire_start_terminal || wire_exists_between(c.lab, g.wire_start_terminal, end)) {
+        cancel_wire_drawing(c);
+        return;
+    }
+    g.wire_in_progress_points.push_back({ex, ey});
+    Wire w;
+    w.number = 0;
+    w.points = thin_and_smooth_wire_path(g.wire_in_progress_points);
+    w.colour = c.lab.current_colour;
+    w.start = g.wire_start_terminal;
+    w.end = end;
+    c.lab.wires.push_back(std::move(w));
+    g.wire_in_progress_points.clear();
+    c.ui.analyse();
+    c.ui.push_undo_snapshot();
+}
+
+void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
+    ApparatusLab& lab = c.lab;
+    ApparatusGesture& g = c.gesture;
+    if (lab.components.empty()) return;
+
+    int found = 0;
+    TerminalName hit_name;
+    Point terminal_point;
+    const int count = static_cast<int>(lab.components.size());
+    for (int i = 1; i <= count; ++i) {
+        TerminalHit hit;
+        if (!hit_test_component_terminal(lab.components, i, px, py, hit)) continue;
+        Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
+        found = 1;
+        terminal_point = hit.point;
+        if (comp.kind != "流表双" && comp.kind != "压表双") {
+            hit_name = hit.name;
+            c.ui.show_component_in_settings_panel(i);
+            lock_fields_for_kind(c.ui, comp.kind);
+        } else {
+            if (hit.part == 0) {
+                hit_name = hit.name;
+            } else if (take_meter_range(comp, hit.part)) {
+                // The range is taken at the press, before any wire exists.
+                hit_name = hit.name;
+            } else {
+                // The other range terminal is in use.
+                cancel_wire_drawing(c);
+                c.ui.refresh_panel_locks();
+            }
+            c.ui.show_component_in_settings_panel(i);
+            c.ui.disable_panel_fields(true, false);
+        }
+        break;
+    }
+
+    if (found == 1 && !hit_name.empty()) {
+        if (g.wire_in_progress == 0) {
+            g.wire_in_progress = 1;
+            g.wire_in_progress_points = {terminal_point, {px, py}};
+            g.wire_start_terminal = hit_name;
+            c.ui.draw_wire_path_on_back_canvas(g.wire_in_progress_points, lab.wire_width,
+                                               lab.current_colour);
+        } else {
+            g.wire_in_progress = 0;
+            finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y);
+        }
+        return;
+    }
+
+    if (found == 0 && lab.multimeter_index > 0 &&
+        lab.multimeter_index <= static_cast<int>(lab.components.size())) {
+        const Component& m = lab.components[static_cast<std::size_t>(lab.multimeter_index - 1)];
+        if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
+            found = 1;
+            if (g.wire_in_progress == 1) cancel_wire_drawing(c);
+            c.ui.show_component_in_settings_panel(lab.multimeter_index);
+            c.ui.reset_tool_to_select();
+            c.ui.message_box("提示", PROBE_REFUSAL);
+        }
+    }
+
+    if (found == 0 && g.wire_in_progress == 1) {
+        g.wire_in_progress = 0;
+        const PolylineEnds ends = polyline_end_points(g.wire_in_progress_points);
+        if (std::abs(px - ends.first_x) < LOOSE_WIRE_MIN_DISTANCE &&
+            std::abs(py - ends.first_y) < LOOSE_WIRE_MIN_DISTANCE) {
+            g.wire_in_progress_points.clear();
+            g.wire_start_terminal.clear();
+            c.ui.refresh_panel_locks();
+            c.ui.redraw(false);
+        } else {
+            finish_apparatus_wire(c, "", px, py);
+        }
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,197 @@
+// A recording stand-in for the widgets around the apparatus work area, so the
+// canvas handlers can be driven headless. Undo snapshots and clearing the lab
+// go through the real core routines; the analysis is injectable.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "core/undo.h"
+#include "core/workbench.h"
+
+namespace vt::testing_support {
+
+class FakeApparatusUi : public ApparatusUi {
+public:
+    FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : lab_(lab), display_(display) {}
+
+    ApparatusCanvas* canvas = nullptr;  // set by the fixture; used for commit-on-reset
+
+    // --- what happened ---
+    int redraws = 0;
+    int rebuild_redraws = 0;
+    int analyses = 0;
+    int wire_path_draws = 0;
+    std::vector<Point> last_wire_path;
+    std::vector<int> panel_shows;
+    int panel_clears = 0;
+    int lock_refreshes = 0;
+    std::vector<std::pair<bool, bool>> disabled_fields;
+    int page = -1;
+    std::vector<std::string> notices;
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> dialogs;
+    std::vector<InstrumentWindow> destroyed_windows;
+    CanvasCursor cursor = CanvasCursor::Select;
+    int colour_shows = 0;
+    int tool_resets = 0;
+    int lab_resets = 0;
+    int tool_state_resets = 0;
+
+    // --- what the widgets report ---
+    int width = 621;
+    bool select_radio = true;
+    Colour screen_colour = 0;
+    std::vector<int> random_values;  // consumed in order; 0 when exhausted
+    long long clock_ms = 1000;
+    // The analysis run by analyse(); by default it only redraws.
+    std::function<void()> analysis;
+
+    // Annotation editor.
+    bool editor_visible = false;
+    std::string editor_text;
+    int editor_left = 0, editor_top = 0, editor_width = 0, editor_height = 0;
+    Colour editor_colour = 0;
+    FontSpec editor_font;
+    Point caret{1, 1};
+    int margin = 12;        // width of "aaa"
+    int line_height = 15;   // height of "f"
+    int char_width = 7;     // every character, for measuring
+
+    void redraw(bool rebuild_hint) override {
+        ++redraws;
+        if (rebuild_hint) ++rebuild_redraws;
+    }
+    void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int, Colour) override {
+        ++wire_path_draws;
+        last_wire_path = points;
+    }
+    int canvas_width() const override { return width; }
+    void analyse() override {
+        ++analyses;
+        if (analysis) analysis();
+        redraw(true);
+    }
+    void push_undo_snapshot() override { push_apparatus_undo_snapshot(lab_, display_); }
+    void reset_lab() override {
+        ++lab_resets;
+        clear_apparatus_data(lab_);
+        editor_visible = false;
+        redraw(false);
+    }
+    void reset_tool_state() override {
+        ++tool_state_resets;
+        lab_.current_tool = "电源";
+    }
+    void reset_tool_to_select() override {
+        ++tool_resets;
+        if (canvas) {
+            canvas->gesture.annotation_editing = 0;
+            commit_apparatus_annotation_edit_box(*canvas);
+        }
+        lab_.current_tool = "";
+        page = 0;
+    }
+    void set_flask_clock_display(int show) override {
+        display_.flask_clock_shown = show;
+        lab_.flask_clock.frozen = 0;
+        redraw(false);
+    }
+    void open_parameter_dialog(const std::string& command) override { dialogs.push_back(command); }
+    void destroy_instrument_window(InstrumentWindow which) override {
+        destroyed_windows.push_back(which);
+    }
+    void show_component_in_settings_panel(int index) override {
+        lab_.selected = index;
+        panel_shows.push_back(index);
+    }
+    void clear_settings_panel() override { ++panel_clears; }
+    void refresh_panel_locks() override {
+        ++lock_refreshes;
+        // The part of the lock refresh the canvas relies on: a dual-range meter
+        // whose range terminals carry no wire returns to range 0.
+        for (Component& c : lab_.components) {
+            if (c.kind != "流表双" && c.kind != "压表双") continue;
+            bool used = false;
+            for (const Wire& w : lab_.wires)
+                if (w.start == c.name + "∧" || w.end == c.name + "∧") used = true;
+            if (used) continue;
+            c.state_a = 0;
+            if (c.kind == "流表双") c.rated_current = 3; else c.rated_voltage = 15;
+        }
+    }
+    void disable_panel_fields(bool category, bool contact) override {
+        disabled_fields.emplace_back(category, contact);
+    }
+    void set_settings_page(int p) override { page = p; }
+    void show_current_colour() override { ++colour_shows; }
+    bool select_radio_checked() const override { return select_radio; }
+    void show_notice_and_reset_tool(const std::string& text) override {
+        notices.push_back(text);
+        reset_tool_to_select();
+    }
+    void message_box(const std::string& title, const std::string& text) override {
+        messages.emplace_back(title, text);
+    }
+    void set_canvas_cursor(CanvasCursor c) override { cursor = c; }
+    Colour screen_colour_under_pointer() override { return screen_colour; }
+
+    bool annotation_editor_visible() const override { return editor_visible; }
+    void annotation_editor_show(int left, int top, int w, int h, Colour colour) override {
+        editor_visible = true;
+        editor_left = left;
+        editor_top = top;
+        editor_width = w;
+        editor_height = h;
+        editor_colour = colour;
+    }
+    void annotation_editor_hide() override { editor_visible = false; }
+    std::string annotation_editor_text() const override { return editor_text; }
+    void annotation_editor_set_text(const std::string& text) override { editor_text = text; }
+    void annotation_editor_resize(int w, int h) override {
+        editor_width = w;
+        editor_height = h;
+    }
+    int annotation_editor_left() const override { return editor_left; }
+    int annotation_editor_top() const override { return editor_top; }
+    int annotation_editor_width() const override { return editor_width; }
+    int annotation_editor_height() const override { return editor_height; }
+    FontSpec annotation_editor_font() const override { return editor_font; }
+    Point annotation_editor_focus() override { return caret; }
+    // Every character char_width wide, lines line_height high.
+    AnnotationEditorMetrics measure_annotation_editor(const std::string& text) override {
+        AnnotationEditorMetrics m{margin, line_height + 8, margin, line_height};
+        if (text.empty()) return m;
+        std::vector<std::string> lines{""};
+        for (std::size_t i = 0; i < text.size();) {
+            if (text.compare(i, 2, "\r\n") == 0) {
+                lines.emplace_back();
+                i += 2;
+            } else {
+                lines.back() += text[i];
+                ++i;
+            }
+        }
+        std::size_t longest = 0;
+        for (const auto& l : lines) longest = std::max(longest, l.size());
+        m.height = static_cast<int>(lines.size()) * line_height + 8;
+        m.width = margin + static_cast<int>(longest) * char_width;
+        return m;
+    }
+
+    long long now_ms() override { return clock_ms; }
+    int random_int(int low, int) override {
+        if (random_values.empty()) return low;
+        const int v = random_values.front();
+        random_values.erase(random_values.begin());
+        return v;
+    }
+
+private:
+    ApparatusLab& lab_;
+    DisplaySettings& display_;
+};
+
+}  // namespace vt::testing_support
