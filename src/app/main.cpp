@@ -1,11 +1,18 @@
+// Program entry: the Qt application, the application object and its start-up,
+// then the message loop until the main window closes.
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Veltrane 电学实验室"));
-    w.resize(842, 621);
-    w.showMaximized();
-    return app.exec();
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("veltrane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Veltrane 电学实验室"));
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    vt::Application app;
+    app.start(arguments);
+    return QApplication::exec();
 }

@@ -1,0 +1,97 @@
+// The application object: it owns everything the program keeps for its
+// lifetime (the workbench data in AppState, the settings file, the main
+// window) and performs the start-up, the command line and the commands of the
+// main window's File and Help menus.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "core/workbench.h"
+#include "platform/settings_file.h"
+
+namespace vt {
+
+class ApparatusWindow;
+
+// What the command line asked for.
+enum class CommandLineChoice {
+    None,       // no argument: an empty apparatus lab, maximised
+    Apparatus,  // "…aie": the file opens in the apparatus lab
+    Schematic,  // "…aip": the schematic board
+    Household,  // "…aij": the household lab
+    Other,      // anything else: nothing opens, the window stays minimised
+};
+
+// The workbench chosen by the last three characters of the argument,
+// compared exactly (so "x.AIE" is not an experiment file).
+CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
+
+// Titles and filters of the apparatus lab's file dialogs.
+inline constexpr const char* OPEN_LAB_TITLE = "打开电路实验文件：";
+inline constexpr const char* SAVE_LAB_TITLE = "保存电路实验文件：";
+inline constexpr const char* LAB_FILE_FILTER = "电路实验文件(*.aie)|*.aie";
+inline constexpr const char* EXPORT_PICTURE_TITLE = "保存当前图片：";
+inline constexpr const char* PICTURE_FILE_FILTER = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
+
+class Application {
+public:
+    // The settings file: the program's own (settings_file_path()) when the
+    // path is empty. A QApplication must exist.
+    explicit Application(std::string settings_path = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    AppState& state() { return state_; }
+    SettingsFile& settings() { return settings_; }
+    ApparatusWindow& window() { return *window_; }
+
+    // The start-up proper, in order: the window minimised and captioned, the
+    // font substitutions, the annotation font and pen defaults, the settings
+    // read and applied, the hint text, the pictures and the component box,
+    // and last the command line (the arguments after the program's name).
+    void start(const std::vector<std::string>& arguments);
+
+    // The command-line step of the start-up.
+    void open_from_command_line(const std::vector<std::string>& arguments);
+    // The schematic board ("aip") and the household lab ("aij") named on the
+    // command line, with the text read from the file.
+    void open_board_from_command_line(LabType lab, const std::string& text);
+
+    // --- commands of the main window ----------------------------------------
+    void new_lab();
+    // Asks for a file and opens it; false when cancelled or refused.
+    bool open_lab_file();
+    // Opens the file; on failure tells the user and changes nothing.
+    bool open_lab_file_at(const std::string& path);
+    // Asks for a file name and saves; true when saved.
+    bool save_lab_file();
+    bool save_lab_file_at(const std::string& path);
+    void undo();
+    void export_picture();
+    void open_help();
+    void show_about();
+
+    // The key the experiment files are enciphered with (setting MYWJMY).
+    std::string cipher_key() const;
+    // Reads and deciphers an experiment file; nullopt with the message for
+    // the user in `message` when it cannot.
+    std::optional<std::string> read_experiment_text(const std::string& path, std::string& message) const;
+
+private:
+    void wire_window();
+    void apply_settings();
+    void push_undo_snapshot();
+    // After the apparatus lab's data changed wholesale: analysis, select tool, panel.
+    void settle_opened_lab();
+
+    AppState state_;
+    SettingsFile settings_;
+    std::unique_ptr<ApparatusWindow> window_;
+};
+
+}  // namespace vt

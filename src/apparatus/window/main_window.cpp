@@ -1,0 +1,1148 @@
+#include "apparatus/window/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "apparatus/window/toolbar_icons.h"
+#include "catalogue/kinds.h"
+#include "core/records.h"
+#include "core/settings.h"
+#include "platform/canvas_widget.h"
+#include "platform/draw_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+namespace vt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+// Text of the hint box: the program keeps "\r\n" line breaks.
+QString hint_display_text(const std::string& text) {
+    QString t = qs(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
+
+// Geometry at the designed client size 842×621 (the work area at 84, 69,
+// 621×502); everything else follows the client size.
+constexpr int MENU_TOOLBAR_HEIGHT = 21;
+constexpr int TOOLBAR_TOP = 21;
+constexpr int TOOLBAR_HEIGHT = 47;
+constexpr int CANVAS_LEFT = 84;
+constexpr int CANVAS_TOP = 69;
+constexpr int HINT_BOX_HEIGHT = 42;
+constexpr int BELOW_CANVAS = 50;       // hint box and gaps under the work area
+constexpr int SMALL_PANEL_WIDTH = 132;
+constexpr int LARGE_PANEL_WIDTH = 224;
+constexpr int PANEL_GAP = 5;
+constexpr int BOX_BUTTON_TOP = 220;
+constexpr int BOX_BUTTON_HEIGHT = 24;
+constexpr int BOX_BUTTON_WIDTH = 77;
+const QColor BOX_BLUE(0, 128, 192);
+
+const char* const TOOLBAR_DIAGRAM_MISSING = "简化电路图窗口尚未提供。";
+const char* const TOOLBAR_SCHEMATIC_MISSING = "电路图手绘板窗口尚未提供。";
+const char* const TOOLBAR_HOUSEHOLD_MISSING = "家庭电路实验室窗口尚未提供。";
+
+// Wire widths by the key DXCX: "X" 3, "" 4, "C" 5, "T" 6.
+struct WireWidthChoice {
+    const char* text;
+    int width;
+};
+constexpr WireWidthChoice WIRE_WIDTHS[] = {{"细导线", 3}, {"中导线", 4}, {"粗导线", 5}, {"特粗导线", 6}};
+
+int page_for_tool(const std::string& tool) {
+    if (tool == "注释") return 1;
+    if (tool == "箭头") return 2;
+    if (tool == "画笔") return 3;
+    return 0;
+}
+
+}  // namespace
+
+const char* const DEFAULT_HINT_TEXT =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+    "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+
+const std::vector<std::string>& apparatus_component_box_entries() {
+    static const std::vector<std::string> entries = [] {
+        std::vector<std::string> v;
+        for (const BoxEntry& e : component_box(LabType::Apparatus)) v.emplace_back(e.tool);
+        return v;
+    }();
+    return entries;
+}
+
+std::string apparatus_box_caption(const std::string& entry) {
+    for (const BoxEntry& e : component_box(LabType::Apparatus))
+        if (e.tool == entry) return std::string(e.caption);
+    return entry;
+}
+
+// ---- construction -------------------------------------------------------------
+
+ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("实物实验窗"));
+    setWindowTitle(QStringLiteral("Veltrane 电学实验室 — 实物实验"));
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("实物工作区"));
+    central_->setMouseTracking(true);
+    setCentralWidget(central_);
+    setMouseTracking(true);
+
+    work_area_ = new CanvasWidget(central_, "实物前画板");
+    work_area_->setMouseTracking(true);
+    work_area_->setFocusPolicy(Qt::ClickFocus);
+    work_area_->on_press = [this](int button, int x, int y) {
+        if (button == LEFT_BUTTON && canvas_handlers_.left_pressed) canvas_handlers_.left_pressed(x, y);
+        if (button == RIGHT_BUTTON && canvas_handlers_.right_pressed) canvas_handlers_.right_pressed(x, y);
+    };
+    work_area_->on_release = [this](int button, int x, int y) {
+        if (button == LEFT_BUTTON && canvas_handlers_.left_released) canvas_handlers_.left_released(x, y);
+        if (button == RIGHT_BUTTON && canvas_handlers_.right_released) canvas_handlers_.right_released(x, y);
+    };
+    work_area_->on_double_click = [this](int button, int x, int y) {
+        if (button == LEFT_BUTTON && canvas_handlers_.double_clicked) canvas_handlers_.double_clicked(x, y);
+        // The second press of a right double click is an ordinary right press.
+        if (button == RIGHT_BUTTON && canvas_handlers_.right_pressed) canvas_handlers_.right_pressed(x, y);
+    };
+    work_area_->on_move = [this](int, int x, int y) {
+        if (canvas_handlers_.mouse_moved) canvas_handlers_.mouse_moved(x, y);
+    };
+    work_area_->on_wheel = [this](int notches, int, int) {
+        if (canvas_handlers_.wheel_scrolled) canvas_handlers_.wheel_scrolled(notches);
+    };
+    work_area_->on_resize = [this](int w, int h) {
+        if (back_canvas_.width() != w || back_canvas_.height() != h) {
+            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
+            redraw_apparatus_lab(false);
+        }
+    };
+    back_canvas_.resize(621, 502);
+
+    annotation_editor_ = new QPlainTextEdit(work_area_);
+    annotation_editor_->setObjectName(QStringLiteral("实物注释编辑框"));
+    annotation_editor_->setFrameShape(QFrame::NoFrame);
+    annotation_editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    annotation_editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    annotation_editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    annotation_editor_->document()->setDocumentMargin(0);
+    annotation_editor_->setFont(qfont_from_canvas_font(CanvasFont{}));
+    annotation_editor_->hide();
+
+    build_toolbars();
+    build_menus();
+    build_tool_box();
+    build_component_box();
+    build_panels();
+    build_hint_box();
+
+    motor_timer_ = new QTimer(this);
+    motor_timer_->setObjectName(QStringLiteral("电机时钟"));
+    motor_timer_->setInterval(100);
+    connect(motor_timer_, &QTimer::timeout, this, [this] {
+        if (hooks.timer_tick) hooks.timer_tick();
+    });
+    motor_timer_->start();
+
+    // Every control that ends a pending gesture of the work area reports its
+    // mouse events here.
+    // A move that one of them ignores is not handed on to its parents, so a
+    // move cancels once.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->property("cancelsCanvasOperationOnMove").toBool() ||
+            w->property("cancelsCanvasOperationOnRightRelease").toBool()) {
+            w->installEventFilter(this);
+            w->setAttribute(Qt::WA_NoMousePropagation);
+        }
+    }
+    hint_box_->setAttribute(Qt::WA_NoMousePropagation);
+    central_->setAttribute(Qt::WA_NoMousePropagation);
+    central_->installEventFilter(this);
+
+    resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
+    lay_out(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
+    state_.apparatus.hint_text = DEFAULT_HINT_TEXT;
+    sync_controls_with_state();
+}
+
+ApparatusWindow::~ApparatusWindow() = default;
+
+void ApparatusWindow::set_canvas_handlers(ApparatusCanvasHandlers handlers) {
+    canvas_handlers_ = std::move(handlers);
+}
+
+CanvasWidget* ApparatusWindow::front_canvas() { return work_area_; }
+
+int ApparatusWindow::canvas_width() const { return work_area_->width(); }
+int ApparatusWindow::canvas_height() const { return work_area_->height(); }
+
+QImage ApparatusWindow::front_image() const { return work_area_->front().image(); }
+
+void ApparatusWindow::present_back_canvas() { work_area_->present(back_canvas_); }
+
+void ApparatusWindow::build_toolbars() {
+    // The menu toolbar stands where a menu bar would: its buttons pop up the menus.
+    menu_toolbar_ = new QToolBar(central_);
+    menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
+    menu_toolbar_->setMovable(false);
+    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menu_toolbar_->setProperty("cancelsCanvasOperationOnMove", true);
+    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
+                                                "QToolButton { padding: 0px 6px; }"));
+    const char* menu_titles[3] = {"文件&F", "设置&S", "帮助&H"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(menu_titles[i]));
+        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
+    }
+
+    toolbar_ = new QToolBar(central_);
+    toolbar_->setObjectName(QStringLiteral("实物工具条"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
+                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
+    toolbar_->setMouseTracking(true);
+    toolbar_->setProperty("cancelsCanvasOperationOnMove", true);
+
+    struct Button {
+        int index;
+        const char* caption;
+        const char* tooltip;
+        ToolbarIcon icon;
+    };
+    const Button buttons[] = {
+        {1, "开始", "清空并开始新的实验", ToolbarIcon::New},
+        {2, "打开", "打开电路实验文件", ToolbarIcon::Open},
+        {3, "保存", "保存电路实验文件", ToolbarIcon::Save},
+        {4, "后退", "后退一步", ToolbarIcon::Undo},
+        {6, "存图片", "保存当前图片", ToolbarIcon::Picture},
+        {7, "简化图", "显示简化电路图", ToolbarIcon::Diagram},
+        {8, "手绘板", "转到电路图手绘板", ToolbarIcon::Schematic},
+        {9, "家庭电路", "转到家庭电路实验室", ToolbarIcon::Household},
+        {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
+        {11, "退出", "退出电学实验室", ToolbarIcon::Exit},
+    };
+    toolbar_actions_.assign(12, nullptr);
+    for (const Button& b : buttons) {
+        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
+        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
+        a->setToolTip(QString::fromUtf8(b.tooltip));
+        a->setObjectName(QStringLiteral("实物工具条按钮%1").arg(b.index));
+        const int index = b.index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+        toolbar_actions_[static_cast<std::size_t>(b.index)] = a;
+    }
+    for (QToolButton* tb : toolbar_->findChildren<QToolButton*>()) {
+        tb->setMouseTracking(true);
+        tb->setProperty("cancelsCanvasOperationOnMove", true);
+    }
+}
+
+QAction* ApparatusWindow::add_choice(QMenu* menu, QActionGroup* group, const char* text) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setCheckable(true);
+    if (group) group->addAction(a);
+    menu_actions_.push_back(a);
+    return a;
+}
+
+void ApparatusWindow::build_menus() {
+    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
+    file_menu_->setObjectName(QStringLiteral("实物文件菜单"));
+    struct Item {
+        const char* text;
+        int toolbar_index;
+    };
+    for (const Item& item : {Item{"开始新的实验", 1}, Item{"打开实验文件", 2}, Item{"保存实验文件", 3},
+                             Item{"保存当前图片", 6}}) {
+        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
+        const int index = item.toolbar_index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+        menu_actions_.push_back(a);
+    }
+    file_menu_->addSeparator();
+    {
+        QAction* a = file_menu_->addAction(QStringLiteral("退出"));
+        connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(11); });
+        menu_actions_.push_back(a);
+    }
+
+    settings_menu_ = new QMenu(QStringLiteral("设置&S"), this);
+    settings_menu_->setObjectName(QStringLiteral("实物设置菜单"));
+
+    // Labels.
+    QMenu* labels = settings_menu_->addMenu(QStringLiteral("元件标签显示"));
+    auto* label_group = new QActionGroup(this);
+    for (const char* text : {"全部显示", "隐藏电源", "全部隐藏"}) {
+        QAction* a = add_choice(labels, label_group, text);
+        const std::string value = text;
+        connect(a, &QAction::triggered, this, [this, value] {
+            state_.display.label_display = value;
+            write_setting(std::string(KEY_LABEL_DISPLAY), label_display_setting_text(value));
+            redraw_apparatus_lab(false);
+        });
+    }
+    QMenu* label_size = settings_menu_->addMenu(QStringLiteral("元件标签大小"));
+    auto* size_group = new QActionGroup(this);
+    for (int large : {0, 1}) {
+        QAction* a = add_choice(label_size, size_group, large ? "大字标签" : "小字标签");
+        connect(a, &QAction::triggered, this, [this, large] {
+            state_.display.large_labels = large;
+            write_setting(std::string(KEY_LARGE_LABELS), large_labels_setting_text(large));
+            redraw_apparatus_lab(false);
+        });
+    }
+    // Wires.
+    QMenu* wires = settings_menu_->addMenu(QStringLiteral("导线粗细"));
+    auto* wire_group = new QActionGroup(this);
+    for (const WireWidthChoice& c : WIRE_WIDTHS) {
+        QAction* a = add_choice(wires, wire_group, c.text);
+        const WireWidthChoice choice = c;
+        connect(a, &QAction::triggered, this, [this, choice] {
+            state_.apparatus.wire_width = choice.width;
+            write_setting(std::string(KEY_WIRE_WIDTH), wire_width_setting_text(choice.width));
+            redraw_apparatus_lab(false);
+        });
+    }
+    settings_menu_->addSeparator();
+    // Effects.
+    QMenu* shorts = settings_menu_->addMenu(QStringLiteral("电源短路显示"));
+    auto* short_group = new QActionGroup(this);
+    for (int text_only : {0, 1}) {
+        QAction* a = add_choice(shorts, short_group, text_only ? "只显示文字提示" : "显示火焰和文字提示");
+        connect(a, &QAction::triggered, this, [this, text_only] {
+            state_.display.short_circuit_text_only = text_only;
+            write_setting(std::string(KEY_SHORT_CIRCUIT_TEXT), flag_setting_text(text_only));
+            redraw_apparatus_lab(false);
+        });
+    }
+    QMenu* burnt = settings_menu_->addMenu(QStringLiteral("灯泡烧坏效果"));
+    auto* burnt_group = new QActionGroup(this);
+    for (int unchanged : {0, 1}) {
+        QAction* a = add_choice(burnt, burnt_group, unchanged ? "烧坏后灯泡不变" : "烧坏后灯泡发黑");
+        connect(a, &QAction::triggered, this, [this, unchanged] {
+            state_.display.burnt_lamp_unchanged = unchanged;
+            write_setting(std::string(KEY_BURNT_LAMP_UNCHANGED), flag_setting_text(unchanged));
+            redraw_apparatus_lab(false);
+        });
+    }
+    QMenu* marks = settings_menu_->addMenu(QStringLiteral("变阻器字母标识"));
+    auto* marks_group = new QActionGroup(this);
+    const char* mark_texts[3] = {"不标字母", "只标滑片P", "标P、A、B、C、D"};
+    for (int m = 0; m < 3; ++m) {
+        QAction* a = add_choice(marks, marks_group, mark_texts[m]);
+        connect(a, &QAction::triggered, this, [this, m] {
+            state_.display.rheostat_marks = m;
+            write_setting(std::string(KEY_RHEOSTAT_MARKS), number_setting_text(m));
+            redraw_apparatus_lab(false);
+        });
+    }
+    QMenu* slant = settings_menu_->addMenu(QStringLiteral("电阻标签R字体"));
+    auto* slant_group = new QActionGroup(this);
+    for (int s : {1, 0}) {
+        QAction* a = add_choice(slant, slant_group, s ? "R字母倾斜" : "R字母正体");
+        connect(a, &QAction::triggered, this, [this, s] { set_r_letter_slant(s); });
+    }
+    settings_menu_->addSeparator();
+    // Clock, meters, zeroing.
+    QMenu* clock = settings_menu_->addMenu(QStringLiteral("烧瓶计时钟"));
+    auto* clock_group = new QActionGroup(this);
+    connect(add_choice(clock, clock_group, "通电显示时钟"), &QAction::triggered, this,
+            [this] { set_flask_clock_display(1); });
+    connect(add_choice(clock, clock_group, "不显示时钟"), &QAction::triggered, this,
+            [this] { set_flask_clock_display(0); });
+    QMenu* names = settings_menu_->addMenu(QStringLiteral("放大表盘表名"));
+    auto* names_group = new QActionGroup(this);
+    connect(add_choice(names, names_group, "显示大字表名"), &QAction::triggered, this,
+            [this] { set_large_meter_name_display(1); });
+    connect(add_choice(names, names_group, "隐藏大字表名"), &QAction::triggered, this,
+            [this] { set_large_meter_name_display(0); });
+    QMenu* zeroing = settings_menu_->addMenu(QStringLiteral("指针调零与否"));
+    auto* zero_group = new QActionGroup(this);
+    connect(add_choice(zeroing, zero_group, "需手动调零"), &QAction::triggered, this, [this] {
+        // Switching to manual zeroing acts only while it is off.
+        if (state_.display.manual_zeroing == 0) {
+            set_meter_zeroing_mode(1);
+            if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+        }
+        sync_controls_with_state();
+    });
+    connect(add_choice(zeroing, zero_group, "已调零免操作"), &QAction::triggered, this, [this] {
+        set_meter_zeroing_mode(0);
+        if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+    });
+    settings_menu_->addSeparator();
+    {
+        QAction* a = settings_menu_->addAction(QStringLiteral("背景吸管"));
+        menu_actions_.push_back(a);
+        connect(a, &QAction::triggered, this, [this] {
+            commit_annotation_edit_box();
+            set_tool("吸管");
+        });
+    }
+
+    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
+    help_menu_->setObjectName(QStringLiteral("实物帮助菜单"));
+    {
+        QAction* a = help_menu_->addAction(QStringLiteral("使用帮助"));
+        menu_actions_.push_back(a);
+        connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
+        QAction* b = help_menu_->addAction(QStringLiteral("关于本软件"));
+        menu_actions_.push_back(b);
+        connect(b, &QAction::triggered, this, [this] {
+            if (commands.about) commands.about();
+        });
+    }
+}
+
+void ApparatusWindow::build_tool_box() {
+    tool_box_bottom_ = new QLabel(central_);
+    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
+    tool_box_bottom_->setAutoFillBackground(true);
+    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
+    tool_box_bottom_->setProperty("cancelsCanvasOperationOnMove", true);
+    tool_box_bottom_->setMouseTracking(true);
+
+    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), central_);
+    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
+    tool_box_top_->setAlignment(Qt::AlignCenter);
+    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+    tool_box_top_->setProperty("cancelsCanvasOperationOnMove", true);
+    tool_box_top_->setMouseTracking(true);
+
+    struct Radio {
+        QRadioButton** field;
+        const char* name;
+        const char* caption;
+        const char* tool;
+    };
+    const Radio radios[] = {
+        {&select_radio_, "实物_选择", "选择", ""},
+        {&delete_radio_, "实物_删除", "删除", "删除元素"},
+        {&wire_radio_, "实物_导线", "导线", "导线"},
+    };
+    for (const Radio& r : radios) {
+        auto* b = new QRadioButton(QString::fromUtf8(r.caption), central_);
+        b->setObjectName(QString::fromUtf8(r.name));
+        b->setAutoExclusive(false);
+        b->setMouseTracking(true);
+        b->setProperty("cancelsCanvasOperationOnMove", true);
+        const std::string tool = r.tool;
+        connect(b, &QRadioButton::clicked, this, [this, tool] { on_tool_radio_clicked(tool); });
+        *r.field = b;
+    }
+    wire_swatch_ = new QLabel(central_);
+    wire_swatch_->setObjectName(QStringLiteral("实物导线标签"));
+    wire_swatch_->setAutoFillBackground(true);
+}
+
+void ApparatusWindow::build_component_box() {
+    component_box_bottom_ = new QLabel(central_);
+    component_box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
+    component_box_bottom_->setStyleSheet(QStringLiteral("background: #0080c0;"));
+    component_box_bottom_->setProperty("cancelsCanvasOperationOnMove", true);
+    component_box_bottom_->setMouseTracking(true);
+
+    component_box_top_ = new QLabel(QStringLiteral("元件箱"), central_);
+    component_box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
+    component_box_top_->setAlignment(Qt::AlignCenter);
+    component_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+    component_box_top_->setProperty("cancelsCanvasOperationOnMove", true);
+    component_box_top_->setMouseTracking(true);
+
+    // Pages the component box when the window is too low for every entry.
+    page_label_ = new QLabel(QStringLiteral("▼"), central_);
+    page_label_->setObjectName(QStringLiteral("实物上下标签"));
+    page_label_->setAlignment(Qt::AlignCenter);
+    page_label_->setStyleSheet(QStringLiteral("background: #0080c0; color: yellow; font-weight: bold;"));
+    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    page_label_->installEventFilter(this);
+    page_label_->hide();
+}
+
+void ApparatusWindow::build_panels() {
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new SettingsPanel(i == 1, central_);
+        panels_[static_cast<std::size_t>(i)] = p;
+        connect_panel(p);
+    }
+}
+
+void ApparatusWindow::build_hint_box() {
+    hint_box_ = new QTextEdit(central_);
+    hint_box_->setObjectName(QStringLiteral("实物提示超级编辑框"));
+    hint_box_->setReadOnly(true);
+    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
+    hint_box_->viewport()->setMouseTracking(true);
+    hint_box_->viewport()->installEventFilter(this);
+    hint_box_->setMouseTracking(true);
+}
+
+void ApparatusWindow::connect_panel(SettingsPanel* p) {
+    connect(p, &QTabWidget::currentChanged, this, [this](int page) {
+        if (!syncing_) set_settings_page(page);
+    });
+    for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
+        QLineEdit* e = p->field_edits[static_cast<std::size_t>(i)];
+        const auto field = static_cast<PanelField>(i);
+        connect(e, &QLineEdit::editingFinished, this, [this, field, p] { on_panel_field_edited(field, p); });
+    }
+    for (ColourBar* bar : p->colour_bars()) connect(bar, &ColourBar::picked, this, &ApparatusWindow::pick_colour);
+    connect(p->question_box, &PictureBox::double_clicked, this, [this] { on_question_box_double_clicked(); });
+    const auto resistance = static_cast<std::size_t>(PanelField::Resistance);
+    for (QWidget* w : {static_cast<QWidget*>(p->field_edits[resistance]), static_cast<QWidget*>(p->field_labels[resistance])}) {
+        w->setProperty("opensResistanceBox", true);
+        w->installEventFilter(this);
+    }
+    connect(p->font_face, &QComboBox::currentIndexChanged, this, [this, p] { on_annotation_font_changed(p); });
+    connect(p->font_size, &QComboBox::currentIndexChanged, this, [this, p] { on_annotation_font_changed(p); });
+    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
+        connect(c, &QCheckBox::toggled, this, [this, p] { on_annotation_font_changed(p); });
+    connect(p->arrow_type, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 0); });
+    connect(p->arrow_head, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 1); });
+    connect(p->arrow_shaft, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 2); });
+    connect(p->pen_width, &QComboBox::currentIndexChanged, this, [this, p] { on_pen_changed(p); });
+    connect(p->pen_style, &QComboBox::currentIndexChanged, this, [this, p] { on_pen_changed(p); });
+}
+
+// ---- layout -------------------------------------------------------------------
+
+bool ApparatusWindow::large_panel_suits(int client_width, int client_height) {
+    // The wide panel takes room from the work area: only when the window is
+    // large enough that the work area keeps more than its designed size.
+    return client_width >= 1100 && client_height >= 700;
+}
+
+int ApparatusWindow::component_buttons_fitting(int canvas_height) {
+    const int entries = static_cast<int>(apparatus_component_box_entries().size());
+    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
+}
+
+void ApparatusWindow::lay_out(int cw, int ch) {
+    cw = std::max(cw, DESIGN_CLIENT_WIDTH);
+    ch = std::max(ch, DESIGN_CLIENT_HEIGHT);
+    const bool large = large_panel_suits(cw, ch);
+    const int panel_width = large ? LARGE_PANEL_WIDTH : SMALL_PANEL_WIDTH;
+    const int canvas_w = cw - CANVAS_LEFT - panel_width - PANEL_GAP;
+    const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
+
+    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
+    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
+
+    tool_box_bottom_->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
+    tool_box_top_->setGeometry(4, 71, 75, 22);
+    select_radio_->setGeometry(8, 97, 72, 24);
+    delete_radio_->setGeometry(8, 121, 72, 24);
+    wire_radio_->setGeometry(8, 145, 72, 24);
+    wire_swatch_->setGeometry(27, 170, 40, 3);
+
+    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
+
+    const int panel_left = cw - panel_width - 2;
+    for (SettingsPanel* p : panels_) {
+        p->setGeometry(panel_left, CANVAS_TOP - 6, panel_width, canvas_h + 6);
+        p->setVisible(p->large() == large);
+    }
+    hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);
+    fit_component_box();
+}
+
+void ApparatusWindow::fit_component_box() {
+    const int entries = static_cast<int>(apparatus_component_box_entries().size());
+    const int fit = component_buttons_fitting(work_area_->height());
+    component_box_bottom_->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 38);
+    component_box_top_->setGeometry(4, 193, 75, 22);
+    page_label_->setGeometry(60, 193, 19, 22);
+
+    while (static_cast<int>(component_buttons_.size()) > fit) {
+        delete component_buttons_.back();
+        component_buttons_.pop_back();
+    }
+    while (static_cast<int>(component_buttons_.size()) < fit) {
+        const int position = static_cast<int>(component_buttons_.size()) + 1;
+        auto* b = new QToolButton(central_);
+        // Every button of the box is a copy of the first, 实物父按钮, told apart by its position.
+        b->setObjectName(QStringLiteral("实物父按钮"));
+        b->setProperty("boxPosition", position);
+        b->setCheckable(true);
+        b->setAutoRaise(false);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIconSize(QSize(22, 16));
+        b->setMouseTracking(true);
+        b->setProperty("cancelsCanvasOperationOnMove", true);
+        b->setAttribute(Qt::WA_NoMousePropagation);
+        b->installEventFilter(this);
+        b->setStyleSheet(QStringLiteral(
+            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; text-align: left; padding-left: 2px; }"
+            "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"
+            "QToolButton:hover { background: #ffffff; }"));
+        connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
+        b->show();
+        component_buttons_.push_back(b);
+    }
+    for (std::size_t k = 0; k < component_buttons_.size(); ++k)
+        component_buttons_[k]->setGeometry(4, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k),
+                                           BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT - 1);
+    if (fit < entries) {
+        page_label_->show();
+        page_label_->raise();
+        if (box_page_offset_ != 0) box_page_offset_ = entries - fit;
+    } else {
+        page_label_->hide();
+        page_label_->setText(QStringLiteral("▼"));
+        box_page_offset_ = 0;
+    }
+    refresh_component_box();
+}
+
+void ApparatusWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    lay_out(central_->width(), central_->height());
+}
+
+void ApparatusWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        last_state_ = windowState();
+    QMainWindow::changeEvent(event);
+}
+
+void ApparatusWindow::closeEvent(QCloseEvent* event) {
+    // Closing the apparatus lab ends the program, board windows included.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void ApparatusWindow::bring_to_front() {
+    if (windowState() & Qt::WindowMinimized) setWindowState(last_state_);
+    show();
+    raise();
+    activateWindow();
+}
+
+int ApparatusWindow::frame_delta_x() const { return frameGeometry().width() - width(); }
+int ApparatusWindow::frame_delta_y() const { return frameGeometry().height() - height(); }
+
+// ---- events -------------------------------------------------------------------
+
+void ApparatusWindow::mouseMoveEvent(QMouseEvent* event) {
+    cancel_pending_canvas_operation();
+    QMainWindow::mouseMoveEvent(event);
+}
+
+bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (hint_box_ && watched == hint_box_->viewport()) {
+        if (type == QEvent::MouseMove) {
+            cancel_pending_canvas_operation();
+        } else if (type == QEvent::MouseButtonPress &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            commit_annotation_edit_box();
+        } else if (type == QEvent::MouseButtonDblClick &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            commit_annotation_edit_box();
+            on_hint_box_double_clicked();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        watched->property("opensResistanceBox").toBool()) {
+        on_resistance_row_pressed();
+        return false;
+    }
+    if (watched == page_label_ && type == QEvent::MouseButtonPress) {
+        on_page_label_pressed();
+        return true;
+    }
+    if (watched == central_ && type == QEvent::MouseMove) {
+        cancel_pending_canvas_operation();
+        return false;
+    }
+    if (auto* w = qobject_cast<QWidget*>(watched)) {
+        if (type == QEvent::MouseMove && w->property("cancelsCanvasOperationOnMove").toBool())
+            cancel_pending_canvas_operation();
+        else if (type == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+                 w->property("cancelsCanvasOperationOnRightRelease").toBool())
+            cancel_pending_canvas_operation();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ApparatusWindow::cancel_pending_canvas_operation() {
+    if (hooks.cancel_pending_canvas_operation) hooks.cancel_pending_canvas_operation();
+}
+
+void ApparatusWindow::commit_annotation_edit_box() {
+    if (hooks.commit_annotation_edit_box) {
+        hooks.commit_annotation_edit_box(false);
+    } else if (annotation_editor_->isVisible()) {
+        // Nothing turns the text into a note without the canvas: drop it.
+        annotation_editor_->hide();
+        annotation_editor_->clear();
+    }
+}
+
+// ---- drawing and hints ----------------------------------------------------------
+
+void ApparatusWindow::redraw_apparatus_lab(bool rebuild_hint) {
+    if (hooks.redraw) {
+        hooks.redraw(rebuild_hint);
+    } else {
+        back_canvas_.fill(rgb(255, 255, 255));
+        present_back_canvas();
+    }
+    refresh_hint_box();
+}
+
+void ApparatusWindow::analyse() {
+    if (hooks.analyse)
+        hooks.analyse();
+    else
+        redraw_apparatus_lab(true);
+}
+
+void ApparatusWindow::set_hint_text(const std::string& text) {
+    state_.apparatus.hint_text = text;
+    refresh_hint_box();
+}
+
+void ApparatusWindow::refresh_hint_box() {
+    const std::string shown = filter_hint_text(state_.apparatus.circuit_hints_hidden != 0,
+                                               state_.apparatus.hint_text);
+    const QString text = hint_display_text(shown);
+    if (hint_box_->toPlainText() != text) hint_box_->setPlainText(text);
+}
+
+void ApparatusWindow::on_hint_box_double_clicked() {
+    ApparatusLab& lab = state_.apparatus;
+    lab.circuit_hints_hidden = lab.circuit_hints_hidden ? 0 : 1;
+    refresh_hint_box();
+}
+
+// ---- tools --------------------------------------------------------------------
+
+void ApparatusWindow::update_canvas_cursor() {
+    const std::string& tool = state_.apparatus.current_tool;
+    if (hooks.cursor_for_tool) {
+        work_area_->setCursor(hooks.cursor_for_tool(tool));
+        return;
+    }
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (tool == "删除元素") shape = Qt::ForbiddenCursor;
+    else if (tool == "导线" || tool == "箭头" || tool == "画笔") shape = Qt::CrossCursor;
+    else if (tool == "注释") shape = Qt::IBeamCursor;
+    else if (tool == "染色" || tool == "吸管") shape = Qt::PointingHandCursor;
+    work_area_->setCursor(shape);
+}
+
+void ApparatusWindow::uncheck_tool_controls() {
+    for (QRadioButton* r : {select_radio_, delete_radio_, wire_radio_}) r->setChecked(false);
+    for (QToolButton* b : component_buttons_) b->setChecked(false);
+}
+
+void ApparatusWindow::set_tool(const std::string& tool) {
+    ApparatusLab& lab = state_.apparatus;
+    lab.current_tool = tool;
+    select_radio_->setChecked(tool.empty());
+    delete_radio_->setChecked(tool == "删除元素");
+    wire_radio_->setChecked(tool == "导线");
+    refresh_component_box();
+    update_canvas_cursor();
+}
+
+void ApparatusWindow::on_tool_radio_clicked(const std::string& tool) {
+    commit_annotation_edit_box();
+    set_tool(tool);
+    set_settings_page(0);
+}
+
+void ApparatusWindow::on_component_button_clicked(int position) {
+    commit_annotation_edit_box();
+    const auto& entries = apparatus_component_box_entries();
+    const int entry = position + box_page_offset_;
+    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
+    const std::string& tool = entries[static_cast<std::size_t>(entry - 1)];
+    set_tool(tool);
+    set_settings_page(page_for_tool(tool));
+}
+
+void ApparatusWindow::on_page_label_pressed() {
+    const int entries = static_cast<int>(apparatus_component_box_entries().size());
+    const int buttons = static_cast<int>(component_buttons_.size());
+    work_area_->setFocus();
+    if (box_page_offset_ != 0) {
+        box_page_offset_ = 0;
+        page_label_->setText(QStringLiteral("▼"));
+    } else {
+        box_page_offset_ = std::max(entries - buttons, 0);
+        page_label_->setText(QStringLiteral("▲"));
+    }
+    refresh_component_box();
+}
+
+void ApparatusWindow::refresh_component_box() {
+    const auto& entries = apparatus_component_box_entries();
+    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
+        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
+        QToolButton* b = component_buttons_[k];
+        if (entry >= entries.size()) {
+            b->hide();
+            continue;
+        }
+        b->setText(qs(apparatus_box_caption(entries[entry])));
+        b->setToolTip(qs(apparatus_box_caption(entries[entry])));
+        b->setIcon(entry < box_pictures_.size() && !box_pictures_[entry].isNull()
+                       ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
+                       : QIcon());
+        b->setChecked(entries[entry] == state_.apparatus.current_tool);
+        b->show();
+    }
+}
+
+void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
+    box_pictures_.clear();
+    for (const QImage& p : pictures)
+        box_pictures_.push_back(p.isNull() ? p : p.scaled(22, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    refresh_component_box();
+}
+
+void ApparatusWindow::set_settings_page(int page) {
+    syncing_ = true;
+    for (SettingsPanel* p : panels_) p->setCurrentIndex(page);
+    syncing_ = false;
+    if (page == 2) refresh_arrow_previews();
+}
+
+int ApparatusWindow::settings_page() const { return panels_[0]->currentIndex(); }
+
+SettingsPanel* ApparatusWindow::visible_panel() {
+    return panels_[1]->isVisibleTo(this) ? panels_[1] : panels_[0];
+}
+
+// ---- resets -------------------------------------------------------------------
+
+void ApparatusWindow::reset_apparatus_lab() {
+    if (hooks.stop_sounds) hooks.stop_sounds();
+    if (hooks.close_instrument_windows) hooks.close_instrument_windows();
+    ApparatusLab& lab = state_.apparatus;
+    lab.components.clear();
+    lab.wires.clear();
+    lab.annotations.clear();
+    lab.arrows.clear();
+    lab.pen_drawings.clear();
+    lab.counters.clear();
+    lab.multimeter_index = 0;
+    lab.selected = 0;
+    lab.modified = 0;
+    lab.variable_lamp_present = 0;
+    if (hooks.lab_was_reset) hooks.lab_was_reset();
+    clear_settings_panel();
+    annotation_editor_->hide();
+    annotation_editor_->clear();
+    refresh_component_box();
+    redraw_apparatus_lab(false);
+}
+
+void ApparatusWindow::reset_apparatus_tool_state() {
+    set_tool("电源");
+    for (QRadioButton* r : {select_radio_, delete_radio_, wire_radio_}) r->setChecked(false);
+    set_settings_page(0);
+    refresh_component_box();
+    set_hint_text(DEFAULT_HINT_TEXT);
+}
+
+void ApparatusWindow::reset_apparatus_tool_to_select() {
+    if (hooks.commit_annotation_edit_box)
+        hooks.commit_annotation_edit_box(true);
+    else
+        commit_annotation_edit_box();
+    set_tool("");
+    set_settings_page(0);
+    uncheck_tool_controls();
+    select_radio_->setChecked(true);
+    set_hint_text(DEFAULT_HINT_TEXT);
+}
+
+void ApparatusWindow::show_notice_and_reset_tool(const std::string& text) {
+    message_box(this, "提示：", text, BoxIcon::Information);
+    reset_apparatus_tool_to_select();
+}
+
+// ---- display settings -------------------------------------------------------------
+
+void ApparatusWindow::write_setting(const std::string& key, const std::string& value) {
+    if (hooks.write_setting) hooks.write_setting(key, value);
+}
+
+void ApparatusWindow::set_flask_clock_display(int show) {
+    state_.display.flask_clock_shown = show ? 1 : 0;
+    state_.apparatus.flask_clock.frozen = 0;
+    sync_controls_with_state();
+    write_setting(std::string(KEY_FLASK_CLOCK), flask_clock_setting_text(show ? 1 : 0));
+    redraw_apparatus_lab(false);
+}
+
+void ApparatusWindow::set_large_meter_name_display(int show) {
+    state_.display.large_meter_name_shown = show ? 1 : 0;
+    sync_controls_with_state();
+    write_setting(std::string(KEY_LARGE_METER_NAME), flag_setting_text(show ? 1 : 0));
+    if (hooks.redraw_dial_windows) hooks.redraw_dial_windows();
+}
+
+void ApparatusWindow::set_r_letter_slant(int slanted) {
+    state_.display.r_letter_slant = slanted ? 1 : 0;
+    sync_controls_with_state();
+    write_setting(std::string(KEY_R_LETTER_SLANT), r_letter_slant_setting_text(slanted ? 1 : 0));
+    redraw_apparatus_lab(false);
+    if (state_.diagram.window_open == 1 && hooks.rebuild_open_diagram) hooks.rebuild_open_diagram();
+}
+
+void ApparatusWindow::set_meter_zeroing_mode(int mode) {
+    if (mode == 1) {
+        state_.display.manual_zeroing = 1;
+    } else {
+        for (Component& c : state_.apparatus.components) {
+            if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "流表双" || c.kind == "压表单" ||
+                c.kind == "压表双") {
+                c.value_a = 230.8;
+                c.state_b = 1;
+            }
+        }
+        state_.display.manual_zeroing = 0;
+    }
+    sync_controls_with_state();
+    write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
+    redraw_apparatus_lab(false);
+}
+
+QAction* ApparatusWindow::menu_action(const std::string& text) const {
+    const QString t = qs(text);
+    for (QAction* a : menu_actions_)
+        if (a->text() == t) return a;
+    return nullptr;
+}
+
+void ApparatusWindow::sync_controls_with_state() {
+    const DisplaySettings& d = state_.display;
+    const ApparatusLab& lab = state_.apparatus;
+    auto check = [this](const char* text, bool on) {
+        if (QAction* a = menu_action(text)) a->setChecked(on);
+    };
+    const bool hide_supply = d.label_display == "隐藏电源";
+    const bool hide_all = d.label_display == "全部隐藏";
+    check("全部显示", !hide_supply && !hide_all);
+    check("隐藏电源", hide_supply);
+    check("全部隐藏", hide_all);
+    check("小字标签", d.large_labels == 0);
+    check("大字标签", d.large_labels != 0);
+    for (const WireWidthChoice& c : WIRE_WIDTHS) check(c.text, lab.wire_width == c.width);
+    check("显示火焰和文字提示", d.short_circuit_text_only == 0);
+    check("只显示文字提示", d.short_circuit_text_only != 0);
+    check("烧坏后灯泡发黑", d.burnt_lamp_unchanged == 0);
+    check("烧坏后灯泡不变", d.burnt_lamp_unchanged != 0);
+    check("不标字母", d.rheostat_marks == 0);
+    check("只标滑片P", d.rheostat_marks == 1);
+    check("标P、A、B、C、D", d.rheostat_marks == 2);
+    check("R字母倾斜", d.r_letter_slant != 0);
+    check("R字母正体", d.r_letter_slant == 0);
+    check("通电显示时钟", d.flask_clock_shown != 0);
+    check("不显示时钟", d.flask_clock_shown == 0);
+    check("显示大字表名", d.large_meter_name_shown != 0);
+    check("隐藏大字表名", d.large_meter_name_shown == 0);
+    check("需手动调零", d.manual_zeroing != 0);
+    check("已调零免操作", d.manual_zeroing == 0);
+
+    // Tool settings in both panels.
+    syncing_ = true;
+    const int head = std::clamp(lab.arrow.head_length, ARROW_HEAD_MIN, ARROW_HEAD_MAX);
+    const int limit = arrow_shaft_limit(head);
+    for (SettingsPanel* p : panels_) {
+        QSignalBlocker b1(p->arrow_type), b2(p->arrow_head), b3(p->arrow_shaft), b4(p->pen_width),
+            b5(p->pen_style);
+        p->arrow_type->setValue(lab.arrow.type);
+        p->arrow_head->setValue(head);
+        p->arrow_shaft->setMaximum(limit);
+        p->arrow_shaft->setValue(std::clamp(lab.arrow.shaft_width, 1, limit));
+        p->pen_width->setCurrentIndex(std::clamp(lab.pen_width, 1, 4) - 1);
+        const int style = p->pen_style->findText(qs(lab.pen_line_style));
+        p->pen_style->setCurrentIndex(style < 0 ? 0 : style);
+    }
+    syncing_ = false;
+    show_current_colour();
+}
+
+// ---- colours, arrows, pen, annotation font --------------------------------------------
+
+void ApparatusWindow::set_colour_bar_bitmap(const QImage& bitmap) {
+    for (SettingsPanel* p : panels_)
+        for (ColourBar* bar : p->colour_bars()) bar->set_bitmap(bitmap);
+}
+
+void ApparatusWindow::pick_colour(int x, int y) {
+    const QImage& bitmap = panels_[0]->component_colour_bar->bitmap();
+    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
+    const QColor c = bitmap.pixelColor(x, y);
+    ApparatusLab& lab = state_.apparatus;
+    lab.current_colour = rgb(c.red(), c.green(), c.blue());
+    const std::string& tool = lab.current_tool;
+    if (tool != "导线" && tool != "注释" && tool != "箭头" && tool != "画笔") {
+        lab.current_tool = "染色";
+        uncheck_tool_controls();
+        update_canvas_cursor();
+    }
+    show_current_colour();
+}
+
+void ApparatusWindow::show_current_colour() {
+    const QColor c = qcolor(state_.apparatus.current_colour);
+    QPalette pal = wire_swatch_->palette();
+    pal.setColor(QPalette::Window, c);
+    wire_swatch_->setPalette(pal);
+    QPalette editor = annotation_editor_->palette();
+    editor.setColor(QPalette::Text, c);
+    annotation_editor_->setPalette(editor);
+    refresh_arrow_previews();
+}
+
+void ApparatusWindow::refresh_arrow_previews() {
+    const ApparatusLab& lab = state_.apparatus;
+    for (SettingsPanel* p : panels_) {
+        const QSize size = p->arrow_preview->size();
+        Canvas preview(size.width(), size.height());
+        draw_arrow(preview, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width, 0,
+                   16, p->arrow_preview_extent(), 0);
+        p->arrow_preview->set_image(preview.image());
+    }
+}
+
+void ApparatusWindow::show_arrow_limit_hint(int limit) {
+    set_hint_text("当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。");
+}
+
+void ApparatusWindow::on_arrow_spinner_changed(SettingsPanel* source, int which) {
+    if (syncing_) return;
+    ArrowSettings& arrow = state_.apparatus.arrow;
+    if (which == 0) {
+        arrow.type = source->arrow_type->value();
+        write_setting(std::string(KEY_APPARATUS_ARROW_TYPE), number_setting_text(arrow.type));
+    } else if (which == 1) {
+        arrow.head_length = std::clamp(source->arrow_head->value(), ARROW_HEAD_MIN, ARROW_HEAD_MAX);
+        write_setting(std::string(KEY_APPARATUS_ARROW_HEAD), number_setting_text(arrow.head_length));
+        const int limit = arrow_shaft_limit(arrow.head_length);
+        // A lower head lowers the shaft with it; the stored shaft width is
+        // rewritten only by the shaft spinner itself.
+        if (arrow.shaft_width > limit) arrow.shaft_width = limit;
+        show_arrow_limit_hint(limit);
+    } else {
+        const int limit = arrow_shaft_limit(arrow.head_length);
+        arrow.shaft_width = std::clamp(source->arrow_shaft->value(), 1, limit);
+        write_setting(std::string(KEY_APPARATUS_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
+        show_arrow_limit_hint(limit);
+    }
+    sync_controls_with_state();
+}
+
+void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
+    if (syncing_) return;
+    ApparatusLab& lab = state_.apparatus;
+    lab.pen_width = source->pen_width->currentIndex() + 1;
+    lab.pen_line_style = ss(source->pen_style->currentText());
+    sync_controls_with_state();
+}
+
+void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
+    if (syncing_) return;
+    CanvasFont f;
+    f.face = ss(source->font_face->currentText());
+    f.size = source->font_size->currentText().toInt();
+    f.bold = source->font_bold->isChecked();
+    f.italic = source->font_italic->isChecked();
+    f.underline = source->font_underline->isChecked();
+    annotation_editor_->setFont(qfont_from_canvas_font(f));
+    annotation_editor_->setProperty("canvasFontFace", qs(f.face));
+    syncing_ = true;
+    for (SettingsPanel* p : panels_) {
+        if (p == source) continue;
+        QSignalBlocker b1(p->font_face), b2(p->font_size), b3(p->font_bold), b4(p->font_italic),
+            b5(p->font_underline);
+        p->font_face->setCurrentIndex(source->font_face->currentIndex());
+        p->font_size->setCurrentIndex(source->font_size->currentIndex());
+        p->font_bold->setChecked(f.bold);
+        p->font_italic->setChecked(f.italic);
+        p->font_underline->setChecked(f.underline);
+    }
+    syncing_ = false;
+    if (hooks.refit_annotation_editor) hooks.refit_annotation_editor();
+}
+
+// ---- commands -----------------------------------------------------------------
+
+void ApparatusWindow::on_toolbar_clicked(int index) {
+    commit_annotation_edit_box();
+    auto run = [this](const std::function<void()>& command, const char* missing) {
+        if (command)
+            command();
+        else if (missing)
+            message_box(this, "提示：", missing, BoxIcon::Information);
+    };
+    switch (index) {
+        case 1: run(commands.new_lab, nullptr); break;
+        case 2: run(commands.open_file, nullptr); break;
+        case 3: run(commands.save_file, nullptr); break;
+        case 4: run(commands.undo, nullptr); break;
+        case 6: run(commands.export_picture, nullptr); break;
+        case 7: run(commands.open_diagram, TOOLBAR_DIAGRAM_MISSING); break;
+        case 8: run(commands.open_schematic_board, TOOLBAR_SCHEMATIC_MISSING); break;
+        case 9: run(commands.open_household_lab, TOOLBAR_HOUSEHOLD_MISSING); break;
+        case 10: run(commands.help, nullptr); break;
+        case 11:
+            if (commands.exit)
+                commands.exit();
+            else
+                close();
+            break;
+        default: break;
+    }
+}
+
+void ApparatusWindow::on_menu_toolbar_clicked(int index) {
+    commit_annotation_edit_box();
+    QMenu* menus[3] = {file_menu_, settings_menu_, help_menu_};
+    if (index < 0 || index > 2) return;
+    const QList<QAction*> actions = menu_toolbar_->actions();
+    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
+    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
+                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
+    menus[index]->popup(at);
+}
+
+}  // namespace vt

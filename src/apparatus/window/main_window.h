@@ -1,0 +1,215 @@
+// The apparatus lab's main window: the work area with its back canvas, the
+// tool box and component box on the left, the two settings panels on the
+// right, the hint box below, the menu toolbar and the command toolbar above,
+// the settings menus and the 100 ms timer 电机时钟.
+//
+// The window works on the AppState of the application object. What happens on
+// the work area, the drawing of the lab, the analysis and the file commands are
+// reached through the hooks of window_hooks.h.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apparatus/window/settings_panel.h"
+#include "apparatus/window/window_hooks.h"
+#include "core/workbench.h"
+#include "platform/canvas.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace vt {
+
+class CanvasWidget;
+
+// The entries of the component box, in box order: the 18 placeable kinds, then
+// the annotation, arrow and pen tools.
+const std::vector<std::string>& apparatus_component_box_entries();
+// Caption shown on a component-box button.
+std::string apparatus_box_caption(const std::string& entry);
+
+// The usage hint shown by the tool resets.
+extern const char* const DEFAULT_HINT_TEXT;
+
+// Designed client size of the main window and the work area's place in it.
+inline constexpr int DESIGN_CLIENT_WIDTH = 842;
+inline constexpr int DESIGN_CLIENT_HEIGHT = 621;
+
+class ApparatusWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ApparatusWindow(AppState& state, QWidget* parent = nullptr);
+    ~ApparatusWindow() override;
+
+    AppState& state() { return state_; }
+    ApparatusWindowHooks hooks;
+    ApparatusWindowCommands commands;
+    void set_canvas_handlers(ApparatusCanvasHandlers handlers);
+
+    // --- the work area -----------------------------------------------------
+    Canvas& back_canvas() { return back_canvas_; }           // 实物后画板
+    CanvasWidget* front_canvas();                           // 实物前画板
+    // Copies the back canvas to the work area and shows it.
+    void present_back_canvas();
+    QPlainTextEdit* annotation_editor() { return annotation_editor_; }  // 实物注释编辑框
+    int canvas_width() const;
+    int canvas_height() const;
+    // The image shown on the work area (what a picture export saves).
+    QImage front_image() const;
+
+    // --- pictures ------------------------------------------------------------
+    // colour_bar_bitmap, shown by the eight colour bars.
+    void set_colour_bar_bitmap(const QImage& bitmap);
+    // Button pictures of the component box, by entry; a missing picture leaves
+    // the caption alone on the button.
+    void set_component_box_pictures(const std::vector<QImage>& pictures);
+
+    // --- routines of the lab -------------------------------------------------
+    void redraw_apparatus_lab(bool rebuild_hint = false);
+    void analyse();
+    void reset_apparatus_lab();
+    void reset_apparatus_tool_state();
+    void reset_apparatus_tool_to_select();
+    void show_notice_and_reset_tool(const std::string& text);
+    void set_flask_clock_display(int show);
+    void set_large_meter_name_display(int show);
+    void set_r_letter_slant(int slanted);
+    void set_meter_zeroing_mode(int mode);
+    void commit_annotation_edit_box();
+    void cancel_pending_canvas_operation();
+
+    // The hint box 实物提示超级编辑框 shows the lab's hint text, filtered when
+    // the circuit hints are hidden.
+    void set_hint_text(const std::string& text);
+    void refresh_hint_box();
+    // Makes every menu check and tool control agree with the state (after
+    // start-up has read the settings, and after undo restored display flags).
+    void sync_controls_with_state();
+
+    // --- tools and panels ----------------------------------------------------
+    void set_tool(const std::string& tool);
+    void set_settings_page(int page);
+    int settings_page() const;
+    SettingsPanel* panel(int i) { return panels_[static_cast<std::size_t>(i)]; }
+    SettingsPanel* visible_panel();
+    void show_current_colour();
+    void pick_colour(int x, int y);
+    void refresh_component_box();
+    void refresh_arrow_previews();
+    // Page 0 of both panels.
+    void clear_settings_panel();
+    void show_component_in_settings_panel(int index);
+    void refresh_apparatus_panel_locks();
+    void disable_panel_fields(bool category, bool contact_position);
+    // The user finished typing in a value box: apply it or refuse it.
+    void apply_panel_field(PanelField field, const std::string& text);
+
+    // --- commands ------------------------------------------------------------
+    // A button of 实物工具条 by its index (separators counted).
+    void on_toolbar_clicked(int index);
+    // A button of 菜单工具条: 0 pops up 文件, 1 设置, 2 帮助.
+    void on_menu_toolbar_clicked(int index);
+    QMenu* file_menu() { return file_menu_; }
+    QMenu* settings_menu() { return settings_menu_; }
+    QMenu* help_menu() { return help_menu_; }
+    // A menu item by its text (for the tests and the board windows).
+    QAction* menu_action(const std::string& text) const;
+
+    // The window's last state other than minimised; the board windows restore it.
+    Qt::WindowStates last_window_state() const { return last_state_; }
+    void bring_to_front();
+    // frame size minus client size, measured once the window is shown.
+    int frame_delta_x() const;
+    int frame_delta_y() const;
+
+    // Places the controls for a client size (also called by resizing).
+    void lay_out(int client_width, int client_height);
+    // Whether the large settings panel suits a client size.
+    static bool large_panel_suits(int client_width, int client_height);
+    // Number of component-box buttons that fit beside a work area of this height.
+    static int component_buttons_fitting(int canvas_height);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void build_toolbars();
+    void build_menus();
+    void build_tool_box();
+    void build_component_box();
+    void build_panels();
+    void build_hint_box();
+    void connect_panel(SettingsPanel* panel);
+    void fit_component_box();
+    void on_component_button_clicked(int position);
+    void on_tool_radio_clicked(const std::string& tool);
+    void on_page_label_pressed();
+    void on_hint_box_double_clicked();
+    void on_panel_field_edited(PanelField field, SettingsPanel* source);
+    void on_question_box_double_clicked();
+    void on_resistance_row_pressed();
+    void on_annotation_font_changed(SettingsPanel* source);
+    void on_arrow_spinner_changed(SettingsPanel* source, int which);
+    void on_pen_changed(SettingsPanel* source);
+    void write_setting(const std::string& key, const std::string& value);
+    void update_canvas_cursor();
+    void uncheck_tool_controls();
+    void fill_panel_from_component(int index);
+    void show_arrow_limit_hint(int limit);
+
+    // Menu actions that check one item of a group.
+    QAction* add_choice(QMenu* menu, QActionGroup* group, const char* text);
+
+    AppState& state_;
+    Canvas back_canvas_;
+    CanvasWidget* work_area_ = nullptr;
+    QPlainTextEdit* annotation_editor_ = nullptr;
+    QTextEdit* hint_box_ = nullptr;
+    QToolBar* menu_toolbar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::vector<QAction*> toolbar_actions_;  // by index, separators included (null)
+    QMenu* file_menu_ = nullptr;
+    QMenu* settings_menu_ = nullptr;
+    QMenu* help_menu_ = nullptr;
+    std::vector<QAction*> menu_actions_;
+    QRadioButton* select_radio_ = nullptr;
+    QRadioButton* delete_radio_ = nullptr;
+    QRadioButton* wire_radio_ = nullptr;
+    QLabel* wire_swatch_ = nullptr;
+    QLabel* tool_box_top_ = nullptr;
+    QLabel* tool_box_bottom_ = nullptr;
+    QLabel* component_box_top_ = nullptr;
+    QLabel* component_box_bottom_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    std::vector<QToolButton*> component_buttons_;
+    std::vector<QImage> box_pictures_;
+    int box_page_offset_ = 0;
+    std::array<SettingsPanel*, 2> panels_{};
+    QTimer* motor_timer_ = nullptr;
+    QWidget* central_ = nullptr;
+    Qt::WindowStates last_state_ = Qt::WindowMaximized;
+    bool syncing_ = false;  // controls are being written from the state
+    std::string field_before_edit_[PANEL_FIELD_COUNT];
+
+    friend class CanvasWidget;
+    ApparatusCanvasHandlers canvas_handlers_;
+};
+
+}  // namespace vt

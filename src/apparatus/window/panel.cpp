@@ -1,0 +1,153 @@
+// The component page of the two settings panels: filling it from the selected
+// component, the locks of a wired component, and applying what the user typed.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "apparatus/window/main_window.h"
+#include "catalogue/panel_content.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+namespace vt {
+
+namespace {
+
+// The sign of 实物问对框: "√" while the component's parameters are shown,
+// "？" while they are hidden from the pupils.
+QImage question_box_picture(bool hidden) {
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 140, 160), 1));
+    p.setBrush(hidden ? QColor(255, 240, 200) : QColor(225, 245, 225));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(hidden ? QColor(200, 100, 0) : QColor(0, 140, 0));
+    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, hidden ? QStringLiteral("？") : QStringLiteral("√"));
+    return image;
+}
+
+}  // namespace
+
+void ApparatusWindow::clear_settings_panel() {
+    for (SettingsPanel* p : panels_) {
+        for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            QSignalBlocker block(p->field_edits[k]);
+            p->field_labels[k]->setText(to_qstring(default_field_captions()[k]));
+            p->field_edits[k]->clear();
+            p->field_edits[k]->setEnabled(true);
+            p->field_edits[k]->setStyleSheet(QString());
+        }
+        p->help_text->clear();
+        p->question_box->set_image(QImage());
+        p->question_box->setToolTip(QString());
+    }
+    for (auto& before : field_before_edit_) before.clear();
+}
+
+void ApparatusWindow::show_component_in_settings_panel(int index) {
+    ApparatusLab& lab = state_.apparatus;
+    if (index < 1 || index > static_cast<int>(lab.components.size())) return;
+    lab.selected = index;
+    fill_panel_from_component(index);
+}
+
+void ApparatusWindow::fill_panel_from_component(int index) {
+    const ApparatusLab& lab = state_.apparatus;
+    const Component& c = lab.components[static_cast<std::size_t>(index - 1)];
+    const PanelContent content = panel_content(c, component_is_wired(c.name, lab.wires));
+    for (SettingsPanel* p : panels_) {
+        for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const PanelFieldContent& fc = content.field(static_cast<PanelField>(i));
+            QSignalBlocker block(p->field_edits[k]);
+            p->field_labels[k]->setText(to_qstring(fc.caption));
+            p->field_edits[k]->setText(to_qstring(fc.text));
+            p->field_edits[k]->setCursorPosition(0);
+            p->field_edits[k]->setEnabled(fc.enabled);
+            p->field_edits[k]->setReadOnly(!fc.enabled);
+            p->field_edits[k]->setStyleSheet(QString());
+        }
+        p->help_text->setText(to_qstring(content.help));
+        p->question_box->set_image(question_box_picture(c.params_hidden != 0));
+        p->question_box->setToolTip(QStringLiteral("√：显示元件参数；？：隐藏元件参数。双击可切换。"));
+        p->field_edits[static_cast<std::size_t>(PanelField::Resistance)]->setToolTip(
+            content.resistance_opens_box ? QStringLiteral("单击打开电阻箱设置面板") : QString());
+    }
+    for (int i = 0; i < PANEL_FIELD_COUNT; ++i) field_before_edit_[i] = content.field(static_cast<PanelField>(i)).text;
+}
+
+void ApparatusWindow::refresh_apparatus_panel_locks() {
+    ApparatusLab& lab = state_.apparatus;
+    reset_unwired_dual_meters(lab.components, lab.wires);
+    if (lab.selected >= 1 && lab.selected <= static_cast<int>(lab.components.size()))
+        fill_panel_from_component(lab.selected);
+}
+
+void ApparatusWindow::disable_panel_fields(bool category, bool contact_position) {
+    for (SettingsPanel* p : panels_) {
+        if (category) p->field_edits[static_cast<std::size_t>(PanelField::Category)]->setEnabled(false);
+        if (contact_position) p->field_edits[static_cast<std::size_t>(PanelField::Contact)]->setEnabled(false);
+    }
+}
+
+void ApparatusWindow::on_panel_field_edited(PanelField field, SettingsPanel* source) {
+    const std::string text = to_std_string(source->field_edits[static_cast<std::size_t>(field)]->text());
+    if (text == field_before_edit_[static_cast<int>(field)]) return;
+    apply_panel_field(field, text);
+}
+
+void ApparatusWindow::apply_panel_field(PanelField field, const std::string& text) {
+    ApparatusLab& lab = state_.apparatus;
+    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
+    const int index = lab.selected;
+    Component& c = lab.components[static_cast<std::size_t>(index - 1)];
+    const bool wired = component_is_wired(c.name, lab.wires);
+    const std::string before_name = c.name;
+    const EditResult r = vt::apply_panel_field(field, text, c, wired);
+    if (!r.ok) {
+        // Refused: the field shows the old value again and nothing changes.
+        fill_panel_from_component(index);
+        message_box(this, "提示：", r.message, BoxIcon::Warning);
+        fill_panel_from_component(index);
+        return;
+    }
+    if (r.changed) {
+        if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
+            hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
+        if (r.electrical)
+            analyse();
+        else
+            redraw_apparatus_lab(false);
+        show_component_in_settings_panel(index);
+        if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+    } else {
+        fill_panel_from_component(index);
+    }
+}
+
+void ApparatusWindow::on_question_box_double_clicked() {
+    ApparatusLab& lab = state_.apparatus;
+    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
+    Component& c = lab.components[static_cast<std::size_t>(lab.selected - 1)];
+    c.params_hidden = c.params_hidden ? 0 : 1;
+    redraw_apparatus_lab(false);
+    show_component_in_settings_panel(lab.selected);
+    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+}
+
+void ApparatusWindow::on_resistance_row_pressed() {
+    ApparatusLab& lab = state_.apparatus;
+    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
+    const Component& c = lab.components[static_cast<std::size_t>(lab.selected - 1)];
+    if (panel_content(c, false).resistance_opens_box && hooks.open_resistance_box_window)
+        hooks.open_resistance_box_window();
+}
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+// Pictures of the main window's toolbar buttons, drawn in code so that they
+// stay sharp and need no picture files.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace vt {
+
+enum class ToolbarIcon {
+    New,
+    Open,
+    Save,
+    Undo,
+    Picture,
+    Diagram,
+    Schematic,
+    Household,
+    Help,
+    Exit,
+};
+
+// A 24×24 picture of the button.
+QImage toolbar_picture(ToolbarIcon which);
+QIcon toolbar_icon(ToolbarIcon which);
+
+}  // namespace vt

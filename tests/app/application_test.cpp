@@ -1,0 +1,313 @@
+// The application object: start-up with the command line, the file commands
+// (open, save, undo, picture export) and the help file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/application.h"
+#include "app/help_file.h"
+#include "apparatus/window/main_window.h"
+#include "catalogue/defaults.h"
+#include "core/experiment_file.h"
+#include "core/lab_text.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+namespace vt {
+namespace {
+
+void ensure_app_test_app() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_app_test_app();
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_unique<Application>(path("settings.data"));
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return answer;
+        });
+        set_file_dialog_hook([this](const FileDialogRequest& r) -> std::optional<std::string> {
+            dialogs.push_back(r);
+            return dialog_answer;
+        });
+        set_open_document_hook([this](const std::string& p) {
+            opened.push_back(p);
+            return true;
+        });
+    }
+    void TearDown() override {
+        set_message_box_hook({});
+        set_file_dialog_hook({});
+        set_open_document_hook({});
+    }
+
+    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
+
+    // A lab with a cell and a lamp, saved enciphered to `name`.
+    std::string write_lab_file(const std::string& name) {
+        ApparatusLab lab;
+        const DisplaySettings display;
+        auto fixed = [](int lo, int) { return lo; };
+        lab.components.push_back(init_component_defaults("电源", lab.components, LabType::Apparatus, 1, 50, 60,
+                                                         display, fixed));
+        lab.components.push_back(init_component_defaults("电灯", lab.components, LabType::Apparatus, 1, 300, 60,
+                                                         display, fixed));
+        const auto bytes = encipher_experiment(write_lab_text(lab), DEFAULT_CIPHER_KEY);
+        EXPECT_TRUE(bytes.has_value());
+        EXPECT_TRUE(save_file_atomically(path(name), *bytes));
+        return path(name);
+    }
+
+    void write_raw(const std::string& name, const QByteArray& bytes) {
+        QFile f(to_qstring(path(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+    std::vector<MessageBoxRequest> boxes;
+    std::vector<FileDialogRequest> dialogs;
+    std::vector<std::string> opened;
+    std::optional<std::string> dialog_answer;
+    BoxAnswer answer = BoxAnswer::Ok;
+};
+
+TEST(CommandLine, LastThreeCharactersChooseTheWorkbench) {
+    struct Case {
+        std::vector<std::string> args;
+        CommandLineChoice choice;
+    };
+    const Case cases[] = {
+        {{}, CommandLineChoice::None},
+        {{"/home/t/实验一.aie"}, CommandLineChoice::Apparatus},
+        {{"电路.aip"}, CommandLineChoice::Schematic},
+        {{"家.aij"}, CommandLineChoice::Household},
+        {{"aie"}, CommandLineChoice::Apparatus},  // only the last three characters count
+        {{"x.AIE"}, CommandLineChoice::Other},    // compared exactly
+        {{"x.aie "}, CommandLineChoice::Other},
+        {{"notes.txt"}, CommandLineChoice::Other},
+        {{"ie"}, CommandLineChoice::Other},
+        {{"实验aie"}, CommandLineChoice::Apparatus},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(command_line_choice(c.args), c.choice) << (c.args.empty() ? "(none)" : c.args[0]);
+}
+
+TEST_F(ApplicationTest, StartWithoutArgumentMaximisesAnEmptyLab) {
+    app->start({});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(app->state().apparatus.components.empty());
+    EXPECT_EQ(app->state().apparatus.current_tool, "电源");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
+    const std::string file = write_lab_file("lab.aie");
+    app->start({file});
+    const ApparatusLab& lab = app->state().apparatus;
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(lab.components.size(), 2u);
+    EXPECT_EQ(lab.components[0].kind, "电源");
+    EXPECT_EQ(lab.undo.size(), 1u);
+    EXPECT_EQ(lab.current_tool, "");  // the select tool, ready to work on the opened lab
+    EXPECT_EQ(lab.file_name, "lab.aie");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ApplicationTest, StartWithABoardFileSaysTheBoardIsNotThereYet) {
+    for (const char* name : {"board.aip", "house.aij"}) {
+        boxes.clear();
+        auto fresh = std::make_unique<Application>(path("settings.data"));
+        const std::string file = write_lab_file(name);
+        fresh->start({file});
+        EXPECT_TRUE(fresh->window().windowState() & Qt::WindowMaximized) << name;
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_NE(boxes[0].text.find("尚未提供"), std::string::npos) << name;
+        EXPECT_TRUE(fresh->state().apparatus.components.empty()) << name;
+    }
+}
+
+TEST_F(ApplicationTest, StartWithAnyOtherArgumentOpensNothingMinimised) {
+    app->start({path("readme.txt")});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(app->state().apparatus.components.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ApplicationTest, StartWithAnUnreadableApparatusFileTellsTheUser) {
+    write_raw("broken.aie", QByteArray("not an experiment file at all"));
+    app->start({path("broken.aie")});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(app->state().apparatus.components.empty());
+}
+
+TEST_F(ApplicationTest, OpeningACorruptFileChangesNothing) {
+    app->start({write_lab_file("good.aie")});
+    ApparatusLab& lab = app->state().apparatus;
+    app->window().show_component_in_settings_panel(2);
+    app->window().apply_panel_field(PanelField::Resistance, "25");  // a second snapshot
+    const std::size_t components = lab.components.size();
+    const std::size_t snapshots = lab.undo.size();
+    const std::string text_before = write_lab_text(lab);
+    ASSERT_EQ(snapshots, 2u);
+
+    // Truncated, random bytes, a file enciphered with another key.
+    QFile good(to_qstring(path("good.aie")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray all = good.readAll();
+    write_raw("truncated.aie", all.left(all.size() - 5));
+    write_raw("random.aie", QByteArray(300, '\x5a'));
+    const auto other_key = encipher_experiment(write_lab_text(lab), "zzzzzzzz");
+    ASSERT_TRUE(other_key.has_value());
+    ASSERT_TRUE(save_file_atomically(path("otherkey.aie"), *other_key));
+
+    for (const char* name : {"truncated.aie", "random.aie", "otherkey.aie", "missing.aie"}) {
+        boxes.clear();
+        dialog_answer = path(name);
+        EXPECT_FALSE(app->open_lab_file()) << name;
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].icon, BoxIcon::Warning) << name;
+        EXPECT_EQ(lab.components.size(), components) << name;
+        EXPECT_EQ(lab.undo.size(), snapshots) << name;
+        EXPECT_EQ(write_lab_text(lab), text_before) << name;
+    }
+    EXPECT_EQ(dialogs.back().title, "打开电路实验文件：");
+    EXPECT_EQ(dialogs.back().filter, "电路实验文件(*.aie)|*.aie");
+
+    // A cancelled dialog changes nothing and says nothing.
+    boxes.clear();
+    dialog_answer.reset();
+    EXPECT_FALSE(app->open_lab_file());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(lab.undo.size(), snapshots);
+}
+
+TEST_F(ApplicationTest, SaveThenOpenGivesTheSameLab) {
+    app->start({write_lab_file("first.aie")});
+    ApparatusLab& lab = app->state().apparatus;
+    dialog_answer = path("second.aie");
+    ASSERT_TRUE(app->save_lab_file());
+    EXPECT_EQ(dialogs.back().title, "保存电路实验文件：");
+    const std::string saved = write_lab_text(lab);
+
+    app->new_lab();
+    EXPECT_TRUE(lab.components.empty());
+    EXPECT_TRUE(lab.undo.empty());
+    ASSERT_TRUE(app->open_lab_file());
+    EXPECT_EQ(write_lab_text(lab), saved);
+    EXPECT_EQ(lab.undo.size(), 1u);
+
+    // A save that cannot be written is reported and the old file stays.
+    boxes.clear();
+    dialog_answer = path("no/such/folder/x.aie");
+    EXPECT_FALSE(app->save_lab_file());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+}
+
+TEST_F(ApplicationTest, UndoStepsBackAndRestoresTheDisplayFlags) {
+    app->start({write_lab_file("lab.aie")});
+    ApparatusLab& lab = app->state().apparatus;
+    app->window().show_component_in_settings_panel(2);
+    const double before = lab.components[1].resistance;
+    app->window().apply_panel_field(PanelField::Resistance, "33");
+    ASSERT_DOUBLE_EQ(lab.components[1].resistance, 33.0);
+    app->state().display.burnt_lamp_unchanged = 1;  // changed since the first snapshot
+
+    app->undo();
+    ASSERT_EQ(lab.components.size(), 2u);
+    EXPECT_DOUBLE_EQ(lab.components[1].resistance, before);
+    EXPECT_EQ(app->state().display.burnt_lamp_unchanged, 0);
+    EXPECT_EQ(lab.undo.size(), 1u);
+    // Undoing the only snapshot leaves an empty lab.
+    app->undo();
+    EXPECT_TRUE(lab.components.empty());
+    EXPECT_TRUE(lab.undo.empty());
+}
+
+TEST_F(ApplicationTest, PictureExportWritesTheFileAndOffersToOpenIt) {
+    app->start({write_lab_file("lab.aie")});
+    answer = BoxAnswer::Yes;
+    for (const char* name : {"pic.bmp", "pic.JPG", "pic.gif"}) {
+        boxes.clear();
+        opened.clear();
+        dialog_answer = path(name);
+        app->export_picture();
+        EXPECT_TRUE(QFile::exists(to_qstring(path(name)))) << name;
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].buttons, BoxButtons::YesNo) << name;
+        ASSERT_EQ(opened.size(), 1u) << name;
+        EXPECT_EQ(opened[0], path(name));
+    }
+    EXPECT_EQ(dialogs.back().filter, "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif");
+    EXPECT_EQ(dialogs.back().folder, desktop_folder());
+
+    boxes.clear();
+    dialog_answer = path("pic.png");
+    app->export_picture();
+    EXPECT_FALSE(QFile::exists(to_qstring(path("pic.png"))));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+}
+
+TEST_F(ApplicationTest, HelpFileIsWrittenWhenMissingOrAltered) {
+    const std::string folder = path("help");
+    const QByteArray page = embedded_help_page();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains("实物实验室"));
+    EXPECT_TRUE(page.contains("电路图手绘板"));
+    EXPECT_TRUE(page.contains("家庭电路实验室"));
+
+    const std::string file = ensure_help_file(folder);
+    ASSERT_FALSE(file.empty());
+    QFile f(to_qstring(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), page);
+    f.close();
+
+    // Altered: written again.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<html>changed</html>");
+    f.close();
+    EXPECT_EQ(ensure_help_file(folder), file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), page);
+    f.close();
+
+    // A folder that cannot be made is reported.
+    write_raw("blocker", "x");
+    std::string error;
+    EXPECT_EQ(ensure_help_file(path("blocker/help"), &error), "");
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ApplicationTest, DisplayMenusWriteTheSettingsFile) {
+    app->start({});
+    app->window().menu_action("大字标签")->trigger();
+    app->window().menu_action("粗导线")->trigger();
+    EXPECT_EQ(app->settings().read("SYJDZT", ""), "D");
+    EXPECT_EQ(app->settings().read("DXCX", ""), "C");
+    // The next start reads them back.
+    Application again(path("settings.data"));
+    again.start({});
+    EXPECT_EQ(again.state().display.large_labels, 1);
+    EXPECT_EQ(again.state().apparatus.wire_width, 5);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,395 @@
+// The apparatus lab's main window: its named controls, the two settings
+// panels kept in step, the display menus, the panel's field edits, the colour
+// bars, the arrow spinners, the hint box and the tool resets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <map>
+#include <memory>
+
+#include "apparatus/window/main_window.h"
+#include "catalogue/defaults.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+namespace vt {
+namespace {
+
+void ensure_window_test_app() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "window_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class ApparatusWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_window_test_app();
+        window = std::make_unique<ApparatusWindow>(state);
+        window->hooks.write_setting = [this](const std::string& k, const std::string& v) {
+            written[k] = v;
+            ++writes;
+        };
+        window->hooks.push_undo_snapshot = [this] { ++snapshots; };
+        window->hooks.analyse = [this] { ++analyses; };
+        window->hooks.cancel_pending_canvas_operation = [this] { ++cancels; };
+        window->hooks.commit_annotation_edit_box = [this](bool) { ++commits; };
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return BoxAnswer::Ok;
+        });
+    }
+    void TearDown() override { set_message_box_hook({}); }
+
+    template <class T = QWidget>
+    T* control(const std::string& name) {
+        return window->findChild<T*>(to_qstring(name));
+    }
+
+    // Places a component of the kind the way the canvas does and selects it.
+    int place(const std::string& kind) {
+        const Component c = init_component_defaults(kind, state.apparatus.components, LabType::Apparatus,
+                                                    1, 100, 100, state.display, [](int lo, int) { return lo; });
+        state.apparatus.components.push_back(c);
+        const int index = static_cast<int>(state.apparatus.components.size());
+        window->show_component_in_settings_panel(index);
+        return index;
+    }
+
+    std::string field_text(const std::string& name) { return to_std_string(control<QLineEdit>(name)->text()); }
+
+    AppState state;
+    std::unique_ptr<ApparatusWindow> window;
+    std::map<std::string, std::string> written;
+    int writes = 0;
+    int snapshots = 0;
+    int analyses = 0;
+    int cancels = 0;
+    int commits = 0;
+    std::vector<MessageBoxRequest> boxes;
+};
+
+TEST_F(ApparatusWindowTest, EveryNamedControlExists) {
+    const char* window_controls[] = {
+        "实物前画板", "实物注释编辑框", "实物提示超级编辑框", "实物_选择", "实物_删除", "实物_导线",
+        "实物导线标签", "实物父按钮", "元件箱顶标签", "元件箱底标签", "工具箱顶标签", "工具箱底标签",
+        "菜单工具条", "实物工具条", "电机时钟"};
+    for (const char* name : window_controls)
+        EXPECT_NE(window->findChild<QObject*>(to_qstring(name)), nullptr) << name;
+
+    const char* panel_controls[] = {
+        "实物选择夹", "名称标签", "类别标签", "电压标签", "电阻标签", "触点位标签", "额流标签", "额压标签",
+        "名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框", "额压编辑框",
+        "元件设置分组框", "元件设置标签", "元件说明标题标签", "实物元件说明标签", "实物问对框",
+        "实物元件彩条框", "实物箭头画板", "实物字体名列表框", "实物字体大小列表框", "实物粗体框",
+        "实物倾斜框", "实物下划线框", "实物箭头调节器", "实物箭刃调节器", "实物箭粗调节器",
+        "实物线粗细列表框", "实物线画法列表框"};
+    for (const char* base : panel_controls)
+        for (const char* suffix : {"小", "大"}) {
+            const std::string name = std::string(base) + suffix;
+            EXPECT_NE(control(name), nullptr) << name;
+        }
+
+    // The component box holds 21 entries in box order; the window shows as
+    // many buttons as fit beside the work area.
+    const auto& entries = apparatus_component_box_entries();
+    ASSERT_EQ(entries.size(), 21u);
+    EXPECT_EQ(entries.front(), "电源");
+    EXPECT_EQ(entries[2], "双掷");
+    EXPECT_EQ(entries[17], "电热烧瓶");
+    EXPECT_EQ(entries.back(), "画笔");
+    EXPECT_EQ(ApparatusWindow::component_buttons_fitting(502), 14);
+    EXPECT_EQ(ApparatusWindow::component_buttons_fitting(800), 21);
+    EXPECT_EQ(control<QTimer>("电机时钟")->interval(), 100);
+}
+
+TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
+    auto* small = control<QTabWidget>("实物选择夹小");
+    auto* large = control<QTabWidget>("实物选择夹大");
+    window->set_settings_page(2);
+    EXPECT_EQ(small->currentIndex(), 2);
+    EXPECT_EQ(large->currentIndex(), 2);
+    // The user turns a page of one panel: the other follows.
+    large->setCurrentIndex(3);
+    EXPECT_EQ(small->currentIndex(), 3);
+    small->setCurrentIndex(1);
+    EXPECT_EQ(large->currentIndex(), 1);
+
+    // A component-box tool chooses its page; a tool radio goes back to page 0.
+    window->set_tool("");
+    auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
+    ASSERT_FALSE(buttons.empty());
+    control<QRadioButton>("实物_导线")->click();
+    EXPECT_EQ(state.apparatus.current_tool, "导线");
+    EXPECT_EQ(small->currentIndex(), 0);
+    EXPECT_EQ(large->currentIndex(), 0);
+    EXPECT_GE(commits, 1);  // the tool radio commits a note being typed first
+
+    // Only one panel is shown, by the window's size.
+    window->lay_out(842, 621);
+    EXPECT_FALSE(large->isVisibleTo(window.get()));
+    EXPECT_TRUE(small->isVisibleTo(window.get()));
+    window->lay_out(1280, 860);
+    EXPECT_TRUE(large->isVisibleTo(window.get()));
+    EXPECT_FALSE(small->isVisibleTo(window.get()));
+}
+
+TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {
+    struct Case {
+        const char* item;
+        const char* key;
+        const char* value;
+        std::function<int(const AppState&)> global;
+        int expected;
+    };
+    const Case cases[] = {
+        {"隐藏电源", "XSYJBQ", "隐藏电源", [](const AppState& s) { return s.display.label_display == "隐藏电源"; }, 1},
+        {"大字标签", "SYJDZT", "D", [](const AppState& s) { return s.display.large_labels; }, 1},
+        {"特粗导线", "DXCX", "T", [](const AppState& s) { return s.apparatus.wire_width; }, 6},
+        {"细导线", "DXCX", "X", [](const AppState& s) { return s.apparatus.wire_width; }, 3},
+        {"只显示文字提示", "BXSZH", "Z", [](const AppState& s) { return s.display.short_circuit_text_only; }, 1},
+        {"烧坏后灯泡不变", "SHBBY", "Z", [](const AppState& s) { return s.display.burnt_lamp_unchanged; }, 1},
+        {"标P、A、B、C、D", "BZQBS", "2", [](const AppState& s) { return s.display.rheostat_marks; }, 2},
+        {"R字母倾斜", "RZQX", "QX", [](const AppState& s) { return s.display.r_letter_slant; }, 1},
+        {"通电显示时钟", "HSPSZ", "Z", [](const AppState& s) { return s.display.flask_clock_shown; }, 1},
+        {"不显示时钟", "HSPSZ", "J", [](const AppState& s) { return s.display.flask_clock_shown; }, 0},
+        {"隐藏大字表名", "BPDZ", "", [](const AppState& s) { return s.display.large_meter_name_shown; }, 0},
+        {"需手动调零", "SDTL", "Z", [](const AppState& s) { return s.display.manual_zeroing; }, 1},
+    };
+    for (const Case& c : cases) {
+        written.clear();
+        QAction* a = window->menu_action(c.item);
+        ASSERT_NE(a, nullptr) << c.item;
+        a->trigger();
+        EXPECT_EQ(written[c.key], c.value) << c.item;
+        EXPECT_EQ(c.global(state), c.expected) << c.item;
+        EXPECT_TRUE(a->isChecked()) << c.item;
+    }
+    // The other item of a pair is unchecked.
+    EXPECT_FALSE(window->menu_action("通电显示时钟")->isChecked());
+    EXPECT_FALSE(window->menu_action("显示大字表名")->isChecked());
+}
+
+TEST_F(ApparatusWindowTest, ZeroingMenusPutMetersBackAndTakeASnapshot) {
+    state.display.manual_zeroing = 1;
+    Component meter;
+    meter.kind = "流表双";
+    meter.value_a = 233.2;
+    meter.state_b = 4;
+    state.apparatus.components.push_back(meter);
+    window->menu_action("已调零免操作")->trigger();
+    EXPECT_EQ(state.display.manual_zeroing, 0);
+    EXPECT_DOUBLE_EQ(state.apparatus.components[0].value_a, 230.8);
+    EXPECT_EQ(state.apparatus.components[0].state_b, 1);
+    EXPECT_EQ(written["SDTL"], "");
+    EXPECT_EQ(snapshots, 1);
+    // Switching to manual zeroing while it is already on does nothing.
+    window->menu_action("需手动调零")->trigger();
+    window->menu_action("需手动调零")->trigger();
+    EXPECT_EQ(snapshots, 2);
+}
+
+TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
+    const int index = place("电阻");
+    EXPECT_EQ(state.apparatus.selected, index);
+    const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+    EXPECT_EQ(field_text("名称编辑框小"), c.label);
+    for (const char* base : {"名称编辑框", "类别编辑框", "电阻值编辑框", "触点位编辑框"})
+        EXPECT_EQ(field_text(std::string(base) + "小"), field_text(std::string(base) + "大")) << base;
+    EXPECT_FALSE(to_std_string(control<QLabel>("实物元件说明标签小")->text()).empty());
+    EXPECT_EQ(control<QLabel>("实物元件说明标签小")->text(), control<QLabel>("实物元件说明标签大")->text());
+
+    // A wired resistor may not change its category; clearing empties both twins.
+    Wire w;
+    w.start = c.name + "∧";
+    state.apparatus.wires.push_back(w);
+    window->refresh_apparatus_panel_locks();
+    EXPECT_FALSE(control<QLineEdit>("类别编辑框小")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("类别编辑框大")->isEnabled());
+    window->clear_settings_panel();
+    EXPECT_EQ(field_text("名称编辑框大"), "");
+    EXPECT_EQ(to_std_string(control<QLabel>("电压标签小")->text()), "电压(Ⅴ)：");
+}
+
+TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
+    const int index = place("电阻");
+    Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+    const double before = c.resistance;
+    const std::string shown = field_text("电阻值编辑框小");
+
+    auto* edit = control<QLineEdit>("电阻值编辑框大");
+    edit->setText(QStringLiteral("十欧"));
+    emit edit->editingFinished();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
+    EXPECT_DOUBLE_EQ(c.resistance, before);
+    EXPECT_EQ(field_text("电阻值编辑框大"), shown);
+    EXPECT_EQ(field_text("电阻值编辑框小"), shown);
+    EXPECT_EQ(snapshots, 0);
+    EXPECT_EQ(analyses, 0);
+
+    // A valid value is applied, analysed and snapshotted once, in both twins.
+    edit->setText(QStringLiteral("20"));
+    emit edit->editingFinished();
+    EXPECT_DOUBLE_EQ(c.resistance, 20.0);
+    EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(field_text("电阻值编辑框小"), "20");
+    // Confirming the same text again changes nothing.
+    emit edit->editingFinished();
+    EXPECT_EQ(snapshots, 1);
+}
+
+TEST_F(ApparatusWindowTest, ColourBarPicksAColourAndMayTurnToTheBrush) {
+    QImage bar(130, 24, QImage::Format_RGB32);
+    bar.fill(QColor(10, 20, 30));
+    bar.setPixelColor(15, 5, QColor(200, 0, 0));
+    window->set_colour_bar_bitmap(bar);
+
+    window->set_tool("导线");
+    window->pick_colour(15, 5);
+    EXPECT_EQ(state.apparatus.current_colour, rgb(200, 0, 0));
+    EXPECT_EQ(state.apparatus.current_tool, "导线");
+
+    window->reset_apparatus_tool_to_select();
+    window->pick_colour(2, 2);
+    EXPECT_EQ(state.apparatus.current_colour, rgb(10, 20, 30));
+    EXPECT_EQ(state.apparatus.current_tool, "染色");
+    EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
+    for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+        EXPECT_FALSE(b->isChecked());
+
+    // A press on the bar's widget reaches the same routine.
+    window->set_tool("");
+    auto* widget = control<QLabel>("实物箭头彩条框大");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(15, 5), QPointF(15, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    EXPECT_EQ(state.apparatus.current_colour, rgb(200, 0, 0));
+}
+
+TEST_F(ApparatusWindowTest, ArrowSpinnersKeepTheShaftWithinItsLimit) {
+    auto* head = control<QSpinBox>("实物箭刃调节器小");
+    auto* shaft = control<QSpinBox>("实物箭粗调节器大");
+    head->setValue(20);
+    shaft->setValue(6);
+    EXPECT_EQ(state.apparatus.arrow.shaft_width, 6);
+    EXPECT_EQ(written["SWJBC"], "6");
+    // Lowering the head to 12 lowers the shaft to 3 without rewriting SWJBC.
+    head->setValue(12);
+    EXPECT_EQ(state.apparatus.arrow.head_length, 12);
+    EXPECT_EQ(written["SWJRC"], "12");
+    EXPECT_EQ(state.apparatus.arrow.shaft_width, 3);
+    EXPECT_EQ(written["SWJBC"], "6");
+    EXPECT_EQ(control<QSpinBox>("实物箭粗调节器小")->value(), 3);
+    EXPECT_EQ(control<QSpinBox>("实物箭刃调节器大")->value(), 12);
+    EXPECT_NE(state.apparatus.hint_text.find("上限值为3"), std::string::npos);
+    // The type alternates.
+    auto* type = control<QSpinBox>("实物箭头调节器大");
+    type->stepUp();
+    EXPECT_EQ(state.apparatus.arrow.type, 1);
+    type->stepUp();
+    EXPECT_EQ(state.apparatus.arrow.type, 0);
+    EXPECT_EQ(written["SWJLX"], "0");
+    // The previews are drawn in the current colour.
+    EXPECT_FALSE(window->findChild<PictureBox*>(QStringLiteral("实物箭头画板小"))->image().isNull());
+}
+
+TEST_F(ApparatusWindowTest, PenListsSetTheStrokeSettings) {
+    control<QComboBox>("实物线粗细列表框大")->setCurrentIndex(0);
+    control<QComboBox>("实物线画法列表框小")->setCurrentIndex(2);
+    EXPECT_EQ(state.apparatus.pen_width, 1);
+    EXPECT_EQ(state.apparatus.pen_line_style, "垂直线");
+    EXPECT_EQ(control<QComboBox>("实物线画法列表框大")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>("实物线粗细列表框小")->currentIndex(), 0);
+}
+
+TEST_F(ApparatusWindowTest, HintBoxDoubleClickHidesCircuitHints) {
+    window->set_hint_text("提示：电源没有形成回路。");
+    auto* box = control<QTextEdit>("实物提示超级编辑框");
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &dbl);
+    EXPECT_EQ(state.apparatus.circuit_hints_hidden, 1);
+    EXPECT_EQ(to_std_string(box->toPlainText()), "已隐藏电路提示，双击提示栏恢复显示。");
+    EXPECT_GE(commits, 1);
+    QApplication::sendEvent(box->viewport(), &dbl);
+    EXPECT_EQ(state.apparatus.circuit_hints_hidden, 0);
+    EXPECT_EQ(to_std_string(box->toPlainText()), "提示：电源没有形成回路。");
+}
+
+TEST_F(ApparatusWindowTest, MovingOntoPanelControlsCancelsTheCanvasGesture) {
+    for (const char* name : {"名称标签小", "额流标签大", "元件设置分组框小", "实物_选择", "工具箱顶标签", "实物工具条"}) {
+        const int before = cancels;
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(control(name), &move);
+        EXPECT_EQ(cancels, before + 1) << name;
+    }
+    // The resistance caption cancels on a right release instead.
+    const int before = cancels;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(control("电阻标签小"), &release);
+    EXPECT_EQ(cancels, before + 1);
+}
+
+TEST_F(ApparatusWindowTest, ToolResets) {
+    window->set_tool("箭头");
+    window->reset_apparatus_tool_to_select();
+    EXPECT_EQ(state.apparatus.current_tool, "");
+    EXPECT_TRUE(control<QRadioButton>("实物_选择")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
+    EXPECT_EQ(window->settings_page(), 0);
+    EXPECT_EQ(state.apparatus.hint_text, DEFAULT_HINT_TEXT);
+
+    window->reset_apparatus_tool_state();
+    EXPECT_EQ(state.apparatus.current_tool, "电源");
+    EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
+
+    window->show_notice_and_reset_tool("只能放一个电源。");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "提示：");
+    EXPECT_EQ(state.apparatus.current_tool, "");
+
+    // reset_apparatus_lab empties the lab and the panel.
+    place("电灯");
+    state.apparatus.counters[3] = 1;
+    window->reset_apparatus_lab();
+    EXPECT_TRUE(state.apparatus.components.empty());
+    EXPECT_EQ(state.apparatus.selected, 0);
+    EXPECT_EQ(state.apparatus.counters[3], 0);
+    EXPECT_EQ(field_text("名称编辑框小"), "");
+}
+
+TEST_F(ApparatusWindowTest, BoardButtonsAnswerUntilTheirWindowsExist) {
+    window->on_toolbar_clicked(7);
+    window->on_toolbar_clicked(8);
+    window->on_toolbar_clicked(9);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "简化电路图窗口尚未提供。");
+    EXPECT_EQ(boxes[1].text, "电路图手绘板窗口尚未提供。");
+    EXPECT_EQ(boxes[2].text, "家庭电路实验室窗口尚未提供。");
+    // A command that is wired runs after the note being typed is committed.
+    int opened = 0;
+    window->commands.open_diagram = [&] { ++opened; };
+    const int before = commits;
+    window->on_toolbar_clicked(7);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(commits, before + 1);
+}
+
+}  // namespace
+}  // namespace vt
