@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "apparatus/window/main_window.h"
+#include "apparatus/window/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -389,6 +390,54 @@ TEST_F(ApparatusWindowTest, BoardButtonsAnswerUntilTheirWindowsExist) {
     window->on_toolbar_clicked(7);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(commits, before + 1);
+}
+
+TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
+    const int index = place("电阻");
+    Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+    std::vector<ParameterDialogRequest> asked;
+    std::vector<std::string> answers = {"abc", "47"};
+    set_parameter_dialog_hook([&](const ParameterDialogRequest& r) -> std::optional<std::string> {
+        asked.push_back(r);
+        if (answers.empty()) return std::nullopt;
+        std::string a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    });
+    window->open_parameter_dialog("修改电阻值");
+    EXPECT_EQ(window->parameter_dialog_command(), "修改电阻值");
+    ASSERT_EQ(asked.size(), 2u);  // the refused text is asked again
+    EXPECT_FALSE(asked[0].choices.empty());
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_DOUBLE_EQ(c.resistance, 47.0);
+    EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(field_text("电阻值编辑框小"), "47");
+
+    // Cancelled, or the same value again: nothing is pushed.
+    window->open_parameter_dialog("修改电阻值");
+    answers = {"47"};
+    window->open_parameter_dialog("修改电阻值");
+    EXPECT_EQ(snapshots, 1);
+    // A command that does not apply to the component opens nothing.
+    asked.clear();
+    window->open_parameter_dialog("修改导线长度");
+    EXPECT_TRUE(asked.empty());
+    set_parameter_dialog_hook({});
+
+    // The dialog itself: the usual values are offered, a refused value is
+    // answered and the old one shown again.
+    Component copy = c;
+    ParameterDialog dialog(window.get(), "修改电阻值", copy, LabType::Apparatus);
+    EXPECT_TRUE(dialog.value_box()->isEditable());
+    EXPECT_GT(dialog.value_box()->count(), 3);
+    EXPECT_EQ(to_std_string(dialog.value_box()->currentText()), "47");
+    EXPECT_FALSE(dialog.try_accept("-5"));
+    EXPECT_EQ(to_std_string(dialog.value_box()->currentText()), "47");
+    EXPECT_DOUBLE_EQ(copy.resistance, 47.0);
+    EXPECT_TRUE(dialog.try_accept("100"));
+    EXPECT_DOUBLE_EQ(copy.resistance, 100.0);
+    EXPECT_TRUE(dialog.edit_result().changed);
 }
 
 }  // namespace

@@ -114,6 +114,11 @@ public:
     void show_component_in_settings_panel(int index);
     void refresh_apparatus_panel_locks();
     void disable_panel_fields(bool category, bool contact_position);
+    // parameter_dialog_command is set and the parameter dialog opens modally
+    // for the selected component; an accepted change is analysed (or
+    // redrawn), shown in the panel and snapshotted.
+    void open_parameter_dialog(const std::string& command);
+    const std::string& parameter_dialog_command() const { return parameter_dialog_command_; }
     // The user finished typing in a value box: apply it or refuse it.
     void apply_panel_field(PanelField field, const std::string& text);
 
@@ -207,6 +212,7 @@ private:
     Qt::WindowStates last_state_ = Qt::WindowMaximized;
     bool syncing_ = false;  // controls are being written from the state
     std::string field_before_edit_[PANEL_FIELD_COUNT];
+    std::string parameter_dialog_command_;
 
     friend class CanvasWidget;
     ApparatusCanvasHandlers canvas_handlers_;

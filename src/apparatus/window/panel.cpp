@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "apparatus/window/main_window.h"
+#include "apparatus/window/parameter_dialog.h"
 #include "catalogue/panel_content.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -130,6 +131,32 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
     } else {
         fill_panel_from_component(index);
     }
+}
+
+void ApparatusWindow::open_parameter_dialog(const std::string& command) {
+    parameter_dialog_command_ = command;
+    ApparatusLab& lab = state_.apparatus;
+    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
+    const int index = lab.selected;
+    // The dialog edits a copy; the lab takes it only when a value was accepted.
+    Component edited = lab.components[static_cast<std::size_t>(index - 1)];
+    const ParameterDialogResult r = run_parameter_dialog(this, command, edited, LabType::Apparatus);
+    if (!r.accepted || !r.edit.changed) return;
+    if (index > static_cast<int>(lab.components.size())) return;
+    lab.components[static_cast<std::size_t>(index - 1)] = edited;
+    if ((r.edit.clip1_shift != 0 || r.edit.clip2_shift != 0) && hooks.follow_moved_clips)
+        hooks.follow_moved_clips(index, r.edit.clip1_shift, r.edit.clip2_shift);
+    if (r.edit.electrical) {
+        analyse();
+    } else {
+        // A renamed meter also renames its hint line and its dial window.
+        const std::string& k = edited.kind;
+        const bool meter = k == "流计单" || k == "流表单" || k == "流表双" || k == "压表单" || k == "压表双" ||
+                           k == "多用表";
+        redraw_apparatus_lab(meter);
+    }
+    show_component_in_settings_panel(index);
+    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
 }
 
 void ApparatusWindow::on_question_box_double_clicked() {
