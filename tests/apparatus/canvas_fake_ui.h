@@ -48,6 +48,8 @@ public:
     long long clock_ms = 1000;
     // The analysis run by analyse(); by default it only redraws.
     std::function<void()> analysis;
+    // What a redraw paints; by default nothing.
+    std::function<void(bool rebuild_hint)> painter;
 
     // Annotation editor.
     bool editor_visible = false;
@@ -63,6 +65,7 @@ public:
     void redraw(bool rebuild_hint) override {
         ++redraws;
         if (rebuild_hint) ++rebuild_redraws;
+        if (painter) painter(rebuild_hint);
     }
     void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int, Colour) override {
         ++wire_path_draws;

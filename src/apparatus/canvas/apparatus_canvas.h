@@ -81,8 +81,4 @@ int recolour_wire_at_point(ApparatusCanvas& c, int px, int py);
 // (delete, clearing the lab, undo, opening a file).
 void update_variable_lamp_present(ApparatusLab& lab);
 
-// 1 when some wire starts or ends on a terminal of the named component (the
-// terminal name less its one-character mark equals the name).
-int is_component_wired(const ApparatusLab& lab, const std::string& name);
-
 }  // namespace vt

@@ -1,6 +1,7 @@
 // The double click on the work area: switches operated, meters converted,
 // supplies stepped through their families, resistor and lamp faults, the
 // flask's resistance dialog; with the delete tool, clearing the drawings.
+#include "analysis/nets.h"
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "catalogue/defaults.h"
@@ -65,14 +66,14 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         return true;
     }
     if (is_meter_with_two_forms(kind)) {
-        if (is_component_wired(c.lab, comp.name)) return false;
+        if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
         convert_meter(c, comp);
         c.ui.show_component_in_settings_panel(i);
         c.ui.push_undo_snapshot();
         return true;
     }
     if (kind == "电源") {
-        if (is_component_wired(c.lab, comp.name)) return false;
+        if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
         step_supply_type(comp);
         c.ui.redraw(false);
         c.ui.show_component_in_settings_panel(i);

@@ -5,7 +5,6 @@
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
-#include "core/text.h"
 
 namespace vt {
 
@@ -70,14 +69,6 @@ void update_variable_lamp_present(ApparatusLab& lab) {
     lab.variable_lamp_present = 0;
     for (const Component& comp : lab.components)
         if (comp.kind == "温变电灯") lab.variable_lamp_present = 1;
-}
-
-int is_component_wired(const ApparatusLab& lab, const std::string& name) {
-    for (const Wire& w : lab.wires)
-        if ((!w.start.empty() && drop_last_chars(w.start, 1) == name) ||
-            (!w.end.empty() && drop_last_chars(w.end, 1) == name))
-            return 1;
-    return 0;
 }
 
 int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {

@@ -1,0 +1,132 @@
+// The canvas bound to the real main window: mouse events of 实物前画板, the
+// annotation editor 实物注释编辑框 and the window's commit and cancel hooks.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "apparatus/canvas/window_binding.h"
+#include "apparatus/window/main_window.h"
+#include "platform/canvas_widget.h"
+#include "platform/services.h"
+
+namespace vt {
+namespace {
+
+void ensure_qt() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "canvas_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class CanvasWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_qt();
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return BoxAnswer::Ok;
+        });
+        window = std::make_unique<ApparatusWindow>(state);
+        binding = new ApparatusCanvasBinding(*window);
+    }
+    void TearDown() override {
+        window.reset();
+        set_message_box_hook({});
+    }
+
+    void press(int x, int y) { window->front_canvas()->on_press(LEFT_BUTTON, x, y); }
+    void release(int x, int y) { window->front_canvas()->on_release(LEFT_BUTTON, x, y); }
+    void click(int x, int y) {
+        press(x, y);
+        release(x, y);
+    }
+    QString edit_text(const char* name) const {
+        auto* e = window->findChild<QLineEdit*>(QString::fromUtf8(name));
+        return e ? e->text() : QStringLiteral("<missing>");
+    }
+    bool radio_checked(const char* name) const {
+        auto* r = window->findChild<QRadioButton*>(QString::fromUtf8(name));
+        return r && r->isChecked();
+    }
+
+    AppState state;
+    std::unique_ptr<ApparatusWindow> window;
+    ApparatusCanvasBinding* binding = nullptr;  // owned by the window
+    std::vector<MessageBoxRequest> boxes;
+};
+
+TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
+    window->set_tool("电源");
+    click(300, 200);
+    ApparatusLab& lab = state.apparatus;
+    ASSERT_EQ(lab.components.size(), 1u);
+    EXPECT_EQ(lab.components[0].name, "电源1");
+    EXPECT_EQ(lab.selected, 1);
+    EXPECT_EQ(lab.undo.size(), 1u);
+    EXPECT_FALSE(edit_text("名称编辑框小").isEmpty());
+    EXPECT_EQ(edit_text("名称编辑框小"), edit_text("名称编辑框大"));
+    EXPECT_EQ(window->settings_page(), 0);
+
+    click(400, 300);
+    EXPECT_EQ(lab.components.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "提示：");
+    EXPECT_EQ(boxes[0].text, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
+    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_TRUE(radio_checked("实物_选择"));
+}
+
+TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanvas) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool("电源");
+    click(300, 200);
+    window->set_tool("导线");
+    lab.current_colour = rgb(0, 0, 200);
+    click(190, 200);  // the supply's "∧"
+    ASSERT_EQ(binding->gesture().wire_in_progress, 1);
+    window->front_canvas()->on_move(0, 190, 300);
+    EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(0, 0, 200));
+    EXPECT_EQ(window->front_canvas()->front().pixel(190, 260), rgb(0, 0, 200));
+    // The pointer moves onto another control of the window.
+    window->cancel_pending_canvas_operation();
+    EXPECT_EQ(binding->gesture().wire_in_progress, 0);
+    EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(255, 255, 255));
+}
+
+TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool("注释");
+    click(100, 100);
+    QPlainTextEdit* editor = window->annotation_editor();
+    ASSERT_TRUE(editor->isVisibleTo(window.get()));
+    EXPECT_EQ(editor->x(), 100);
+    EXPECT_EQ(window->settings_page(), 1);
+    const int empty_width = editor->width();
+    editor->setPlainText(QStringLiteral("电流\n方向"));
+    EXPECT_GT(editor->width(), empty_width);
+    EXPECT_GT(editor->height(), 2 * binding->gesture().annotation_line_height);
+    window->reset_apparatus_tool_to_select();
+    ASSERT_EQ(lab.annotations.size(), 1u);
+    EXPECT_EQ(lab.annotations[0].text, "电流\r\n方向");
+    EXPECT_EQ(lab.annotations[0].x, 100 + binding->gesture().annotation_caret.x);
+    EXPECT_FALSE(editor->isVisibleTo(window.get()));
+    EXPECT_EQ(lab.undo.size(), 1u);
+    EXPECT_EQ(lab.current_tool, "");
+}
+
+TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
+    ApparatusLab& lab = state.apparatus;
+    lab.current_colour = rgb(1, 2, 3);
+    window->front_canvas()->front().fill(rgb(9, 99, 199));
+    window->set_tool("吸管");
+    press(50, 60);
+    EXPECT_EQ(lab.current_colour, rgb(9, 99, 199));
+    EXPECT_EQ(lab.current_tool, "染色");
+}
+
+}  // namespace
+}  // namespace vt
