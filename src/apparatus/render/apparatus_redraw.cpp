@@ -266,6 +266,7 @@ void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
     back.set_font_bold(false);
     back.set_pen(1, rgb(128, 128, 128), PenStyle::Solid);
     back.set_text_colour(rgb(128, 128, 128));
+    back.set_hollow_brush();  // a framed button, whatever brush an arrow left behind
     back.rounded_rectangle(w - 123, 53, w - 22, 77, 5, 5);
     back.text_out(w - 93, 57, button);
 }

@@ -255,6 +255,10 @@ void DialWindows::set_meter_zeroing_mode(int mode) {
     if (hooks_.check_zeroing_menu) hooks_.check_zeroing_menu(mode == 1);
     if (hooks_.write_setting) hooks_.write_setting("SDTL", mode == 1 ? "Z" : "");
     if (hooks_.redraw) hooks_.redraw();
+    fit_zeroing_mode();
+}
+
+void DialWindows::fit_zeroing_mode() {
     for (int k = 1; k <= 2; ++k)
         if (binding(k).open == 1) {
             resize_for_mode(k);

@@ -84,6 +84,9 @@ public:
     void on_manual_zeroing_menu();
     // Menu "已调零免操作"; takes an undo snapshot.
     void on_pre_zeroed_menu();
+    // Resizes and repaints the open windows for the current zeroing mode
+    // (after the mode was switched elsewhere, for example by undo).
+    void fit_zeroing_mode();
     void track_zero_screw_hover(int k, int x, int y);
     void adjust_meter_zero_on_dial_click(int k);
 

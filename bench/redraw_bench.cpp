@@ -1,0 +1,93 @@
+// One full repaint of a busy apparatus lab: 50 components of every kind (a
+// multimeter with its leads among them) and 100 wires of 20 points each.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "apparatus/art/pictures.h"
+#include "apparatus/render/apparatus_redraw.h"
+
+namespace {
+
+void ensure_gui() {
+    if (QCoreApplication::instance()) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "redraw_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+vt::ApparatusLab busy_lab() {
+    using vt::Component;
+    static const char* kinds[] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
+                                  "电动机", "流计单", "流表双", "压表双", "二极管", "接线柱",
+                                  "温变电灯", "电阻测试", "电热烧瓶", "流表单", "压表单"};
+    vt::ApparatusLab lab;
+    for (int i = 0; i < 49; ++i) {
+        Component c;
+        c.kind = kinds[i % 19];
+        c.name = c.kind + std::to_string(i + 1);
+        c.label = "X" + std::to_string(i + 1);
+        c.x = 20 + (i % 7) * 150;
+        c.y = 60 + (i / 7) * 100;
+        c.state_a = c.kind == "电灯" || c.kind == "温变电灯" ? 4 : 0;
+        c.state_b = 1;
+        c.energised = 1;
+        c.value_a = c.kind.find("表") != std::string::npos ? 230.8 : 1;
+        c.rated_current = 3;
+        c.rated_voltage = 15;
+        c.current = 1.2;
+        c.voltage = 6;
+        c.rated_power = 40;
+        c.resistance = 5;
+        c.orientation = 16;
+        if (c.kind == "电阻测试") c.state_b = 400;
+        lab.components.push_back(c);
+    }
+    Component m;
+    m.kind = "多用表";
+    m.name = "多用表1";
+    m.label = "M";
+    m.x = 900;
+    m.y = 100;
+    m.state_a = 15;
+    m.state_b = 1;
+    m.value_a = 225;
+    m.resistance = 90;
+    m.ints = {700, 600, 950, 650};
+    m.voltage = 4;
+    m.energised = 1;
+    lab.components.push_back(m);
+    lab.multimeter_index = 50;
+    for (int w = 0; w < 100; ++w) {
+        vt::Wire wire;
+        for (int k = 0; k < 20; ++k) wire.points.push_back({30 + (w * 11) % 1000 + k * 3, 80 + (w * 7) % 700 + k * 2});
+        wire.colour = vt::rgb(200, 30 + w, 30);
+        wire.start = lab.components[static_cast<std::size_t>(w % 49)].name + "∧";
+        lab.wires.push_back(wire);
+    }
+    lab.general_hint = "提示：电路畅通。";
+    return lab;
+}
+
+void BM_RedrawApparatusLab(benchmark::State& state) {
+    ensure_gui();
+    const vt::PictureSet& pictures = vt::pictures();
+    vt::ApparatusLab lab = busy_lab();
+    vt::DisplaySettings display;
+    display.rheostat_marks = 2;
+    vt::ApparatusGesture gesture;
+    vt::ApparatusRenderHooks hooks;
+    vt::Canvas back(1100, 800);
+    vt::Canvas front(1100, 800);
+    hooks.present = [&](const vt::Canvas& b) { front.copy_from(b); };
+    for (auto _ : state) {
+        vt::redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, true);
+        benchmark::DoNotOptimize(front.pixel(10, 10));
+    }
+}
+BENCHMARK(BM_RedrawApparatusLab)->Unit(benchmark::kMillisecond);
+
+}  // namespace
