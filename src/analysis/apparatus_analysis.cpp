@@ -1,0 +1,746 @@
+#include "analysis/apparatus_analysis.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/analysis_params.h"
+#include "catalogue/device_params.h"
+
+namespace vt {
+namespace {
+
+// ---- Kinds ----------------------------------------------------------------------------
+
+enum class Kind : std::uint8_t {
+    Other,
+    Supply,
+    Switch,
+    ChangeOver,
+    Lamp,
+    VariableLamp,
+    Resistor,
+    ResistanceBox,
+    Rheostat,
+    Motor,
+    Bell,
+    Galvanometer,
+    SingleAmmeter,
+    DualAmmeter,
+    SingleVoltmeter,
+    DualVoltmeter,
+    Multimeter,
+    Diode,
+    Post,
+    TestStand,
+    Flask,
+};
+
+struct KindEntry {
+    std::string_view text;
+    Kind kind;
+};
+
+constexpr KindEntry KIND_TABLE[] = {
+    {"电源", Kind::Supply},          {"开关", Kind::Switch},
+    {"双掷", Kind::ChangeOver},      {"电灯", Kind::Lamp},
+    {"温变电灯", Kind::VariableLamp}, {"电阻", Kind::Resistor},
+    {"电阻箱", Kind::ResistanceBox}, {"变阻器", Kind::Rheostat},
+    {"电动机", Kind::Motor},         {"电铃", Kind::Bell},
+    {"流计单", Kind::Galvanometer},  {"流表单", Kind::SingleAmmeter},
+    {"流表双", Kind::DualAmmeter},   {"压表单", Kind::SingleVoltmeter},
+    {"压表双", Kind::DualVoltmeter}, {"多用表", Kind::Multimeter},
+    {"二极管", Kind::Diode},         {"接线柱", Kind::Post},
+    {"电阻测试", Kind::TestStand},   {"电热烧瓶", Kind::Flask},
+};
+
+Kind kind_of(std::string_view text) {
+    for (const KindEntry& e : KIND_TABLE)
+        if (e.text == text) return e.kind;
+    return Kind::Other;
+}
+
+// Terminal marks of a kind, in slot order.
+struct Marks {
+    std::array<std::string_view, 4> mark{};
+    int count = 0;
+};
+
+// The rheostat's bar posts share one node with the slider (slots 2 and 3).
+constexpr Marks RHEOSTAT_MARKS{{"左∧", "右∨", "左∨", "右∧"}, 4};
+constexpr Marks CHANGE_OVER_MARKS{{"左∧", "左∨", "右∨", ""}, 3};
+constexpr Marks POST_MARKS{{"∧", "", "", ""}, 1};
+constexpr Marks TWO_MARKS{{"∧", "∨", "", ""}, 2};
+
+const Marks& marks_of(Kind kind) {
+    switch (kind) {
+        case Kind::Rheostat: return RHEOSTAT_MARKS;
+        case Kind::ChangeOver: return CHANGE_OVER_MARKS;
+        case Kind::Post: return POST_MARKS;
+        default: return TWO_MARKS;
+    }
+}
+
+// ---- Branches ---------------------------------------------------------------------------
+
+struct Branch {
+    enum class Type : std::uint8_t { Element, Link, Open };
+    Type type = Type::Element;
+    int index = 0;  // into circuit.elements or circuit.links
+    int a = 0;      // nodes
+    int b = 0;
+};
+
+struct Work {
+    CircuitSolver solver;
+    CircuitSolver passive_solver;
+    Circuit circuit;
+    Circuit passive;
+
+    std::vector<Kind> kinds;
+    std::vector<int> slot_base;
+    std::vector<int> slot_parent;
+    std::vector<int> node_of_slot;
+    std::vector<int> root_node;
+    std::unordered_map<std::string_view, int> name_index;
+
+    // Branches of every component: component i owns branches [first[i], first[i + 1]).
+    std::vector<int> first_branch;
+    std::vector<Branch> branches;
+    std::vector<char> branch_is_source;
+
+    // Energised: biconnected blocks of the graph of nets and branches.
+    std::vector<int> block_of_branch;
+    std::vector<char> block_has_source;
+    std::vector<int> block_size;
+    std::vector<int> adjacency_head, adjacency_next, adjacency_branch, disc, low, edge_stack;
+    struct Frame {
+        int vertex;
+        int parent_branch;
+        int edge;
+    };
+    std::vector<Frame> frames;
+
+    // Short detection.
+    std::vector<int> short_parent;
+
+    // Terminal potentials of the last solve.
+    std::vector<std::string> last_names;
+    std::vector<Kind> last_kinds;
+    std::vector<int> last_slot_base;
+    std::vector<double> last_slot_potential;
+
+    const CircuitSolution* solution = nullptr;  // of the last pass
+    ApparatusSolveReport report;
+    RedrawHook hook;
+};
+
+Work& work() {
+    static thread_local Work w;
+    return w;
+}
+
+int find_root(std::vector<int>& parent, int x) {
+    while (parent[static_cast<std::size_t>(x)] != x) {
+        int& p = parent[static_cast<std::size_t>(x)];
+        p = parent[static_cast<std::size_t>(p)];
+        x = p;
+    }
+    return x;
+}
+
+void unite(std::vector<int>& parent, int a, int b) {
+    a = find_root(parent, a);
+    b = find_root(parent, b);
+    if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+}
+
+// Byte offset of the last character of a UTF-8 text (0 for the empty text).
+std::size_t last_char_start(std::string_view text, std::size_t end) {
+    if (end == 0) return 0;
+    std::size_t i = end - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+// Slot of a wire end, or -1 when it names no terminal of the lab.
+int resolve_terminal(const Work& w, std::string_view end) {
+    if (end.empty()) return -1;
+    // One-character marks first ("电阻1∧"), then the two-character ones ("变阻器1左∧").
+    std::size_t cut = end.size();
+    for (int chars = 1; chars <= 2; ++chars) {
+        cut = last_char_start(end, cut);
+        if (cut == 0) return -1;
+        auto it = w.name_index.find(end.substr(0, cut));
+        if (it == w.name_index.end()) continue;
+        const std::string_view mark = end.substr(cut);
+        const Marks& marks = marks_of(w.kinds[static_cast<std::size_t>(it->second)]);
+        for (int s = 0; s < marks.count; ++s)
+            if (marks.mark[static_cast<std::size_t>(s)] == mark)
+                return w.slot_base[static_cast<std::size_t>(it->second)] + s;
+    }
+    return -1;
+}
+
+// ---- Building the circuit ---------------------------------------------------------------
+
+// Node of component ci's slot s.
+int node_at(const Work& w, int ci, int s) {
+    return w.node_of_slot[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(ci)] + s)];
+}
+
+void add_element(Work& w, CircuitElement e, bool source = false) {
+    w.branches.push_back({Branch::Type::Element, static_cast<int>(w.circuit.elements.size()), e.a, e.b});
+    w.branch_is_source.push_back(source);
+    w.circuit.elements.push_back(e);
+}
+
+void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
+    w.branches.push_back({Branch::Type::Link, static_cast<int>(w.circuit.links.size()), a, b});
+    w.branch_is_source.push_back(source);
+    w.circuit.links.push_back({level, a, b, emf});
+}
+
+void add_open(Work& w, int a, int b) {
+    w.branches.push_back({Branch::Type::Open, -1, a, b});
+    w.branch_is_source.push_back(false);
+}
+
+// A resistance between two nodes: a plain conductor at 0 Ω (within 1e-7).
+void add_resistance(Work& w, int a, int b, double ohms) {
+    if (ohms <= TOLERANCE) {
+        add_link(w, CircuitLink::Level::Conductor, a, b);
+        return;
+    }
+    CircuitElement e;
+    e.a = a;
+    e.b = b;
+    e.conductance = 1.0 / ohms;
+    add_element(w, e);
+}
+
+// A meter that carries current: an ideal one (0 Ω) is an ammeter link.
+void add_current_meter(Work& w, int a, int b, double ohms) {
+    if (ohms <= TOLERANCE) add_link(w, CircuitLink::Level::Ammeter, a, b);
+    else add_resistance(w, a, b, ohms);
+}
+
+// A voltmeter: an ideal one (resistance 0) is an open branch.
+void add_voltmeter(Work& w, int a, int b, double ohms) {
+    if (ohms <= TOLERANCE) add_open(w, a, b);
+    else add_resistance(w, a, b, ohms);
+}
+
+void add_component_branches(Work& w, const Component& c, int ci) {
+    const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
+    const int up = node_at(w, ci, 0);
+    const int down = marks_of(kind).count > 1 ? node_at(w, ci, 1) : up;
+    switch (kind) {
+        case Kind::Supply:
+            if (c.resistance > TOLERANCE) {
+                CircuitElement e;
+                e.a = up;
+                e.b = down;
+                e.conductance = 1.0 / c.resistance;
+                e.emf = c.value_a;
+                add_element(w, e, true);
+            } else {
+                add_link(w, CircuitLink::Level::IdealSource, up, down, c.value_a, true);
+            }
+            break;
+        case Kind::Switch:
+            if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, up, down);
+            break;
+        case Kind::ChangeOver: {
+            // Slots: 0 "左∧" left contact, 1 "左∨" pivot, 2 "右∨" right contact.
+            const int pivot = node_at(w, ci, 1);
+            if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 0));
+            if (c.state_a == 3) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 2));
+            break;
+        }
+        case Kind::Lamp:
+            if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
+            else if (c.state_a != 7) add_resistance(w, up, down, c.resistance);
+            break;
+        case Kind::VariableLamp:
+            if (c.state_a == -1) {
+                add_link(w, CircuitLink::Level::Conductor, up, down);
+            } else if (c.state_a != 7) {
+                CircuitElement e;
+                e.kind = CircuitElement::Kind::VariableLamp;
+                e.a = up;
+                e.b = down;
+                // U = R0·I + k·I³ with k = (Un/In − R0)/In²: the catalogue's law
+                // R(I) = R0 + (Un/In − R0)(I/In)². A cold resistance is needed for
+                // the law to start from; a hot one below it would make the lamp's
+                // resistance fall with current, which no filament does.
+                e.cold_resistance = std::max(c.resistance, 1e-6);
+                e.heating = c.rated_current > 0
+                                ? std::max(0.0, (c.rated_voltage / c.rated_current - e.cold_resistance) /
+                                                    (c.rated_current * c.rated_current))
+                                : 0.0;
+                add_element(w, e);
+            }
+            break;
+        case Kind::Resistor:
+            if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
+            else if (c.state_a != 1) add_resistance(w, up, down, c.resistance);
+            break;
+        case Kind::ResistanceBox:
+        case Kind::Motor:
+        case Kind::Bell:
+        case Kind::TestStand:
+        case Kind::Flask:
+            add_resistance(w, up, down, c.resistance);
+            break;
+        case Kind::Rheostat: {
+            // Slots: 0 "左∧", 1 "右∨" coil ends; 2 and 3 the bar, on the slider.
+            const int slider = node_at(w, ci, 2);
+            const int position = std::clamp(c.state_a, 0, 100);
+            add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(c.resistance, position));
+            add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(c.resistance, position));
+            break;
+        }
+        case Kind::Galvanometer:
+        case Kind::SingleAmmeter:
+            add_current_meter(w, up, down, c.resistance);
+            break;
+        case Kind::DualAmmeter:
+            add_current_meter(w, up, down, device::dual_ammeter_resistance(c.resistance, c.state_a));
+            break;
+        case Kind::SingleVoltmeter:
+            add_voltmeter(w, up, down, c.resistance);
+            break;
+        case Kind::DualVoltmeter:
+            add_voltmeter(w, up, down, device::dual_voltmeter_resistance(c.resistance, c.state_a));
+            break;
+        case Kind::Multimeter:
+            if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
+                add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
+            break;
+        case Kind::Diode: {
+            CircuitElement e;
+            e.kind = CircuitElement::Kind::Diode;
+            e.a = up;
+            e.b = down;
+            e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(c.value_a)));
+            e.on_resistance = device::DIODE_ON_RESISTANCE;
+            add_element(w, e);
+            break;
+        }
+        case Kind::Post:
+        case Kind::Other:
+            break;
+    }
+}
+
+// Nets from the wires (a wire, a probe contact and the probes touching each
+// other all join two terminals), the rheostat bar, then every component's branches.
+void build_circuit(Work& w, const ApparatusLab& lab) {
+    const std::vector<Component>& comps = lab.components;
+    const int count = static_cast<int>(comps.size());
+    w.kinds.resize(static_cast<std::size_t>(count));
+    w.slot_base.resize(static_cast<std::size_t>(count) + 1);
+    w.name_index.clear();
+    int slots = 0;
+    for (int i = 0; i < count; ++i) {
+        const Component& c = comps[static_cast<std::size_t>(i)];
+        w.kinds[static_cast<std::size_t>(i)] = kind_of(c.kind);
+        w.slot_base[static_cast<std::size_t>(i)] = slots;
+        slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
+        w.name_index.emplace(c.name, i);
+    }
+    w.slot_base[static_cast<std::size_t>(count)] = slots;
+
+    w.slot_parent.resize(static_cast<std::size_t>(slots));
+    std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
+    for (const Wire& wire : lab.wires) {
+        const int a = resolve_terminal(w, wire.start);
+        const int b = resolve_terminal(w, wire.end);
+        if (a >= 0 && b >= 0) unite(w.slot_parent, a, b);
+    }
+    for (int i = 0; i < count; ++i)
+        if (w.kinds[static_cast<std::size_t>(i)] == Kind::Rheostat)
+            unite(w.slot_parent, w.slot_base[static_cast<std::size_t>(i)] + 2,
+                  w.slot_base[static_cast<std::size_t>(i)] + 3);
+
+    w.node_of_slot.resize(static_cast<std::size_t>(slots));
+    w.root_node.assign(static_cast<std::size_t>(slots), -1);
+    int nodes = 0;
+    for (int s = 0; s < slots; ++s) {
+        int& node = w.root_node[static_cast<std::size_t>(find_root(w.slot_parent, s))];
+        if (node < 0) node = nodes++;
+        w.node_of_slot[static_cast<std::size_t>(s)] = node;
+    }
+
+    w.circuit.clear();
+    w.circuit.node_count = nodes;
+    w.branches.clear();
+    w.branch_is_source.clear();
+    w.first_branch.resize(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches.size());
+        add_component_branches(w, comps[static_cast<std::size_t>(i)], i);
+    }
+    w.first_branch[static_cast<std::size_t>(count)] = static_cast<int>(w.branches.size());
+}
+
+// ---- Energised: a branch is energised when it lies on a closed path through a
+// supply, that is in the same biconnected block of the circuit graph as one.
+
+void find_energised_blocks(Work& w) {
+    const int nodes = w.circuit.node_count;
+    const int edges = static_cast<int>(w.branches.size());
+    w.adjacency_head.assign(static_cast<std::size_t>(nodes), -1);
+    w.adjacency_next.resize(static_cast<std::size_t>(2 * edges));
+    w.adjacency_branch.resize(static_cast<std::size_t>(2 * edges));
+    for (int e = 0; e < edges; ++e) {
+        const Branch& br = w.branches[static_cast<std::size_t>(e)];
+        for (int side = 0; side < 2; ++side) {
+            const int slot = 2 * e + side;
+            const int v = side == 0 ? br.a : br.b;
+            w.adjacency_branch[static_cast<std::size_t>(slot)] = e;
+            w.adjacency_next[static_cast<std::size_t>(slot)] = w.adjacency_head[static_cast<std::size_t>(v)];
+            w.adjacency_head[static_cast<std::size_t>(v)] = slot;
+        }
+    }
+    w.block_of_branch.assign(static_cast<std::size_t>(edges), -1);
+    w.block_has_source.clear();
+    w.block_size.clear();
+    w.disc.assign(static_cast<std::size_t>(nodes), -1);
+    w.low.assign(static_cast<std::size_t>(nodes), 0);
+    w.edge_stack.clear();
+    int time = 0;
+    auto other_end = [&](int e, int v) {
+        const Branch& br = w.branches[static_cast<std::size_t>(e)];
+        return br.a == v ? br.b : br.a;
+    };
+    for (int root = 0; root < nodes; ++root) {
+        if (w.disc[static_cast<std::size_t>(root)] >= 0 || w.adjacency_head[static_cast<std::size_t>(root)] < 0)
+            continue;
+        w.frames.clear();
+        w.frames.push_back({root, -1, w.adjacency_head[static_cast<std::size_t>(root)]});
+        w.disc[static_cast<std::size_t>(root)] = w.low[static_cast<std::size_t>(root)] = time++;
+        while (!w.frames.empty()) {
+            Work::Frame& f = w.frames.back();
+            if (f.edge >= 0) {
+                const int slot = f.edge;
+                f.edge = w.adjacency_next[static_cast<std::size_t>(slot)];
+                const int e = w.adjacency_branch[static_cast<std::size_t>(slot)];
+                if (e == f.parent_branch) continue;
+                const int to = other_end(e, f.vertex);
+                if (to == f.vertex) continue;  // a branch shorted by its own net
+                if (w.disc[static_cast<std::size_t>(to)] < 0) {
+                    w.edge_stack.push_back(e);
+                    w.disc[static_cast<std::size_t>(to)] = w.low[static_cast<std::size_t>(to)] = time++;
+                    w.frames.push_back({to, e, w.adjacency_head[static_cast<std::size_t>(to)]});
+                } else if (w.disc[static_cast<std::size_t>(to)] < w.disc[static_cast<std::size_t>(f.vertex)]) {
+                    w.edge_stack.push_back(e);
+                    w.low[static_cast<std::size_t>(f.vertex)] =
+                        std::min(w.low[static_cast<std::size_t>(f.vertex)], w.disc[static_cast<std::size_t>(to)]);
+                }
+                continue;
+            }
+            const Work::Frame done = f;
+            w.frames.pop_back();
+            if (w.frames.empty()) break;
+            const int parent = w.frames.back().vertex;
+            w.low[static_cast<std::size_t>(parent)] =
+                std::min(w.low[static_cast<std::size_t>(parent)], w.low[static_cast<std::size_t>(done.vertex)]);
+            if (w.low[static_cast<std::size_t>(done.vertex)] >= w.disc[static_cast<std::size_t>(parent)]) {
+                const int block = static_cast<int>(w.block_has_source.size());
+                w.block_has_source.push_back(0);
+                w.block_size.push_back(0);
+                while (!w.edge_stack.empty()) {
+                    const int e = w.edge_stack.back();
+                    w.edge_stack.pop_back();
+                    w.block_of_branch[static_cast<std::size_t>(e)] = block;
+                    ++w.block_size.back();
+                    if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source.back() = 1;
+                    if (e == done.parent_branch) break;
+                }
+            }
+        }
+    }
+}
+
+// A block of one branch is a branch on no closed path at all.
+bool branch_energised(const Work& w, int e) {
+    const int block = w.block_of_branch[static_cast<std::size_t>(e)];
+    return block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
+           w.block_size[static_cast<std::size_t>(block)] >= 2;
+}
+
+// ---- Results ------------------------------------------------------------------------------
+
+double branch_current(const CircuitSolution& sol, const Branch& br) {
+    switch (br.type) {
+        case Branch::Type::Element: return sol.element_current[static_cast<std::size_t>(br.index)];
+        case Branch::Type::Link: return sol.link_current[static_cast<std::size_t>(br.index)];
+        case Branch::Type::Open: break;
+    }
+    return 0.0;
+}
+
+// Resistance between the multimeter's probes as its ohm ranges show it: the
+// network with every supply replaced by its internal resistance (an ideal
+// supply by a plain connection); the meter's own battery drives the test
+// current. Diodes block the meter's small test voltage; a variable lamp
+// shows its cold resistance. INFINITE_READING when no path joins the probes.
+double resistance_between_probes(Work& w, int meter) {
+    Circuit& p = w.passive;
+    p.clear();
+    p.node_count = w.circuit.node_count;
+    for (const CircuitLink& link : w.circuit.links) {
+        CircuitLink copy = link;
+        if (copy.level == CircuitLink::Level::IdealSource) copy.level = CircuitLink::Level::Conductor;
+        copy.emf = 0;
+        p.links.push_back(copy);
+    }
+    for (const CircuitElement& e : w.circuit.elements) {
+        if (e.kind == CircuitElement::Kind::Diode) continue;
+        CircuitElement copy = e;
+        if (copy.kind == CircuitElement::Kind::VariableLamp) {
+            copy.kind = CircuitElement::Kind::Linear;
+            copy.conductance = 1.0 / e.cold_resistance;
+        }
+        copy.emf = 0;
+        p.elements.push_back(copy);
+    }
+    const int red = node_at(w, meter, 0), black = node_at(w, meter, 1);
+    p.injections = {{red, 1.0}, {black, -1.0}};
+    const CircuitSolution& sol = w.passive_solver.solve(p);
+    if (sol.island[static_cast<std::size_t>(red)] != sol.island[static_cast<std::size_t>(black)])
+        return INFINITE_READING;
+    return std::max(0.0, sol.potential[static_cast<std::size_t>(red)] - sol.potential[static_cast<std::size_t>(black)]);
+}
+
+// True when some other terminal shares the net of component ci's slot s.
+bool slot_connected(const Work& w, int ci, int s, int slots) {
+    const int node = node_at(w, ci, s);
+    const int own = w.slot_base[static_cast<std::size_t>(ci)] + s;
+    for (int k = 0; k < slots; ++k)
+        if (k != own && w.node_of_slot[static_cast<std::size_t>(k)] == node) return true;
+    return false;
+}
+
+struct PassResult {
+    bool any_source = false;
+    bool shorted = false;
+    bool closed = false;
+    bool converged = true;
+    int iterations = 0;
+    std::vector<int> burnt;  // lamps that burnt out in this pass
+};
+
+PassResult solve_pass(Work& w, ApparatusLab& lab) {
+    PassResult result;
+    build_circuit(w, lab);
+    const CircuitSolution& sol = w.solver.solve(w.circuit);
+    w.solution = &sol;
+    result.converged = sol.converged;
+    result.iterations = sol.iterations;
+    find_energised_blocks(w);
+
+    // Shorted supply: its poles joined by plain conductors and ammeters alone.
+    const int nodes = w.circuit.node_count;
+    w.short_parent.resize(static_cast<std::size_t>(nodes));
+    std::iota(w.short_parent.begin(), w.short_parent.end(), 0);
+    std::vector<Component>& comps = lab.components;
+    const int count = static_cast<int>(comps.size());
+    for (int i = 0; i < count; ++i) {
+        const Kind kind = w.kinds[static_cast<std::size_t>(i)];
+        const bool ammeter = kind == Kind::SingleAmmeter || kind == Kind::DualAmmeter ||
+                             (kind == Kind::Multimeter && device::multimeter_measures_current(comps[static_cast<std::size_t>(i)].state_a));
+        for (int e = w.first_branch[static_cast<std::size_t>(i)]; e < w.first_branch[static_cast<std::size_t>(i) + 1]; ++e) {
+            const Branch& br = w.branches[static_cast<std::size_t>(e)];
+            const bool plain = br.type == Branch::Type::Link &&
+                               w.circuit.links[static_cast<std::size_t>(br.index)].level != CircuitLink::Level::IdealSource;
+            if (plain || (ammeter && br.type == Branch::Type::Element)) unite(w.short_parent, br.a, br.b);
+        }
+    }
+
+    for (int i = 0; i < count; ++i) {
+        Component& c = comps[static_cast<std::size_t>(i)];
+        const Kind kind = w.kinds[static_cast<std::size_t>(i)];
+        const int first = w.first_branch[static_cast<std::size_t>(i)];
+        const int last = w.first_branch[static_cast<std::size_t>(i) + 1];
+        bool energised = false;
+        for (int e = first; e < last; ++e) energised = energised || branch_energised(w, e);
+
+        const Marks& marks = marks_of(kind);
+        const int up = node_at(w, i, 0);
+        const int down = marks.count > 1 ? node_at(w, i, 1) : up;
+        double current = first < last ? branch_current(sol, w.branches[static_cast<std::size_t>(first)]) : 0.0;
+        double voltage = sol.voltage(up, down);
+        c.reading = INFINITE_READING;
+
+        switch (kind) {
+            case Kind::Supply: {
+                result.any_source = true;
+                const bool shorted = find_root(w.short_parent, up) == find_root(w.short_parent, down);
+                if (shorted) {
+                    result.shorted = true;
+                    energised = true;
+                }
+                if (energised) result.closed = true;
+                break;
+            }
+            case Kind::ChangeOver: {
+                // Current from the pivot into the closed contact; across an open
+                // lever, the voltage between the pivot and the contact it is nearer.
+                const int pivot = node_at(w, i, 1);
+                const int contact = node_at(w, i, c.state_a <= 1 ? 0 : 2);
+                voltage = sol.voltage(pivot, contact);
+                break;
+            }
+            case Kind::Rheostat: {
+                // The larger of the two coil currents (left to right), and the voltage
+                // across the whole coil: an unused coil end carries the slider's potential,
+                // so this is the voltage across the part in use.
+                const double left = branch_current(sol, w.branches[static_cast<std::size_t>(first)]);
+                const double right = branch_current(sol, w.branches[static_cast<std::size_t>(first) + 1]);
+                current = std::fabs(left) >= std::fabs(right) ? left : right;
+                voltage = sol.voltage(node_at(w, i, 0), node_at(w, i, 1));
+                break;
+            }
+            case Kind::Lamp:
+            case Kind::VariableLamp:
+                if (c.state_a == -1 || c.state_a == 7) break;
+                if (!energised) {
+                    c.state_a = 0;
+                    break;
+                }
+                c.state_a = device::lamp_level(voltage, c.rated_voltage);
+                if (c.state_a == 7) result.burnt.push_back(i);
+                break;
+            case Kind::Motor:
+                c.state_a = energised ? device::motor_speed_class(current) : 0;
+                c.state_b = device::motor_direction(current);
+                break;
+            case Kind::Bell:
+                c.state_a = energised && device::bell_rings(current) ? 1 : 0;
+                break;
+            case Kind::Flask:
+                if (std::fabs(current) > TOLERANCE) {
+                    c.state_a = 1;
+                } else {
+                    c.state_a = 0;
+                    c.rated_voltage = 0;
+                    c.rated_power = device::FLASK_START_TEMPERATURE;
+                }
+                break;
+            case Kind::Diode:
+                c.state_a = energised && device::diode_lit(current) ? 1 : 0;
+                break;
+            case Kind::Multimeter:
+                if (device::multimeter_measures_resistance(c.state_a)) {
+                    const int slots = w.slot_base[static_cast<std::size_t>(count)];
+                    energised = slot_connected(w, i, 0, slots) && slot_connected(w, i, 1, slots);
+                    if (energised) c.reading = resistance_between_probes(w, i);
+                }
+                break;
+            case Kind::Post:
+                energised = false;
+                current = voltage = 0;
+                break;
+            default:
+                break;
+        }
+        // A branch on no closed path through a supply carries no current; what
+        // the solve left there is rounding.
+        if (!energised && kind != Kind::Supply) current = 0;
+        c.energised = energised ? 1 : 0;
+        c.current = current;
+        c.voltage = voltage;
+    }
+    return result;
+}
+
+}  // namespace
+
+void set_apparatus_redraw_hook(RedrawHook hook) { work().hook = std::move(hook); }
+
+void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& display) {
+    analyse_apparatus_circuit(lab, display, work().hook);
+}
+
+void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& /*display*/,
+                               const RedrawHook& redraw) {
+    Work& w = work();
+    lab.solve_busy = 1;
+
+    // A lamp that burns out opens its branch, which changes the rest of the
+    // circuit: solve again until no further lamp burns (each round burns at
+    // least one lamp, so this ends).
+    std::vector<int> burnt;
+    PassResult pass;
+    w.report = {};
+    for (;;) {
+        pass = solve_pass(w, lab);
+        ++w.report.passes;
+        w.report.newton_iterations += pass.iterations;
+        w.report.converged = w.report.converged && pass.converged;
+        if (pass.burnt.empty()) break;
+        for (int i : pass.burnt) lab.components[static_cast<std::size_t>(i)].state_a = 7;
+        burnt.insert(burnt.end(), pass.burnt.begin(), pass.burnt.end());
+    }
+
+    // Potentials of every terminal, kept for last_apparatus_terminal_potential.
+    const CircuitSolution& sol = *w.solution;
+    const int slots = w.slot_base.empty() ? 0 : w.slot_base.back();
+    w.last_slot_potential.resize(static_cast<std::size_t>(slots));
+    for (int s = 0; s < slots; ++s)
+        w.last_slot_potential[static_cast<std::size_t>(s)] =
+            sol.potential[static_cast<std::size_t>(w.node_of_slot[static_cast<std::size_t>(s)])];
+    w.last_names.resize(lab.components.size());
+    for (std::size_t i = 0; i < lab.components.size(); ++i) w.last_names[i] = lab.components[i].name;
+    w.last_kinds = w.kinds;
+    w.last_slot_base = w.slot_base;
+
+    lab.source_shorted = pass.shorted ? 1 : 0;
+    std::string hint;
+    if (!pass.any_source) hint = HINT_NO_SOURCE;
+    else if (pass.shorted) hint = HINT_SOURCE_SHORTED;
+    else if (pass.closed) hint = HINT_CIRCUIT_CLOSED;
+    else hint = HINT_NO_LOOP;
+    for (int i : burnt) {
+        hint += lab.components[static_cast<std::size_t>(i)].label;
+        hint += HINT_LAMP_BURNT;
+    }
+    if (!w.report.converged) hint += HINT_NOT_CONVERGED;
+    lab.general_hint = std::move(hint);
+
+    bool heating = false;
+    for (const Component& c : lab.components)
+        if (c.kind == "电热烧瓶" && c.state_a == 1) heating = true;
+    lab.flask_clock.active = heating ? 1 : 0;
+    if (!heating) lab.flask_clock.frozen = 0;
+
+    if (redraw) redraw(true);
+    lab.solve_busy = 0;
+}
+
+const ApparatusSolveReport& last_apparatus_solve_report() { return work().report; }
+
+bool last_apparatus_terminal_potential(std::string_view terminal_name, double& volts) {
+    Work& w = work();
+    for (std::size_t i = 0; i < w.last_names.size(); ++i) {
+        const std::string& name = w.last_names[i];
+        if (!terminal_name.starts_with(name)) continue;
+        const std::string_view mark = terminal_name.substr(name.size());
+        const Marks& marks = marks_of(w.last_kinds[i]);
+        for (int s = 0; s < marks.count; ++s) {
+            if (marks.mark[static_cast<std::size_t>(s)] != mark) continue;
+            volts = w.last_slot_potential[static_cast<std::size_t>(w.last_slot_base[i] + s)];
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vt

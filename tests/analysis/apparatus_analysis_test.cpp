@@ -1,0 +1,397 @@
+// The apparatus-lab solve: results written into the components, the general
+// hint and the flags, for the circuits pupils build.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/analysis_params.h"
+#include "analysis/apparatus_analysis.h"
+#include "lab_builder.h"
+
+namespace vt {
+namespace {
+
+using testing::LabBuilder;
+
+void solve(LabBuilder& b) {
+    b.wire();
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+}
+
+TEST(ApparatusSolve, ClosedLoopLightsTheLampAndTellsTheCircuitIsClosed) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.switch_("开关1", "p", "a", true);
+    b.lamp("电灯1", "a", "n");
+    solve(b);
+    const Component& lamp = b.get("电灯1");
+    EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
+    EXPECT_EQ(b.lab.source_shorted, 0);
+    EXPECT_EQ(lamp.energised, 1);
+    EXPECT_NEAR(lamp.current, 3 / device::LAMP_RESISTANCE, 1e-12);
+    EXPECT_NEAR(lamp.voltage, 3, 1e-12);
+    EXPECT_EQ(lamp.state_a, 6);  // 3 V on a 2.5 V lamp: brighter than normal
+    EXPECT_EQ(lamp.reading, INFINITE_READING);
+    // The supply's current enters at "∨" when it delivers.
+    EXPECT_NEAR(b.get("电源1").current, -3 / device::LAMP_RESISTANCE, 1e-12);
+    EXPECT_NEAR(b.get("开关1").current, 3 / device::LAMP_RESISTANCE, 1e-12);
+    EXPECT_EQ(b.get("电源1").energised, 1);
+}
+
+TEST(ApparatusSolve, OpenSwitchLeavesNoLoop) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.switch_("开关1", "p", "a", false);
+    b.lamp("电灯1", "a", "n").state_a = 4;  // lit before the switch opened
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_NO_LOOP);
+    EXPECT_EQ(b.get("电灯1").energised, 0);
+    EXPECT_EQ(b.get("电灯1").state_a, 0);
+    EXPECT_EQ(b.get("电源1").energised, 0);
+    // The whole supply voltage stands across the open switch.
+    EXPECT_NEAR(b.get("开关1").voltage, 3, 1e-12);
+    EXPECT_EQ(b.get("开关1").current, 0);
+}
+
+TEST(ApparatusSolve, LampLeftOutOfTheLoopStaysDark) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.lamp("电灯1", "p", "n");
+    b.lamp("电灯2", "p", "");  // one terminal wired only
+    b.lamp("电灯3", "x", "y");  // a loop of its own without a supply
+    b.resistor("电阻1", "y", "x", 5);
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
+    EXPECT_EQ(b.get("电灯1").energised, 1);
+    for (const char* name : {"电灯2", "电灯3", "电阻1"}) {
+        EXPECT_EQ(b.get(name).energised, 0) << name;
+        EXPECT_EQ(b.get(name).current, 0) << name;
+    }
+    EXPECT_EQ(b.get("电灯2").state_a, 0);
+    EXPECT_NEAR(b.get("电灯2").voltage, 0, 1e-12);
+}
+
+TEST(ApparatusSolve, ShortedIdealSupply) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    Component& ammeter = b.two("流表单", "理想电流表1", "p", "m");
+    ammeter.rated_current = 1;
+    Component& g = b.two("流计单", "理想电流计1", "n", "m");  // reversed: current enters at "∨"
+    g.rated_current = device::GALVANOMETER_FULL_SCALE;
+    b.lamp("电灯1", "p", "n");
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_SOURCE_SHORTED);
+    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_EQ(b.get("电源1").current, -INFINITE_READING);
+    EXPECT_EQ(b.get("理想电流表1").current, INFINITE_READING);
+    EXPECT_EQ(b.get("理想电流计1").current, -INFINITE_READING);
+    EXPECT_EQ(b.get("理想电流表1").energised, 1);
+    EXPECT_EQ(b.get("电灯1").current, 0);
+    EXPECT_EQ(b.get("电灯1").state_a, 0);
+}
+
+TEST(ApparatusSolve, ShortedSupplyWithInternalResistance) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 2);
+    b.lamp("电灯1", "p", "n");
+    b.at("p", "电源1∨");  // a wire straight across the poles
+    b.at("p", "导线");    // and a wire to no terminal, which is ignored
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_SOURCE_SHORTED);
+    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_NEAR(b.get("电源1").current, -3, 1e-12);
+    EXPECT_NEAR(b.get("电源1").voltage, 0, 1e-12);
+    EXPECT_EQ(b.get("电灯1").state_a, 0);
+}
+
+TEST(ApparatusSolve, AmmeterStraightAcrossTheSupplyIsAShort) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    Component& a = b.two("流表双", "电流表1", "p", "n");
+    a.resistance = device::DUAL_AMMETER_RESISTANCE;
+    a.state_a = 2;
+    a.rated_current = 3;
+    solve(b);
+    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_NEAR(a.current, 3 / 0.02, 1e-9);  // finite: the meter's own 0.02 Ω
+}
+
+TEST(ApparatusSolve, NoSupplyAndEmptyLab) {
+    LabBuilder b;
+    b.lamp("电灯1", "a", "b");
+    b.resistor("电阻1", "a", "b", 3);
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_NO_SOURCE);
+    LabBuilder empty;
+    solve(empty);
+    EXPECT_EQ(empty.lab.general_hint, HINT_NO_SOURCE);
+    EXPECT_EQ(empty.lab.source_shorted, 0);
+}
+
+TEST(ApparatusSolve, LampBurnsOutAndOpensItsBranch) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0);
+    b.lamp("电灯1", "p", "a");  // 6 V over 8.33 Ω + 1 Ω: 5.36 V on a 2.5 V lamp
+    b.resistor("电阻1", "a", "n", 1);
+    b.lamp("电灯2", "p", "n", 20);  // in parallel, 6 V over its own rating: burns too
+    b.get("电灯2").rated_voltage = 5;   // 6/5 = 1.2: bright, survives
+    solve(b);
+    EXPECT_EQ(b.get("电灯1").state_a, 7);
+    EXPECT_EQ(b.get("电灯1").energised, 0);
+    EXPECT_EQ(b.get("电阻1").current, 0);  // the burnt filament opened the branch
+    EXPECT_EQ(b.get("电灯2").state_a, 6);
+    EXPECT_EQ(b.lab.general_hint, std::string(HINT_CIRCUIT_CLOSED) + "电灯1" + std::string(HINT_LAMP_BURNT));
+    EXPECT_EQ(last_apparatus_solve_report().passes, 2);
+    // Mended (level 0) on a safe supply it lights again.
+    b.get("电灯1").state_a = 0;
+    b.get("电源1").value_a = 2.5 * (device::LAMP_RESISTANCE + 1) / device::LAMP_RESISTANCE;
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(b.get("电灯1").state_a, 5);
+}
+
+TEST(ApparatusSolve, LampLevelBands) {
+    const std::pair<double, int> cases[] = {{0.0, 0},  {0.2, 0},  {0.25, 1}, {0.75, 1}, {0.76, 2},
+                                            {1.5, 3},  {2.0, 4},  {2.25, 4}, {2.5, 5},  {2.75, 5},
+                                            {2.76, 6}, {3.75, 6}, {3.76, 7}, {-2.5, 5}};
+    for (const auto& [volts, level] : cases) EXPECT_EQ(device::lamp_level(volts, 2.5), level) << volts;
+}
+
+TEST(ApparatusSolve, ShortedAndBurntLampsKeepTheirFaults) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.lamp("电灯1", "p", "a").state_a = -1;  // shorted by a right click: a plain connection
+    b.lamp("电灯2", "a", "n");
+    b.lamp("电灯3", "p", "n").state_a = 7;   // open
+    solve(b);
+    EXPECT_EQ(b.get("电灯1").state_a, -1);
+    EXPECT_NEAR(b.get("电灯1").current, 3 / device::LAMP_RESISTANCE, 1e-12);
+    EXPECT_EQ(b.get("电灯2").state_a, 6);
+    EXPECT_EQ(b.get("电灯3").state_a, 7);
+    EXPECT_EQ(b.get("电灯3").current, 0);
+}
+
+TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0);
+    Component& motor = b.two("电动机", "电动机1", "n", "p");  // current enters at "∨"
+    motor.resistance = 4;
+    Component& bell = b.two("电铃", "电铃1", "p", "n");
+    bell.resistance = 5;
+    Component& flask = b.two("电热烧瓶", "电热烧瓶1", "p", "x");  // not in a loop
+    flask.resistance = 5;
+    flask.rated_power = 55;  // warmed earlier
+    Component& led = b.two("二极管", "二极管1", "p", "d");
+    b.resistor("电阻1", "d", "n", 100);
+    Component& back = b.two("二极管", "二极管2", "n", "p");  // reversed
+    back.value_a = 2;
+    b.lab.flask_clock.frozen = 1;
+    solve(b);
+    EXPECT_EQ(motor.state_a, 1);  // 1.5 A: fast
+    EXPECT_EQ(motor.state_b, 2);
+    EXPECT_EQ(bell.state_a, 1);
+    EXPECT_EQ(flask.state_a, 0);
+    EXPECT_EQ(flask.rated_power, device::FLASK_START_TEMPERATURE);
+    EXPECT_EQ(flask.rated_voltage, 0);
+    EXPECT_EQ(b.lab.flask_clock.active, 0);
+    EXPECT_EQ(b.lab.flask_clock.frozen, 0);
+    EXPECT_EQ(led.state_a, 1);
+    EXPECT_NEAR(led.current, (6 - 1.8) / 110, 1e-10);
+    EXPECT_EQ(back.state_a, 0);
+    EXPECT_NEAR(back.current, 0, 1e-10);
+    EXPECT_EQ(back.energised, 1);  // in a closed circuit, but blocking
+
+    // Now the flask heats.
+    b.lab.wires.push_back({0, {}, 0, "电热烧瓶1∨", "电源1∨"});
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(flask.state_a, 1);
+    EXPECT_EQ(b.lab.flask_clock.active, 1);
+}
+
+TEST(ApparatusSolve, MetersAndTheirInternalResistance) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    Component& a = b.two("流表双", "电流表1", "p", "a");
+    a.resistance = device::DUAL_AMMETER_RESISTANCE;
+    a.state_a = 1;
+    b.resistor("电阻1", "a", "n", 10);
+    Component& v = b.two("压表双", "电压表1", "a", "n");
+    v.resistance = device::DUAL_VOLTMETER_RESISTANCE;
+    v.state_a = 1;
+    Component& ideal = b.two("压表单", "理想电压表1", "n", "a");  // reversed, ideal
+    solve(b);
+    const double load = 1.0 / (1.0 / 10 + 1.0 / 3000);
+    const double amps = 3 / (0.1 + load);
+    EXPECT_NEAR(a.current, amps, 1e-12);
+    EXPECT_NEAR(v.voltage, amps * load, 1e-12);
+    EXPECT_NEAR(v.current, amps * load / 3000, 1e-15);
+    EXPECT_NEAR(ideal.voltage, -amps * load, 1e-12);
+    EXPECT_EQ(ideal.current, 0);
+    EXPECT_EQ(ideal.energised, 1);
+}
+
+TEST(ApparatusSolve, IdealVoltmeterInSeriesReadsTheSupply) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.lamp("电灯1", "p", "a");
+    b.two("压表单", "理想电压表1", "a", "n");
+    solve(b);
+    EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
+    EXPECT_NEAR(b.get("理想电压表1").voltage, 3, 1e-12);
+    EXPECT_EQ(b.get("理想电压表1").energised, 1);
+    EXPECT_EQ(b.get("电灯1").state_a, 0);
+}
+
+TEST(ApparatusSolve, WireAcrossAnAmmeterTakesTheCurrent) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.two("流表单", "理想电流表1", "p", "a");
+    b.two("流表单", "理想电流表2", "a", "m");
+    b.two("流表单", "理想电流表3", "a", "m");
+    b.at("p", "理想电流表1∨");  // bypass wire
+    b.resistor("电阻1", "m", "n", 3);
+    solve(b);
+    EXPECT_NEAR(b.get("理想电流表1").current, 0, 1e-15);
+    EXPECT_NEAR(b.get("理想电流表2").current, 0.5, 1e-12);
+    EXPECT_NEAR(b.get("理想电流表3").current, 0.5, 1e-12);
+}
+
+TEST(ApparatusSolve, ChangeOverSwitchAndRheostat) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0);
+    Component& sw = b.add("双掷", "双掷开关1");
+    b.at("p", "双掷开关1左∨");
+    b.at("l", "双掷开关1左∧");
+    b.at("r", "双掷开关1右∨");
+    b.resistor("电阻1", "l", "n", 10);
+    // Rheostat as a variable resistor: coil end "左∧" and bar post "右∧".
+    Component& rh = b.add("变阻器", "变阻器1");
+    rh.resistance = 20;
+    rh.state_a = 25;
+    b.at("r", "变阻器1左∧");
+    b.at("n", "变阻器1右∧");
+    sw.state_a = 3;  // closed on the right contact
+    solve(b);
+    EXPECT_NEAR(sw.current, 6 / 5.0, 1e-12);
+    EXPECT_NEAR(rh.current, 6 / 5.0, 1e-12);
+    EXPECT_NEAR(rh.voltage, 6, 1e-12);
+    EXPECT_EQ(b.get("电阻1").current, 0);
+    sw.state_a = 2;  // lever raised on the right: open
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(sw.current, 0);
+    EXPECT_NEAR(sw.voltage, 6, 1e-12);  // pivot against the right contact
+    EXPECT_EQ(rh.energised, 0);
+    sw.state_a = 1;
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_NEAR(b.get("电阻1").current, 0.6, 1e-12);
+}
+
+TEST(ApparatusSolve, MultimeterRanges) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 1);
+    b.resistor("电阻1", "p", "a", 10);
+    b.resistor("电阻2", "a", "n", 20);
+    Component& meter = b.add("多用表", "多用表1");
+    b.at("a", "多用表1∧");
+    b.at("n", "多用表1∨");
+    b.wire();
+    b.lab.multimeter_index = 3;
+
+    meter.state_a = 15;  // 10 V range: 200 kΩ
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    const double shunt = 1 / (1 / 20.0 + 1 / 200000.0);
+    EXPECT_NEAR(meter.voltage, 3 * shunt / (11 + shunt), 1e-12);
+    EXPECT_EQ(meter.energised, 1);
+    EXPECT_EQ(meter.reading, INFINITE_READING);
+
+    meter.state_a = 5;  // ×10 Ω: the network between the probes, supply as its 1 Ω
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_NEAR(meter.reading, 1 / (1 / 20.0 + 1 / 11.0), 1e-12);
+    EXPECT_EQ(meter.energised, 1);
+    EXPECT_NEAR(b.get("电阻2").voltage, 3.0 * 20 / 31, 1e-12);  // the ohm ranges draw nothing from the lab
+
+    meter.state_a = 1;  // off
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(meter.energised, 0);
+    EXPECT_EQ(meter.current, 0);
+
+    meter.state_a = 17;  // 1 mA range: 250 Ω between a and n
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    const double parallel = 1 / (1 / 20.0 + 1 / 250.0);
+    EXPECT_NEAR(meter.current, 3 / (11 + parallel) * parallel / 250, 1e-12);
+}
+
+TEST(ApparatusSolve, MultimeterOhmRangeProbes) {
+    LabBuilder b;
+    Component& meter = b.add("多用表", "多用表1");
+    meter.state_a = 6;
+    b.lab.multimeter_index = 1;
+    b.resistor("电阻1", "a", "b", 47);
+    b.at("a", "多用表1∧");
+    solve(b);  // black probe touches nothing
+    EXPECT_EQ(meter.energised, 0);
+    EXPECT_EQ(meter.reading, INFINITE_READING);
+
+    b.lab.wires.push_back({0, {}, 0, "多用表1∨", "电阻1∨"});
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(meter.energised, 1);
+    EXPECT_NEAR(meter.reading, 47, 1e-12);
+
+    b.get("电阻1").state_a = 1;  // opened: nothing between the probes
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(meter.energised, 1);
+    EXPECT_EQ(meter.reading, INFINITE_READING);
+
+    b.lab.wires = {{0, {}, 0, "多用表1∧", "多用表1∨"}};  // tips touching
+    analyse_apparatus_circuit(b.lab, b.display, RedrawHook{});
+    EXPECT_EQ(meter.energised, 1);
+    EXPECT_EQ(meter.reading, 0);
+}
+
+TEST(ApparatusSolve, VariableLampAtItsRating) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 2.5, 0);
+    Component& lamp = b.two("温变电灯", "温变电灯1", "p", "n");
+    lamp.resistance = device::VARIABLE_LAMP_COLD_RESISTANCE;
+    lamp.rated_voltage = device::VARIABLE_LAMP_RATED_VOLTAGE;
+    lamp.rated_current = device::VARIABLE_LAMP_RATED_CURRENT;
+    solve(b);
+    EXPECT_NEAR(lamp.current, 0.3, 1e-12);
+    EXPECT_EQ(lamp.state_a, 5);
+    EXPECT_TRUE(last_apparatus_solve_report().converged);
+}
+
+TEST(ApparatusSolve, BusyDuringTheRedrawAndClearedAfter) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 3, 0);
+    b.lamp("电灯1", "p", "n");
+    b.wire();
+    int calls = 0;
+    analyse_apparatus_circuit(b.lab, b.display, [&](bool rebuild_hint) {
+        ++calls;
+        EXPECT_TRUE(rebuild_hint);
+        EXPECT_EQ(b.lab.solve_busy, 1);
+        EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);  // results are in place
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(b.lab.solve_busy, 0);
+
+    // The installed hook serves the short form.
+    int hooked = 0;
+    set_apparatus_redraw_hook([&](bool) { ++hooked; });
+    analyse_apparatus_circuit(b.lab, b.display);
+    set_apparatus_redraw_hook({});
+    EXPECT_EQ(hooked, 1);
+}
+
+TEST(ApparatusSolve, EveryHintNamesTheCircuitForTheHintFilter) {
+    for (std::string_view hint : {HINT_SOURCE_SHORTED, HINT_NO_LOOP, HINT_CIRCUIT_CLOSED, HINT_NO_SOURCE,
+                                  HINT_LAMP_BURNT, HINT_NOT_CONVERGED}) {
+        const bool named = hint.find("回路") != std::string_view::npos ||
+                           hint.find("畅通") != std::string_view::npos ||
+                           hint.find("短接") != std::string_view::npos;
+        EXPECT_TRUE(named) << hint;
+    }
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,182 @@
+// The nodal solver on its own: exact links, their currents, shorts, floating
+// parts and the convergence of the nonlinear elements.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "analysis/circuit_solver.h"
+#include "core/model.h"
+
+namespace vt {
+namespace {
+
+CircuitElement resistor(int a, int b, double ohms) {
+    CircuitElement e;
+    e.a = a;
+    e.b = b;
+    e.conductance = 1.0 / ohms;
+    return e;
+}
+
+CircuitLink link(CircuitLink::Level level, int a, int b, double emf = 0) {
+    return {level, a, b, emf};
+}
+
+TEST(CircuitSolver, DividerWithAnIdealSupplyAndAnIdealAmmeter) {
+    // 1 --R10-- 2 --A-- 3 --R20-- 0, supply 6 V from 1 to 0.
+    Circuit c;
+    c.node_count = 4;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 6), link(CircuitLink::Level::Ammeter, 2, 3)};
+    c.elements = {resistor(1, 2, 10), resistor(3, 0, 20)};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    EXPECT_TRUE(s.converged);
+    EXPECT_DOUBLE_EQ(s.potential[0], 0);
+    EXPECT_DOUBLE_EQ(s.potential[1], 6);
+    EXPECT_NEAR(s.potential[2], 4, 1e-12);
+    EXPECT_NEAR(s.link_current[1], 0.2, 1e-12);   // through the ammeter, 2 → 3
+    EXPECT_NEAR(s.link_current[0], -0.2, 1e-12);  // through the supply, + → −: it delivers
+}
+
+TEST(CircuitSolver, LoopsOfLinksShareAndWiresBypassMeters) {
+    // Two ideal ammeters side by side carry half each; an ammeter that a
+    // conductor bridges carries nothing.
+    Circuit c;
+    c.node_count = 5;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 10),
+               link(CircuitLink::Level::Ammeter, 1, 2), link(CircuitLink::Level::Ammeter, 1, 2),
+               link(CircuitLink::Level::Ammeter, 3, 4), link(CircuitLink::Level::Conductor, 3, 4)};
+    c.elements = {resistor(2, 3, 5), resistor(4, 0, 5)};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    EXPECT_NEAR(s.link_current[1], 0.5, 1e-12);
+    EXPECT_NEAR(s.link_current[2], 0.5, 1e-12);
+    EXPECT_NEAR(s.link_current[3], 0.0, 1e-12);
+    EXPECT_NEAR(s.link_current[4], 1.0, 1e-12);
+}
+
+TEST(CircuitSolver, ShortedIdealSupplyGivesUnboundedLinkCurrents) {
+    // Supply 1→0 shorted through an ammeter 1→2 and a conductor 2→0; a resistor
+    // across the supply carries nothing.
+    Circuit c;
+    c.node_count = 3;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 3), link(CircuitLink::Level::Ammeter, 1, 2),
+               link(CircuitLink::Level::Conductor, 2, 0)};
+    c.elements = {resistor(1, 0, 10)};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    EXPECT_TRUE(s.link_conflict[0]);
+    EXPECT_EQ(s.link_current[0], -INFINITE_READING);
+    EXPECT_EQ(s.link_current[1], INFINITE_READING);
+    EXPECT_EQ(s.link_current[2], INFINITE_READING);
+    EXPECT_EQ(s.element_current[0], 0.0);
+}
+
+TEST(CircuitSolver, FloatingPartsAndOpenEndsStaySolvable) {
+    // A loop without a supply, a resistor hanging from the supply, and a node
+    // joined to nothing: no singular system, no voltage between islands.
+    Circuit c;
+    c.node_count = 7;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 5)};
+    c.elements = {resistor(1, 2, 10), resistor(3, 4, 1), resistor(4, 3, 2)};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    EXPECT_TRUE(s.converged);
+    EXPECT_DOUBLE_EQ(s.voltage(2, 0), 5);  // the open end takes the supply's potential
+    EXPECT_DOUBLE_EQ(s.element_current[0], 0);
+    EXPECT_DOUBLE_EQ(s.voltage(3, 1), 0);  // different islands
+    EXPECT_DOUBLE_EQ(s.voltage(6, 5), 0);
+    EXPECT_NE(s.island[3], s.island[1]);
+}
+
+TEST(CircuitSolver, DiodeConductsAboveItsDropAndBlocksBackwards) {
+    for (double emf : {6.0, -6.0, 1.0}) {
+        Circuit c;
+        c.node_count = 3;
+        c.links = {link(CircuitLink::Level::IdealSource, 1, 0, emf)};
+        CircuitElement d;
+        d.kind = CircuitElement::Kind::Diode;
+        d.a = 2, d.b = 0, d.forward_drop = 1.8, d.on_resistance = 10;
+        c.elements = {resistor(1, 2, 100), d};
+        CircuitSolver solver;
+        const CircuitSolution& s = solver.solve(c);
+        ASSERT_TRUE(s.converged) << emf;
+        const double expected = emf > 1.8 ? (emf - 1.8) / 110 : 0.0;
+        EXPECT_NEAR(s.element_current[1], expected, 1e-10) << emf;
+        EXPECT_NEAR(s.element_current[0], s.element_current[1], 1e-15) << emf;
+    }
+}
+
+TEST(CircuitSolver, VariableLampFollowsItsLaw) {
+    // R(I) = 2 + (2.5/0.3 − 2)(I/0.3)²: at 2.5 V exactly 0.3 A.
+    Circuit c;
+    c.node_count = 2;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 2.5)};
+    CircuitElement lamp;
+    lamp.kind = CircuitElement::Kind::VariableLamp;
+    lamp.a = 1, lamp.b = 0, lamp.cold_resistance = 2;
+    lamp.heating = (2.5 / 0.3 - 2) / (0.3 * 0.3);
+    c.elements = {lamp};
+    CircuitSolver solver;
+    EXPECT_NEAR(solver.solve(c).element_current[0], 0.3, 1e-12);
+}
+
+// Random networks of resistors, diodes and variable lamps fed by supplies:
+// every solve converges within the step limit and meets Kirchhoff's current law.
+TEST(CircuitSolver, NonlinearNetworksConverge) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int worst = 0;
+    for (int round = 0; round < 200; ++round) {
+        Circuit c;
+        c.node_count = 3 + static_cast<int>(random() % 12);
+        auto node = [&] { return static_cast<int>(random() % static_cast<unsigned>(c.node_count)); };
+        c.links.push_back(link(CircuitLink::Level::IdealSource, 1, 0, 1 + 11 * unit(random)));
+        CircuitElement src;
+        src.a = node(), src.b = node(), src.conductance = 1.0 / (0.1 + unit(random)), src.emf = 9 * unit(random);
+        c.elements.push_back(src);
+        const int parts = 3 + static_cast<int>(random() % 25);
+        for (int k = 0; k < parts; ++k) {
+            CircuitElement e;
+            e.a = node();
+            e.b = node();
+            const double pick = unit(random);
+            if (pick < 0.3) {
+                e.kind = CircuitElement::Kind::Diode;
+                e.forward_drop = 1.8 + unit(random);
+                e.on_resistance = 10;
+            } else if (pick < 0.5) {
+                e.kind = CircuitElement::Kind::VariableLamp;
+                e.cold_resistance = 0.5 + 3 * unit(random);
+                e.heating = 100 * unit(random);
+            } else {
+                e.conductance = 1.0 / (1 + 100 * unit(random));
+            }
+            c.elements.push_back(e);
+        }
+        CircuitSolver solver;
+        const CircuitSolution& s = solver.solve(c);
+        ASSERT_TRUE(s.converged) << "round " << round;
+        worst = std::max(worst, s.iterations);
+        std::vector<double> net(static_cast<std::size_t>(c.node_count), 0.0);
+        double largest = 1e-12;
+        for (std::size_t k = 0; k < c.elements.size(); ++k) {
+            net[static_cast<std::size_t>(c.elements[k].a)] += s.element_current[k];
+            net[static_cast<std::size_t>(c.elements[k].b)] -= s.element_current[k];
+            largest = std::max(largest, std::fabs(s.element_current[k]));
+        }
+        for (std::size_t k = 0; k < c.links.size(); ++k) {
+            if (s.link_conflict[k]) continue;
+            net[static_cast<std::size_t>(c.links[k].a)] += s.link_current[k];
+            net[static_cast<std::size_t>(c.links[k].b)] -= s.link_current[k];
+        }
+        // Rounding leaves about 1e-15 A where conductances of 1 S meet node
+        // potentials of volts, even when every current is nearly zero.
+        for (double residual : net) EXPECT_LE(std::fabs(residual), 1e-9 * largest + 1e-13) << "round " << round;
+    }
+    EXPECT_LT(worst, CircuitSolver::MAX_ITERATIONS);
+}
+
+}  // namespace
+}  // namespace vt
