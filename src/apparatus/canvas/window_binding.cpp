@@ -138,7 +138,7 @@ void ApparatusCanvasBinding::reset_tool_to_select() { window_.reset_apparatus_to
 void ApparatusCanvasBinding::set_flask_clock_display(int show) { window_.set_flask_clock_display(show); }
 
 void ApparatusCanvasBinding::open_parameter_dialog(const std::string& command) {
-    if (services_.open_parameter_dialog) services_.open_parameter_dialog(command);
+    window_.open_parameter_dialog(command);
 }
 
 void ApparatusCanvasBinding::destroy_instrument_window(InstrumentWindow which) {

@@ -16,10 +16,9 @@ class ApparatusWindow;
 
 // What the canvas needs that lives outside the main window.
 struct ApparatusCanvasServices {
-    // Opens the parameter dialog modally for the selected component with the
-    // command ("修改电阻值"); empty: nothing opens.
-    std::function<void(const std::string& command)> open_parameter_dialog;
-    // Destroys an instrument window whose binding the canvas has cleared.
+    // Destroys an instrument window whose binding the canvas has cleared (the
+    // dial windows, the resistance-box and multimeter panels); empty: the
+    // window is left to notice that its component is gone.
     std::function<void(InstrumentWindow which)> destroy_instrument_window;
 };
 
