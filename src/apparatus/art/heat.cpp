@@ -1,0 +1,230 @@
+// The wire-resistance test stand with its two clips, the heating flask with
+// its thermometer, and the thermometer close-up scales.
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "apparatus/art/builders.h"
+#include "apparatus/art/paint.h"
+
+namespace vt::art {
+
+namespace {
+// Test stand: 5.8625 px per centimetre; clip 1 at its leftmost place (13)
+// measures from x 49, so the rule's zero is there.
+constexpr double PX_PER_CM = 5.8625;
+constexpr double RULE_ZERO_X = 49;
+
+const QColor LIQUID_RED(214, 32, 28);
+}  // namespace
+
+// ---- test stand ---------------------------------------------------------------------------
+
+QImage test_stand_rail() {
+    QImage img = blank(578, 48);
+    QPainter p;
+    begin(p, img);
+    // The board: a long wooden rule lying in front of the wire.
+    QPainterPath top;
+    top.addPolygon(QPolygonF({QPointF(8, 22), QPointF(570, 22), QPointF(576, 38), QPointF(2, 38)}));
+    top.closeSubpath();
+    fill_outlined(p, top, QBrush(top_lit(QRectF(2, 22, 574, 16), ink::wood, 0.1)), 1.3);
+    const QRectF front(2, 38, 574, 9);
+    fill_outlined(p, front, 1.5, QBrush(darker(ink::wood, 0.22)), 1.3);
+    // The rule: a cream strip with centimetre ticks and numbers every 10 cm.
+    const QRectF rule(24, 24, 536, 13);
+    fill_outlined(p, rule, 1, QBrush(QColor(246, 238, 208)), 1.0);
+    for (int cm = 0; cm <= 86; ++cm) {
+        const double x = RULE_ZERO_X + PX_PER_CM * cm;
+        const double len = cm % 10 == 0 ? 7 : cm % 5 == 0 ? 5 : 3;
+        p.setPen(QPen(ink::scale_text, cm % 10 == 0 ? 1.2 : 0.8));
+        p.drawLine(QPointF(x, 24.5), QPointF(x, 24.5 + len));
+        if (cm % 10 == 0 && cm > 0) centred_text(p, QPointF(x + (cm >= 10 ? 0 : 0), 33), QString::number(cm), 7.5, false);
+    }
+    centred_text(p, QPointF(RULE_ZERO_X, 33), "0", 7.5, false);
+    centred_text(p, QPointF(36, 31), "cm", 7, false);
+    // End blocks that hold the rule.
+    for (double x : {2.0, 566.0}) {
+        const QRectF block(x, 10, 10, 37);
+        fill_outlined(p, block, 2, QBrush(cylinder_across_x(block, ink::bakelite)), 1.2);
+    }
+    p.end();
+    return keyed(img);
+}
+
+QImage test_stand_clip(int which) {
+    const bool first = which == 1;
+    const int w = first ? 36 : 40;
+    QImage img = blank(w, 48);
+    QPainter p;
+    begin(p, img);
+    // A saddle that slides on the rule, a brass stem with the terminal, and a
+    // knife edge that presses on the wire (clip 1 reaches right to x 35,
+    // clip 2 left to x 8).
+    const QRectF saddle = first ? QRectF(1.5, 20, 33, 27) : QRectF(5.5, 20, 33, 27);
+    fill_outlined(p, saddle, 3, QBrush(cylinder_across_x(saddle, QColor(44, 92, 170))), 1.2);
+    // The reading edge: a red index at the point the length is measured from.
+    const double index_x = first ? 35.2 : 7.0;
+    QPolygonF mark({QPointF(index_x, 38), QPointF(index_x + (first ? -5 : 5), 44), QPointF(index_x, 46.5)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 40, 30));
+    p.drawPolygon(mark);
+    const double post_x = first ? 17 : 26;
+    const QRectF stem(post_x - 3.5, 17, 7, 6);
+    fill_outlined(p, stem, 1, QBrush(cylinder_across_x(stem, ink::brass)), 1.0);
+    QPainterPath knife;
+    if (first) {
+        knife.moveTo(post_x, 14.5);
+        knife.lineTo(35.4, 15.8);
+        knife.lineTo(35.4, 18.2);
+        knife.lineTo(post_x, 20);
+    } else {
+        knife.moveTo(post_x, 14.5);
+        knife.lineTo(7.6, 15.8);
+        knife.lineTo(7.6, 18.2);
+        knife.lineTo(post_x, 20);
+    }
+    knife.closeSubpath();
+    fill_outlined(p, knife, QBrush(cylinder_across_y(QRectF(0, 14.5, 40, 5.5), ink::brass)), 1.0);
+    binding_post(p, QPointF(post_x, 17), first ? Cap::Red : Cap::Black, 7);
+    p.end();
+    return keyed(img);
+}
+
+// ---- heating flask --------------------------------------------------------------------------
+
+QImage heating_flask() {
+    QImage img = blank(120, 416);
+    QPainter p;
+    begin(p, img);
+    // Wooden base with a name plate (the resistance is written on it).
+    QPainterPath base_top;
+    base_top.addPolygon(QPolygonF({QPointF(16, 366), QPointF(104, 366), QPointF(114, 377), QPointF(6, 377)}));
+    base_top.closeSubpath();
+    fill_outlined(p, base_top, QBrush(top_lit(QRectF(6, 366, 108, 11), ink::wood, 0.1)), 1.3);
+    const QRectF base_front(6, 377, 108, 37);
+    fill_outlined(p, base_front, 2, QBrush(darker(ink::wood, 0.12)), 1.3);
+    const QRectF plate(22, 380, 80, 28);
+    fill_outlined(p, plate, 2, QBrush(QColor(250, 247, 232)), 1.2);
+
+    // Flask: neck and round bulb of thin glass, with the liquid inside.
+    QPainterPath glass;
+    glass.addEllipse(QPointF(60, 318), 54, 52);
+    QPainterPath neck;
+    neck.addRect(QRectF(41, 234, 38, 50));
+    glass = glass.united(neck);
+    fill_outlined(p, glass, QBrush(QColor(228, 240, 246)), 1.4);
+    p.save();
+    p.setClipPath(glass);
+    QLinearGradient lg(QPointF(0, 292), QPointF(0, 372));
+    lg.setColorAt(0, QColor(252, 236, 168));
+    lg.setColorAt(1, QColor(236, 206, 120));
+    p.fillRect(QRectF(0, 292, 120, 90), lg);
+    p.setPen(QPen(QColor(200, 170, 90), 1.2));
+    p.drawLine(QPointF(0, 292), QPointF(120, 292));
+    p.restore();
+    // Heater: leads from the posts down to a coil in the liquid.
+    p.setPen(QPen(QColor(120, 124, 132), 2));
+    p.drawLine(QPointF(40, 236), QPointF(44, 330));
+    p.drawLine(QPointF(80, 236), QPointF(76, 330));
+    QPainterPath coil;
+    for (int k = 0; k <= 64; ++k) {
+        const double f = k / 64.0;
+        const QPointF q(44 + 32 * f, 334 + 5 * std::sin(f * 8 * 2 * M_PI));
+        if (k == 0) coil.moveTo(q); else coil.lineTo(q);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 70, 40), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(coil);
+    p.setPen(QPen(QColor(250, 250, 250, 200), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(14, 274, 92, 88), 120 * 16, 50 * 16);
+    p.setPen(outline_pen(1.4));
+    p.drawPath(glass);
+
+    // Thermometer: a glass tube whose bore (x 58 .. 61) takes the liquid
+    // column drawn over it; 2 px per degree, 0 °C at row 207.
+    const QRectF tube(53, 20, 14, 286);
+    fill_outlined(p, tube, 7, QBrush(cylinder_across_x(tube, QColor(222, 234, 240))), 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(238, 242, 246));
+    p.drawRect(QRectF(58, 26, 4, 183));
+    p.setBrush(LIQUID_RED);
+    p.drawRect(QRectF(58, 207, 4, 96));
+    ellipse_outlined(p, QRectF(53, 294, 14, 22), QBrush(cylinder_across_x(QRectF(53, 294, 14, 22), LIQUID_RED)), 1.1);
+    // Scale beside the tube, with the numbers to the left (the close-up
+    // callout sits to the right).
+    for (int t = 0; t <= 86; t += 2) {
+        const double y = 207.5 - 2 * t;
+        const double len = t % 10 == 0 ? 8 : 4;
+        p.setPen(QPen(ink::scale_text, t % 10 == 0 ? 1.1 : 0.8));
+        p.drawLine(QPointF(52 - len, y), QPointF(52, y));
+        if (t % 20 == 0) centred_text(p, QPointF(35, y), QString::number(t), 9, true);
+    }
+    centred_text(p, QPointF(36, 28), QStringLiteral("°C"), 10, true);
+
+    // Rubber stopper with the heater's two posts.
+    QPainterPath stopper;
+    stopper.addPolygon(QPolygonF({QPointF(27, 212), QPointF(93, 212), QPointF(86, 242), QPointF(34, 242)}));
+    stopper.closeSubpath();
+    fill_outlined(p, stopper, QBrush(top_lit(QRectF(27, 212, 66, 30), QColor(150, 60, 48), 0.15)), 1.3);
+    // The tube passes in front of the stopper.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(cylinder_across_x(QRectF(53, 210, 14, 34), QColor(222, 234, 240))));
+    p.drawRect(QRectF(53.6, 210, 12.8, 34));
+    p.setBrush(LIQUID_RED);
+    p.drawRect(QRectF(58, 210, 4, 34));
+    binding_post(p, QPointF(40, 225), Cap::Red, 7);
+    binding_post(p, QPointF(80, 225), Cap::Black, 7);
+    p.end();
+    return keyed(img);
+}
+
+QImage flask_liquid() {
+    QImage img(4, 2, QImage::Format_RGB32);
+    const QRgb shades[4] = {qRgb(150, 16, 14), qRgb(236, 70, 60), qRgb(214, 32, 28), qRgb(140, 12, 10)};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) img.setPixel(x, y, shades[x]);
+    return img;
+}
+
+// ---- thermometer close-up ---------------------------------------------------------------------
+
+QImage thermometer_scale(int band_base) {
+    QImage img = blank(65, 150);
+    QPainter p;
+    begin(p, img);
+    // Magnified tube: the bore x 25 .. 39 takes the liquid slice; band base at
+    // row 124, 10 rows per degree.
+    const QRectF tube(21, -4, 23, 160);
+    fill_outlined(p, tube, 4, QBrush(cylinder_across_x(tube, QColor(214, 228, 236))), 1.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 244, 248));
+    p.drawRect(QRectF(25, -1, 15, 152));
+    for (int tenth = 0; tenth <= 125; tenth += 5) {
+        const double y = 124.5 - tenth;
+        const bool whole = tenth % 10 == 0;
+        const double len = whole ? 7 : 4;
+        p.setPen(QPen(ink::scale_text, whole ? 1.2 : 0.9));
+        p.drawLine(QPointF(20 - len, y), QPointF(20, y));
+        p.drawLine(QPointF(45, y), QPointF(45 + len, y));
+        if (tenth % 20 == 0)
+            centred_text(p, QPointF(57, y), QString::number(band_base + tenth / 10), 10, true);
+    }
+    centred_text(p, QPointF(8, 142), QStringLiteral("°C"), 9, true);
+    p.end();
+    return flattened(img, QColor(255, 255, 255));
+}
+
+QImage thermometer_slice() {
+    QImage img(15, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 15; ++x) {
+        const double f = x / 14.0;
+        // Round column: dark rim, highlight a third across.
+        const double light = f < 0.33 ? f / 0.33 : (1 - f) / 0.67;
+        img.setPixel(x, 0, qRgb(static_cast<int>(150 + 100 * light), static_cast<int>(14 + 80 * light * light),
+                                static_cast<int>(12 + 70 * light * light)));
+    }
+    return img;
+}
+
+}  // namespace vt::art

@@ -1,0 +1,597 @@
+// Lamps, resistor, rheostat, motor, bell, light-emitting diodes and the
+// resistance box.
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "apparatus/art/builders.h"
+#include "apparatus/art/paint.h"
+
+namespace vt::art {
+
+namespace {
+
+// A block base seen from the front and a little from above.
+void block_base(QPainter& p, double left, double right, double top, double front, double bottom,
+                const QColor& colour, double inset = 8) {
+    QPainterPath face;
+    face.addPolygon(QPolygonF({QPointF(left + inset, top), QPointF(right - inset, top),
+                               QPointF(right, front), QPointF(left, front)}));
+    face.closeSubpath();
+    fill_outlined(p, face, QBrush(top_lit(QRectF(left, top, right - left, front - top), colour, 0.12)),
+                  1.4);
+    QPainterPath edge;
+    edge.addRoundedRect(QRectF(left, front, right - left, bottom - front), 2, 2);
+    fill_outlined(p, edge, QBrush(darker(colour, 0.25)), 1.4);
+}
+
+void wood_grain(QPainter& p, const QRectF& r, const QColor& wood) {
+    p.save();
+    p.setClipRect(r);
+    p.setPen(QPen(darker(wood, 0.16), 0.9));
+    for (double y = r.top() + 3; y < r.bottom() - 1; y += 4.5) {
+        QPainterPath g;
+        g.moveTo(r.left(), y);
+        g.cubicTo(r.left() + r.width() * 0.3, y - 1.6, r.left() + r.width() * 0.6, y + 1.8, r.right(),
+                  y - 0.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(g);
+    }
+    p.restore();
+}
+
+void copper_wire(QPainter& p, const QPainterPath& path, double width = 2.2) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 80, 40), width + 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(214, 132, 78), width - 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+QPainterPath line_path(QPointF a, QPointF b) {
+    QPainterPath path;
+    path.moveTo(a);
+    path.lineTo(b);
+    return path;
+}
+
+}  // namespace
+
+// ---- lamps ------------------------------------------------------------------------
+
+Circle lamp_glass(bool variable_resistance) {
+    return variable_resistance ? Circle{76, 30, 22} : Circle{76, 33, 27};
+}
+
+QImage lamp(bool variable_resistance, int level) {
+    QImage img = blank(153, 113);
+    QPainter p;
+    begin(p, img);
+    const Circle g = lamp_glass(variable_resistance);
+    const bool lit = level >= 1 && level <= 6;
+    const bool burnt = level == 7;
+    const double t = lit ? level / 6.0 : 0;
+
+    // Glow round the glass, wider and stronger level by level.
+    if (lit) {
+        const double halo = g.r + 5 + 4.2 * level;
+        QRadialGradient rg(QPointF(g.cx, g.cy), halo);
+        rg.setColorAt(0, mix(QColor(255, 226, 150), QColor(255, 244, 120), t));
+        rg.setColorAt(g.r / halo, mix(QColor(255, 232, 170), QColor(255, 236, 110), t));
+        rg.setColorAt(1, QColor(255, 251, 232));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rg);
+        p.drawEllipse(QPointF(g.cx, g.cy), halo, halo);
+        if (level >= 3) {
+            // Short rays, as pupils draw a shining lamp.
+            QPen ray(mix(QColor(255, 200, 80), QColor(255, 170, 20), t), 2.0, Qt::SolidLine,
+                     Qt::RoundCap);
+            p.setPen(ray);
+            for (int k = 0; k < 12; ++k) {
+                const double a = k * 30 + 15;
+                if (a > 60 && a < 120) continue;  // not down over the holder
+                p.drawLine(polar(QPointF(g.cx, g.cy), g.r + 4, a),
+                           polar(QPointF(g.cx, g.cy), g.r + 4 + 1.6 * level, a));
+            }
+        }
+    }
+
+    // Holder: the variable-resistance lamp sits on a blue base, the other on wood.
+    const QColor base_colour = variable_resistance ? QColor(52, 96, 170) : ink::wood;
+    block_base(p, 2, 150, 80, 104, 112, base_colour, 10);
+    if (!variable_resistance) wood_grain(p, QRectF(12, 81, 129, 22), base_colour);
+    copper_wire(p, line_path(QPointF(22, 96), QPointF(60, 86)));
+    copper_wire(p, line_path(QPointF(128, 96), QPointF(92, 86)));
+    binding_post(p, QPointF(22, 96), Cap::Red, 8);
+    binding_post(p, QPointF(128, 96), Cap::Black, 8);
+    // Porcelain socket.
+    const QRectF socket(57, 68, 38, 19);
+    fill_outlined(p, socket, 3, QBrush(cylinder_across_x(socket, QColor(236, 234, 226))), 1.3);
+    const QRectF socket_top(57, 64, 38, 8);
+    ellipse_outlined(p, socket_top, QBrush(QColor(246, 245, 240)), 1.2);
+
+    // The bulb's screw cap.
+    const double neck_w = variable_resistance ? 18 : 24;
+    const QRectF cap(g.cx - neck_w / 2, g.cy + g.r - 6, neck_w, 68 - (g.cy + g.r - 6));
+    fill_outlined(p, cap, 2, QBrush(cylinder_across_x(cap, ink::brass)), 1.2);
+    p.setPen(QPen(darker(ink::brass, 0.4), 1.1));
+    for (double y = cap.top() + 4; y < cap.bottom() - 1; y += 3.2)
+        p.drawLine(QPointF(cap.left() + 0.8, y), QPointF(cap.right() - 0.8, y + 1.2));
+
+    // Glass: a round globe, or a pear for the small variable-resistance lamp.
+    QPainterPath glass;
+    if (variable_resistance) {
+        glass.addEllipse(QPointF(g.cx, g.cy), g.r, g.r);
+        QPainterPath neck;
+        neck.moveTo(g.cx - g.r * 0.85, g.cy + g.r * 0.5);
+        neck.cubicTo(g.cx - 12, g.cy + g.r + 4, g.cx - neck_w / 2, g.cy + g.r + 6,
+                     g.cx - neck_w / 2, cap.top() + 2);
+        neck.lineTo(g.cx + neck_w / 2, cap.top() + 2);
+        neck.cubicTo(g.cx + neck_w / 2, g.cy + g.r + 6, g.cx + 12, g.cy + g.r + 4,
+                     g.cx + g.r * 0.85, g.cy + g.r * 0.5);
+        neck.closeSubpath();
+        glass = glass.united(neck);
+    } else {
+        glass.addEllipse(QPointF(g.cx, g.cy), g.r, g.r);
+        QPainterPath neck;
+        neck.addRect(QRectF(g.cx - neck_w / 2 + 1, g.cy + g.r * 0.6, neck_w - 2, cap.top() + 3 - (g.cy + g.r * 0.6)));
+        glass = glass.united(neck);
+    }
+    QRadialGradient gg(QPointF(g.cx, g.cy - 2), g.r * 1.15);
+    if (burnt) {
+        gg.setColorAt(0, QColor(120, 108, 100));
+        gg.setColorAt(0.6, QColor(150, 140, 130));
+        gg.setColorAt(1, QColor(198, 194, 186));
+    } else if (lit) {
+        gg.setColorAt(0, mix(QColor(255, 214, 140), QColor(255, 253, 228), t));
+        gg.setColorAt(0.55, mix(QColor(246, 214, 160), QColor(255, 246, 180), t));
+        gg.setColorAt(1, mix(QColor(236, 210, 168), QColor(255, 236, 150), t));
+    } else {
+        gg.setColorAt(0, QColor(238, 245, 249));
+        gg.setColorAt(0.7, QColor(220, 234, 243));
+        gg.setColorAt(1, QColor(196, 216, 230));
+    }
+    fill_outlined(p, glass, QBrush(gg), 1.3);
+
+    // Filament mount: two lead-in wires and a glass stem.
+    const QPointF left_end(g.cx - (variable_resistance ? 8 : 11), g.cy - 1);
+    const QPointF right_end(g.cx + (variable_resistance ? 8 : 11), g.cy - 1);
+    const QColor lead = burnt ? QColor(70, 64, 60) : QColor(120, 126, 136);
+    p.setPen(QPen(lead, 1.3));
+    p.drawLine(QPointF(g.cx - 4, cap.top() + 2), left_end);
+    p.drawLine(QPointF(g.cx + 4, cap.top() + 2), right_end);
+    p.setPen(QPen(burnt ? QColor(110, 100, 94) : QColor(200, 214, 222), 3));
+    p.drawLine(QPointF(g.cx, cap.top() + 2), QPointF(g.cx, g.cy + 8));
+    // The coiled filament.
+    const QColor wire = burnt ? QColor(60, 52, 48)
+                        : lit ? mix(QColor(236, 120, 30), QColor(255, 250, 200), t)
+                              : QColor(90, 86, 84);
+    QPainterPath coil;
+    const int turns = variable_resistance ? 7 : 9;
+    const double span = right_end.x() - left_end.x();
+    for (int k = 0; k <= turns * 4; ++k) {
+        const double f = static_cast<double>(k) / (turns * 4);
+        const double x = left_end.x() + span * f;
+        const double y = left_end.y() - 3 * std::sin(f * turns * 2 * M_PI) - 2 * std::sin(f * M_PI);
+        if (burnt && f > 0.44 && f < 0.58) {  // a broken filament leaves a gap
+            if (k > 0 && f < 0.46) coil.lineTo(x, y + 2.5);
+            continue;
+        }
+        if (k == 0 || (burnt && f >= 0.58 && f - 1.0 / (turns * 4) < 0.58))
+            coil.moveTo(x, burnt && f >= 0.58 ? y + 2.5 : y);
+        else
+            coil.lineTo(x, y);
+    }
+    if (lit) {
+        p.setPen(QPen(mix(QColor(255, 190, 90), QColor(255, 255, 235), t), 3.2 + 0.4 * level,
+                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(coil);
+    }
+    p.setPen(QPen(wire, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(coil);
+
+    if (burnt) {
+        // Soot on the inside of the glass top.
+        QRadialGradient soot(QPointF(g.cx - 4, g.cy - g.r * 0.6), g.r * 0.9);
+        soot.setColorAt(0, QColor(64, 58, 54, 200));
+        soot.setColorAt(1, QColor(64, 58, 54, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(soot);
+        p.drawPath(glass);
+    }
+    // A reflection on the glass.
+    QPen shine(burnt ? QColor(210, 206, 200) : QColor(250, 250, 250), 2.6, Qt::SolidLine,
+               Qt::RoundCap);
+    p.setPen(shine);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(g.cx - g.r + 5, g.cy - g.r + 5, 2 * g.r - 10, 2 * g.r - 10), 110 * 16, 50 * 16);
+    p.end();
+    return keyed(img);
+}
+
+// ---- resistor --------------------------------------------------------------------------
+
+QImage resistor() {
+    QImage img = blank(150, 45);
+    QPainter p;
+    begin(p, img);
+    block_base(p, 3, 147, 26, 38, 44, QColor(60, 62, 70), 6);
+    // Leads from the body into the posts.
+    copper_wire(p, line_path(QPointF(26, 20), QPointF(42, 15)), 2.4);
+    copper_wire(p, line_path(QPointF(123, 20), QPointF(108, 15)), 2.4);
+    // The body: a fat banded resistor.
+    QPainterPath body;
+    body.addRoundedRect(QRectF(38, 5, 74, 20), 9, 9);
+    fill_outlined(p, body, QBrush(cylinder_across_y(QRectF(38, 5, 74, 20), QColor(222, 196, 146))),
+                  1.3);
+    const QColor bands[4] = {QColor(130, 76, 36), QColor(40, 40, 40), QColor(214, 40, 36),
+                             QColor(212, 170, 60)};
+    const double band_x[4] = {52, 62, 72, 92};
+    p.save();
+    p.setClipPath(body);
+    for (int k = 0; k < 4; ++k) {
+        const QRectF b(band_x[k], 5, 5, 20);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(cylinder_across_y(b, bands[k])));
+        p.drawRect(b);
+    }
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outline_pen(1.3));
+    p.drawPath(body);
+    binding_post(p, QPointF(26, 22), Cap::Brass, 8);
+    binding_post(p, QPointF(123, 22), Cap::Brass, 8);
+    p.end();
+    return keyed(img);
+}
+
+// ---- rheostat -------------------------------------------------------------------------
+
+QImage rheostat_body() {
+    QImage img = blank(210, 74);
+    QPainter p;
+    begin(p, img);
+    // End brackets: bent steel with a foot, holding the tube and the bar.
+    auto bracket = [&](double x, bool left) {
+        QPainterPath b;
+        b.addRoundedRect(QRectF(x, 6, 12, 56), 2, 2);
+        fill_outlined(p, b, QBrush(cylinder_across_x(QRectF(x, 6, 12, 56), QColor(150, 156, 168))),
+                      1.3);
+        const QRectF foot(left ? x - 14 : x - 10, 60, 36, 8);
+        fill_outlined(p, foot, 2, QBrush(top_lit(foot, QColor(130, 136, 148))), 1.3);
+        slotted_screw(p, QPointF(left ? x - 8 : x + 20, 64), 2.6, 35);
+    };
+    bracket(28, true);
+    bracket(170, false);
+    // The porcelain tube with its close winding of resistance wire.
+    const QRectF tube(38, 22, 134, 26);
+    fill_outlined(p, tube, 6, QBrush(cylinder_across_y(tube, QColor(226, 224, 214))), 1.3);
+    const QRectF coil(44, 22.5, 122, 25);
+    p.save();
+    p.setClipRect(coil);
+    QLinearGradient cg(coil.topLeft(), coil.bottomLeft());
+    cg.setColorAt(0, QColor(120, 84, 50));
+    cg.setColorAt(0.3, QColor(232, 178, 120));
+    cg.setColorAt(0.6, QColor(176, 112, 62));
+    cg.setColorAt(1, QColor(96, 60, 34));
+    p.fillRect(coil, cg);
+    p.setPen(QPen(QColor(92, 56, 30), 0.9));
+    for (double x = coil.left(); x < coil.right() + 4; x += 2.0)
+        p.drawLine(QPointF(x, coil.top()), QPointF(x - 3, coil.bottom()));
+    p.restore();
+    p.setPen(outline_pen(1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(coil);
+    // The slider bar above the tube, running out to the terminals C and D.
+    const QRectF bar(5, 9, 200, 6.5);
+    fill_outlined(p, bar, 1, QBrush(cylinder_across_y(bar, QColor(190, 196, 206))), 1.2);
+    binding_post(p, QPointF(9, 12), Cap::Brass, 7);
+    binding_post(p, QPointF(200, 12), Cap::Brass, 7);
+    // The coil's ends go to the posts A and B on the feet.
+    copper_wire(p, line_path(QPointF(46, 46), QPointF(48, 56)), 2);
+    copper_wire(p, line_path(QPointF(164, 46), QPointF(160, 56)), 2);
+    binding_post(p, QPointF(48, 56), Cap::Brass, 7.5);
+    binding_post(p, QPointF(160, 56), Cap::Brass, 7.5);
+    p.end();
+    return keyed(img);
+}
+
+QImage rheostat_slider() {
+    QImage img = blank(28, 33);
+    QPainter p;
+    begin(p, img);
+    // The wiper: a springy brass tongue pressing on the winding.
+    QPainterPath tongue;
+    tongue.moveTo(10, 16);
+    tongue.lineTo(18, 16);
+    tongue.lineTo(16.5, 31.5);
+    tongue.lineTo(11.5, 31.5);
+    tongue.closeSubpath();
+    fill_outlined(p, tongue, QBrush(cylinder_across_x(QRectF(10, 16, 8, 16), ink::brass)), 1.1);
+    // The sliding block round the bar, with a knob to push it by.
+    const QRectF block(1.5, 5, 25, 15);
+    fill_outlined(p, block, 3, QBrush(cylinder_across_x(block, ink::bakelite)), 1.3);
+    const QRectF knob(8, 0.8, 12, 6);
+    fill_outlined(p, knob, 2.5, QBrush(cylinder_across_x(knob, QColor(80, 80, 90))), 1.1);
+    p.setPen(QPen(QColor(110, 110, 120), 1));
+    p.drawLine(QPointF(4, 8), QPointF(24, 8));
+    p.end();
+    return keyed(img);
+}
+
+// ---- motor --------------------------------------------------------------------------------
+
+QImage motor(int phase) {
+    QImage img = blank(165, 118);
+    QPainter p;
+    begin(p, img);
+    block_base(p, 2, 156, 76, 108, 116, ink::wood, 14);
+    wood_grain(p, QRectF(16, 77, 126, 30), ink::wood);
+    // Cradle under the motor.
+    QPainterPath cradle;
+    cradle.addPolygon(QPolygonF({QPointF(34, 68), QPointF(100, 68), QPointF(106, 84), QPointF(28, 84)}));
+    cradle.closeSubpath();
+    fill_outlined(p, cradle, QBrush(top_lit(QRectF(28, 68, 78, 16), QColor(120, 126, 138))), 1.3);
+    // Leads from the posts to the brush holders at the back.
+    QPainterPath l1;
+    l1.moveTo(28, 89);
+    l1.cubicTo(18, 74, 12, 58, 19, 48);
+    copper_wire(p, l1, 2);
+    QPainterPath l2;
+    l2.moveTo(104, 103);
+    l2.cubicTo(70, 98, 20, 92, 19, 60);
+    copper_wire(p, l2, 2);
+    // The can: a steel cylinder lying along the shaft with a red end cap.
+    const QRectF can(24, 20, 84, 50);
+    fill_outlined(p, can, 8, QBrush(cylinder_across_y(can, QColor(176, 182, 192))), 1.4);
+    p.setPen(QPen(QColor(110, 116, 128), 1.4));
+    for (double x = 50; x < 96; x += 9) p.drawLine(QPointF(x, 29), QPointF(x, 61));
+    const QRectF end_cap(16, 24, 14, 42);
+    fill_outlined(p, end_cap, 5, QBrush(cylinder_across_y(end_cap, QColor(196, 40, 36))), 1.3);
+    ellipse_outlined(p, QRectF(14, 44, 7, 6), QBrush(ink::brass), 0.9);
+    ellipse_outlined(p, QRectF(14, 54, 7, 6), QBrush(ink::brass), 0.9);
+    // Front bearing and shaft.
+    const QRectF bearing(106, 37, 8, 16);
+    fill_outlined(p, bearing, 2, QBrush(cylinder_across_y(bearing, ink::brass)), 1.1);
+    const QRectF shaft(113, 42.5, 18, 5);
+    fill_outlined(p, shaft, 1, QBrush(cylinder_across_y(shaft, ink::steel)), 1.0);
+
+    // The fan turns in a plane across the shaft, seen nearly edge-on: a
+    // two-bladed propeller drawn 45° further on in each phase.
+    const QPointF hub(131, 45);
+    const double R = 40, squash = 0.42;
+    p.setPen(QPen(QColor(200, 204, 212), 1.0, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(hub, R * squash, R);
+    const double theta = (phase % 4) * 45.0 * M_PI / 180.0;
+    auto project = [&](double along, double across) {
+        // along: distance from the hub along the blade; across: offset across it.
+        const double ca = std::cos(theta), sa = std::sin(theta);
+        const double py = along * ca - across * sa;   // up in the plane
+        const double pz = along * sa + across * ca;   // towards the viewer
+        return QPointF(hub.x() + pz * squash, hub.y() - py);
+    };
+    for (int blade = 0; blade < 2; ++blade) {
+        const double s = blade == 0 ? 1 : -1;
+        QPainterPath b;
+        b.moveTo(project(s * 4, 0));
+        const int n = 16;
+        for (int k = 0; k <= n; ++k) {
+            const double f = static_cast<double>(k) / n;
+            const double along = s * (4 + (R - 4) * f);
+            const double width = 10 * std::sin(std::min(1.0, f * 1.4 + 0.15) * M_PI * 0.9) + 2;
+            b.lineTo(project(along, width * 0.5));
+        }
+        for (int k = n; k >= 0; --k) {
+            const double f = static_cast<double>(k) / n;
+            const double along = s * (4 + (R - 4) * f);
+            const double width = 10 * std::sin(std::min(1.0, f * 1.4 + 0.15) * M_PI * 0.9) + 2;
+            b.lineTo(project(along, -width * 0.5));
+        }
+        b.closeSubpath();
+        QLinearGradient bg(project(-R, 0), project(R, 0));
+        bg.setColorAt(0, QColor(236, 120, 30));
+        bg.setColorAt(0.5, QColor(252, 170, 60));
+        bg.setColorAt(1, QColor(236, 120, 30));
+        fill_outlined(p, b, QBrush(bg), 1.2);
+    }
+    ellipse_outlined(p, QRectF(hub.x() - 4, hub.y() - 7, 8, 14), QBrush(QColor(232, 110, 24)), 1.1);
+    binding_post(p, QPointF(28, 89), Cap::Black, 8);
+    binding_post(p, QPointF(104, 103), Cap::Red, 8);
+    p.end();
+    return keyed(img);
+}
+
+// ---- electric bell -------------------------------------------------------------------------
+
+QImage electric_bell() {
+    QImage img = blank(154, 121);
+    QPainter p;
+    begin(p, img);
+    // The wooden board the bell is built on.
+    const QRectF board(16, 26, 122, 93);
+    fill_outlined(p, board, 7, QBrush(top_lit(board, ink::wood, 0.1)), 1.4);
+    wood_grain(p, board.adjusted(4, 4, -4, -4), ink::wood);
+    // Gong on its pillar.
+    const QRectF pillar(73, 30, 8, 16);
+    fill_outlined(p, pillar, 1, QBrush(cylinder_across_x(pillar, ink::steel)), 1.1);
+    QPainterPath gong;
+    gong.moveTo(44, 40);
+    gong.cubicTo(44, 6, 110, 6, 110, 40);
+    gong.cubicTo(110, 46, 44, 46, 44, 40);
+    gong.closeSubpath();
+    QRadialGradient gg(QPointF(66, 16), 48);
+    gg.setColorAt(0, QColor(255, 236, 170));
+    gg.setColorAt(0.4, QColor(226, 184, 80));
+    gg.setColorAt(1, QColor(150, 110, 30));
+    fill_outlined(p, gong, QBrush(gg), 1.4);
+    ellipse_outlined(p, QRectF(72, 11, 10, 6), QBrush(QColor(240, 210, 120)), 1.0);
+    p.setPen(QPen(QColor(120, 86, 20), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(44, 34, 66, 12), 180 * 16, 180 * 16);
+    // Two coils of the electromagnet with the iron yoke behind them.
+    const QRectF yoke(44, 86, 66, 8);
+    fill_outlined(p, yoke, 1, QBrush(cylinder_across_y(yoke, QColor(110, 114, 122))), 1.2);
+    for (double x : {48.0, 86.0}) {
+        const QRectF c(x, 58, 20, 30);
+        fill_outlined(p, c, 3, QBrush(cylinder_across_x(c, QColor(168, 60, 40))), 1.3);
+        p.setPen(QPen(QColor(120, 40, 24), 0.8));
+        for (double y = c.top() + 3; y < c.bottom() - 2; y += 2.4)
+            p.drawLine(QPointF(c.left() + 1, y), QPointF(c.right() - 1, y));
+    }
+    // The armature and the hammer reaching up to the gong.
+    const QRectF armature(46, 51, 64, 6);
+    fill_outlined(p, armature, 1, QBrush(cylinder_across_y(armature, QColor(150, 154, 164))), 1.2);
+    p.setPen(QPen(QColor(90, 94, 104), 2.2));
+    p.drawLine(QPointF(104, 52), QPointF(112, 40));
+    ellipse_outlined(p, QRectF(107, 33, 11, 11), QBrush(QColor(110, 114, 124)), 1.1);
+    // Contact screw and spring.
+    slotted_screw(p, QPointF(40, 54), 4, 30);
+    p.setPen(QPen(QColor(120, 124, 134), 1.4));
+    p.drawLine(QPointF(44, 54), QPointF(48, 54));
+    // Leads to the terminals at the foot of the board.
+    QPainterPath w1;
+    w1.moveTo(62, 105);
+    w1.cubicTo(56, 98, 52, 94, 54, 88);
+    copper_wire(p, w1, 2);
+    QPainterPath w2;
+    w2.moveTo(89, 105);
+    w2.cubicTo(96, 98, 100, 94, 100, 88);
+    copper_wire(p, w2, 2);
+    binding_post(p, QPointF(62, 105), Cap::Brass, 7.5);
+    binding_post(p, QPointF(89, 105), Cap::Brass, 7.5);
+    p.end();
+    return keyed(img);
+}
+
+// ---- light-emitting diode --------------------------------------------------------------------
+
+QImage led(int colour, int orientation, bool lit) {
+    static const QColor hues[3] = {QColor(228, 28, 28), QColor(250, 206, 20), QColor(36, 96, 236)};
+    const QColor hue = hues[std::clamp(colour, 0, 2)];
+    QImage img = blank(100, 158);
+    QPainter p;
+    begin(p, img);
+    const double cx = 51;
+    // Leads: the long one is the anode.
+    const double anode_x = orientation == 0 ? 42 : 60;
+    const double cathode_x = orientation == 0 ? 58 : 43;
+    if (lit) {
+        QRadialGradient halo(QPointF(cx, 62), 48);
+        halo.setColorAt(0, lighter(hue, 0.25));
+        halo.setColorAt(0.45, lighter(hue, 0.55));
+        halo.setColorAt(1, lighter(hue, 0.93));
+        p.setPen(Qt::NoPen);
+        p.setBrush(halo);
+        p.drawEllipse(QPointF(cx, 62), 48, 48);
+    }
+    auto leg = [&](double x, double bottom) {
+        const QRectF r(x - 1.6, 98, 3.2, bottom - 98);
+        p.setPen(QPen(QColor(100, 104, 112), 0.8));
+        p.setBrush(QBrush(cylinder_across_x(r, QColor(196, 200, 208))));
+        p.drawRect(r);
+    };
+    // The wire ends sit on the legs' ends: the anode's at the bottom edge,
+    // the cathode's on row 143.
+    leg(anode_x, 158);
+    leg(cathode_x, 144);
+    // Epoxy body: a dome on a short cylinder with a flanged rim.
+    QPainterPath body;
+    body.moveTo(cx - 16, 96);
+    body.lineTo(cx - 16, 56);
+    body.arcTo(QRectF(cx - 16, 40, 32, 32), 180, -180);
+    body.lineTo(cx + 16, 96);
+    body.closeSubpath();
+    QLinearGradient bg(QPointF(cx - 16, 0), QPointF(cx + 16, 0));
+    if (lit) {
+        bg.setColorAt(0, hue);
+        bg.setColorAt(0.35, lighter(hue, 0.7));
+        bg.setColorAt(1, darker(hue, 0.05));
+    } else {
+        const QColor dull = mix(hue, QColor(200, 200, 200), 0.45);
+        bg.setColorAt(0, darker(dull, 0.15));
+        bg.setColorAt(0.35, lighter(dull, 0.35));
+        bg.setColorAt(1, darker(dull, 0.25));
+    }
+    fill_outlined(p, body, QBrush(bg), 1.3);
+    // The rim, with the flat on the cathode side.
+    QPainterPath rim;
+    const double flat = orientation == 0 ? 1 : -1;
+    rim.addRoundedRect(QRectF(cx - 20, 95, 40, 7), 2, 2);
+    QPainterPath cut;
+    cut.addRect(flat > 0 ? QRectF(cx + 17, 94, 6, 9) : QRectF(cx - 23, 94, 6, 9));
+    rim = rim.subtracted(cut);
+    fill_outlined(p, rim, QBrush(lit ? lighter(hue, 0.2) : mix(hue, QColor(190, 190, 190), 0.5)),
+                  1.2);
+    // Inside: the anvil (cathode) and the post (anode), and the chip glowing when lit.
+    p.setPen(QPen(QColor(90, 94, 104, 220), 1.2));
+    p.setBrush(QColor(140, 144, 152, 200));
+    const double anvil_x = orientation == 0 ? cx + 2 : cx - 12;
+    p.drawRect(QRectF(anvil_x, 66, 10, 28));
+    p.drawRect(QRectF(orientation == 0 ? cx - 9 : cx + 6, 72, 3, 22));
+    if (lit) {
+        QRadialGradient chip(QPointF(cx, 62), 14);
+        chip.setColorAt(0, QColor(252, 252, 252));
+        chip.setColorAt(0.35, lighter(hue, 0.6));
+        chip.setColorAt(1, QColor(hue.red(), hue.green(), hue.blue(), 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(chip);
+        p.drawEllipse(QPointF(cx, 62), 14, 14);
+    }
+    p.setPen(QPen(QColor(250, 250, 250, 230), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(cx - 12, 44, 24, 24), 110 * 16, 60 * 16);
+    p.drawLine(QPointF(cx - 11, 60), QPointF(cx - 11, 84));
+    p.end();
+    return keyed(img);
+}
+
+// ---- resistance box --------------------------------------------------------------------------
+
+QImage resistance_box() {
+    QImage img = blank(175, 112);
+    QPainter p;
+    begin(p, img);
+    // Wooden case with a black top panel.
+    const QRectF front(2, 66, 171, 44);
+    fill_outlined(p, front, 2, QBrush(top_lit(front, QColor(170, 110, 60), 0.12)), 1.4);
+    wood_grain(p, front.adjusted(2, 2, -2, -2), QColor(170, 110, 60));
+    QPainterPath top;
+    top.addPolygon(QPolygonF({QPointF(12, 16), QPointF(163, 16), QPointF(173, 66), QPointF(2, 66)}));
+    top.closeSubpath();
+    fill_outlined(p, top, QBrush(top_lit(QRectF(2, 16, 171, 50), QColor(54, 56, 64), 0.1)), 1.4);
+    // A cream plate on the front with the instrument's name.
+    const QRectF plate(50, 76, 75, 22);
+    fill_outlined(p, plate, 2, QBrush(QColor(240, 230, 196)), 1.1);
+    centred_cjk_text(p, plate.center() + QPointF(0, 0.5), QStringLiteral("电阻箱"), 14, true,
+                     QColor(60, 40, 20));
+    // Five decade knobs: ×10, ×100, ×1000 behind, ×0.1 and ×1 in front.
+    const QPointF knobs[5] = {QPointF(56, 30), QPointF(88, 30), QPointF(120, 30), QPointF(72, 50),
+                              QPointF(104, 50)};
+    const double turn[5] = {-60, 20, 100, 160, -120};
+    for (int k = 0; k < 5; ++k) {
+        const QPointF c = knobs[k];
+        // A skirt ring with division marks, then the knob.
+        QRectF ring(c.x() - 13, c.y() - 7.5, 26, 15);
+        ellipse_outlined(p, ring, QBrush(QColor(228, 226, 218)), 1.0);
+        p.setPen(QPen(QColor(60, 60, 60), 0.8));
+        for (int d = 0; d < 10; ++d) {
+            const double a = d * 36 * M_PI / 180;
+            p.drawLine(QPointF(c.x() + 10 * std::cos(a), c.y() + 5.8 * std::sin(a)),
+                       QPointF(c.x() + 12.5 * std::cos(a), c.y() + 7.2 * std::sin(a)));
+        }
+        const QRectF knob(c.x() - 8.5, c.y() - 9, 17, 14);
+        QPainterPath kp;
+        kp.addRoundedRect(knob, 7, 6);
+        fill_outlined(p, kp, QBrush(cylinder_across_x(knob, QColor(36, 36, 42))), 1.1);
+        const double a = turn[k] * M_PI / 180;
+        p.setPen(QPen(QColor(250, 250, 250), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x(), c.y() - 3), QPointF(c.x() + 7 * std::cos(a), c.y() - 3 + 4.5 * std::sin(a)));
+    }
+    binding_post(p, QPointF(20, 48), Cap::Red, 8);
+    binding_post(p, QPointF(154, 48), Cap::Black, 8);
+    p.end();
+    return keyed(img);
+}
+
+}  // namespace vt::art

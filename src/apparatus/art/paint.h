@@ -1,0 +1,108 @@
+// The shared drawing kit of the apparatus pictures: one palette, one way of
+// shading metal, plastic and wood, one look for terminal posts and screws, and
+// the step that turns an antialiased drawing into a picture keyed on white.
+//
+// Every picture is first painted with antialiasing on a transparent canvas.
+// `keyed` then makes each pixel either fully the object's colour or the white
+// key: half-covered edge pixels take the object's own colour instead of a mix
+// with white, so the pictures leave no pale halo on a coloured work area.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace vt::art {
+
+// ---- palette ----------------------------------------------------------------
+namespace ink {
+inline const QColor outline{38, 38, 44};
+inline const QColor off_white{250, 250, 250};
+inline const QColor face{250, 249, 243};        // meter faces, labels, porcelain
+inline const QColor porcelain{238, 236, 228};
+inline const QColor brass{214, 176, 84};
+inline const QColor copper{196, 112, 62};
+inline const QColor steel{178, 184, 194};
+inline const QColor bakelite{50, 50, 56};       // black plastic of cases and caps
+inline const QColor red_plastic{206, 34, 34};
+inline const QColor wood{204, 158, 98};
+inline const QColor glass{214, 232, 242};
+inline const QColor green_case{46, 92, 70};
+inline const QColor blue_case{40, 74, 140};
+inline const QColor scale_text{28, 28, 32};
+inline const QColor needle_red{220, 20, 20};
+}  // namespace ink
+
+// ---- canvases -----------------------------------------------------------------
+
+// A transparent ARGB canvas of the given size.
+QImage blank(int w, int h);
+
+// Starts an antialiased painter on an image.
+void begin(QPainter& p, QImage& img);
+
+// Keys a transparent drawing on `key`: pixels less than half covered become
+// the key, all others take their own colour at full strength. A pixel that
+// would come out exactly the key colour is nudged off it, so only the
+// background is ever transparent.
+QImage keyed(const QImage& drawing, QRgb key = qRgb(255, 255, 255));
+
+// Flattens a drawing over a solid background (for pictures drawn opaque).
+QImage flattened(const QImage& drawing, const QColor& background);
+
+// ---- colour helpers --------------------------------------------------------------
+QColor mix(const QColor& a, const QColor& b, double t);  // t = 0 gives a
+QColor lighter(const QColor& c, double amount);          // towards white
+QColor darker(const QColor& c, double amount);           // towards black
+
+// ---- shading -----------------------------------------------------------------------
+
+// A round body lying horizontally (shade runs top to bottom) or standing
+// upright (shade runs left to right): dark rim, highlight a third in.
+QLinearGradient cylinder_across_y(const QRectF& r, const QColor& base);
+QLinearGradient cylinder_across_x(const QRectF& r, const QColor& base);
+// A flat surface lit from the top.
+QLinearGradient top_lit(const QRectF& r, const QColor& base, double spread = 0.18);
+
+QPen outline_pen(double width = 1.3, const QColor& colour = ink::outline);
+
+// Fills the path with the brush and strokes it with the outline pen.
+void fill_outlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
+                   double outline_width = 1.3);
+void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& brush,
+                   double outline_width = 1.3);
+void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush,
+                      double outline_width = 1.3);
+
+// ---- parts ------------------------------------------------------------------------
+
+enum class Cap { Red, Black, Brass };
+
+// A binding post seen from the front and a little above: a hexagonal brass
+// nut with a knurled cap whose top face is centred on `at` (where the wire end
+// is fixed). `r` is the cap radius.
+void binding_post(QPainter& p, QPointF at, Cap cap, double r = 8.0);
+
+// A slotted screw head, the slot turned `slot_deg` degrees from horizontal.
+void slotted_screw(QPainter& p, QPointF centre, double r, double slot_deg,
+                   const QColor& metal = ink::steel);
+
+// Text centred on a point, in the sans face of the pictures (pixel size).
+void centred_text(QPainter& p, QPointF centre, const QString& text, double px,
+                  bool bold = false, const QColor& colour = ink::scale_text);
+// The CJK face for the few Chinese captions on apparatus.
+void centred_cjk_text(QPainter& p, QPointF centre, const QString& text, double px,
+                      bool bold = false, const QColor& colour = ink::scale_text);
+
+// A "+" or "−" sign drawn with lines (crisper than a font at small sizes).
+void polarity_sign(QPainter& p, QPointF centre, bool plus, double size, const QColor& colour,
+                   double width = 2.0);
+
+// Point on a circle; angles in screen degrees (0 to the right, growing clockwise).
+QPointF polar(QPointF centre, double radius, double screen_deg);
+
+}  // namespace vt::art

@@ -1,0 +1,131 @@
+// Knife switch, change-over switch and the single terminal post.
+#include <QPolygonF>
+#include <cmath>
+
+#include "apparatus/art/builders.h"
+#include "apparatus/art/paint.h"
+
+namespace vt::art {
+
+namespace {
+
+// A porcelain base seen from the front and a little from above.
+void porcelain_base(QPainter& p, double left, double right, double top, double front,
+                    double bottom) {
+    QPainterPath face;
+    face.addPolygon(QPolygonF({QPointF(left + 8, top), QPointF(right - 8, top),
+                               QPointF(right, front), QPointF(left, front)}));
+    face.closeSubpath();
+    QLinearGradient g(QPointF(0, top), QPointF(0, front));
+    g.setColorAt(0, QColor(228, 226, 218));
+    g.setColorAt(1, QColor(246, 245, 240));
+    fill_outlined(p, face, QBrush(g), 1.4);
+    QPainterPath edge;
+    edge.addRoundedRect(QRectF(left, front, right - left, bottom - front), 2, 2);
+    fill_outlined(p, edge, QBrush(QColor(200, 198, 190)), 1.4);
+}
+
+// A flat copper strip on the base joining a post to a hinge or clip.
+void strip(QPainter& p, QPointF a, QPointF b) {
+    QPen pen(QColor(176, 104, 56), 6, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    p.setPen(QPen(QColor(226, 160, 110), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a + QPointF(0, -1.5), b + QPointF(0, -1.5));
+}
+
+// Two upright brass plates: the hinge of a blade or the jaws that take it.
+void upright_jaws(QPainter& p, QPointF foot, double height) {
+    const QRectF plate(foot.x() - 5, foot.y() - height, 10, height);
+    fill_outlined(p, plate, 1.5, QBrush(cylinder_across_x(plate, ink::brass)), 1.1);
+    p.setPen(QPen(darker(ink::brass, 0.45), 1.0));
+    p.drawLine(QPointF(foot.x(), foot.y() - height + 2), QPointF(foot.x(), foot.y() - 1));
+}
+
+// The blade: a copper bar from the pivot at `angle_deg` (screen degrees),
+// ending in a black grip.
+void blade(QPainter& p, QPointF pivot, double angle_deg, double length, double grip) {
+    p.save();
+    p.translate(pivot);
+    p.rotate(angle_deg);
+    const QRectF bar(-3, -3, length + 3, 6);
+    fill_outlined(p, bar, 1.5, QBrush(cylinder_across_y(bar, QColor(214, 130, 70))), 1.2);
+    const QRectF handle(length - 1, -5, grip, 10);
+    fill_outlined(p, handle, 4.5, QBrush(cylinder_across_y(handle, ink::bakelite)), 1.2);
+    // The rivet at the pivot.
+    ellipse_outlined(p, QRectF(-2.6, -2.6, 5.2, 5.2), QBrush(ink::steel), 0.9);
+    p.restore();
+}
+
+}  // namespace
+
+QImage knife_switch(bool closed) {
+    QImage img = blank(153, 80);
+    QPainter p;
+    begin(p, img);
+    porcelain_base(p, 2, 151, 38, 73, 79);
+    strip(p, QPointF(23, 62), QPointF(48, 56));
+    strip(p, QPointF(129, 62), QPointF(104, 56));
+    binding_post(p, QPointF(23, 62), Cap::Brass, 8);
+    binding_post(p, QPointF(129, 62), Cap::Brass, 8);
+    // Jaws first, so that a closed blade lies between their plates.
+    upright_jaws(p, QPointF(104, 58), 13);
+    upright_jaws(p, QPointF(48, 58), 13);
+    blade(p, QPointF(48, 50), closed ? 0.0 : -37.0, 62, 16);
+    if (closed) {
+        // The front plate of the jaws shows over the blade.
+        const QRectF front(101, 47, 6, 11);
+        fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
+    }
+    p.end();
+    return keyed(img);
+}
+
+QImage changeover_switch(int position) {
+    QImage img = blank(206, 80);
+    QPainter p;
+    begin(p, img);
+    porcelain_base(p, 2, 204, 38, 73, 79);
+    strip(p, QPointF(23, 62), QPointF(50, 56));
+    strip(p, QPointF(182, 62), QPointF(156, 56));
+    strip(p, QPointF(94, 67), QPointF(103, 57));
+    binding_post(p, QPointF(23, 62), Cap::Brass, 8);
+    binding_post(p, QPointF(182, 62), Cap::Brass, 8);
+    upright_jaws(p, QPointF(50, 58), 13);
+    upright_jaws(p, QPointF(156, 58), 13);
+    upright_jaws(p, QPointF(103, 58), 13);
+    // Positions: 0 raised to the left, 1 closed left, 2 raised to the right, 3 closed right.
+    static const double angles[4] = {180 + 40, 180, -40, 0};
+    const int pos = position < 0 || position > 3 ? 0 : position;
+    blade(p, QPointF(103, 50), angles[pos], 53, 15);
+    if (pos == 1 || pos == 3) {
+        const double x = pos == 1 ? 47 : 153;
+        const QRectF front(x, 47, 6, 11);
+        fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
+    }
+    // The middle post sits in front of the hinge.
+    binding_post(p, QPointF(94, 67), Cap::Brass, 8);
+    p.end();
+    return keyed(img);
+}
+
+QImage terminal_post() {
+    QImage img = blank(99, 44);
+    QPainter p;
+    begin(p, img);
+    // A black insulating foot with the post screwed into it.
+    QPainterPath top;
+    top.addPolygon(QPolygonF({QPointF(24, 24), QPointF(74, 24), QPointF(84, 35), QPointF(14, 35)}));
+    top.closeSubpath();
+    fill_outlined(p, top, QBrush(top_lit(QRectF(14, 24, 70, 11), QColor(70, 72, 80))), 1.3);
+    const QRectF front(14, 35, 70, 7.5);
+    fill_outlined(p, front, 2, QBrush(QColor(44, 46, 52)), 1.3);
+    // Fixing screws at the ends of the foot.
+    slotted_screw(p, QPointF(23, 31), 3, 20);
+    slotted_screw(p, QPointF(75, 31), 3, -30);
+    binding_post(p, QPointF(49, 23), Cap::Red, 10);
+    p.end();
+    return keyed(img);
+}
+
+}  // namespace vt::art

@@ -1,0 +1,269 @@
+// contact_sheet [--zoom N] [--only NAME,NAME...] [--raw] out.png
+//
+// Lays every apparatus picture out in one labelled grid. Keyed pictures show
+// their transparent white as pale blue, so that stray white inside an object
+// and halos round it stand out; --raw shows them as they are. --zoom scales
+// each picture up by a whole factor (nearest pixel) to check details; --only
+// keeps the pictures whose label starts with one of the names given.
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "apparatus/art/pictures.h"
+
+namespace {
+
+struct Entry {
+    QString label;
+    QImage image;
+    bool keyed;
+    QRgb key = qRgb(255, 255, 255);
+};
+
+// Keyed drawing as the lab does it: white is not painted.
+void put_keyed(QPainter& p, int x, int y, const QImage& img, QRgb key = qRgb(255, 255, 255)) {
+    QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    for (int yy = 0; yy < a.height(); ++yy)
+        for (int xx = 0; xx < a.width(); ++xx)
+            if ((a.pixel(xx, yy) | 0xFF000000u) == (key | 0xFF000000u)) a.setPixel(xx, yy, 0);
+    p.drawImage(x, y, a);
+}
+
+void needle(QPainter& p, QPointF pivot, double len, double tail_above, double deg, double width) {
+    const double r = deg * vt::DEG_TO_RAD;
+    p.setPen(QPen(Qt::red, width));
+    p.drawLine(QPointF(static_cast<int>(pivot.x() - tail_above / std::tan(r)), pivot.y() - tail_above),
+               QPointF(static_cast<int>(std::cos(r) * len + pivot.x()), static_cast<int>(std::sin(r) * len + pivot.y())));
+}
+
+// The pictures put together the way the lab puts them together, to check
+// that screws, switches, needles, sliders, clips, liquid and leads land where
+// the drawing code puts them.
+std::vector<Entry> demos(const vt::PictureSet& s) {
+    std::vector<Entry> out;
+    const auto canvas = [](int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(qRgb(255, 255, 255));
+        return img;
+    };
+    {   // Meters with their zero screws and needles at 0, a third and full scale.
+        QImage img = canvas(3 * 155, 185);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const int kinds[3] = {19, 22, 23};
+        const double fr[3] = {0.5, 1.0 / 3, 1.0};
+        for (int k = 0; k < 3; ++k) {
+            const int x = k * 155;
+            put_keyed(p, x, 0, s.apparatus_pictures[kinds[k]]);
+            p.drawImage(x + 65, 95, s.meter_screw_pictures[2]);
+            needle(p, QPointF(x + 73, 95), 76, 27, 230.8 + 77.7 * fr[k], 2);
+        }
+        out.push_back({"demo_meters", img, false});
+    }
+    {   // Dial with its screw, a turn arrow and the needle at full scale.
+        QImage img = canvas(441, 320);
+        QPainter p(&img);
+        p.drawImage(0, 0, s.meter_dial_pictures[3]);
+        p.drawImage(198, 252, s.dial_screw_pictures[0]);
+        put_keyed(p, 178, 237, s.screw_turn_right_picture);
+        needle(p, QPointF(222, 273), 223, 41, 230.8 + 77.7 * 2.0 / 3, 2);
+        p.setClipRect(0, 0, 441, 232);
+        out.push_back({"demo_dial", img, false});
+    }
+    {   // Multimeter with switch, screw, needle at mid scale, leads and probes at rest.
+        QImage img = canvas(200, 385);
+        QPainter p(&img);
+        const int ox = 45, oy = 0;
+        put_keyed(p, ox, oy, s.apparatus_pictures[33]);
+        p.drawImage(ox + 37, oy + 126, s.multimeter_switch_pictures[14]);
+        p.drawImage(ox + 61, oy + 88, s.multimeter_screw_pictures[0]);
+        needle(p, QPointF(ox + 69, oy + 85), 65, 12, 225 + 45, 1);
+        const auto lead = [&](const std::vector<vt::Point>& c, QPoint socket, QColor colour) {
+            p.setPen(QPen(colour, 4));
+            for (size_t k = 1; k < c.size(); ++k)
+                p.drawLine(socket + QPoint(c[k - 1].x, c[k - 1].y), socket + QPoint(c[k].x, c[k].y));
+        };
+        lead(s.black_probe_lead_curve, QPoint(ox + 41, oy + 211), Qt::black);
+        put_keyed(p, ox + 77 - 80, oy + 370 - 80, s.black_probe_picture);
+        lead(s.red_probe_lead_curve, QPoint(ox + 98, oy + 211), Qt::red);
+        put_keyed(p, ox - 1, oy + 373 - 80, s.red_probe_picture);
+        out.push_back({"demo_multimeter", img, false});
+    }
+    {   // Multimeter window face with switch, screw and needle.
+        QImage img = s.multimeter_panel_picture.copy();
+        QPainter p(&img);
+        p.drawImage(182, 262, s.panel_screw_pictures[0]);
+        p.drawImage(117, 384, s.panel_switch_pictures[14]);
+        needle(p, QPointF(209, 256), 200, 38, 225 + 45, 1);
+        out.push_back({"demo_panel", img, false});
+    }
+    {   // Rheostat with its slider at 0, 50 and 100; test stand with the default clips.
+        QImage img = canvas(600, 200);
+        QPainter p(&img);
+        for (int k = 0; k < 2; ++k) {
+            const int contact = k * 100;
+            put_keyed(p, k * 240, 25, s.apparatus_pictures[13]);
+            put_keyed(p, k * 240 + contact + 41, 25, s.apparatus_pictures[14]);
+        }
+        const int sx = 5, sy = 120;
+        put_keyed(p, sx, sy, s.apparatus_pictures[66]);
+        put_keyed(p, sx + 428, sy, s.apparatus_pictures[68]);
+        p.setPen(QPen(QColor(96, 98, 110), 2));
+        p.drawLine(sx + 106 + 35, sy + 17, sx + 428 + 8, sy + 17);
+        put_keyed(p, sx + 106, sy, s.apparatus_pictures[67]);
+        out.push_back({"demo_rheostat_stand", img, false});
+    }
+    {   // Flask at 20 and 86 degrees with the thermometer close-up.
+        QImage img = canvas(420, 420);
+        QPainter p(&img);
+        for (int k = 0; k < 2; ++k) {
+            const double t = k == 0 ? 20 : 86;
+            const int x = k * 130, h = static_cast<int>(2 * t) + 2, top = 209 - h;
+            put_keyed(p, x, 0, s.apparatus_pictures[69]);
+            p.drawImage(QRect(x + 58, top, 4, h), s.apparatus_pictures[70]);
+            if (k == 0) {
+                const int px = x + 75, py = top;
+                p.setPen(QPen(QColor(128, 128, 128), 2));
+                p.setBrush(Qt::white);
+                p.drawRoundedRect(QRect(px + 30, py - 94, 100, 153), 20, 20);
+                p.drawImage(px + 47, py - 93, s.thermometer_pictures[0]);
+                const int c = static_cast<int>((t - 20) * 10) + 26;
+                p.drawImage(QRect(px + 72, py + 57 - c, 15, c), s.thermometer_pictures[6]);
+            }
+        }
+        out.push_back({"demo_flask", img, false});
+    }
+    {   // Resistance-box knobs on a grey window.
+        QImage img(500, 330, QImage::Format_RGB32);
+        img.fill(qRgb(200, 200, 204));
+        QPainter p(&img);
+        const QPoint at[5] = {{116, 186}, {282, 186}, {33, 23}, {199, 23}, {367, 23}};
+        for (int k = 0; k < 5; ++k) put_keyed(p, at[k].x(), at[k].y(), s.resistance_box_digit_pictures[k * 2], qRgb(4, 0, 0));
+        out.push_back({"demo_knobs", img, false});
+    }
+    return out;
+}
+
+std::vector<Entry> all_entries(const vt::PictureSet& s) {
+    std::vector<Entry> e;
+    const auto add_list = [&](const QString& name, const std::vector<QImage>& list, bool keyed,
+                              int first) {
+        for (size_t k = 0; k < list.size(); ++k)
+            e.push_back({name + QString::number(first + static_cast<int>(k)), list[k], keyed});
+    };
+    for (size_t k = 0; k < s.apparatus_pictures.size(); ++k)
+        e.push_back({"slot" + QString::number(k), s.apparatus_pictures[k], k != 70});
+    e.push_back({"flame", s.flame_picture, true});
+    e.push_back({"zeroing", s.zeroing_marker_picture, true});
+    add_list("thermo", s.thermometer_pictures, false, 1);
+    add_list("mscrew", s.meter_screw_pictures, false, 1);
+    add_list("mmswitch", s.multimeter_switch_pictures, false, 1);
+    add_list("mmscrew", s.multimeter_screw_pictures, false, 1);
+    add_list("dscrew", s.dial_screw_pictures, false, 1);
+    e.push_back({"turnleft", s.screw_turn_left_picture, true});
+    e.push_back({"turnright", s.screw_turn_right_picture, true});
+    e.push_back({"redprobe", s.red_probe_picture, true});
+    e.push_back({"blackprobe", s.black_probe_picture, true});
+    add_list("dial", s.meter_dial_pictures, false, 0);
+    e.push_back({"colourbar", s.colour_bar_bitmap, false});
+    for (size_t k = 0; k < s.resistance_box_digit_pictures.size(); ++k)
+        e.push_back({"knob" + QString::number(k), s.resistance_box_digit_pictures[k], true, qRgb(4, 0, 0)});
+    e.push_back({"panel", s.multimeter_panel_picture, false});
+    add_list("pswitch", s.panel_switch_pictures, false, 1);
+    add_list("pscrew", s.panel_screw_pictures, false, 1);
+    for (size_t k = 0; k < s.cursors.size(); ++k) {
+        QImage c(32, 32, QImage::Format_RGB32);
+        c.fill(qRgb(214, 226, 240));
+        QPainter p(&c);
+        p.drawImage(0, 0, s.cursors[k].image);
+        p.fillRect(s.cursors[k].hot_spot.x(), s.cursors[k].hot_spot.y(), 1, 1, Qt::magenta);
+        e.push_back({"cursor" + QString::number(k), c, false});
+    }
+
+    for (const Entry& d : demos(s)) e.push_back(d);
+    return e;
+}
+
+QImage show(const Entry& e, bool raw, int zoom) {
+    QImage img = e.image.convertToFormat(QImage::Format_RGB32);
+    if (e.keyed && !raw) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) | 0xFF000000u) == (e.key | 0xFF000000u))
+                    img.setPixel(x, y, qRgb(214, 226, 240));
+    }
+    if (zoom > 1) img = img.scaled(img.width() * zoom, img.height() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    int zoom = 1;
+    bool raw = false;
+    QStringList only;
+    QString out;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--zoom" && i + 1 < args.size()) zoom = std::max(1, args[++i].toInt());
+        else if (args[i] == "--only" && i + 1 < args.size()) only = args[++i].split(',');
+        else if (args[i] == "--raw") raw = true;
+        else out = args[i];
+    }
+    if (out.isEmpty()) {
+        std::fprintf(stderr, "usage: contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png\n");
+        return 2;
+    }
+    const vt::PictureSet& set = vt::pictures();
+    std::vector<std::pair<QString, QImage>> cells;
+    for (const Entry& e : all_entries(set)) {
+        if (!only.isEmpty()) {
+            bool keep = false;
+            for (const QString& o : only) keep = keep || e.label == o || (o.endsWith('*') && e.label.startsWith(o.chopped(1)));
+            if (!keep) continue;
+        }
+        cells.push_back({e.label + QString(" %1×%2").arg(e.image.width()).arg(e.image.height()), show(e, raw, zoom)});
+    }
+    // Flow layout, rows of at most `max_w` pixels.
+    const int pad = 8, label_h = 14;
+    int max_w = 1900;
+    for (const auto& c : cells) max_w = std::max(max_w, c.second.width() + 2 * pad);
+    int x = pad, y = pad, row_h = 0, width = 0;
+    std::vector<QPoint> at;
+    for (const auto& c : cells) {
+        const int w = std::max(c.second.width(), 60);
+        if (x + w + pad > max_w && x > pad) {
+            x = pad;
+            y += row_h + pad;
+            row_h = 0;
+        }
+        at.push_back(QPoint(x, y));
+        x += w + pad;
+        width = std::max(width, x);
+        row_h = std::max(row_h, c.second.height() + label_h);
+    }
+    QImage sheet(width, y + row_h + pad, QImage::Format_RGB32);
+    sheet.fill(qRgb(168, 172, 180));
+    QPainter p(&sheet);
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    p.setFont(f);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        p.setPen(Qt::black);
+        p.drawText(at[k] + QPoint(0, 11), cells[k].first);
+        p.drawImage(at[k] + QPoint(0, label_h), cells[k].second);
+    }
+    p.end();
+    if (!sheet.save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
