@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QImage>
 
+#include "analysis/apparatus_analysis.h"
 #include "app/help_file.h"
+#include "apparatus/art/pictures.h"
+#include "apparatus/canvas/window_binding.h"
+#include "apparatus/render/apparatus_rendering.h"
+#include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
+#include "core/records.h"
 #include "core/experiment_file.h"
 #include "core/image_export.h"
 #include "app/startup_settings.h"
@@ -56,9 +62,53 @@ Application::Application(std::string settings_path)
     set_modal_box_flag(&state_.modal_box_open);
     window_ = std::make_unique<ApparatusWindow>(state_);
     wire_window();
+    compose_apparatus_lab();
 }
 
-Application::~Application() { set_modal_box_flag(nullptr); }
+Application::~Application() {
+    rendering_.reset();
+    set_modal_box_flag(nullptr);
+}
+
+void Application::compose_apparatus_lab() {
+    ApparatusWindow& w = *window_;
+    ApparatusCanvasServices services;
+    services.destroy_instrument_window = [this](InstrumentWindow which) {
+        if (which == InstrumentWindow::Dial1) rendering_->dials().close(1);
+        if (which == InstrumentWindow::Dial2) rendering_->dials().close(2);
+    };
+    canvas_ = new ApparatusCanvasBinding(w, services);
+    rendering_ = std::make_unique<ApparatusRendering>(w, canvas_->gesture(), pictures());
+    w.hooks.analyse = [this] { analyse_apparatus_circuit(state_.apparatus, state_.display); };
+    w.hooks.set_meter_zeroing_mode = [this](int mode) { rendering_->dials().set_meter_zeroing_mode(mode); };
+    w.hooks.cursor_for_tool = [](const std::string& tool) {
+        if (tool.empty()) return lab_cursor(LabCursor::Select);
+        if (tool == "导线") return lab_cursor(LabCursor::Wire);
+        if (tool == "删除元素") return lab_cursor(LabCursor::Delete);
+        if (tool == "染色") return lab_cursor(LabCursor::ColourBrush);
+        if (tool == "吸管") return lab_cursor(LabCursor::Eyedropper);
+        if (tool == "注释") return QCursor(Qt::IBeamCursor);
+        if (tool == "箭头" || tool == "画笔") return QCursor(Qt::CrossCursor);
+        return lab_cursor(LabCursor::Place);
+    };
+}
+
+void Application::reopen_instrument_windows(const UndoRecord& record) {
+    ApparatusLab& lab = state_.apparatus;
+    DialWindows& dials = rendering_->dials();
+    const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};
+    for (int k = 1; k <= 2; ++k) {
+        const std::string name = record.get(keys[k - 1]);
+        // A window whose meter is no longer on the lab stays closed.
+        if (name.empty() || find_record_by_name(lab.components, name) == 0) continue;
+        lab.dial_windows[static_cast<std::size_t>(k - 1)].meter_name = name;
+        dials.load(k);
+        dials.draw_enlarged_meter_dial(k);
+    }
+    const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
+    if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
+        lab.last_dial_window = last;
+}
 
 void Application::wire_window() {
     ApparatusWindow& w = *window_;
@@ -92,6 +142,9 @@ void Application::start(const std::vector<std::string>& arguments) {
     apply_settings();
     w.sync_controls_with_state();
     w.set_hint_text(DEFAULT_HINT_TEXT);
+    const PictureSet& pics = pictures();
+    w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
+    w.set_component_box_pictures(component_box_pictures(pics));
     w.reset_apparatus_tool_state();
     w.redraw_apparatus_lab(false);
     open_from_command_line(arguments);
@@ -247,6 +300,7 @@ void Application::undo() {
     state_.display.burnt_lamp_unchanged = record->get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
     w.set_meter_zeroing_mode(record->get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
     w.sync_controls_with_state();
+    reopen_instrument_windows(*record);
     w.analyse();
     if (state_.apparatus.selected > 0)
         w.show_component_in_settings_panel(state_.apparatus.selected);

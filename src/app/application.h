@@ -15,7 +15,10 @@
 
 namespace vt {
 
+class ApparatusCanvasBinding;
+class ApparatusRendering;
 class ApparatusWindow;
+struct UndoRecord;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -84,6 +87,11 @@ public:
 
 private:
     void wire_window();
+    // The parts of the apparatus lab that give the window its behaviour: the
+    // drawing, the work area's mouse handling and the circuit analysis.
+    void compose_apparatus_lab();
+    // Undo reopens the dial windows a snapshot names.
+    void reopen_instrument_windows(const UndoRecord& record);
     void apply_settings();
     void push_undo_snapshot();
     // After the apparatus lab's data changed wholesale: analysis, select tool, panel.
@@ -92,6 +100,8 @@ private:
     AppState state_;
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
+    ApparatusCanvasBinding* canvas_ = nullptr;  // a child of the window
+    std::unique_ptr<ApparatusRendering> rendering_;
 };
 
 }  // namespace vt

@@ -15,6 +15,7 @@
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"
 #include "core/lab_text.h"
+#include "core/undo.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 
@@ -238,6 +239,47 @@ TEST_F(ApplicationTest, UndoStepsBackAndRestoresTheDisplayFlags) {
     app->undo();
     EXPECT_TRUE(lab.components.empty());
     EXPECT_TRUE(lab.undo.empty());
+}
+
+TEST_F(ApplicationTest, UndoReopensTheDialWindowsOfTheSnapshot) {
+    app->start({write_lab_file("lab.aie")});
+    ApparatusLab& lab = app->state().apparatus;
+    auto fixed = [](int lo, int) { return lo; };
+    lab.components.push_back(init_component_defaults("流表双", lab.components, LabType::Apparatus, 1, 400, 300,
+                                                     app->state().display, fixed));
+    const std::string meter = lab.components.back().name;
+    // The snapshot names the meter shown in dial window 2.
+    lab.dial_windows[1].open = 1;
+    lab.dial_windows[1].meter_name = meter;
+    lab.last_dial_window = 2;
+    push_apparatus_undo_snapshot(lab, app->state().display);
+    lab.dial_windows[1] = DialWindowBinding{};
+    lab.last_dial_window = 0;
+    app->window().show_component_in_settings_panel(2);
+    app->window().apply_panel_field(PanelField::Resistance, "12");
+
+    app->undo();
+    EXPECT_EQ(lab.dial_windows[1].open, 1);
+    EXPECT_EQ(lab.dial_windows[1].meter_name, meter);
+    EXPECT_EQ(lab.dial_windows[0].open, 0);
+    EXPECT_EQ(lab.last_dial_window, 2);
+
+    // A snapshot naming a meter that is no longer there opens nothing.
+    app->undo();
+    EXPECT_EQ(lab.dial_windows[1].open, 0);
+    EXPECT_EQ(lab.components.size(), 2u);
+}
+
+TEST_F(ApplicationTest, TheLabIsDrawnAndSolvedThroughTheWindow) {
+    app->start({write_lab_file("lab.aie")});
+    // The opened lab was analysed and drawn: the back canvas is not blank.
+    const QImage& back = app->window().back_canvas().image();
+    bool drawn = false;
+    for (int y = 0; y < back.height() && !drawn; y += 3)
+        for (int x = 0; x < back.width() && !drawn; x += 3)
+            drawn = (back.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(app->state().apparatus.general_hint.empty());
 }
 
 TEST_F(ApplicationTest, PictureExportWritesTheFileAndOffersToOpenIt) {

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+#include "apparatus/art/pictures.h"
+#include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
 #include "apparatus/window/parameter_dialog.h"
 #include "catalogue/defaults.h"
@@ -114,6 +116,20 @@ TEST_F(ApparatusWindowTest, EveryNamedControlExists) {
     EXPECT_EQ(ApparatusWindow::component_buttons_fitting(502), 14);
     EXPECT_EQ(ApparatusWindow::component_buttons_fitting(800), 21);
     EXPECT_EQ(control<QTimer>("电机时钟")->interval(), 100);
+}
+
+TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPicture) {
+    const std::vector<QImage> pictures = component_box_pictures(vt::pictures());
+    ASSERT_EQ(pictures.size(), apparatus_component_box_entries().size());
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_FALSE(pictures[i].isNull()) << apparatus_component_box_entries()[i];
+        EXPECT_LE(pictures[i].width(), BOX_PICTURE_WIDTH);
+        EXPECT_LE(pictures[i].height(), BOX_PICTURE_HEIGHT);
+    }
+    window->set_component_box_pictures(pictures);
+    auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_FALSE(buttons.front()->icon().isNull());
 }
 
 TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {

@@ -111,6 +111,13 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("实物工作区"));
     central_->setMouseTracking(true);
+    central_->setAutoFillBackground(true);
+    {
+        // A quiet grey around the white work area.
+        QPalette pal = central_->palette();
+        pal.setColor(QPalette::Window, QColor(226, 231, 236));
+        central_->setPalette(pal);
+    }
     setCentralWidget(central_);
     setMouseTracking(true);
 
@@ -595,13 +602,13 @@ void ApparatusWindow::fit_component_box() {
         b->setCheckable(true);
         b->setAutoRaise(false);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(22, 16));
+        b->setIconSize(QSize(20, 16));
         b->setMouseTracking(true);
         b->setProperty("cancelsCanvasOperationOnMove", true);
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->setStyleSheet(QStringLiteral(
-            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; text-align: left; padding-left: 2px; }"
+            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding-left: 1px; font-size: 11px; }"
             "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"
             "QToolButton:hover { background: #ffffff; }"));
         connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
@@ -831,7 +838,7 @@ void ApparatusWindow::refresh_component_box() {
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
     box_pictures_.clear();
     for (const QImage& p : pictures)
-        box_pictures_.push_back(p.isNull() ? p : p.scaled(22, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        box_pictures_.push_back(p.isNull() ? p : p.scaled(20, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     refresh_component_box();
 }
 
@@ -927,6 +934,11 @@ void ApparatusWindow::set_r_letter_slant(int slanted) {
 }
 
 void ApparatusWindow::set_meter_zeroing_mode(int mode) {
+    if (hooks.set_meter_zeroing_mode) {
+        hooks.set_meter_zeroing_mode(mode);
+        sync_controls_with_state();
+        return;
+    }
     if (mode == 1) {
         state_.display.manual_zeroing = 1;
     } else {

@@ -58,6 +58,9 @@ struct ApparatusWindowHooks {
     // A new test-stand wire length moved its clips by these pixels: the wires
     // and probes on the clip terminals follow (component index 1-based).
     std::function<void(int index, int clip1_shift, int clip2_shift)> follow_moved_clips;
+    // set_meter_zeroing_mode (1 manual, 0 pre-zeroed) when the dial windows
+    // take it over; empty: the window switches the mode itself.
+    std::function<void(int mode)> set_meter_zeroing_mode;
     // The resistance row of the panel was used on a selected 电阻箱.
     std::function<void()> open_resistance_box_window;
     // Pointer of the work area for a tool; an empty slot gives the standard ones.
