@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -331,6 +333,22 @@ TEST_F(ApparatusWindowTest, PenListsSetTheStrokeSettings) {
     EXPECT_EQ(state.apparatus.pen_line_style, "垂直线");
     EXPECT_EQ(control<QComboBox>("实物线画法列表框大")->currentIndex(), 2);
     EXPECT_EQ(control<QComboBox>("实物线粗细列表框小")->currentIndex(), 0);
+}
+
+TEST_F(ApparatusWindowTest, AnnotationFontControlsSetTheEditorFont) {
+    for (const char* suffix : {"小", "大"}) {
+        EXPECT_EQ(to_std_string(control<QComboBox>(std::string("实物字体名列表框") + suffix)->currentText()), "宋体");
+        EXPECT_EQ(to_std_string(control<QComboBox>(std::string("实物字体大小列表框") + suffix)->currentText()), "9");
+    }
+    int refits = 0;
+    window->hooks.refit_annotation_editor = [&] { ++refits; };
+    control<QCheckBox>("实物粗体框小")->setChecked(true);
+    control<QComboBox>("实物字体大小列表框大")->setCurrentText(QStringLiteral("16"));
+    EXPECT_TRUE(control<QCheckBox>("实物粗体框大")->isChecked());
+    EXPECT_EQ(control<QComboBox>("实物字体大小列表框小")->currentText(), QStringLiteral("16"));
+    EXPECT_TRUE(window->annotation_editor()->font().bold());
+    EXPECT_EQ(window->annotation_editor()->font().pixelSize(), 21);  // 16 pt at 96 dpi
+    EXPECT_EQ(refits, 2);
 }
 
 TEST_F(ApparatusWindowTest, HintBoxDoubleClickHidesCircuitHints) {

@@ -191,6 +191,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     central_->setAttribute(Qt::WA_NoMousePropagation);
     central_->installEventFilter(this);
 
+    setMinimumSize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
     resize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
     lay_out(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
     state_.apparatus.hint_text = DEFAULT_HINT_TEXT;

@@ -186,7 +186,12 @@ void SettingsPanel::build_annotation_page() {
     face_caption->setObjectName(named("实物字体名项标签"));
     font_face = new QComboBox(annotation_group);
     font_face->setObjectName(named("实物字体名列表框"));
-    font_face->addItems(QFontDatabase::families());
+    // The notes start in "宋体", the face every workbench writes its text in;
+    // it is offered first even where only a substitute is installed.
+    QStringList families = QFontDatabase::families();
+    families.removeAll(QStringLiteral("宋体"));
+    families.prepend(QStringLiteral("宋体"));
+    font_face->addItems(families);
     font_face->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     font_face->setMinimumContentsLength(4);
 
@@ -197,6 +202,7 @@ void SettingsPanel::build_annotation_page() {
     for (const char* s : {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36",
                           "42", "48"})
         font_size->addItem(QString::fromLatin1(s));
+    font_size->setCurrentText(QStringLiteral("9"));
 
     font_bold = new QCheckBox(QStringLiteral("粗体"), annotation_group);
     font_bold->setObjectName(named("实物粗体框"));
