@@ -5,6 +5,7 @@
 // and halos round it stand out; --raw shows them as they are. --zoom scales
 // each picture up by a whole factor (nearest pixel) to check details; --only
 // keeps the pictures whose label starts with one of the names given.
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -221,7 +222,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png\n");
         return 2;
     }
+    QElapsedTimer timer;
+    timer.start();
     const vt::PictureSet& set = vt::pictures();
+    std::fprintf(stderr, "pictures built in %lld ms\n", static_cast<long long>(timer.elapsed()));
     std::vector<std::pair<QString, QImage>> cells;
     for (const Entry& e : all_entries(set)) {
         if (!only.isEmpty()) {
@@ -230,6 +234,10 @@ int main(int argc, char** argv) {
             if (!keep) continue;
         }
         cells.push_back({e.label + QString(" %1×%2").arg(e.image.width()).arg(e.image.height()), show(e, raw, zoom)});
+    }
+    if (cells.empty()) {
+        std::fprintf(stderr, "no picture matches\n");
+        return 1;
     }
     // Flow layout, rows of at most `max_w` pixels.
     const int pad = 8, label_h = 14;

@@ -58,35 +58,48 @@ QImage test_stand_clip(int which) {
     QImage img = blank(w, 48);
     QPainter p;
     begin(p, img);
-    // A saddle that slides on the rule, a brass stem with the terminal, and a
-    // knife edge that presses on the wire (clip 1 reaches right to x 35,
-    // clip 2 left to x 8).
-    const QRectF saddle = first ? QRectF(1.5, 20, 33, 27) : QRectF(5.5, 20, 33, 27);
-    fill_outlined(p, saddle, 3, QBrush(cylinder_across_x(saddle, QColor(44, 92, 170))), 1.2);
-    // The reading edge: a red index at the point the length is measured from.
+    // A slide that rides on the rule, carrying a crocodile clip whose jaws
+    // bite the wire at y 17 (clip 1 at its right edge x 35, clip 2 at its
+    // left x 8) and the terminal post for the circuit's wire.
+    const QRectF saddle = first ? QRectF(2, 22, 31, 25) : QRectF(7, 22, 31, 25);
+    fill_outlined(p, saddle, 3, QBrush(cylinder_across_x(saddle, QColor(96, 102, 114))), 1.2);
+    p.setPen(QPen(QColor(60, 64, 72), 1.2));
+    p.drawLine(QPointF(saddle.left() + 2, 38), QPointF(saddle.right() - 2, 38));
+    // The reading edge: a red index where the length is measured from.
     const double index_x = first ? 35.2 : 7.0;
-    QPolygonF mark({QPointF(index_x, 38), QPointF(index_x + (first ? -5 : 5), 44), QPointF(index_x, 46.5)});
-    p.setPen(Qt::NoPen);
+    QPolygonF mark({QPointF(index_x, 36), QPointF(index_x + (first ? -6 : 6), 42), QPointF(index_x, 47)});
+    p.setPen(outline_pen(0.8));
     p.setBrush(QColor(230, 40, 30));
     p.drawPolygon(mark);
-    const double post_x = first ? 17 : 26;
-    const QRectF stem(post_x - 3.5, 17, 7, 6);
-    fill_outlined(p, stem, 1, QBrush(cylinder_across_x(stem, ink::brass)), 1.0);
-    QPainterPath knife;
-    if (first) {
-        knife.moveTo(post_x, 14.5);
-        knife.lineTo(35.4, 15.8);
-        knife.lineTo(35.4, 18.2);
-        knife.lineTo(post_x, 20);
-    } else {
-        knife.moveTo(post_x, 14.5);
-        knife.lineTo(7.6, 15.8);
-        knife.lineTo(7.6, 18.2);
-        knife.lineTo(post_x, 20);
+    // Crocodile jaws, drawn for clip 1 and mirrored for clip 2.
+    p.save();
+    if (!first) {
+        p.translate(w, 0);
+        p.scale(-1, 1);
     }
-    knife.closeSubpath();
-    fill_outlined(p, knife, QBrush(cylinder_across_y(QRectF(0, 14.5, 40, 5.5), ink::brass)), 1.0);
-    binding_post(p, QPointF(post_x, 17), first ? Cap::Red : Cap::Black, 7);
+    const double tip = first ? 35.4 : w - 7.6;
+    QPainterPath upper;
+    upper.moveTo(4, 9);
+    upper.cubicTo(14, 6, 26, 9, tip, 15.6);
+    upper.lineTo(tip - 10, 16.4);
+    upper.lineTo(6, 15.5);
+    upper.closeSubpath();
+    QPainterPath lower;
+    lower.moveTo(4, 25);
+    lower.cubicTo(14, 27, 26, 24, tip, 18.4);
+    lower.lineTo(tip - 10, 17.6);
+    lower.lineTo(6, 18.5);
+    lower.closeSubpath();
+    const QBrush jaw(cylinder_across_y(QRectF(0, 8, 40, 18), QColor(200, 206, 216)));
+    fill_outlined(p, lower, jaw, 1.1);
+    fill_outlined(p, upper, jaw, 1.1);
+    p.setPen(QPen(QColor(70, 74, 84), 0.9));
+    for (double x = tip - 9; x < tip - 1; x += 2.2) {
+        p.drawLine(QPointF(x, 16.1), QPointF(x + 1.1, 17));
+        p.drawLine(QPointF(x, 17.9), QPointF(x + 1.1, 17));
+    }
+    p.restore();
+    binding_post(p, QPointF(first ? 17 : 26, 17), first ? Cap::Red : Cap::Black, 7);
     p.end();
     return keyed(img);
 }

@@ -105,6 +105,13 @@ QImage meter_body(int kind_index) {
     meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 77.5, 56.5, 8.5, 7.5);
     centred_text(p, QPointF(73, 57), f.letter, 15, true, QColor(40, 40, 46));
     p.restore();
+    // The zero adjuster sits in a sunk ring under the window (the screw
+    // picture covers the square inside it, so the ring stays clear of it).
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(24, 24, 28), 1.6));
+    p.drawEllipse(QPointF(71.5, 101.5), 10.6, 10.6);
+    p.setPen(QPen(QColor(110, 112, 122), 1.2));
+    p.drawArc(QRectF(71.5 - 12, 101.5 - 12, 24, 24), 200 * 16, 160 * 16);
     // A glass glint across the window.
     p.setPen(QPen(QColor(255, 255, 255, 90), 3));
     p.drawLine(QPointF(16, 62), QPointF(32, 12));

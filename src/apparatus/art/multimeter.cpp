@@ -52,12 +52,12 @@ void multimeter_scales(QPainter& p, QPointF pivot, double len, bool large) {
     // Ohm scale, read right to left.
     const double r_ohm = 180 * k;
     arc.line(p, r_ohm, std::max(0.8, 1.6 * k), ohm_colour);
-    const double minor[] = {1, 3, 4, 6, 7, 8, 9, 12, 14, 16, 18, 25, 35, 40, 45, 60, 70, 80, 90,
+    const double minor[] = {1, 3, 4, 6, 7, 8, 9, 12, 14, 15, 16, 18, 25, 35, 40, 45, 60, 70, 80, 90,
                             150, 300, 400, 1000};
     for (double v : minor)
         arc.tick_at_angle(p, ohm_angle(v), r_ohm, r_ohm + 7 * k, std::max(0.7, 1.1 * k), ohm_colour);
     struct Mark { double ohms; const char* text; };
-    const Mark marks[] = {{0, "0"}, {2, "2"}, {5, "5"}, {10, "10"}, {15, "15"}, {20, "20"},
+    const Mark marks[] = {{0, "0"}, {2, "2"}, {5, "5"}, {10, "10"}, {20, "20"},
                           {30, "30"}, {50, "50"}, {100, "100"}, {200, "200"}, {500, "500"}};
     for (const Mark& m : marks) {
         arc.tick_at_angle(p, ohm_angle(m.ohms), r_ohm, r_ohm + 12 * k, std::max(0.9, 1.8 * k),

@@ -36,24 +36,28 @@ void strip(QPainter& p, QPointF a, QPointF b) {
 
 // Two upright brass plates: the hinge of a blade or the jaws that take it.
 void upright_jaws(QPainter& p, QPointF foot, double height) {
-    const QRectF plate(foot.x() - 5, foot.y() - height, 10, height);
+    const QRectF plate(foot.x() - 6, foot.y() - height, 12, height);
     fill_outlined(p, plate, 1.5, QBrush(cylinder_across_x(plate, ink::brass)), 1.1);
     p.setPen(QPen(darker(ink::brass, 0.45), 1.0));
     p.drawLine(QPointF(foot.x(), foot.y() - height + 2), QPointF(foot.x(), foot.y() - 1));
 }
 
 // The blade: a copper bar from the pivot at `angle_deg` (screen degrees),
-// ending in a black grip.
-void blade(QPainter& p, QPointF pivot, double angle_deg, double length, double grip) {
+// with an insulating handle standing up from its free end.
+void blade(QPainter& p, QPointF pivot, double angle_deg, double length) {
     p.save();
     p.translate(pivot);
     p.rotate(angle_deg);
-    const QRectF bar(-3, -3, length + 3, 6);
-    fill_outlined(p, bar, 1.5, QBrush(cylinder_across_y(bar, QColor(214, 130, 70))), 1.2);
-    const QRectF handle(length - 1, -5, grip, 10);
-    fill_outlined(p, handle, 4.5, QBrush(cylinder_across_y(handle, ink::bakelite)), 1.2);
+    // Blades pointing left are turned upside down: keep the handle upwards.
+    const double up = std::cos(angle_deg * M_PI / 180) >= 0 ? -1 : 1;
+    const QRectF bar(-4, -3.5, length + 6, 7);
+    fill_outlined(p, bar, 2, QBrush(cylinder_across_y(bar, QColor(214, 130, 70))), 1.2);
+    const QRectF stem(length - 3.5, up < 0 ? -9 : 3, 7, 6);
+    fill_outlined(p, stem, 1, QBrush(cylinder_across_x(stem, ink::brass)), 1.0);
+    const QRectF grip(length - 6, up < 0 ? -21 : 8, 12, 13);
+    fill_outlined(p, grip, 5, QBrush(cylinder_across_x(grip, ink::bakelite)), 1.2);
     // The rivet at the pivot.
-    ellipse_outlined(p, QRectF(-2.6, -2.6, 5.2, 5.2), QBrush(ink::steel), 0.9);
+    ellipse_outlined(p, QRectF(-3, -3, 6, 6), QBrush(ink::steel), 0.9);
     p.restore();
 }
 
@@ -69,12 +73,12 @@ QImage knife_switch(bool closed) {
     binding_post(p, QPointF(23, 62), Cap::Brass, 8);
     binding_post(p, QPointF(129, 62), Cap::Brass, 8);
     // Jaws first, so that a closed blade lies between their plates.
-    upright_jaws(p, QPointF(104, 58), 13);
-    upright_jaws(p, QPointF(48, 58), 13);
-    blade(p, QPointF(48, 50), closed ? 0.0 : -37.0, 62, 16);
+    upright_jaws(p, QPointF(104, 59), 16);
+    upright_jaws(p, QPointF(48, 59), 16);
+    blade(p, QPointF(48, 50), closed ? 0.0 : -30.0, 60);
     if (closed) {
         // The front plate of the jaws shows over the blade.
-        const QRectF front(101, 47, 6, 11);
+        const QRectF front(100, 45, 8, 14);
         fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
     }
     p.end();
@@ -91,16 +95,16 @@ QImage changeover_switch(int position) {
     strip(p, QPointF(94, 67), QPointF(103, 57));
     binding_post(p, QPointF(23, 62), Cap::Brass, 8);
     binding_post(p, QPointF(182, 62), Cap::Brass, 8);
-    upright_jaws(p, QPointF(50, 58), 13);
-    upright_jaws(p, QPointF(156, 58), 13);
-    upright_jaws(p, QPointF(103, 58), 13);
+    upright_jaws(p, QPointF(50, 59), 16);
+    upright_jaws(p, QPointF(156, 59), 16);
+    upright_jaws(p, QPointF(103, 59), 16);
     // Positions: 0 raised to the left, 1 closed left, 2 raised to the right, 3 closed right.
-    static const double angles[4] = {180 + 40, 180, -40, 0};
+    static const double angles[4] = {180 + 36, 180, -36, 0};
     const int pos = position < 0 || position > 3 ? 0 : position;
-    blade(p, QPointF(103, 50), angles[pos], 53, 15);
+    blade(p, QPointF(103, 50), angles[pos], 50);
     if (pos == 1 || pos == 3) {
-        const double x = pos == 1 ? 47 : 153;
-        const QRectF front(x, 47, 6, 11);
+        const double x = pos == 1 ? 46 : 152;
+        const QRectF front(x, 45, 8, 14);
         fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
     }
     // The middle post sits in front of the hinge.
