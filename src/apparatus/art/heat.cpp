@@ -77,7 +77,7 @@ QImage test_stand_clip(int which) {
         p.translate(w, 0);
         p.scale(-1, 1);
     }
-    const double tip = first ? 35.4 : w - 7.6;
+    const double tip = first ? 35.9 : w - 7.1;
     QPainterPath upper;
     upper.moveTo(4, 9);
     upper.cubicTo(14, 6, 26, 9, tip, 15.6);
@@ -98,6 +98,11 @@ QImage test_stand_clip(int which) {
         p.drawLine(QPointF(x, 16.1), QPointF(x + 1.1, 17));
         p.drawLine(QPointF(x, 17.9), QPointF(x + 1.1, 17));
     }
+    // The jaws close on the wire right at its end.
+    const QRectF bite(tip - 7, 15.8, 7, 2.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 74, 84));
+    p.drawRect(bite);
     p.restore();
     binding_post(p, QPointF(first ? 17 : 26, 17), first ? Cap::Red : Cap::Black, 7);
     p.end();
