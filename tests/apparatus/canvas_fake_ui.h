@@ -81,6 +81,10 @@ public:
     void reset_lab() override {
         ++lab_resets;
         clear_apparatus_data(lab_);
+        if (canvas) {  // as the window's reset lets go of what the gestures name
+            canvas->gesture.carried_probe = 0;
+            canvas->gesture.current_pen_drawing = 0;
+        }
         editor_visible = false;
         redraw(false);
     }

@@ -118,6 +118,23 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     EXPECT_EQ(lab.current_tool, "");
 }
 
+TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool("电灯");
+    click(300, 300);
+    PenDrawing d;
+    d.strokes.push_back({{{10, 10}, {80, 10}}, rgb(0, 128, 0), 3});
+    lab.pen_drawings.push_back(d);
+    binding->gesture().current_pen_drawing = 1;
+    window->set_tool("删除元素");
+    click(300, 300);
+    EXPECT_TRUE(lab.components.empty());
+    ASSERT_EQ(lab.pen_drawings.size(), 1u);
+    EXPECT_EQ(binding->gesture().current_pen_drawing, 1);
+    EXPECT_EQ(lab.current_tool, "电源");
+    EXPECT_EQ(lab.undo.size(), 2u);
+}
+
 TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
     ApparatusLab& lab = state.apparatus;
     lab.current_colour = rgb(1, 2, 3);

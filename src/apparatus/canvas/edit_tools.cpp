@@ -51,12 +51,15 @@ void after_last_component_deleted(ApparatusCanvas& c) {
         return;
     }
     std::vector<PenDrawing> drawings = std::move(lab.pen_drawings);
+    const int current_drawing = c.gesture.current_pen_drawing;
     c.ui.reset_lab();
     c.ui.reset_tool_state();
     c.gesture.carried_probe = 0;
     update_variable_lamp_present(lab);
     if (!drawings.empty()) {
+        // The drawings come back as they were, with the one a new stroke may join.
         lab.pen_drawings = std::move(drawings);
+        c.gesture.current_pen_drawing = current_drawing;
         c.ui.redraw(false);
     } else {
         c.gesture.current_pen_drawing = 0;
