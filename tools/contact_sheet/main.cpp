@@ -124,7 +124,7 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
         QPainter p(&img);
         for (int k = 0; k < 2; ++k) {
             const double t = k == 0 ? 20 : 86;
-            const int x = k * 130, h = static_cast<int>(2 * t) + 2, top = 209 - h;
+            const int x = k * 290, h = static_cast<int>(2 * t) + 2, top = 209 - h;
             put_keyed(p, x, 0, s.apparatus_pictures[69]);
             p.drawImage(QRect(x + 58, top, 4, h), s.apparatus_pictures[70]);
             if (k == 0) {
@@ -138,6 +138,32 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
             }
         }
         out.push_back({"demo_flask", img, false});
+    }
+    {   // A small circuit on the bench: cells, switch, lamp, rheostat, ammeter and voltmeter.
+        QImage img = canvas(760, 420);
+        QPainter p(&img);
+        struct Part { int slot, x, y; };
+        const Part parts[] = {{25, 40, 60}, {3, 260, 40}, {8, 520, 20}, {13, 270, 300}, {22, 40, 200}, {23, 560, 200}};
+        for (const Part& part : parts) put_keyed(p, part.x, part.y, s.apparatus_pictures[part.slot]);
+        put_keyed(p, 270 + 60 + 41, 300, s.apparatus_pictures[14]);
+        for (int k : {4, 5}) p.drawImage(parts[k].x + 65, parts[k].y + 95, s.meter_screw_pictures[0]);
+        needle(p, QPointF(40 + 73, 200 + 95), 76, 27, 230.8 + 77.7 * 0.4, 2);
+        needle(p, QPointF(560 + 73, 200 + 95), 76, 27, 230.8 + 77.7 * 0.55, 2);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const auto wire = [&](std::initializer_list<QPoint> pts, QColor c) {
+            p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPolygon poly;
+            for (QPoint q : pts) poly << q;
+            p.drawPolyline(poly);
+        };
+        wire({{40 + 144, 77}, {220, 77}, {220, 102}, {260 + 23, 102}}, Qt::red);
+        wire({{260 + 129, 102}, {470, 102}, {470, 116}, {520 + 22, 116}}, Qt::red);
+        wire({{520 + 128, 116}, {720, 116}, {720, 380}, {270 + 160, 380}, {270 + 160, 356}}, Qt::black);
+        wire({{270 + 48, 356}, {270 + 48, 390}, {40 + 121, 390}, {40 + 121, 339}}, Qt::black);
+        wire({{40 + 29, 339}, {20, 339}, {20, 77}, {40, 77}}, Qt::black);
+        wire({{560 + 29, 339}, {560 + 29, 160}, {520 + 22, 160}, {520 + 22, 116}}, QColor(0, 96, 0));
+        wire({{560 + 121, 339}, {740, 339}, {740, 116}, {520 + 128, 116}}, QColor(0, 96, 0));
+        out.push_back({"demo_bench", img, false});
     }
     {   // Resistance-box knobs on a grey window.
         QImage img(500, 330, QImage::Format_RGB32);

@@ -17,12 +17,12 @@ void porcelain_base(QPainter& p, double left, double right, double top, double f
                                QPointF(right, front), QPointF(left, front)}));
     face.closeSubpath();
     QLinearGradient g(QPointF(0, top), QPointF(0, front));
-    g.setColorAt(0, QColor(228, 226, 218));
-    g.setColorAt(1, QColor(246, 245, 240));
+    g.setColorAt(0, QColor(212, 214, 208));
+    g.setColorAt(1, QColor(238, 238, 232));
     fill_outlined(p, face, QBrush(g), 1.4);
     QPainterPath edge;
     edge.addRoundedRect(QRectF(left, front, right - left, bottom - front), 2, 2);
-    fill_outlined(p, edge, QBrush(QColor(200, 198, 190)), 1.4);
+    fill_outlined(p, edge, QBrush(QColor(178, 180, 174)), 1.4);
 }
 
 // A flat copper strip on the base joining a post to a hinge or clip.
