@@ -144,6 +144,7 @@ void Application::start(const std::vector<std::string>& arguments) {
     w.set_hint_text(DEFAULT_HINT_TEXT);
     const PictureSet& pics = pictures();
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
+    w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
     w.set_component_box_pictures(component_box_pictures(pics));
     w.reset_apparatus_tool_state();
     w.redraw_apparatus_lab(false);

@@ -73,6 +73,14 @@ protected:
         return index;
     }
 
+    // The saved fields of a component, to compare before and after.
+    std::string write_component(int index) {
+        const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+        return c.label + "|" + c.kind + "|" + std::to_string(c.state_a) + "|" + std::to_string(c.state_b) + "|" +
+               std::to_string(c.value_a) + "|" + std::to_string(c.resistance) + "|" +
+               std::to_string(c.rated_current) + "|" + std::to_string(c.rated_voltage);
+    }
+
     std::string field_text(const std::string& name) { return to_std_string(control<QLineEdit>(name)->text()); }
 
     AppState state;
@@ -221,16 +229,30 @@ TEST_F(ApparatusWindowTest, ZeroingMenusPutMetersBackAndTakeASnapshot) {
 }
 
 TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
-    const int index = place("电阻");
-    EXPECT_EQ(state.apparatus.selected, index);
-    const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
-    EXPECT_EQ(field_text("名称编辑框小"), c.label);
-    for (const char* base : {"名称编辑框", "类别编辑框", "电阻值编辑框", "触点位编辑框"})
-        EXPECT_EQ(field_text(std::string(base) + "小"), field_text(std::string(base) + "大")) << base;
-    EXPECT_FALSE(to_std_string(control<QLabel>("实物元件说明标签小")->text()).empty());
-    EXPECT_EQ(control<QLabel>("实物元件说明标签小")->text(), control<QLabel>("实物元件说明标签大")->text());
+    const char* labels[] = {"名称标签", "类别标签", "电压标签", "电阻标签", "触点位标签", "额流标签", "额压标签"};
+    const char* edits[] = {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框", "额压编辑框"};
+    for (const std::string& kind : apparatus_component_box_entries()) {
+        if (kind == "注释" || kind == "箭头" || kind == "画笔") continue;
+        const int index = place(kind);
+        EXPECT_EQ(state.apparatus.selected, index) << kind;
+        const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+        EXPECT_EQ(field_text("名称编辑框小"), c.label) << kind;
+        for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
+            const std::string small = std::string(edits[i]) + "小", large = std::string(edits[i]) + "大";
+            EXPECT_EQ(field_text(small), field_text(large)) << kind << " " << edits[i];
+            EXPECT_EQ(control<QLineEdit>(small)->isEnabled(), control<QLineEdit>(large)->isEnabled()) << kind;
+            EXPECT_EQ(control<QLabel>(std::string(labels[i]) + "小")->text(),
+                      control<QLabel>(std::string(labels[i]) + "大")->text())
+                << kind;
+        }
+        EXPECT_FALSE(control<QLabel>("实物元件说明标签小")->text().isEmpty()) << kind;
+        EXPECT_EQ(control<QLabel>("实物元件说明标签小")->text(), control<QLabel>("实物元件说明标签大")->text());
+    }
 
     // A wired resistor may not change its category; clearing empties both twins.
+    const int index = place("电阻");
+    const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
+    EXPECT_TRUE(control<QLineEdit>("类别编辑框小")->isEnabled() || field_text("类别编辑框小") != "");
     Wire w;
     w.start = c.name + "∧";
     state.apparatus.wires.push_back(w);
@@ -244,8 +266,8 @@ TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
 
 TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
     const int index = place("电阻");
-    Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
-    const double before = c.resistance;
+    auto resistance = [&] { return state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance; };
+    const double before = resistance();
     const std::string shown = field_text("电阻值编辑框小");
 
     auto* edit = control<QLineEdit>("电阻值编辑框大");
@@ -253,16 +275,38 @@ TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
     emit edit->editingFinished();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, BoxIcon::Warning);
-    EXPECT_DOUBLE_EQ(c.resistance, before);
+    EXPECT_DOUBLE_EQ(resistance(), before);
     EXPECT_EQ(field_text("电阻值编辑框大"), shown);
     EXPECT_EQ(field_text("电阻值编辑框小"), shown);
     EXPECT_EQ(snapshots, 0);
     EXPECT_EQ(analyses, 0);
 
+    // Out of range values of other kinds are refused the same way.
+    struct Bad {
+        const char* kind;
+        const char* edit;
+        const char* text;
+    };
+    for (const Bad& bad : {Bad{"变阻器", "触点位编辑框小", "150"}, Bad{"电灯", "额压编辑框大", "-3"},
+                           Bad{"电阻箱", "电阻值编辑框小", "100000"}, Bad{"电源", "名称编辑框小", ""}}) {
+        boxes.clear();
+        const int k = place(bad.kind);
+        const std::string saved = write_component(k);
+        const std::string before_text = field_text(bad.edit);
+        auto* e = control<QLineEdit>(bad.edit);
+        e->setText(QString::fromUtf8(bad.text));
+        emit e->editingFinished();
+        EXPECT_EQ(boxes.size(), 1u) << bad.kind;
+        EXPECT_EQ(write_component(k), saved) << bad.kind;
+        EXPECT_EQ(field_text(bad.edit), before_text) << bad.kind;
+    }
+    EXPECT_EQ(snapshots, 0);
+    window->show_component_in_settings_panel(index);
+
     // A valid value is applied, analysed and snapshotted once, in both twins.
     edit->setText(QStringLiteral("20"));
     emit edit->editingFinished();
-    EXPECT_DOUBLE_EQ(c.resistance, 20.0);
+    EXPECT_DOUBLE_EQ(resistance(), 20.0);
     EXPECT_EQ(analyses, 1);
     EXPECT_EQ(snapshots, 1);
     EXPECT_EQ(field_text("电阻值编辑框小"), "20");

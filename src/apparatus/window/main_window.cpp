@@ -219,7 +219,6 @@ void ApparatusWindow::build_toolbars() {
     menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
     menu_toolbar_->setMovable(false);
     menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    menu_toolbar_->setProperty("cancelsCanvasOperationOnMove", true);
     menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
                                                 "QToolButton { padding: 0px 6px; }"));
     const char* menu_titles[3] = {"文件&F", "设置&S", "帮助&H"};
@@ -895,6 +894,8 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
         commit_annotation_edit_box();
     set_tool("");
     set_settings_page(0);
+    if (colour_bar_cursor_)
+        for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
     uncheck_tool_controls();
     select_radio_->setChecked(true);
     set_hint_text(DEFAULT_HINT_TEXT);
@@ -1018,6 +1019,12 @@ void ApparatusWindow::sync_controls_with_state() {
 void ApparatusWindow::set_colour_bar_bitmap(const QImage& bitmap) {
     for (SettingsPanel* p : panels_)
         for (ColourBar* bar : p->colour_bars()) bar->set_bitmap(bitmap);
+}
+
+void ApparatusWindow::set_colour_bar_cursor(const QCursor& cursor) {
+    colour_bar_cursor_ = std::make_unique<QCursor>(cursor);
+    for (SettingsPanel* p : panels_)
+        for (ColourBar* bar : p->colour_bars()) bar->setCursor(cursor);
 }
 
 void ApparatusWindow::pick_colour(int x, int y) {

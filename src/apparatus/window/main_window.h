@@ -73,6 +73,8 @@ public:
     // --- pictures ------------------------------------------------------------
     // colour_bar_bitmap, shown by the eight colour bars.
     void set_colour_bar_bitmap(const QImage& bitmap);
+    // The pointer over the colour bars (the colour brush).
+    void set_colour_bar_cursor(const QCursor& cursor);
     // Button pictures of the component box, by entry; a missing picture leaves
     // the caption alone on the button.
     void set_component_box_pictures(const std::vector<QImage>& pictures);
@@ -213,6 +215,7 @@ private:
     bool syncing_ = false;  // controls are being written from the state
     std::string field_before_edit_[PANEL_FIELD_COUNT];
     std::string parameter_dialog_command_;
+    std::unique_ptr<QCursor> colour_bar_cursor_;
 
     friend class CanvasWidget;
     ApparatusCanvasHandlers canvas_handlers_;
