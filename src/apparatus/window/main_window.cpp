@@ -55,9 +55,9 @@ constexpr int CANVAS_LEFT = 84;
 constexpr int CANVAS_TOP = 69;
 constexpr int HINT_BOX_HEIGHT = 42;
 constexpr int BELOW_CANVAS = 50;       // hint box and gaps under the work area
-constexpr int SMALL_PANEL_WIDTH = 132;
-constexpr int LARGE_PANEL_WIDTH = 224;
-constexpr int PANEL_GAP = 5;
+constexpr int SMALL_PANEL_WIDTH = 136;
+constexpr int LARGE_PANEL_WIDTH = 226;
+constexpr int PANEL_GAP = 1;
 constexpr int BOX_BUTTON_TOP = 220;
 constexpr int BOX_BUTTON_HEIGHT = 24;
 constexpr int BOX_BUTTON_WIDTH = 77;
@@ -573,7 +573,7 @@ void ApparatusWindow::lay_out(int cw, int ch) {
 
     work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
 
-    const int panel_left = cw - panel_width - 2;
+    const int panel_left = cw - panel_width;
     for (SettingsPanel* p : panels_) {
         p->setGeometry(panel_left, CANVAS_TOP - 6, panel_width, canvas_h + 6);
         p->setVisible(p->large() == large);
