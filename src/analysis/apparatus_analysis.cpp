@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis_params.h"
@@ -58,9 +59,65 @@ constexpr KindEntry KIND_TABLE[] = {
     {"电阻测试", Kind::TestStand},   {"电热烧瓶", Kind::Flask},
 };
 
+// Equality of short texts, eight or four bytes at a time, without a library
+// call per comparison (names and marks are a few bytes long).
+inline bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, p + i, 8);
+            std::memcpy(&y, q + i, 8);
+            if (x != y) return false;
+        }
+        std::uint64_t x, y;
+        std::memcpy(&x, p + n - 8, 8);
+        std::memcpy(&y, q + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t x1, y1, x2, y2;
+        std::memcpy(&x1, p, 4);
+        std::memcpy(&y1, q, 4);
+        std::memcpy(&x2, p + n - 4, 4);
+        std::memcpy(&y2, q + n - 4, 4);
+        return x1 == y1 && x2 == y2;
+    }
+    if (n == 3) return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
+// The first eight bytes of a text as a number: most kind texts differ there,
+// so the kind lookup compares numbers and confirms with one full comparison.
+std::uint64_t prefix_key(std::string_view text) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, text.data(), std::min<std::size_t>(text.size(), sizeof key));
+    return key ^ (static_cast<std::uint64_t>(text.size()) << 56);
+}
+
+// Kind texts by their prefix key, in a small open-addressing table.
 Kind kind_of(std::string_view text) {
-    for (const KindEntry& e : KIND_TABLE)
-        if (e.text == text) return e.kind;
+    constexpr std::size_t SIZE = 64;
+    static const auto table = [] {
+        std::array<int, SIZE> t{};
+        t.fill(-1);
+        for (int i = 0; i < static_cast<int>(std::size(KIND_TABLE)); ++i) {
+            std::size_t at = (prefix_key(KIND_TABLE[i].text) * 0x9E3779B97F4A7C15ull) >> 58;
+            while (t[at] >= 0) at = (at + 1) % SIZE;
+            t[at] = i;
+        }
+        return t;
+    }();
+    const std::uint64_t key = prefix_key(text);
+    for (std::size_t at = (key * 0x9E3779B97F4A7C15ull) >> 58; table[at] >= 0; at = (at + 1) % SIZE) {
+        const KindEntry& e = KIND_TABLE[static_cast<std::size_t>(table[at])];
+        if (same_text(e.text, text)) return e.kind;
+    }
     return Kind::Other;
 }
 
@@ -85,6 +142,89 @@ const Marks& marks_of(Kind kind) {
     }
 }
 
+// Component names of one solve, found by open addressing; the first
+// component of a name keeps it, as the lab's own look-ups by name do. A slot
+// holds the name's hash and where its text lies, so a look-up compares the
+// text only when the hashes agree.
+class NameIndex {
+public:
+    // `names` must stay in place while the index is used.
+    void build(const std::vector<std::string>& names) {
+        std::size_t size = 16;
+        while (size < 2 * names.size()) size *= 2;
+        mask_ = size - 1;
+        slots_.assign(size, Slot{});
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            const std::string& name = names[static_cast<std::size_t>(i)];
+            const std::uint64_t h = hash(name);
+            std::size_t at = h & mask_;
+            bool taken = false;
+            for (; slots_[at].component >= 0; at = (at + 1) & mask_)
+                if (slots_[at].hash == h && same_text(view(slots_[at]), name)) taken = true;
+            if (!taken) slots_[at] = {h, name.data(), static_cast<std::uint32_t>(name.size()), i};
+        }
+    }
+    int find(std::string_view name) const {
+        const std::uint64_t h = hash(name);
+        for (std::size_t at = h & mask_; slots_[at].component >= 0; at = (at + 1) & mask_)
+            if (slots_[at].hash == h && same_text(view(slots_[at]), name)) return slots_[at].component;
+        return -1;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        int component = -1;
+    };
+    static std::string_view view(const Slot& s) { return std::string_view(s.text, s.size); }
+
+    // Names are short: hash them eight bytes at a time (the first and the last
+    // eight, overlapping for shorter names) instead of byte by byte.
+    static std::uint64_t hash(std::string_view text) {
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        std::uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            for (std::size_t i = 8; i + 8 < n; i += 8) {  // the middle of long names
+                std::uint64_t m;
+                std::memcpy(&m, p + i, 8);
+                a = (a ^ m) * 0x9E3779B97F4A7C15ull;
+            }
+        } else if (n >= 4) {
+            std::uint32_t x, y;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            a = x;
+            b = y;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) a = (a << 8) | static_cast<unsigned char>(p[i]);
+        }
+        const std::uint64_t mixed = b * 0xC2B2AE3D27D4EB4Full;
+        std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ ((mixed << 31) | (mixed >> 33)) ^ n;
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 29;
+        return h;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
+
+// Byte offset where the last UTF-8 character before `end` starts.
+std::size_t last_char_start(std::string_view text, std::size_t end) {
+    std::size_t i = end;
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
 // ---- Branches ---------------------------------------------------------------------------
 
 struct Branch {
@@ -106,7 +246,7 @@ struct Work {
     std::vector<int> slot_parent;
     std::vector<int> node_of_slot;
     std::vector<int> root_node;
-    std::unordered_map<std::string_view, int> name_index;
+    NameIndex names;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
     std::vector<int> first_branch;
@@ -129,9 +269,18 @@ struct Work {
     std::vector<int> short_parent;
 
     // Terminal potentials of the last solve.
-    std::vector<std::string> last_names;
-    std::vector<Kind> last_kinds;
-    std::vector<int> last_slot_base;
+    // What the wires' ends named in the last solve. Consecutive solves mostly
+    // see the same components and wires (a switch thrown, a slider moved), so
+    // an end whose text and whose lab of components are unchanged keeps its
+    // slot without being looked up again.
+    struct ParseCache {
+        std::vector<std::string> names;  // instance names of the components, in order
+        std::vector<std::string> kinds;  // their kind texts
+        std::vector<Kind> kind_codes;
+        std::vector<std::string> ends;   // start and end text of every wire
+        std::vector<int> slots;          // the slot each of them names, -1 none
+        bool index_ready = false;        // `names` is indexed
+    } cache;
     std::vector<double> last_slot_potential;
 
     const CircuitSolution* solution = nullptr;  // of the last pass
@@ -159,31 +308,34 @@ void unite(std::vector<int>& parent, int a, int b) {
     if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
 }
 
-// Byte offset of the last character of a UTF-8 text (0 for the empty text).
-std::size_t last_char_start(std::string_view text, std::size_t end) {
-    if (end == 0) return 0;
-    std::size_t i = end - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
-
-// Slot of a wire end, or -1 when it names no terminal of the lab.
+// Slot of the terminal a wire end names, or -1 when it names none of the lab.
+// A TerminalName is an instance name and a mark of one character, or of two
+// ("左∧" ...) for the rheostat and the change-over switch; instance names never
+// end in "左" or "右", so a mark of two characters is tried first when the end
+// has one, then the last character alone.
 int resolve_terminal(const Work& w, std::string_view end) {
     if (end.empty()) return -1;
-    // One-character marks first ("电阻1∧"), then the two-character ones ("变阻器1左∧").
-    std::size_t cut = end.size();
-    for (int chars = 1; chars <= 2; ++chars) {
-        cut = last_char_start(end, cut);
-        if (cut == 0) return -1;
-        auto it = w.name_index.find(end.substr(0, cut));
-        if (it == w.name_index.end()) continue;
+    auto slot_of = [&](std::size_t cut) {
+        const int component = w.names.find(end.substr(0, cut));
+        if (component < 0) return -1;
         const std::string_view mark = end.substr(cut);
-        const Marks& marks = marks_of(w.kinds[static_cast<std::size_t>(it->second)]);
+        const Marks& marks = marks_of(w.kinds[static_cast<std::size_t>(component)]);
         for (int s = 0; s < marks.count; ++s)
-            if (marks.mark[static_cast<std::size_t>(s)] == mark)
-                return w.slot_base[static_cast<std::size_t>(it->second)] + s;
+            if (same_text(marks.mark[static_cast<std::size_t>(s)], mark))
+                return w.slot_base[static_cast<std::size_t>(component)] + s;
+        return -1;
+    };
+    const std::size_t one = last_char_start(end, end.size());
+    if (one == 0) return -1;
+    const std::size_t two = last_char_start(end, one);
+    if (two > 0) {
+        const std::string_view side = end.substr(two, one - two);
+        if (same_text(side, "左") || same_text(side, "右")) {
+            const int slot = slot_of(two);
+            if (slot >= 0) return slot;
+        }
     }
-    return -1;
+    return slot_of(one);
 }
 
 // ---- Building the circuit ---------------------------------------------------------------
@@ -343,24 +495,61 @@ void add_component_branches(Work& w, const Component& c, int ci) {
 void build_circuit(Work& w, const ApparatusLab& lab) {
     const std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
-    w.kinds.resize(static_cast<std::size_t>(count));
+    Work::ParseCache& cache = w.cache;
+
+    bool same_components = static_cast<int>(cache.names.size()) == count;
+    for (int i = 0; same_components && i < count; ++i)
+        same_components = same_text(cache.names[static_cast<std::size_t>(i)], comps[static_cast<std::size_t>(i)].name) &&
+                          same_text(cache.kinds[static_cast<std::size_t>(i)], comps[static_cast<std::size_t>(i)].kind);
+    if (!same_components) {
+        cache.names.resize(static_cast<std::size_t>(count));
+        cache.kinds.resize(static_cast<std::size_t>(count));
+        cache.kind_codes.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const Component& c = comps[static_cast<std::size_t>(i)];
+            cache.names[static_cast<std::size_t>(i)] = c.name;
+            cache.kinds[static_cast<std::size_t>(i)] = c.kind;
+            cache.kind_codes[static_cast<std::size_t>(i)] = kind_of(c.kind);
+        }
+        cache.ends.clear();
+        cache.slots.clear();
+        cache.index_ready = false;
+    }
+    w.kinds = cache.kind_codes;
     w.slot_base.resize(static_cast<std::size_t>(count) + 1);
-    w.name_index.clear();
     int slots = 0;
     for (int i = 0; i < count; ++i) {
-        const Component& c = comps[static_cast<std::size_t>(i)];
-        w.kinds[static_cast<std::size_t>(i)] = kind_of(c.kind);
         w.slot_base[static_cast<std::size_t>(i)] = slots;
         slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
-        w.name_index.emplace(c.name, i);
     }
     w.slot_base[static_cast<std::size_t>(count)] = slots;
 
     w.slot_parent.resize(static_cast<std::size_t>(slots));
     std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
-    for (const Wire& wire : lab.wires) {
-        const int a = resolve_terminal(w, wire.start);
-        const int b = resolve_terminal(w, wire.end);
+    const std::size_t ends = 2 * lab.wires.size();
+    if (cache.ends.size() > ends) {
+        cache.ends.resize(ends);
+        cache.slots.resize(ends);
+    }
+    auto slot_of = [&](std::size_t k, const std::string& text) {
+        if (k < cache.ends.size() && same_text(cache.ends[k], text)) return cache.slots[k];
+        if (!cache.index_ready) {
+            w.names.build(cache.names);
+            cache.index_ready = true;
+        }
+        const int slot = resolve_terminal(w, text);
+        if (k < cache.ends.size()) {
+            cache.ends[k] = text;
+            cache.slots[k] = slot;
+        } else {
+            cache.ends.push_back(text);
+            cache.slots.push_back(slot);
+        }
+        return slot;
+    };
+    for (std::size_t i = 0; i < lab.wires.size(); ++i) {
+        const int a = slot_of(2 * i, lab.wires[i].start);
+        const int b = slot_of(2 * i + 1, lab.wires[i].end);
         if (a >= 0 && b >= 0) unite(w.slot_parent, a, b);
     }
     for (int i = 0; i < count; ++i)
@@ -697,10 +886,6 @@ void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& /*displ
     for (int s = 0; s < slots; ++s)
         w.last_slot_potential[static_cast<std::size_t>(s)] =
             sol.potential[static_cast<std::size_t>(w.node_of_slot[static_cast<std::size_t>(s)])];
-    w.last_names.resize(lab.components.size());
-    for (std::size_t i = 0; i < lab.components.size(); ++i) w.last_names[i] = lab.components[i].name;
-    w.last_kinds = w.kinds;
-    w.last_slot_base = w.slot_base;
 
     lab.source_shorted = pass.shorted ? 1 : 0;
     std::string hint;
@@ -716,8 +901,8 @@ void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& /*displ
     lab.general_hint = std::move(hint);
 
     bool heating = false;
-    for (const Component& c : lab.components)
-        if (c.kind == "电热烧瓶" && c.state_a == 1) heating = true;
+    for (std::size_t i = 0; i < lab.components.size(); ++i)
+        if (w.kinds[i] == Kind::Flask && lab.components[i].state_a == 1) heating = true;
     lab.flask_clock.active = heating ? 1 : 0;
     if (!heating) lab.flask_clock.frozen = 0;
 
@@ -729,14 +914,14 @@ const ApparatusSolveReport& last_apparatus_solve_report() { return work().report
 
 bool last_apparatus_terminal_potential(std::string_view terminal_name, double& volts) {
     Work& w = work();
-    for (std::size_t i = 0; i < w.last_names.size(); ++i) {
-        const std::string& name = w.last_names[i];
+    for (std::size_t i = 0; i < w.cache.names.size(); ++i) {
+        const std::string& name = w.cache.names[i];
         if (!terminal_name.starts_with(name)) continue;
         const std::string_view mark = terminal_name.substr(name.size());
-        const Marks& marks = marks_of(w.last_kinds[i]);
+        const Marks& marks = marks_of(w.kinds[i]);
         for (int s = 0; s < marks.count; ++s) {
             if (marks.mark[static_cast<std::size_t>(s)] != mark) continue;
-            volts = w.last_slot_potential[static_cast<std::size_t>(w.last_slot_base[i] + s)];
+            volts = w.last_slot_potential[static_cast<std::size_t>(w.slot_base[i] + s)];
             return true;
         }
     }

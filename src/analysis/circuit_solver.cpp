@@ -7,15 +7,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "analysis/graph_ldlt.h"
 #include "core/model.h"
 
 namespace vt {
 namespace {
 
 using Link = CircuitLink;
-
-// Below this many unknowns a dense factorisation beats the sparse one's set-up.
-constexpr int DENSE_LIMIT = 40;
 
 int find_root(std::vector<int>& parent, int x) {
     while (parent[static_cast<std::size_t>(x)] != x) {
@@ -108,13 +106,14 @@ struct CircuitSolver::Work {
     int unknown_count = 0;
 
     // Newton.
-    Eigen::VectorXd x, trial, gradient, step;
-    Eigen::MatrixXd dense;
-    Eigen::LDLT<Eigen::MatrixXd> dense_ldlt;
+    Eigen::VectorXd x, trial, gradient, step, minus_gradient;
+    std::vector<GraphLdlt::Entry> lower;  // the Hessian on and below its diagonal
+    GraphLdlt graph_ldlt;
+    // Fallback for circuits whose elimination fills in too much.
     std::vector<Eigen::Triplet<double>> triplets;
     Eigen::SparseMatrix<double> sparse;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> sparse_ldlt;
-    bool pattern_ready = false;
+    std::vector<int> group_index;
     std::vector<char> region, trial_region;
 
     // Link flows.
@@ -266,13 +265,8 @@ double CircuitSolver::Work::energy(const Circuit& c, const Eigen::VectorXd& valu
 void CircuitSolver::Work::linearise(const Circuit& c) {
     const int n = unknown_count;
     gradient.setZero(n);
-    const bool use_dense = n <= DENSE_LIMIT;
-    if (use_dense) dense.setZero(n, n);
-    else triplets.clear();
-    auto add = [&](int r, int col, double value) {
-        if (use_dense) dense(r, col) += value;
-        else triplets.emplace_back(r, col, value);
-    };
+    lower.clear();
+    auto add = [&](int r, int col, double value) { lower.push_back({r, col, value}); };
     for (std::size_t k = 0; k < c.elements.size(); ++k) {
         const CircuitElement& e = c.elements[k];
         const ElementState s = evaluate(e, phi(e.a, x) - phi(e.b, x));
@@ -283,11 +277,7 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
         if (node_var[static_cast<std::size_t>(e.a)] == node_var[static_cast<std::size_t>(e.b)]) continue;
         if (ua >= 0) add(ua, ua, s.conductance);
         if (ub >= 0) add(ub, ub, s.conductance);
-        if (ua >= 0 && ub >= 0) {
-            // Only the lower triangle is read by the sparse factorisation.
-            add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
-            if (use_dense) add(std::min(ua, ub), std::max(ua, ub), -s.conductance);
-        }
+        if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
     }
     for (auto [node, amps] : c.injections) {
         const int u = unknown(node);
@@ -297,20 +287,16 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
 
 bool CircuitSolver::Work::factor_and_solve() {
     const int n = unknown_count;
-    if (n <= DENSE_LIMIT) {
-        dense_ldlt.compute(dense);
-        if (dense_ldlt.info() != Eigen::Success) return false;
-        step = dense_ldlt.solve(-gradient);
-    } else {
+    minus_gradient = -gradient;
+    step.resize(n);
+    if (!graph_ldlt.solve(n, lower, minus_gradient.data(), step.data())) {
+        triplets.clear();
+        for (const GraphLdlt::Entry& e : lower) triplets.emplace_back(e.row, e.col, e.value);
         sparse.resize(n, n);
         sparse.setFromTriplets(triplets.begin(), triplets.end());
-        if (!pattern_ready) {
-            sparse_ldlt.analyzePattern(sparse);
-            pattern_ready = true;
-        }
-        sparse_ldlt.factorize(sparse);
+        sparse_ldlt.compute(sparse);
         if (sparse_ldlt.info() != Eigen::Success) return false;
-        step = sparse_ldlt.solve(-gradient);
+        step = sparse_ldlt.solve(minus_gradient);
     }
     return step.allFinite();
 }
@@ -318,7 +304,6 @@ bool CircuitSolver::Work::factor_and_solve() {
 void CircuitSolver::Work::solve_potentials(const Circuit& c) {
     const int n = unknown_count;
     x.setZero(n);
-    pattern_ready = false;
     region.assign(c.elements.size(), 0);
     trial_region.assign(c.elements.size(), 0);
     bool nonlinear = false, smooth_nonlinear = false;
@@ -453,7 +438,7 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     }
 
     // Loops of links: equal-weight Laplacian per connected group of what is left.
-    std::vector<int> group_index(static_cast<std::size_t>(nodes), -1);
+    group_index.assign(static_cast<std::size_t>(nodes), -1);
     for (int start = 0; start < nodes; ++start) {
         if (degree[static_cast<std::size_t>(start)] == 0 || group_index[static_cast<std::size_t>(start)] >= 0)
             continue;

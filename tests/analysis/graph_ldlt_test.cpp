@@ -1,0 +1,59 @@
+// The graph elimination against a dense factorisation on random nodal systems.
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+#include <random>
+
+#include "analysis/graph_ldlt.h"
+
+namespace vt {
+namespace {
+
+TEST(GraphLdlt, SolvesRandomNodalSystems) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> conductance(1e-6, 1e3);
+    GraphLdlt solver;  // reused, as the circuit solver does
+    for (int round = 0; round < 150; ++round) {
+        const int n = 1 + static_cast<int>(random() % 120);
+        const int edges = static_cast<int>(random() % static_cast<unsigned>(3 * n + 1));
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
+        std::vector<GraphLdlt::Entry> lower;
+        auto stamp = [&](int i, int j, double g) {
+            a(i, i) += g;
+            lower.push_back({i, i, g});
+            if (j < 0) return;  // to the reference node
+            a(j, j) += g;
+            a(i, j) -= g;
+            a(j, i) -= g;
+            lower.push_back({j, j, g});
+            lower.push_back({std::max(i, j), std::min(i, j), -g});
+        };
+        // Every node reaches the reference, so the system is positive definite.
+        for (int i = 0; i < n; ++i) stamp(i, i == 0 ? -1 : static_cast<int>(random() % static_cast<unsigned>(i)), conductance(random));
+        for (int k = 0; k < edges; ++k) {
+            const int i = static_cast<int>(random() % static_cast<unsigned>(n));
+            const int j = static_cast<int>(random() % static_cast<unsigned>(n));
+            if (i != j) stamp(i, j, conductance(random));
+        }
+        Eigen::VectorXd b = Eigen::VectorXd::Random(n);
+        Eigen::VectorXd x(n);
+        ASSERT_TRUE(solver.solve(n, lower, b.data(), x.data())) << "round " << round;
+        const Eigen::VectorXd reference = a.ldlt().solve(b);
+        EXPECT_LE((x - reference).norm(), 1e-9 * (1 + reference.norm())) << "round " << round;
+    }
+}
+
+TEST(GraphLdlt, RefusesASystemThatIsNotPositiveDefinite) {
+    GraphLdlt solver;
+    // [[1, 2], [2, 1]] has a negative eigenvalue.
+    const std::vector<GraphLdlt::Entry> lower{{0, 0, 1}, {1, 1, 1}, {1, 0, 2}};
+    const double b[2] = {1, 1};
+    double x[2];
+    EXPECT_FALSE(solver.solve(2, lower, b, x));
+    // A node with nothing on its diagonal.
+    const std::vector<GraphLdlt::Entry> empty{{0, 0, 1}};
+    EXPECT_FALSE(solver.solve(2, empty, b, x));
+}
+
+}  // namespace
+}  // namespace vt
