@@ -2,9 +2,11 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <nettle/sha2.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -225,13 +227,22 @@ TEST_F(FileTest, FailedRenameLeavesNoTemporaryFile) {
 TEST_F(FileTest, FailedSaveKeepsTheOldFile) {
     const std::string path = (dir_ / "old.aij").string();
     ASSERT_TRUE(save_file_atomically(path, Bytes{7, 7, 7}));
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    chmod(dir_.c_str(), 0500);  // no new files in the folder
+    // A file-size limit makes the write of the new contents fail half-way, as a
+    // full disk would; unlike folder permissions it also binds root.
+    struct rlimit old_limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string error;
-    EXPECT_FALSE(save_file_atomically(path, Bytes{1}, &error));
+    const bool saved = save_file_atomically(path, Bytes(100000, 1), &error);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(error.empty());
-    chmod(dir_.c_str(), 0700);
     EXPECT_EQ(*read_file(path), (Bytes{7, 7, 7}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temp file left
 }
 
 TEST_F(FileTest, SaveIntoAMissingFolderFails) {
