@@ -97,11 +97,11 @@ std::string one_line(const std::string& s) {
 }  // namespace
 
 std::string SettingsFile::read(const std::string& key, const std::string& default_text) const {
-    return read(SETTINGS_SECTION, key, default_text);
+    return read(std::string(SETTINGS_SECTION), key, default_text);
 }
 
 bool SettingsFile::write(const std::string& key, const std::string& value) {
-    return write(SETTINGS_SECTION, key, value);
+    return write(std::string(SETTINGS_SECTION), key, value);
 }
 
 std::string SettingsFile::read(const std::string& section, const std::string& key,

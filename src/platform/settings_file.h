@@ -11,9 +11,9 @@
 
 #include <string>
 
-namespace vt {
+#include "core/settings.h"  // SETTINGS_SECTION
 
-inline constexpr const char* SETTINGS_SECTION = "qorvantis";
+namespace vt {
 
 class SettingsFile {
 public:
