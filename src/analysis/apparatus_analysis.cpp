@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis_params.h"
+#include "analysis/union_find.h"
 #include "catalogue/device_params.h"
 
 namespace vt {
@@ -293,20 +294,6 @@ Work& work() {
     return w;
 }
 
-int find_root(std::vector<int>& parent, int x) {
-    while (parent[static_cast<std::size_t>(x)] != x) {
-        int& p = parent[static_cast<std::size_t>(x)];
-        p = parent[static_cast<std::size_t>(p)];
-        x = p;
-    }
-    return x;
-}
-
-void unite(std::vector<int>& parent, int a, int b) {
-    a = find_root(parent, a);
-    b = find_root(parent, b);
-    if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-}
 
 // Slot of the terminal a wire end names, or -1 when it names none of the lab.
 // A TerminalName is an instance name and a mark of one character, or of two

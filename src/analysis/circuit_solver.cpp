@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "analysis/graph_ldlt.h"
+#include "analysis/union_find.h"
 #include "core/model.h"
 
 namespace vt {
@@ -15,20 +16,6 @@ namespace {
 
 using Link = CircuitLink;
 
-int find_root(std::vector<int>& parent, int x) {
-    while (parent[static_cast<std::size_t>(x)] != x) {
-        int& p = parent[static_cast<std::size_t>(x)];
-        p = parent[static_cast<std::size_t>(p)];
-        x = p;
-    }
-    return x;
-}
-
-void unite(std::vector<int>& parent, int a, int b) {
-    a = find_root(parent, a);
-    b = find_root(parent, b);
-    if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-}
 
 // Current of a variable lamp at voltage v: solves heating·I³ + cold·I = |v| by
 // Newton's method from an upper bound, where the cubic is convex and rising, so

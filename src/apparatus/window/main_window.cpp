@@ -25,6 +25,7 @@
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
+#include "core/undo.h"
 #include "platform/canvas_widget.h"
 #include "platform/draw_helpers.h"
 #include "platform/qt_text.h"
@@ -860,17 +861,7 @@ SettingsPanel* ApparatusWindow::visible_panel() {
 void ApparatusWindow::reset_apparatus_lab() {
     if (hooks.stop_sounds) hooks.stop_sounds();
     if (hooks.close_instrument_windows) hooks.close_instrument_windows();
-    ApparatusLab& lab = state_.apparatus;
-    lab.components.clear();
-    lab.wires.clear();
-    lab.annotations.clear();
-    lab.arrows.clear();
-    lab.pen_drawings.clear();
-    lab.counters.clear();
-    lab.multimeter_index = 0;
-    lab.selected = 0;
-    lab.modified = 0;
-    lab.variable_lamp_present = 0;
+    clear_apparatus_data(state_.apparatus);
     if (hooks.lab_was_reset) hooks.lab_was_reset();
     clear_settings_panel();
     annotation_editor_->hide();
