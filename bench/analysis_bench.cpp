@@ -362,16 +362,20 @@ void BM_NgspiceOperatingPoint(benchmark::State& state) {
     }
     GeneratedLab g = generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     const int ops = 400;
-    double per_op = 0;
+    // The ratio uses the mean over all iterations: one noisy process start must
+    // not decide it.
+    double total = 0;
     for (auto _ : state) {
         const double loaded = ngspice_seconds(g.spice, 0);
         const double with_ops = ngspice_seconds(g.spice, ops);
-        per_op = std::max(0.0, with_ops - loaded) / ops;
+        const double per_op = std::max(0.0, with_ops - loaded) / ops;
+        total += per_op;
         state.SetIterationTime(per_op);
     }
+    const double mean = total / static_cast<double>(state.iterations());
     const double ours = our_solve_seconds(g);
     state.counters["ours_us"] = ours * 1e6;
-    state.counters["ours_faster_by"] = ours > 0 ? per_op / ours : 0;
+    state.counters["ours_faster_by"] = ours > 0 ? mean / ours : 0;
 }
 BENCHMARK(BM_NgspiceOperatingPoint)
     ->ArgNames({"parts", "shape", "sensed"})
@@ -387,14 +391,16 @@ void BM_NgspiceBatchRun(benchmark::State& state) {
     }
     GeneratedLab g = generate(static_cast<int>(state.range(0)), 0);
     const std::vector<std::string> trivial{"v0 1 0 dc 1", "r0 1 0 1"};
-    double run = 0;
+    double total = 0;
     for (auto _ : state) {
         const double baseline = ngspice_seconds(trivial, 1);
-        run = std::max(0.0, ngspice_seconds(g.spice, 1) - baseline);
+        const double run = std::max(0.0, ngspice_seconds(g.spice, 1) - baseline);
+        total += run;
         state.SetIterationTime(run);
     }
+    const double mean = total / static_cast<double>(state.iterations());
     const double ours = our_solve_seconds(g);
-    state.counters["ours_faster_by"] = ours > 0 ? run / ours : 0;
+    state.counters["ours_faster_by"] = ours > 0 ? mean / ours : 0;
 }
 BENCHMARK(BM_NgspiceBatchRun)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
 
