@@ -8,6 +8,8 @@
 
 #include "apparatus/canvas/window_binding.h"
 #include "apparatus/window/main_window.h"
+#include "apparatus/window/parameter_dialog.h"
+#include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
 
@@ -143,6 +145,44 @@ TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
     press(50, 60);
     EXPECT_EQ(lab.current_colour, rgb(9, 99, 199));
     EXPECT_EQ(lab.current_tool, "染色");
+}
+
+TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool("电阻测试");
+    click(300, 200);
+    ASSERT_EQ(lab.selected, 1);
+    const Component before = lab.components[0];
+    // A wire on each clip, from the clip's terminal point to a point off the stand.
+    const int ty = before.y + 17;
+    const Point clip1{before.x + before.state_a + 17, ty}, clip2{before.x + before.state_b + 26, ty};
+    lab.wires.push_back(Wire{0, {clip1, {clip1.x, ty + 150}}, rgb(255, 0, 0), before.name + "∧", ""});
+    lab.wires.push_back(Wire{0, {{clip2.x, ty + 150}, clip2}, rgb(0, 0, 255), "电源1∨", before.name + "∨"});
+    std::vector<std::vector<Point>> analysed;
+    window->hooks.analyse = [&] {
+        analysed.push_back(lab.wires[0].points);
+        analysed.push_back(lab.wires[1].points);
+    };
+
+    // The longest wire the rail takes moves both clips.
+    const std::string length = std::to_string(static_cast<int>(test_stand_max_length()));
+    set_parameter_dialog_hook([&](const ParameterDialogRequest&) -> std::optional<std::string> { return length; });
+    window->open_parameter_dialog("修改导线长度");
+    set_parameter_dialog_hook({});
+
+    const Component& after = lab.components[0];
+    const int shift1 = after.state_a - before.state_a, shift2 = after.state_b - before.state_b;
+    ASSERT_NE(shift1, 0);
+    ASSERT_NE(shift2, 0);
+    // The free wire on clip 1 moves whole; the wire to clip 2 stretches, its far end fixed.
+    EXPECT_EQ(lab.wires[0].points, (std::vector<Point>{{clip1.x + shift1, ty}, {clip1.x + shift1, ty + 150}}));
+    EXPECT_EQ(lab.wires[1].points.front(), (Point{clip2.x, ty + 150}));
+    EXPECT_EQ(lab.wires[1].points.back(), (Point{clip2.x + shift2, ty}));
+    // The lab was analysed once, with the wires already where they now are.
+    ASSERT_EQ(analysed.size(), 2u);
+    EXPECT_EQ(analysed[0], lab.wires[0].points);
+    EXPECT_EQ(analysed[1], lab.wires[1].points);
+    EXPECT_TRUE(binding->gesture().held_wires_from.empty());
 }
 
 }  // namespace

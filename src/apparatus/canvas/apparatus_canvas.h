@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apparatus/canvas/canvas_context.h"
 
@@ -74,6 +75,29 @@ void apparatus_eyedropper_press(ApparatusCanvas& c);
 int delete_wire_at_point(ApparatusCanvas& c, int px, int py);
 void delete_apparatus_component(ApparatusCanvas& c, int index);
 int recolour_wire_at_point(ApparatusCanvas& c, int px, int py);
+
+// ---- wires following a moved terminal ----------------------------------------------
+// Empties the three lists and fills them with copies of the wires at `terminal`
+// (probe contacts left out): `from` starts there and ends on another terminal,
+// `to` ends there and starts on another terminal, `loose` has its other end free.
+void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalName& terminal,
+                               std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                               std::vector<HeldWireCopy>& loose);
+// The terminal moved by dx pixels from where the held wire copies were taken:
+// on the first move of a gesture (drag_first_move) the multimeter probes that
+// rest on it are lifted off and their wires removed; then the held wires follow.
+void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx);
+// Lifts the probe(s) that wire `wire_index` (1-based) touches and sets the
+// matching flag to 1 (never back to 0).
+void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked);
+// Removes every wire of a marked probe; the held copies keep naming their wires.
+void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked);
+// Sets the held wires from their copies for a move by (dx, dy): loose wires
+// move whole, the others stretch with their far end fixed and are smoothed.
+void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy);
+// A new wire length moved the clips of test stand `index` (1-based) by these
+// pixels: the wires on each moved clip follow it, probes on it are lifted off.
+void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift);
 
 // ---- lab upkeep -------------------------------------------------------------------------
 // variable_lamp_present from the components: 1 while a "温变电灯" is on the lab.

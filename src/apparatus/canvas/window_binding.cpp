@@ -76,6 +76,11 @@ void ApparatusCanvasBinding::install() {
         commit_apparatus_annotation_edit_box(canvas_);
     };
     window_.hooks.refit_annotation_editor = [this] { refit_apparatus_annotation_editor(canvas_); };
+    // A new test-stand wire length moved its clips: the wires on them follow
+    // as in a clip drag (the window analyses the lab afterwards).
+    window_.hooks.follow_moved_clips = [this](int index, int clip1_shift, int clip2_shift) {
+        follow_moved_test_stand_clips(canvas_, index, clip1_shift, clip2_shift);
+    };
     // The lab was emptied: nothing may stay carried or held.
     window_.hooks.lab_was_reset = [this] {
         gesture_.carried_probe = 0;

@@ -1,0 +1,211 @@
+// Wires and multimeter probes that follow a moved terminal: a test-stand clip
+// dragged or moved by a new wire length, and later every body and clip drag
+// of the select tool. The wires to move are copied once (at the press, or
+// before the length change is applied to the wires); every move recomputes
+// them from those copies and the whole offset, so nothing accumulates.
+#include <string_view>
+#include <utility>
+
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/wire_path.h"
+
+namespace vt {
+
+namespace {
+
+// The one multimeter is always "多用表1": these are its red and black probe.
+constexpr std::string_view RED_PROBE = "多用表1∧";
+constexpr std::string_view BLACK_PROBE = "多用表1∨";
+
+// How far a probe taken off a moved terminal rises (and how far two probes
+// lying on one point are spread apart).
+constexpr int PROBE_LIFT = 20;
+
+bool is_probe_terminal(const TerminalName& t) { return t == RED_PROBE || t == BLACK_PROBE; }
+
+bool touches(const Wire& w, std::string_view terminal) { return w.start == terminal || w.end == terminal; }
+
+// A probe contact has no path: the hit tests and the wire collectors skip it.
+bool is_probe_contact(const Wire& w) {
+    return w.points.empty() && (is_probe_terminal(w.start) || is_probe_terminal(w.end));
+}
+
+HeldWireCopy copy_of(const Wire& w, std::size_t i) {
+    return HeldWireCopy{static_cast<int>(i) + 1, w.points, w.start, w.end};
+}
+
+// ⌊a / b⌋ for b > 0, also for negative a.
+int floor_div(long long a, long long b) {
+    long long q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return static_cast<int>(q);
+}
+
+Component* multimeter_of(ApparatusLab& lab) {
+    const int m = lab.multimeter_index;
+    if (m < 1 || m > static_cast<int>(lab.components.size())) return nullptr;
+    return &lab.components[static_cast<std::size_t>(m - 1)];
+}
+
+// Lifts one probe (1 red, 2 black) off what it touches; when both tips lie on
+// one point they are spread apart instead, so the two can be told apart.
+void lift_probe(Component& m, int probe) {
+    auto& t = m.ints;
+    if (t[0] == t[2] && t[1] == t[3]) {
+        t[1] -= PROBE_LIFT;
+        t[3] -= PROBE_LIFT;
+        t[0] += PROBE_LIFT;
+        t[2] -= PROBE_LIFT;
+    } else if (probe == 1) {
+        t[1] -= PROBE_LIFT;
+    } else {
+        t[3] -= PROBE_LIFT;
+    }
+}
+
+// The wire a copy stands for, or null when it is gone.
+Wire* wire_of(ApparatusLab& lab, const HeldWireCopy& copy) {
+    if (copy.wire_index < 1 || copy.wire_index > static_cast<int>(lab.wires.size())) return nullptr;
+    return &lab.wires[static_cast<std::size_t>(copy.wire_index - 1)];
+}
+
+// A wire whose one end follows the offset fully and whose other end stays:
+// point i of n takes the share weight(i) / (n - 1) of the offset. A single
+// point has nowhere to stretch and stays where it is.
+template <class Weight>
+std::vector<Point> stretched(const std::vector<Point>& copy, int dx, int dy, Weight weight) {
+    const long long n = static_cast<long long>(copy.size());
+    if (n < 2) return copy;
+    std::vector<Point> out;
+    out.reserve(copy.size());
+    for (long long i = 0; i < n; ++i) {
+        const long long w = weight(i, n);
+        out.push_back({copy[static_cast<std::size_t>(i)].x + floor_div(dx * w, n - 1),
+                       copy[static_cast<std::size_t>(i)].y + floor_div(dy * w, n - 1)});
+    }
+    return thin_and_smooth_wire_path(out);
+}
+
+}  // namespace
+
+void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalName& terminal,
+                               std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                               std::vector<HeldWireCopy>& loose) {
+    from.clear();
+    to.clear();
+    loose.clear();
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+        const Wire& w = wires[i];
+        if (is_probe_contact(w)) continue;
+        if (w.start == terminal && !w.end.empty())
+            from.push_back(copy_of(w, i));
+        else if (w.end == terminal && !w.start.empty())
+            to.push_back(copy_of(w, i));
+        else if ((w.start == terminal && w.end.empty()) || (w.end == terminal && w.start.empty()))
+            loose.push_back(copy_of(w, i));
+    }
+}
+
+void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked) {
+    Component* m = multimeter_of(c.lab);
+    if (m == nullptr || wire_index < 1 || wire_index > static_cast<int>(c.lab.wires.size())) return;
+    const Wire& w = c.lab.wires[static_cast<std::size_t>(wire_index - 1)];
+    if (touches(w, RED_PROBE)) {
+        lift_probe(*m, 1);
+        red_marked = 1;
+    }
+    if (touches(w, BLACK_PROBE)) {
+        // Tested on the tips as the red probe's lift left them.
+        lift_probe(*m, 2);
+        black_marked = 1;
+    }
+}
+
+void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
+    ApparatusLab& lab = c.lab;
+    ApparatusGesture& g = c.gesture;
+    // new_index[old - 1]: where each wire went, 0 when it was removed.
+    std::vector<int> new_index(lab.wires.size(), 0);
+    std::vector<Wire> kept;
+    for (std::size_t i = 0; i < lab.wires.size(); ++i) {
+        const Wire& w = lab.wires[i];
+        if ((red_marked == 1 && touches(w, RED_PROBE)) || (black_marked == 1 && touches(w, BLACK_PROBE)))
+            continue;
+        kept.push_back(w);
+        new_index[i] = static_cast<int>(kept.size());
+    }
+    lab.wires = std::move(kept);
+
+    // The copies keep pointing at their own wires. They are re-pointed by the
+    // index they were taken from, not by end names, which several free wires
+    // at one terminal share; a copy whose wire went moves nothing.
+    auto repoint = [&](int& index) {
+        index = index >= 1 && index <= static_cast<int>(new_index.size())
+                    ? new_index[static_cast<std::size_t>(index - 1)]
+                    : 0;
+    };
+    for (auto* list : {&g.held_wires_loose, &g.held_wires_from, &g.held_wires_to})
+        for (HeldWireCopy& copy : *list) repoint(copy.wire_index);
+    // The wire the next select press tries first is the same wire, or none.
+    repoint(g.held_wire);
+    if (g.held_wire == 0) g.held_wire_end = 0;
+}
+
+void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
+    ApparatusGesture& g = c.gesture;
+    // A free wire keeps its shape and moves whole.
+    for (const HeldWireCopy& copy : g.held_wires_loose) {
+        Wire* w = wire_of(c.lab, copy);
+        if (w == nullptr) continue;
+        w->points = copy.points;
+        for (Point& p : w->points) {
+            p.x += dx;
+            p.y += dy;
+        }
+    }
+    // A wire to another terminal stretches: its moved end follows fully, its far end stays.
+    for (const HeldWireCopy& copy : g.held_wires_from)
+        if (Wire* w = wire_of(c.lab, copy))
+            w->points = stretched(copy.points, dx, dy, [](long long i, long long n) { return n - 1 - i; });
+    for (const HeldWireCopy& copy : g.held_wires_to)
+        if (Wire* w = wire_of(c.lab, copy))
+            w->points = stretched(copy.points, dx, dy, [](long long i, long long) { return i; });
+}
+
+void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
+    ApparatusGesture& g = c.gesture;
+    if (g.drag_first_move == 1 && c.lab.multimeter_index > 0) {
+        // A probe resting on the moved terminal does not travel with it: it is
+        // lifted off, and every wire of that probe goes.
+        int red = 0, black = 0;
+        for (std::size_t i = 0; i < c.lab.wires.size(); ++i) {
+            const Wire& w = c.lab.wires[i];
+            if ((w.start == terminal && is_probe_terminal(w.end)) || (w.end == terminal && is_probe_terminal(w.start)))
+                mark_probe_on_wire(c, static_cast<int>(i) + 1, red, black);
+        }
+        if (red == 1 || black == 1) rebuild_probe_wires(c, red, black);
+    }
+    g.drag_first_move = 0;
+    shift_attached_wire_points(c, dx, 0);
+}
+
+void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift) {
+    if (index < 1 || index > static_cast<int>(c.lab.components.size())) return;
+    const std::string name = c.lab.components[static_cast<std::size_t>(index - 1)].name;
+    ApparatusGesture& g = c.gesture;
+    const std::pair<const char*, int> clips[] = {{"∧", clip1_shift}, {"∨", clip2_shift}};
+    for (const auto& [mark, shift] : clips) {
+        if (shift == 0) continue;
+        const TerminalName terminal = name + mark;
+        collect_wires_at_terminal(c.lab.wires, terminal, g.held_wires_from, g.held_wires_to, g.held_wires_loose);
+        g.drag_first_move = 1;
+        update_probe_wires_for_moved_terminal(c, terminal, shift);
+    }
+    // The copies describe the wires before this change: no later move may
+    // start again from them.
+    g.held_wires_from.clear();
+    g.held_wires_to.clear();
+    g.held_wires_loose.clear();
+}
+
+}  // namespace vt
