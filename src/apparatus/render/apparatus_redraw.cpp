@@ -1,8 +1,10 @@
 #include "apparatus/render/apparatus_redraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/nets.h"
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
@@ -40,14 +42,6 @@ void opaque(Canvas& back, const QImage* p, int x, int y) {
 }
 void slot_keyed(Canvas& back, const PictureSet& pics, int s, int x, int y) {
     keyed(back, picture_at(pics.apparatus_pictures, s), x, y);
-}
-
-// True when some wire ends on a terminal of the named component (a terminal
-// name is the component name plus one mark character).
-bool terminal_wired(const std::vector<Wire>& wires, const std::string& name) {
-    for (const auto& w : wires)
-        if (drop_last_chars(w.start, 1) == name || drop_last_chars(w.end, 1) == name) return true;
-    return false;
 }
 
 bool flames_shown(const ApparatusLab& lab, const DisplaySettings& d) {
@@ -147,7 +141,7 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
     if (c.energised != 1) (voltmeter ? c.voltage : c.current) = 0;
     c.rated_power = draw_apparatus_meter(back, c, pics);
     if (!rebuild_hint) return;
-    const bool wired = c.energised == 1 ? false : terminal_wired(lab.wires, c.name);
+    const bool wired = c.energised != 1 && is_apparatus_terminal_wired(lab.wires, c.name) == 1;
     std::string line = meter_hint_line(c, wired);
     if (voltmeter)
         lines.voltmeters += line;
@@ -247,21 +241,64 @@ void draw_flask_thermometer(Canvas& back, const PictureSet& pics, int px, int py
     back.set_text_colour(old_text);
 }
 
+namespace {
+
+// The clock was laid out for 宋体 at 36 pt bold, whose digits and colon are
+// half-width cells of 24 x 48 px: minutes and seconds two cells each, the
+// colon one. The installed stand-in face has other metrics (wider digits, a
+// taller line), so each text is measured and the clock's one size is the
+// largest, up to 36 pt, at which every text fits its cell; a cell's top left
+// stays where the layout puts it and a narrower text is centred in it. The
+// cells end above the freeze button (y 53), so no digit can touch it.
+constexpr int CLOCK_CELL_WIDTH = 24;
+constexpr int CLOCK_CELL_HEIGHT = 48;
+constexpr int CLOCK_FONT_SIZE = 36;
+constexpr int CLOCK_SMALLEST_FONT_SIZE = 8;
+
+struct ClockText {
+    int x, y;   // top left of the cell, from the right edge of the canvas and its top
+    int cells;  // width in half-width cells
+    std::string text;
+};
+
+void draw_clock_texts(Canvas& back, const std::vector<ClockText>& texts, int canvas_width) {
+    auto fits = [&] {
+        for (const auto& t : texts) {
+            const Point e = back.text_extent(t.text);
+            if (e.x > t.cells * CLOCK_CELL_WIDTH || e.y > CLOCK_CELL_HEIGHT) return false;
+        }
+        return true;
+    };
+    for (int size = CLOCK_FONT_SIZE; size > CLOCK_SMALLEST_FONT_SIZE && !fits(); --size)
+        back.set_font_size(size - 1);
+    for (const auto& t : texts) {
+        const int room = t.cells * CLOCK_CELL_WIDTH - back.text_extent(t.text).x;
+        back.text_out(canvas_width + t.x + std::max(0, room) / 2, t.y, t.text);
+    }
+}
+
+std::string two_digits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
 void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
     const int w = back.width();
     const char* button = clock.frozen == 1 ? "恢 复" : "冻 结";
     CanvasFont f;
     f.face = "宋体";
-    f.size = 36;
+    f.size = CLOCK_FONT_SIZE;
     f.bold = true;
     back.set_font(f);
     back.set_text_colour(rgb(96, 96, 96));
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", clock.seconds);
-    back.text_out(w - 60, 5, buf);
-    back.text_out(w - 85, 0, ":");
-    std::snprintf(buf, sizeof buf, "%02d", clock.minutes);
-    back.text_out(w - 135, 5, buf);
+    draw_clock_texts(back,
+                     {{-60, 5, 2, two_digits(clock.seconds)},
+                      {-85, 0, 1, ":"},
+                      {-135, 5, 2, two_digits(clock.minutes)}},
+                     w);
     back.set_font_size(12);
     back.set_font_bold(false);
     back.set_pen(1, rgb(128, 128, 128), PenStyle::Solid);
@@ -340,7 +377,9 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     if (lab.multimeter_index >= 1 && lab.multimeter_index <= count) {
         Component& m = lab.components[static_cast<std::size_t>(lab.multimeter_index - 1)];
         if (m.kind == "多用表") {
-            if (rebuild_hint) lines.multimeter = multimeter_hint_line(m, m.energised == 1 ? false : terminal_wired(lab.wires, m.name));
+            if (rebuild_hint)
+                lines.multimeter =
+                    multimeter_hint_line(m, m.energised != 1 && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
             m.rated_power = draw_apparatus_multimeter(back, m, lab.wire_width, pics);
             if (rebuild_hint && lab.multimeter_window.open == 1 && hooks.draw_multimeter_window)
                 hooks.draw_multimeter_window();
