@@ -9,17 +9,10 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "render_test_pictures.h"
+#include "render_test_app.h"
 
 namespace vt::testing_support {
 namespace {
-
-void ensure_qt() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "canvas_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A supply pressed at (300, 200): "∧" (190, 200), "∨" (334, 200).
 // A lamp pressed at (300, 400): "∧" (245, 439), "∨" (351, 439).
@@ -33,7 +26,7 @@ constexpr Point AMMETER_COMMON{505, 429}, AMMETER_LOW{550, 429};
 class CanvasCircuit : public CanvasFixture {
 protected:
     void SetUp() override {
-        ensure_qt();
+        testpics::ensure_test_app();
         static const PictureSet shared = testpics::make();
         pictures = &shared;
         back.resize(621, 502);

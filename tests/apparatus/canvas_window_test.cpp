@@ -12,22 +12,15 @@
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
+#include "render_test_app.h"
 
 namespace vt {
 namespace {
 
-void ensure_qt() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "canvas_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class CanvasWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_qt();
+        testpics::ensure_test_app();
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return BoxAnswer::Ok;

@@ -12,24 +12,17 @@
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
+#include "render_test_app.h"
 
 namespace vt {
 namespace {
 
 using namespace testpics;
 
-void ensure_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "render_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class RenderDialWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_app();
+        testpics::ensure_test_app();
         static const PictureSet shared = testpics::make();
         for (int i = 1; i <= 3; ++i) {
             Component m;

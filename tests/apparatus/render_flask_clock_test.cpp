@@ -4,13 +4,14 @@
 // to keep the picture of the first case (a heating flask with its clock).
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
 #include "platform/services.h"
+#include "render_test_app.h"
 
 namespace vt {
 namespace {
@@ -19,12 +20,7 @@ constexpr Colour DIGITS = rgb(96, 96, 96);
 constexpr int W = 840;
 
 void ensure_app() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "render_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    testpics::ensure_test_app();
     install_font_substitutions();  // as the application does at start-up
 }
 

@@ -11,17 +11,10 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
+#include "render_test_app.h"
 
 namespace vt {
 namespace {
-
-void ensure_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "render_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Terminal point of the first area of component `i` with the mark (and range part).
 Point terminal(const Component& c, const std::string& mark, int part = -1) {
@@ -33,7 +26,7 @@ Point terminal(const Component& c, const std::string& mark, int part = -1) {
 
 class RenderLabPicture : public ::testing::Test {
 protected:
-    void SetUp() override { ensure_app(); }
+    void SetUp() override { testpics::ensure_test_app(); }
 
     Component& place(const std::string& kind, int x, int y) {
         const RandomSource random = [](int lo, int) { return lo; };

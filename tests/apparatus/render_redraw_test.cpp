@@ -6,6 +6,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "render_test_pictures.h"
+#include "render_test_app.h"
 
 namespace vt {
 namespace {
@@ -14,18 +15,10 @@ using namespace testpics;
 
 constexpr Colour WHITE = rgb(255, 255, 255);
 
-void ensure_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "render_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class RenderRedraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_app();
+        testpics::ensure_test_app();
         static const PictureSet shared = testpics::make();
         pics = &shared;
         back.resize(900, 700);
