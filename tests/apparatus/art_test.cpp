@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "apparatus/art/builders.h"
+#include "apparatus/art/paint.h"
 #include "apparatus/art/pictures.h"
 
 namespace {
@@ -285,15 +286,108 @@ TEST_F(ArtTest, LampsGlowBrighterLevelByLevel) {
         const int base = variable ? 58 : 4;
         const vt::art::Circle g = vt::art::lamp_glass(variable);
         double previous = 0;
+        int previous_glow = 0;
         for (int level = 1; level <= 6; ++level) {
-            const double b = glass_brightness(s().apparatus_pictures[base + level], g);
+            const QImage& img = s().apparatus_pictures[base + level];
+            const double b = glass_brightness(img, g);
             EXPECT_GT(b, previous) << (variable ? "variable lamp" : "lamp") << " level " << level;
             previous = b;
+            // The glow above the holder spreads wider too.
+            int glow = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (!is_key(img, x, y)) ++glow;
+            EXPECT_GT(glow, previous_glow) << (variable ? "variable lamp" : "lamp") << " level " << level;
+            previous_glow = glow;
         }
         // Burnt glass is darker than the unlit lamp.
         EXPECT_LT(glass_brightness(s().apparatus_pictures[base + 7], g),
                   glass_brightness(s().apparatus_pictures[base], g) - 60);
     }
+}
+
+// A lit lamp or diode: the centre its light comes from and the rows of its
+// border that its holder, base or leads touch (and are left out of the check).
+struct GlowCase {
+    std::string name;
+    QImage image;
+    QPointF light;
+    int sides_above_row;   // side columns are checked above this row
+    int bottom_from_x, bottom_to_x;  // bottom rows are checked outside these columns
+};
+
+std::vector<GlowCase> glowing_pictures(const PictureSet& s) {
+    std::vector<GlowCase> out;
+    for (const bool variable : {false, true}) {
+        const vt::art::Circle g = vt::art::lamp_glass(variable);
+        const int base = variable ? 58 : 4;
+        // The wooden or blue block the lamp stands on spans the width below row 78.
+        for (int level = 1; level <= 6; ++level)
+            out.push_back({"slot " + std::to_string(base + level), s.apparatus_pictures[base + level],
+                           QPointF(g.cx, g.cy), 78, 0, 152});
+    }
+    // Lit diodes: only the long lead reaches the bottom edge.
+    for (int slot = 40; slot <= 50; slot += 2)
+        out.push_back({"slot " + std::to_string(slot), s.apparatus_pictures[slot], QPointF(51, 62), 158,
+                       36, 66});
+    return out;
+}
+
+TEST_F(ArtTest, GlowsFadeOutInsideThePicture) {
+    // A glow still showing at the picture's edge ends in a hard straight line
+    // on a white bench: the outer two rows and columns are the key, except
+    // where the holder or a lead legitimately runs to the edge.
+    for (const GlowCase& c : glowing_pictures(s())) {
+        const QImage& img = c.image;
+        const int w = img.width(), h = img.height();
+        int marked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool top = y < 2;
+                const bool side = (x < 2 || x >= w - 2) && y < c.sides_above_row;
+                const bool bottom = y >= h - 2 && (x < c.bottom_from_x || x > c.bottom_to_x);
+                if ((top || side || bottom) && !is_key(img, x, y)) ++marked;
+            }
+        EXPECT_EQ(marked, 0) << c.name;
+
+        // No near-white ring round the glow: its faintest pixels snap to the key.
+        int near_white = 0;
+        for (int y = 1; y + 1 < h; ++y)
+            for (int x = 1; x + 1 < w; ++x) {
+                if (is_key(img, x, y)) continue;
+                const bool edge = is_key(img, x - 1, y) || is_key(img, x + 1, y) ||
+                                  is_key(img, x, y - 1) || is_key(img, x, y + 1);
+                const QColor k(img.pixel(x, y));
+                if (edge && std::min({k.red(), k.green(), k.blue()}) > 255 - vt::art::GLOW_SNAP)
+                    ++near_white;
+            }
+        EXPECT_EQ(near_white, 0) << c.name;
+
+        // Outward from the light, above and beside it, the last pixel before
+        // the key is faint: the glow fades out rather than being cut off.
+        for (int deg = 180; deg <= 360; deg += 10) {
+            const double a = deg * M_PI / 180;
+            QPoint last(-1, -1);
+            for (double d = 1; d < 200; d += 0.5) {
+                const QPoint q(static_cast<int>(std::lround(c.light.x() + d * std::cos(a))),
+                               static_cast<int>(std::lround(c.light.y() + d * std::sin(a))));
+                if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) break;
+                if (is_key(img, q.x(), q.y())) break;
+                last = q;
+            }
+            ASSERT_GE(last.x(), 0) << c.name << " at " << deg;
+            const QColor k(img.pixel(last));
+            EXPECT_GE(std::min({k.red(), k.green(), k.blue()}), 235)
+                << c.name << " at " << deg << "°, pixel " << last.x() << "," << last.y();
+        }
+    }
+    // The flame rises from its bottom edge; its tip and sides are not cut off.
+    const QImage& flame = s().flame_picture;
+    for (int y = 0; y < flame.height(); ++y)
+        for (int x = 0; x < flame.width(); ++x)
+            if (y < 2 || x < 2 || x >= flame.width() - 2) {
+                EXPECT_TRUE(is_key(flame, x, y)) << "flame at " << x << "," << y;
+            }
 }
 
 TEST_F(ArtTest, ColourStripHoldsDistinctColoursBlackFirstAndNoWhite) {

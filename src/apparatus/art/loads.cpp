@@ -60,11 +60,31 @@ QPainterPath line_path(QPointF a, QPointF b) {
 // ---- lamps ------------------------------------------------------------------------
 
 Circle lamp_glass(bool variable_resistance) {
-    return variable_resistance ? Circle{76, 30, 22} : Circle{76, 33, 27};
+    // Set low enough in the picture to leave room for the glow above the glass.
+    return variable_resistance ? Circle{76, 37, 21} : Circle{76, 40, 25};
 }
 
+namespace {
+
+// How far the glow of a lamp at `level` (1 .. 6) reaches from the glass
+// centre, across and up. It grows level by level but always fades out before
+// the picture's outer two rows and columns: a glow cut off by the picture's
+// edge would end in a hard straight line on a white bench.
+struct LampGlowReach {
+    double x, y;
+};
+LampGlowReach lamp_glow_reach(const Circle& g, int level, int width) {
+    constexpr double edge_room = 2;  // the outer two rows and columns stay clear
+    const double up = g.cy - edge_room;
+    const double across = std::min(g.cx, width - g.cx) - edge_room;
+    return {std::min(g.r + 6 + 4.0 * level, across), std::min(g.r + 8 + 1.2 * level, up)};
+}
+
+}  // namespace
+
 QImage lamp(bool variable_resistance, int level) {
-    QImage img = blank(153, 113);
+    constexpr int W = 153, H = 113;
+    QImage img = blank(W, H);
     QPainter p;
     begin(p, img);
     const Circle g = lamp_glass(variable_resistance);
@@ -73,25 +93,27 @@ QImage lamp(bool variable_resistance, int level) {
     const double t = lit ? level / 6.0 : 0;
 
     // Glow round the glass, wider and stronger level by level.
+    QImage glow;
     if (lit) {
-        const double halo = g.r + 5 + 4.2 * level;
-        QRadialGradient rg(QPointF(g.cx, g.cy), halo);
-        rg.setColorAt(0, mix(QColor(255, 226, 150), QColor(255, 244, 120), t));
-        rg.setColorAt(g.r / halo, mix(QColor(255, 232, 170), QColor(255, 236, 110), t));
-        rg.setColorAt(1, QColor(255, 251, 232));
-        p.setPen(Qt::NoPen);
-        p.setBrush(rg);
-        p.drawEllipse(QPointF(g.cx, g.cy), halo, halo);
+        const LampGlowReach reach = lamp_glow_reach(g, level, W);
+        glow = glow_layer(W, H, {QPointF(g.cx, g.cy), g.r, reach.x, reach.y,
+                                 mix(QColor(255, 196, 80), QColor(255, 232, 90), t),
+                                 0.45 + 0.08 * level});
         if (level >= 3) {
-            // Short rays, as pupils draw a shining lamp.
+            // Short rays, as pupils draw a shining lamp, ending inside the glow.
             QPen ray(mix(QColor(255, 200, 80), QColor(255, 170, 20), t), 2.0, Qt::SolidLine,
                      Qt::RoundCap);
             p.setPen(ray);
             for (int k = 0; k < 12; ++k) {
                 const double a = k * 30 + 15;
                 if (a > 60 && a < 120) continue;  // not down over the holder
-                p.drawLine(polar(QPointF(g.cx, g.cy), g.r + 4, a),
-                           polar(QPointF(g.cx, g.cy), g.r + 4 + 1.6 * level, a));
+                const double c = std::cos(a * M_PI / 180), s = std::sin(a * M_PI / 180);
+                const double rim =
+                    1.0 / std::sqrt(c * c / (reach.x * reach.x) + s * s / (reach.y * reach.y));
+                const double from = g.r + 3;
+                const double to = std::min(from + 1.6 * level, rim - 4);
+                if (to - from < 1.5) continue;
+                p.drawLine(polar(QPointF(g.cx, g.cy), from, a), polar(QPointF(g.cx, g.cy), to, a));
             }
         }
     }
@@ -105,14 +127,15 @@ QImage lamp(bool variable_resistance, int level) {
     binding_post(p, QPointF(22, 96), Cap::Red, 8);
     binding_post(p, QPointF(128, 96), Cap::Black, 8);
     // Porcelain socket.
-    const QRectF socket(57, 68, 38, 19);
+    const QRectF socket(57, 72, 38, 17);
     fill_outlined(p, socket, 3, QBrush(cylinder_across_x(socket, QColor(236, 234, 226))), 1.3);
-    const QRectF socket_top(57, 64, 38, 8);
+    const QRectF socket_top(57, 68, 38, 8);
     ellipse_outlined(p, socket_top, QBrush(QColor(246, 245, 240)), 1.2);
 
     // The bulb's screw cap.
     const double neck_w = variable_resistance ? 18 : 24;
-    const QRectF cap(g.cx - neck_w / 2, g.cy + g.r - 6, neck_w, 68 - (g.cy + g.r - 6));
+    const double cap_top = g.cy + g.r - 6;
+    const QRectF cap(g.cx - neck_w / 2, cap_top, neck_w, socket_top.center().y() - cap_top);
     fill_outlined(p, cap, 2, QBrush(cylinder_across_x(cap, ink::brass)), 1.2);
     p.setPen(QPen(darker(ink::brass, 0.4), 1.1));
     for (double y = cap.top() + 4; y < cap.bottom() - 1; y += 3.2)
@@ -206,7 +229,7 @@ QImage lamp(bool variable_resistance, int level) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(g.cx - g.r + 5, g.cy - g.r + 5, 2 * g.r - 10, 2 * g.r - 10), 110 * 16, 50 * 16);
     p.end();
-    return keyed(img);
+    return lit ? keyed_in_glow(img, glow) : keyed(img);
 }
 
 // ---- resistor --------------------------------------------------------------------------
@@ -476,15 +499,9 @@ QImage led(int colour, int orientation, bool lit) {
     // Leads: the long one is the anode.
     const double anode_x = orientation == 0 ? 42 : 60;
     const double cathode_x = orientation == 0 ? 58 : 43;
-    if (lit) {
-        QRadialGradient halo(QPointF(cx, 62), 48);
-        halo.setColorAt(0, lighter(hue, 0.25));
-        halo.setColorAt(0.45, lighter(hue, 0.55));
-        halo.setColorAt(1, lighter(hue, 0.93));
-        p.setPen(Qt::NoPen);
-        p.setBrush(halo);
-        p.drawEllipse(QPointF(cx, 62), 48, 48);
-    }
+    // The light round the dome fades out well inside the picture's edges.
+    QImage glow;
+    if (lit) glow = glow_layer(100, 158, {QPointF(cx, 62), 16, 44, 44, lighter(hue, 0.2), 0.8});
     auto leg = [&](double x, double bottom) {
         const QRectF r(x - 1.6, 98, 3.2, bottom - 98);
         p.setPen(QPen(QColor(100, 104, 112), 0.8));
@@ -543,7 +560,7 @@ QImage led(int colour, int orientation, bool lit) {
     p.drawArc(QRectF(cx - 12, 44, 24, 24), 110 * 16, 60 * 16);
     p.drawLine(QPointF(cx - 11, 60), QPointF(cx - 11, 84));
     p.end();
-    return keyed(img);
+    return lit ? keyed_in_glow(img, glow) : keyed(img);
 }
 
 // ---- resistance box --------------------------------------------------------------------------

@@ -52,6 +52,67 @@ QImage keyed(const QImage& drawing, QRgb key) {
     return out;
 }
 
+QImage glow_layer(int w, int h, const Glow& glow) {
+    QImage out = blank(w, h);
+    const double cx = glow.centre.x(), cy = glow.centre.y();
+    const double strength = std::clamp(glow.strength, 0.0, 1.0);
+    for (int y = 0; y < h; ++y) {
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::hypot(dx, dy);
+            double a = strength;
+            if (d > glow.inner) {
+                // Distance from the centre to the outer ellipse in this direction.
+                const double c = d > 0 ? dx / d : 1, s = d > 0 ? dy / d : 0;
+                const double rim = 1.0 / std::sqrt(c * c / (glow.outer_x * glow.outer_x) +
+                                                   s * s / (glow.outer_y * glow.outer_y));
+                if (d >= rim) continue;
+                // Falls off quickly near the source and runs out flat, so
+                // the glow has no visible rim.
+                const double u = (d - glow.inner) / std::max(1e-9, rim - glow.inner);
+                a *= (1 - u) * (1 - u) * (1 + u);
+            }
+            const int alpha = static_cast<int>(std::lround(a * 255));
+            o[x] = qRgba(glow.colour.red() * alpha / 255, glow.colour.green() * alpha / 255,
+                         glow.colour.blue() * alpha / 255, alpha);
+        }
+    }
+    return out;
+}
+
+QImage keyed_in_glow(const QImage& drawing, const QImage& glow) {
+    const QImage obj = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage both = glow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&both);
+        p.drawImage(0, 0, obj);
+    }
+    const QImage lit = keyed(both);
+    const QImage light = glow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(obj.size(), QImage::Format_RGB32);
+    const QRgb key = qRgb(255, 255, 255);
+    for (int y = 0; y < obj.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(obj.constScanLine(y));
+        const QRgb* g = reinterpret_cast<const QRgb*>(light.constScanLine(y));
+        const QRgb* l = reinterpret_cast<const QRgb*>(lit.constScanLine(y));
+        QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < obj.width(); ++x) {
+            if (qAlpha(in[x]) >= 128) {
+                o[x] = l[x];
+                continue;
+            }
+            // The glow alone, over white (premultiplied: add the uncovered white).
+            const int clear = 255 - qAlpha(g[x]);
+            const int r = std::min(255, qRed(g[x]) + clear);
+            const int gr = std::min(255, qGreen(g[x]) + clear);
+            const int b = std::min(255, qBlue(g[x]) + clear);
+            o[x] = std::min({r, gr, b}) >= 255 - GLOW_SNAP ? key : qRgb(r, gr, b);
+        }
+    }
+    return out;
+}
+
 QImage flattened(const QImage& drawing, const QColor& background) {
     QImage out(drawing.size(), QImage::Format_RGB32);
     out.fill(background);

@@ -51,6 +51,29 @@ void begin(QPainter& p, QImage& img);
 // background is ever transparent.
 QImage keyed(const QImage& drawing, QRgb key = qRgb(255, 255, 255));
 
+// A soft glow round a light source, as a layer of its own: `colour` at
+// `strength` (opacity 0 .. 1) within `inner` of the centre, then fading
+// smoothly to nothing on an ellipse of half-axes `outer_x`, `outer_y`.
+struct Glow {
+    QPointF centre;
+    double inner;
+    double outer_x, outer_y;
+    QColor colour;
+    double strength;
+};
+QImage glow_layer(int w, int h, const Glow& glow);
+
+// Glow pixels that would come out within this much of white in every channel
+// become the key: the glow's faintest ring merges into the white work area
+// instead of leaving a near-white ring round it.
+inline constexpr int GLOW_SNAP = 6;
+
+// Keys a drawing that stands in a glow, on white. Where the drawing covers at
+// least half a pixel it is keyed as `keyed` does (over the glow, so its edges
+// blend into the light); elsewhere the glow is laid over white and snaps to
+// the key where it has faded to within GLOW_SNAP of it.
+QImage keyed_in_glow(const QImage& drawing, const QImage& glow);
+
 // Flattens a drawing over a solid background (for pictures drawn opaque).
 QImage flattened(const QImage& drawing, const QColor& background);
 

@@ -306,7 +306,7 @@ QImage flame() {
     outer.setColorAt(0, QColor(255, 150, 30));
     outer.setColorAt(1, QColor(214, 40, 20));
     p.setBrush(outer);
-    p.drawPath(tongue(17.5, 56.5, 17, 56, -3));
+    p.drawPath(tongue(17.5, 56.5, 17, 53.5, -3));  // the tip stays clear of the top edge
     p.setBrush(QColor(230, 70, 24));
     p.drawPath(tongue(26, 56, 8, 30, 5));
     p.drawPath(tongue(8, 56, 7, 26, -4));
