@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
@@ -264,6 +266,90 @@ TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
     EXPECT_EQ(to_std_string(control<QLabel>("电压标签小")->text()), "电压(Ⅴ)：");
 }
 
+// The controls of a settings page that are too low for their text or lie
+// partly outside the page. A control inside a scroll area only has to be
+// tall enough for all of its text (the area scrolls it into view).
+std::string squeezed_controls(SettingsPanel* panel) {
+    std::string faults;
+    QWidget* page = panel->currentWidget();
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+            continue;
+        bool inner = false, scrolled = false;
+        for (QWidget* a = w->parentWidget(); a && a != page; a = a->parentWidget()) {
+            if (qobject_cast<QAbstractSpinBox*>(a) || qobject_cast<QComboBox*>(a)) inner = true;
+            if (qobject_cast<QAbstractScrollArea*>(a)) scrolled = true;
+        }
+        if (inner) continue;
+        const QString name = w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className())
+                                                       : w->objectName();
+        const int need = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+        if (w->height() < need)
+            faults += to_std_string(name) + " " + std::to_string(w->height()) + "<" + std::to_string(need) + "; ";
+        const QRect on_page(w->mapTo(page, QPoint(0, 0)), w->size());
+        if (!scrolled && !page->rect().contains(on_page)) faults += to_std_string(name) + " outside; ";
+    }
+    return faults;
+}
+
+TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
+    // The component with the longest help text.
+    std::string longest;
+    qsizetype longest_length = -1;
+    for (const std::string& kind : apparatus_component_box_entries()) {
+        if (kind == "注释" || kind == "箭头" || kind == "画笔") continue;
+        place(kind);
+        const qsizetype length = control<QLabel>("实物元件说明标签小")->text().size();
+        if (length > longest_length) {
+            longest_length = length;
+            longest = kind;
+        }
+    }
+    place(longest);
+    window->set_colour_bar_bitmap(vt::pictures().colour_bar_bitmap);
+
+    struct Size {
+        int width, height;
+        const char* panel;
+    };
+    window->show();
+    for (const Size& size : {Size{842, 621, "实物选择夹小"}, Size{1100, 700, "实物选择夹大"},
+                             Size{1360, 890, "实物选择夹大"}}) {
+        window->resize(size.width, size.height);
+        auto* panel = control<SettingsPanel>(size.panel);
+        for (int page = 3; page >= 0; --page) {
+            window->set_settings_page(page);
+            QApplication::processEvents();
+            ASSERT_TRUE(panel->isVisible()) << size.panel;
+            EXPECT_EQ(squeezed_controls(panel), "") << size.width << "x" << size.height << " page " << page;
+        }
+        // The help text shows at least two lines and scrolls to the rest.
+        auto* help = control<QLabel>(std::string("实物元件说明标签") + panel->suffix().toStdString());
+        QScrollArea* area = panel->help_area;
+        ASSERT_EQ(help->parentWidget(), area->viewport());
+        EXPECT_GE(area->viewport()->height(), 2 * help->fontMetrics().lineSpacing()) << size.width;
+        EXPECT_GE(help->height(), help->heightForWidth(area->viewport()->width())) << size.width;
+    }
+
+    // On the narrow panel the wheel over the text scrolls it.
+    window->resize(842, 621);
+    window->set_settings_page(0);
+    QApplication::processEvents();
+    auto* help = control<QLabel>("实物元件说明标签小");
+    QScrollBar* bar = control<SettingsPanel>("实物选择夹小")->help_area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QWheelEvent wheel(QPointF(10, 10), help->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(help, &wheel);
+    EXPECT_GT(bar->value(), 0);
+    // The next component's help starts at its top.
+    place(longest);
+    EXPECT_EQ(bar->value(), 0);
+    window->hide();
+}
+
 TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
     const int index = place("电阻");
     auto resistance = [&] { return state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance; };
@@ -410,7 +496,8 @@ TEST_F(ApparatusWindowTest, HintBoxDoubleClickHidesCircuitHints) {
 }
 
 TEST_F(ApparatusWindowTest, MovingOntoPanelControlsCancelsTheCanvasGesture) {
-    for (const char* name : {"名称标签小", "额流标签大", "元件设置分组框小", "实物_选择", "工具箱顶标签", "实物工具条"}) {
+    for (const char* name : {"名称标签小", "额流标签大", "元件设置分组框小", "实物元件说明标签小", "实物_选择",
+                             "工具箱顶标签", "实物工具条"}) {
         const int before = cancels;
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "apparatus/window/main_window.h"
 #include "apparatus/window/parameter_dialog.h"
@@ -76,6 +78,8 @@ void ApparatusWindow::fill_panel_from_component(int index) {
             p->field_edits[k]->setStyleSheet(QString());
         }
         p->help_text->setText(to_qstring(content.help));
+        // Another component's help is read from its beginning.
+        p->help_area->verticalScrollBar()->setValue(0);
         p->question_box->set_image(question_box_picture(c.params_hidden != 0));
         p->question_box->setToolTip(QStringLiteral("√：显示元件参数；？：隐藏元件参数。双击可切换。"));
         p->field_edits[static_cast<std::size_t>(PanelField::Resistance)]->setToolTip(

@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -94,6 +97,22 @@ SettingsPanel::SettingsPanel(bool large, QWidget* parent) : QTabWidget(parent), 
     setCurrentIndex(0);
 }
 
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == help_text && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(help_area->verticalScrollBar(), event);
+        return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+// The colour strip takes the whole width of a narrow page: its side margins
+// are one pixel, so the strip sits in the middle instead of running into the
+// frame on one side.
+void SettingsPanel::set_page_margins(QLayout* page_layout) const {
+    const int side = large_ ? 2 : 1;
+    page_layout->setContentsMargins(side, 2, side, 2);
+}
+
 QString SettingsPanel::suffix() const { return large_ ? QStringLiteral("大") : QStringLiteral("小"); }
 
 QString SettingsPanel::named(const char* base) const { return QString::fromUtf8(base) + suffix(); }
@@ -101,7 +120,7 @@ QString SettingsPanel::named(const char* base) const { return QString::fromUtf8(
 void SettingsPanel::build_component_page() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(2, 2, 2, 2);
+    set_page_margins(outer);
     outer->setSpacing(3);
 
     component_group = new QGroupBox(page);
@@ -119,7 +138,7 @@ void SettingsPanel::build_component_page() {
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(large_ ? 5 : 1);
+    grid->setVerticalSpacing(large_ ? 5 : 0);
     for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
         auto* label = new QLabel(qs(default_field_captions()[static_cast<std::size_t>(i)]), component_group);
         label->setObjectName(named(FIELD_LABEL_NAMES[i]));
@@ -137,6 +156,8 @@ void SettingsPanel::build_component_page() {
             grid->addWidget(label, i, 0);
             grid->addWidget(edit, i, 1);
         } else {
+            // Each caption sits on its box; a gap above it parts the rows.
+            if (i > 0) label->setContentsMargins(0, 3, 0, 0);
             grid->addWidget(label, 2 * i, 0);
             grid->addWidget(edit, 2 * i + 1, 0);
         }
@@ -157,14 +178,31 @@ void SettingsPanel::build_component_page() {
     help_row->addWidget(question_box);
     box->addLayout(help_row);
 
-    help_text = new QLabel(component_group);
+    // The help text takes what the value rows leave and scrolls when it is
+    // longer; the rows above always keep their own height.
+    help_area = new QScrollArea(component_group);
+    help_area->setFrameShape(QFrame::NoFrame);
+    help_area->setWidgetResizable(true);
+    help_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    help_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    help_area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    cancels_on_move(help_area->verticalScrollBar());
+    help_text = new QLabel;
     help_text->setObjectName(named("实物元件说明标签"));
     help_text->setWordWrap(true);
     help_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     help_text->setTextFormat(Qt::PlainText);
-    help_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    help_text->setContentsMargins(0, 0, 2, 0);
     cancels_on_move(help_text);
-    box->addWidget(help_text, 1);
+    // The label keeps its mouse events to itself (a move over it ends a
+    // pending gesture once), so the wheel over it is handed to the scroll bar.
+    help_text->installEventFilter(this);
+    help_area->setWidget(help_text);
+    // The text lies on the group box's own background, as the rows above do.
+    help_text->setAutoFillBackground(false);
+    help_area->viewport()->setAutoFillBackground(false);
+    help_area->setMinimumHeight(2 * help_text->fontMetrics().lineSpacing());
+    box->addWidget(help_area, 1);
 
     outer->addWidget(component_group, 1);
     component_colour_bar = new ColourBar(page);
@@ -176,7 +214,7 @@ void SettingsPanel::build_component_page() {
 void SettingsPanel::build_annotation_page() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(2, 2, 2, 2);
+    set_page_margins(outer);
     annotation_group = new QGroupBox(QStringLiteral("注释文字"), page);
     annotation_group->setObjectName(named("实物注释分组框"));
     auto* grid = new QGridLayout(annotation_group);
@@ -244,7 +282,7 @@ void SettingsPanel::build_annotation_page() {
 void SettingsPanel::build_arrow_page() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(2, 2, 2, 2);
+    set_page_margins(outer);
     arrow_group = new QGroupBox(QStringLiteral("箭头"), page);
     arrow_group->setObjectName(named("实物箭头分组框"));
     auto* grid = new QGridLayout(arrow_group);
@@ -288,7 +326,7 @@ void SettingsPanel::build_arrow_page() {
 void SettingsPanel::build_pen_page() {
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(2, 2, 2, 2);
+    set_page_margins(outer);
     pen_group = new QGroupBox(QStringLiteral("画笔"), page);
     pen_group->setObjectName(named("实物画笔分组框"));
     auto* grid = new QGridLayout(pen_group);

@@ -15,7 +15,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
+class QScrollArea;
 class QSpinBox;
 
 namespace vt {
@@ -82,6 +84,9 @@ public:
     std::array<QLineEdit*, PANEL_FIELD_COUNT> field_edits{};
     QLabel* help_title = nullptr;                  // 元件说明标题标签
     QLabel* help_text = nullptr;                   // 实物元件说明标签
+    // Holds help_text: a long help text scrolls instead of squeezing the value
+    // rows above it.
+    QScrollArea* help_area = nullptr;
     PictureBox* question_box = nullptr;            // 实物问对框
     ColourBar* component_colour_bar = nullptr;     // 实物元件彩条框
 
@@ -115,12 +120,16 @@ public:
     // Arrow preview extent: 48 on the small panel, 90 on the large one.
     int arrow_preview_extent() const { return large_ ? 90 : 48; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build_component_page();
     void build_annotation_page();
     void build_arrow_page();
     void build_pen_page();
     QString named(const char* base) const;
+    void set_page_margins(QLayout* page_layout) const;
 
     bool large_;
 };
