@@ -20,7 +20,6 @@ constexpr std::array<std::string_view, 10> kCommands{
     CMD_RATED_CURRENT, CMD_CONTACT,       CMD_WIRE_LENGTH, CMD_WIRE_DIAMETER,       CMD_WIRE_METAL,
 };
 
-constexpr std::string_view kNotApplicable = "当前元件没有这项参数。";
 constexpr std::string_view kCellsFixed =
     "干电池和蓄电池的电压和内阻由电池节数决定，只有高能电池可以修改。";
 
@@ -29,6 +28,13 @@ bool is_apparatus(LabType lab) { return lab == LabType::Apparatus; }
 EditResult refuse(std::string message) {
     EditResult r;
     r.message = std::move(message);
+    return r;
+}
+
+// An accepted edit; apply_quantity fills in what changed.
+EditResult accepted() {
+    EditResult r;
+    r.ok = true;
     return r;
 }
 
@@ -114,11 +120,8 @@ EditResult apply_label(std::string_view text, Component& c) {
     std::string message;
     auto label = clean_user_label(text, message);
     if (!label) return refuse(message);
-    EditResult r;
-    r.ok = true;
-    r.changed = (*label != c.label);
     set_component_label(c, *label);
-    return r;
+    return accepted();
 }
 
 EditResult apply_resistance(std::string_view text, Component& c) {
@@ -151,9 +154,7 @@ EditResult apply_resistance(std::string_view text, Component& c) {
         if (!v) return refuse(positive_range_message("电阻值", dev::RESISTANCE_MAX, "Ω"));
         c.resistance = *v;
     }
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_voltage(std::string_view text, Component& c) {
@@ -161,9 +162,7 @@ EditResult apply_voltage(std::string_view text, Component& c) {
     auto v = number_in(text, 0, false, dev::HIGH_ENERGY_EMF_MAX);
     if (!v) return refuse(closed_range_message("电压", 0, dev::HIGH_ENERGY_EMF_MAX, "V"));
     c.value_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 // A lamp's rating. The plain lamp's resistance follows its ratings; the
@@ -175,9 +174,7 @@ EditResult apply_rating(bool voltage, std::string_view text, Component& c) {
     if (!v) return refuse(positive_range_message(voltage ? "额定电压" : "额定电流", max, voltage ? "V" : "A"));
     if (c.kind == "变阻器") {
         c.rated_current = *v;
-        EditResult r;
-        r.ok = true;
-        return r;
+        return accepted();
     }
     const double u = voltage ? *v : c.rated_voltage;
     const double i = voltage ? c.rated_current : *v;
@@ -186,18 +183,14 @@ EditResult apply_rating(bool voltage, std::string_view text, Component& c) {
     (voltage ? c.rated_voltage : c.rated_current) = *v;
     c.rated_power = u * i;
     if (c.kind == "电灯" && i > 0) c.resistance = round_significant(u / i, 3);
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_slider(std::string_view text, Component& c) {
     auto v = whole_number(text);
     if (!v || *v < 0 || *v > 100) return refuse("触点位置必须是0～100之间的整数。");
     c.state_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_wire_length(std::string_view text, Component& c) {
@@ -219,8 +212,7 @@ EditResult apply_wire_length(std::string_view text, Component& c) {
     c.state_b = clip2;
     c.rated_voltage = length;
     c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), length, c.rated_current);
-    EditResult r;
-    r.ok = true;
+    EditResult r = accepted();
     r.clip1_shift = clip1 - old1;
     r.clip2_shift = clip2 - old2;
     return r;
@@ -233,9 +225,7 @@ EditResult apply_wire_diameter(std::string_view text, Component& c) {
                                            dev::TEST_STAND_DIAMETER_MAX, "mm"));
     c.rated_current = *v;
     c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), c.rated_voltage, c.rated_current);
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_wire_metal(std::string_view text, Component& c) {
@@ -259,9 +249,7 @@ EditResult apply_wire_metal(std::string_view text, Component& c) {
         return refuse("请输入导线材料：镍铬合金丝、铜镍合金丝、铁丝、铝丝、铜丝，或其编号1～5。");
     c.value_a = metal;
     c.resistance = metal_wire_resistance(metal, c.rated_voltage, c.rated_current);
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_supply_type_text(std::string_view text, Component& c) {
@@ -277,9 +265,7 @@ EditResult apply_supply_type_text(std::string_view text, Component& c) {
         return refuse("请输入电源类别：0 高能电池，1～4 为1～4节干电池，5～7 为1～3节蓄电池。");
     // Choosing the type it already is keeps the values the user set.
     if (type != c.state_a) apply_supply_type(c, type);
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 // Picks one of a few named states: each entry is (text, value); a digit typed
@@ -301,18 +287,14 @@ EditResult apply_polarity(std::string_view text, Component& c) {
     auto v = pick_state(text, {{"左", 0}, {"正极在左", 0}, {"右", 1}, {"正极在右", 1}}, {0, 1});
     if (!v) return refuse("请输入正极位置：“左”或“右”。");
     c.state_b = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_switch_state(std::string_view text, Component& c) {
     auto v = pick_state(text, {{"断开", 0}, {"闭合", 1}}, {0, 1});
     if (!v) return refuse("请输入开关状态：“断开”或“闭合”。");
     c.state_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_changeover(std::string_view text, Component& c) {
@@ -321,9 +303,7 @@ EditResult apply_changeover(std::string_view text, Component& c) {
                         {0, 1, 2, 3});
     if (!v) return refuse("请输入刀闸位置：左侧断开、左侧闭合、右侧断开或右侧闭合。");
     c.state_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_fault(std::string_view text, Component& c) {
@@ -333,9 +313,7 @@ EditResult apply_fault(std::string_view text, Component& c) {
     // A lamp that is lit is already "normal": leave its level to the analysis.
     const bool already_normal = (c.state_a != open && c.state_a >= 0);
     if (!(*v == 0 && already_normal)) c.state_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_diode_colour(std::string_view text, Component& c) {
@@ -344,18 +322,14 @@ EditResult apply_diode_colour(std::string_view text, Component& c) {
                         {0, 1, 2});
     if (!v) return refuse("请输入发光二极管的颜色：红色、黄色或蓝色。");
     c.value_a = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 EditResult apply_diode_orientation(std::string_view text, Component& c) {
     auto v = pick_state(text, {{"正极在左", 0}, {"左", 0}, {"正极在右", 1}, {"右", 1}}, {0, 1});
     if (!v) return refuse("请输入二极管正极的位置：“正极在左”或“正极在右”。");
     c.state_b = *v;
-    EditResult r;
-    r.ok = true;
-    return r;
+    return accepted();
 }
 
 // The quantity a dialog command edits on this component's kind.
@@ -472,7 +446,7 @@ EditResult apply_quantity(Quantity q, std::string_view text, Component& c, LabTy
         if (is_apparatus(lab) && c.kind == "电源" &&
             (q == Quantity::Voltage || q == Quantity::InternalResistance || q == Quantity::Resistance))
             return refuse(std::string(kCellsFixed));
-        return refuse(std::string(kNotApplicable));
+        return refuse(std::string(REFUSAL_NOT_APPLICABLE));
     }
     const Component before = c;
     EditResult r;

@@ -44,6 +44,9 @@ struct EditResult {
     int clip2_shift = 0;
 };
 
+// Refusal of an edit the component has no such value for.
+inline constexpr std::string_view REFUSAL_NOT_APPLICABLE = "当前元件没有这项参数。";
+
 // Whether a command applies to this component at all (the dialog is not
 // opened for one that does not).
 bool parameter_command_applies(std::string_view command, const Component& c, LabType lab);
