@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
+#include <utility>
 
 #include "catalogue/device_params.h"
 #include "catalogue/kinds.h"
@@ -34,14 +34,9 @@ int state_of_code(int code) {
     }
 }
 
-bool is_meter_kind(std::string_view kind) {
-    return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" ||
-           kind == "压表双";
-}
-
 void apparatus_defaults(Component& c, const DisplaySettings& display, const RandomSource& random) {
     const std::string& k = c.kind;
-    if (is_meter_kind(k)) {
+    if (is_apparatus_meter_kind(k)) {
         c.state_b = 1;
         c.value_a = dev::METER_REST_ANGLE;
         if (display.manual_zeroing == 1) c.value_a += pick(PLACED_METER_REST_OFFSETS, random);
@@ -230,7 +225,7 @@ double metal_wire_resistance(int metal, double length_cm, double diameter_mm) {
 }
 
 double test_stand_length_from_clips(int clip1, int clip2) {
-    const double gap = static_cast<double>((clip2 + 7) - (clip1 + 36));
+    const double gap = static_cast<double>(clip2 - clip1 - dev::TEST_STAND_CLIP_GAP);
     long tenths = std::lround(gap / dev::TEST_STAND_PX_PER_CM * 10.0);  // halves away from zero
     if (std::labs(tenths) % 10 == 9) tenths += 1;  // the text ends in ".9"
     return static_cast<double>(tenths) / 10.0;

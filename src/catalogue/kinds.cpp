@@ -185,6 +185,11 @@ std::span<const BoxEntry> component_box(LabType lab) {
     return {};
 }
 
+bool is_apparatus_meter_kind(std::string_view kind) {
+    return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" ||
+           kind == "压表双";
+}
+
 std::string_view supply_type_name(int type) {
     if (type < 0 || type >= static_cast<int>(kSupplyTypeNames.size())) return {};
     return kSupplyTypeNames[static_cast<std::size_t>(type)];

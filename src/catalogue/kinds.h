@@ -68,6 +68,10 @@ std::span<const BoxEntry> component_box(LabType lab);
 // Notice of the household lab when a second service entry of the same kind is placed.
 inline constexpr std::string_view HOUSEHOLD_SECOND_SUPPLY_REFUSAL = "家电电路图目前只支持一个电源。";
 
+// True for the five meter kinds of the apparatus lab: "流计单", "流表单", "流表双",
+// "压表单" and "压表双" (the multimeter is not one of them).
+bool is_apparatus_meter_kind(std::string_view kind);
+
 // Text names of the supply types, diode colours and test-stand metals.
 std::string_view supply_type_name(int type);          // "" outside 0..7
 std::string_view diode_colour_name(int colour);       // "" outside 0..2

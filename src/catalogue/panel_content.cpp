@@ -70,10 +70,6 @@ constexpr std::array<HelpEntry, 20> kHelp{{
      "右击烧瓶可显示或隐藏温度计的放大图。"},
 }};
 
-bool is_meter(std::string_view k) {
-    return k == "流计单" || k == "流表单" || k == "流表双" || k == "压表单" || k == "压表双";
-}
-
 bool is_voltmeter(std::string_view k) { return k == "压表单" || k == "压表双"; }
 
 // The category text of kinds whose category is not editable.
@@ -155,15 +151,13 @@ std::string_view apparatus_help_text(std::string_view kind) {
 
 std::string meter_range_description(const Component& c) {
     const std::string& k = c.kind;
-    if (k == "流表双") {
-        if (c.state_a == 1) return "0～0.6A";
-        if (c.state_a == 2) return "0～3A";
-        return "未接量程（按0～3A显示）";
-    }
-    if (k == "压表双") {
-        if (c.state_a == 1) return "0～3V";
-        if (c.state_a == 2) return "0～15V";
-        return "未接量程（按0～15V显示）";
+    if (k == "流表双" || k == "压表双") {
+        const bool ammeter = k == "流表双";
+        const std::string scale =
+            "0～" + decimal_text(ammeter ? dev::dual_ammeter_full_scale(c.state_a)
+                                         : dev::dual_voltmeter_full_scale(c.state_a)) +
+            (ammeter ? "A" : "V");
+        return c.state_a == 1 || c.state_a == 2 ? scale : "未接量程（按" + scale + "显示）";
     }
     if (k == "流表单") return "0～" + decimal_text(c.rated_current) + "A";
     if (k == "压表单") return "0～" + decimal_text(c.rated_voltage) + "V";
@@ -177,7 +171,6 @@ std::string meter_range_description(const Component& c) {
 bool field_locked_when_wired(std::string_view kind, PanelField f) {
     if (kind == "电源") return f == PanelField::Category || f == PanelField::Contact;
     if (kind == "二极管") return f == PanelField::Contact;
-    if (is_meter(kind) || kind == "电阻") return f == PanelField::Category;
     return false;
 }
 
@@ -244,9 +237,7 @@ PanelContent panel_content(const Component& c, bool wired) {
     // Read-only texts and the captions that differ from the defaults.
     if (p.category.text.empty()) p.category.text = kind_caption(k);
     if (k == "电源") {
-        p.voltage.text = decimal_text(c.value_a);
         p.resistance.caption = "内阻(Ω)：";
-        p.resistance.text = decimal_text(c.resistance);
         p.contact.caption = "正极位置：";
     } else if (k == "开关") {
         p.contact.caption = "开关状态：";
@@ -261,7 +252,7 @@ PanelContent panel_content(const Component& c, bool wired) {
         p.contact.caption = "电阻状态：";
     } else if (k == "变阻器") {
         p.resistance.caption = "最大电阻(Ω)：";
-    } else if (is_meter(k)) {
+    } else if (is_apparatus_meter_kind(k)) {
         const bool volt = is_voltmeter(k);
         p.resistance.caption = "内阻(Ω)：";
         p.resistance.text = ohms_text(meter_resistance_now(c), volt);
@@ -300,7 +291,7 @@ EditResult apply_panel_field(PanelField f, std::string_view text, Component& c, 
     Quantity q{};
     EditResult r;
     if (!panel_field_quantity(c, f, q)) {
-        r.message = "当前元件没有这项参数。";
+        r.message = REFUSAL_NOT_APPLICABLE;
         return r;
     }
     if (wired && field_locked_when_wired(c.kind, f)) {

@@ -146,8 +146,14 @@ TEST(Panel, MetersShowRangeAndFullScaleReadOnly) {
     EXPECT_FALSE(apply_panel_field(PanelField::Resistance, "1", a, false).ok);
 
     Component v = make("压表双");
+    EXPECT_EQ(meter_range_description(v), "未接量程（按0～15V显示）");
+    v.state_a = 1;
+    EXPECT_EQ(meter_range_description(v), "0～3V");
     v.state_a = 2;
     EXPECT_EQ(meter_range_description(v), "0～15V");
+    a.state_a = 2;
+    EXPECT_EQ(meter_range_description(a), "0～3A");
+    EXPECT_EQ(meter_range_description(make("电阻")), "");
     EXPECT_EQ(panel_content(v, true).resistance.text, "15000");
     convert_meter_range_form(v, 0, nullptr);
     p = panel_content(v, false);
