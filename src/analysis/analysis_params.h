@@ -1,10 +1,7 @@
-// Device laws the circuit analysis applies that the catalogue's parameter table
-// (catalogue/device_params.h) does not hold: how bright a lamp glows and when
-// it burns out, and the multimeter's internal resistance on each range.
-//
-// NOTE: defined here by the analysis because the catalogue has no values for
-// them; if the catalogue takes them over, include its header instead and
-// delete these. docs/device-models.md gives the reasons for every value.
+// Device laws only the circuit analysis applies, beside the catalogue's
+// parameter table (catalogue/device_params.h): how bright a lamp glows and
+// when it burns out, and the multimeter's internal resistance on each range.
+// docs/device-models.md gives the reasons for every value.
 #pragma once
 
 #include "core/model.h"
@@ -23,8 +20,9 @@ namespace vt::device {
 //   above 1.5      7  burnt out: the filament breaks and the lamp is open
 // Each bound belongs to the lower band, with the analyses' tolerance of 1e-7.
 inline constexpr double LAMP_GLOW_RATIO = 0.1;
-inline constexpr double LAMP_LEVEL_BOUNDS[] = {0.3, 0.5, 0.7, 0.9, 1.1, 1.5};
 inline constexpr double LAMP_BURN_RATIO = 1.5;
+// Upper bounds of levels 1..6; above the last one the lamp burns out.
+inline constexpr double LAMP_LEVEL_BOUNDS[] = {0.3, 0.5, 0.7, 0.9, 1.1, LAMP_BURN_RATIO};
 
 inline constexpr int lamp_level(double voltage, double rated_voltage) {
     if (rated_voltage <= 0) return 0;
