@@ -185,7 +185,7 @@ void Canvas::resize(int width, int height, Colour fill) {
 // --- state -------------------------------------------------------------------
 
 void Canvas::set_pen(int width, Colour colour, PenStyle style) {
-    pen_width_ = std::max(1, width);
+    pen_width_ = std::clamp(width, 1, MAX_PEN_WIDTH);
     pen_colour_ = colour;
     pen_style_ = style;
     disc_spans_.clear();

@@ -43,6 +43,10 @@ CanvasFont canvas_font_from_spec(const FontSpec& spec);
 // The Qt font for a canvas font: pixel size at 96 dpi, no anti-aliasing.
 QFont qfont_from_canvas_font(const CanvasFont& font);
 
+// Widest pen the canvas draws, far beyond any the workbenches use; a stroke
+// width read from a damaged file cannot make a line cost more than this.
+inline constexpr int MAX_PEN_WIDTH = 256;
+
 class Canvas {
 public:
     Canvas() = default;
@@ -57,8 +61,9 @@ public:
     QImage& image() { return image_; }
 
     // --- state -----------------------------------------------------------
-    // Width 0 or 1 is the one-pixel pen. Styles other than solid repeat a
-    // dash pattern along the line (scaled by the width for wider pens).
+    // Width 0 or 1 is the one-pixel pen; widths above MAX_PEN_WIDTH draw as
+    // MAX_PEN_WIDTH. Styles other than solid repeat a dash pattern along the
+    // line (scaled by the width for wider pens).
     void set_pen(int width, Colour colour, PenStyle style = PenStyle::Solid);
     void set_pen_width(int width) { set_pen(width, pen_colour_, pen_style_); }
     void set_pen_colour(Colour colour) { pen_colour_ = colour; }

@@ -91,6 +91,19 @@ TEST_F(CanvasTest, ZeroLengthWideLineIsARoundDotOfThePenWidth) {
     EXPECT_EQ(dot.size(), 21u);
 }
 
+// Stroke widths come from experiment files: an absurd width in a damaged file
+// must not make the canvas build (and stamp) a disc billions of pixels across.
+TEST_F(CanvasTest, AbsurdPenWidthsAreCapped) {
+    canvas.set_pen(2000000000, BLACK);
+    EXPECT_EQ(canvas.pen_width(), MAX_PEN_WIDTH);
+    canvas.line(20, 20, 21, 20);
+    EXPECT_EQ(painted(canvas).size(), 40u * 40u);  // the capped disc still covers the canvas
+    canvas.set_pen(MAX_PEN_WIDTH, BLACK);
+    EXPECT_EQ(canvas.pen_width(), MAX_PEN_WIDTH);
+    canvas.set_pen(-5, BLACK);
+    EXPECT_EQ(canvas.pen_width(), 1);
+}
+
 TEST_F(CanvasTest, WideLinesCoverThePenWidthAndPaintRoundEnds) {
     canvas.set_pen(3, RED);
     canvas.line(10, 20, 30, 20);
