@@ -1,6 +1,6 @@
 #include "core/model.h"
 
-#include <cstdlib>
+#include <charconv>
 
 namespace vt {
 
@@ -18,8 +18,13 @@ std::string UndoRecord::get(const std::string& key) const {
     return {};
 }
 
+// 0 when the key is missing or its text does not start with a whole number
+// that fits an int (atoi would be undefined on an out-of-range number).
 int UndoRecord::get_int(const std::string& key) const {
-    return std::atoi(get(key).c_str());
+    const std::string text = get(key);
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() ? value : 0;
 }
 
 void UndoRecord::set(const std::string& key, std::string value) {

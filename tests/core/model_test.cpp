@@ -12,6 +12,19 @@ TEST(UndoRecordTest, KeysAreReplacedNotDuplicated) {
     EXPECT_EQ(r.entries.size(), 1u);
     EXPECT_EQ(r.get_int("当前实物元件号"), 5);
     EXPECT_EQ(r.get("右击电表名1"), "");
+    EXPECT_EQ(r.get_int("右击电表名1"), 0);
+}
+
+TEST(UndoRecordTest, NumbersThatDoNotFitReadAsZero) {
+    UndoRecord r;
+    const std::pair<const char*, int> cases[] = {
+        {"-3", -3}, {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999", 0},
+        {"-99999999999", 0}, {"abc", 0}, {"", 0},
+    };
+    for (const auto& [text, expected] : cases) {
+        r.set("当前表盘窗号", text);
+        EXPECT_EQ(r.get_int("当前表盘窗号"), expected) << text;
+    }
 }
 
 TEST(ColourTest, BgrOrder) {
