@@ -9,12 +9,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
+
+#include "platform/qt_text.h"
 
 namespace vt {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = std::numbers::pi;
 
 quint32 to_qrgb(Colour c) {
     return 0xFF000000u | (static_cast<quint32>(colour_red(c)) << 16) |
@@ -160,7 +163,7 @@ CanvasFont canvas_font_from_spec(const FontSpec& spec) {
 }
 
 QFont qfont_from_canvas_font(const CanvasFont& font) {
-    QFont f(QString::fromUtf8(font.face.data(), static_cast<qsizetype>(font.face.size())));
+    QFont f(to_qstring(font.face));
     const int points = font.size > 0 ? font.size : 9;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     f.setBold(font.bold);
@@ -475,7 +478,7 @@ void Canvas::polygon(const std::vector<Point>& points) {
 
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (image_.isNull() || text.empty()) return;
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = to_qstring(text);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -492,7 +495,7 @@ void Canvas::text_out(int x, int y, const std::string& text) {
 
 Point Canvas::text_extent(const std::string& text) const {
     const QFontMetrics fm(qfont_);
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = to_qstring(text);
     return {fm.horizontalAdvance(s), fm.height()};
 }
 

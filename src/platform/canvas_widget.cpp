@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt_text.h"
+#include "platform/windows.h"
 
 namespace vt {
 
@@ -97,7 +98,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasWidget::wheelEvent(QWheelEvent* event) {
     wheel_rest_ += event->angleDelta().y();
-    const int notches = wheel_rest_ / 120;
+    const int notches = wheel_notches(wheel_rest_);
     wheel_rest_ -= notches * 120;
     event->accept();
     if (notches == 0) return;

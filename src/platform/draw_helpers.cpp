@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/text.h"
 
@@ -113,7 +114,7 @@ std::vector<Point> arrow_polygon(int type, int head_length, int shaft_width, int
     if (len < 0.5) return {};
     const double ux = dx / len, uy = dy / len;  // along the shaft
     const double nx = -uy, ny = ux;             // across it
-    const double half_angle = (type == 1 ? 30.0 : 20.0) * 3.14159265358979323846 / 180.0;
+    const double half_angle = (type == 1 ? 30.0 : 20.0) * std::numbers::pi / 180.0;
     const double blade = std::max(1, head_length);
     const double back = blade * std::cos(half_angle);
     const double spread = blade * std::sin(half_angle);

@@ -61,6 +61,16 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return parts;
 }
 
+// The non-empty patterns of a ";"-separated list, as Qt texts.
+QStringList patterns_of(const std::string& list) {
+    QStringList patterns;
+    for (const std::string& p : split(list, ';')) {
+        const std::string t = trimmed(p);
+        if (!t.empty()) patterns << to_qstring(t);
+    }
+    return patterns;
+}
+
 // The extension of the first pattern of the filter ("*.aij" -> "aij").
 QString first_extension(const std::string& filter) {
     const std::vector<std::string> parts = split(filter, '|');
@@ -151,23 +161,14 @@ QString qt_file_filter(const std::string& filter) {
     const std::vector<std::string> parts = split(filter, '|');
     QStringList filters;
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const std::string& p : split(parts[i + 1], ';')) {
-            const std::string t = trimmed(p);
-            if (!t.empty()) patterns << to_qstring(t);
-        }
+        QStringList patterns = patterns_of(parts[i + 1]);
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
         filters << to_qstring(trimmed(parts[i])) + QStringLiteral(" (") + patterns.join(u' ') +
                        QStringLiteral(")");
     }
     if (filters.isEmpty() && !trimmed(filter).empty()) {
         // A bare pattern list without a description.
-        QStringList patterns;
-        for (const std::string& p : split(filter, ';')) {
-            const std::string t = trimmed(p);
-            if (!t.empty()) patterns << to_qstring(t);
-        }
-        return patterns.join(u' ');
+        return patterns_of(filter).join(u' ');
     }
     return filters.join(QStringLiteral(";;"));
 }

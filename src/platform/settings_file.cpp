@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "platform/qt_text.h"
 #include "platform/services.h"
 
 namespace vt {
@@ -17,10 +18,6 @@ namespace {
 
 // Larger files are not ours.
 constexpr qint64 MAX_SETTINGS_BYTES = 1 << 20;
-
-QString qpath(const std::string& path) {
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-}
 
 std::string trim(const std::string& s) {
     const char* ws = " \t\r\n";
@@ -44,7 +41,7 @@ bool same_name(const std::string& a, const std::string& b) {
 // The file's lines as UTF-8, or nullopt when the file is missing or damaged.
 std::optional<std::vector<std::string>> load_lines(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    QFile file(qpath(path));
+    QFile file(to_qstring(path));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.size() > MAX_SETTINGS_BYTES) return std::nullopt;
     const QByteArray bytes = file.readAll();
@@ -169,7 +166,7 @@ bool SettingsFile::write(const std::string& section, const std::string& key,
     }
     const std::string bytes = utf8_to_gbk_lossy(text);
 
-    const QString qp = qpath(path_);
+    const QString qp = to_qstring(path_);
     QDir().mkpath(QFileInfo(qp).absolutePath());
     QSaveFile file(qp);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -182,9 +179,10 @@ bool SettingsFile::write(const std::string& section, const std::string& key,
 
 std::string settings_file_path(const std::string& program_folder,
                                const std::string& application_data_folder) {
-    const QString portable = QDir(qpath(program_folder)).filePath(QStringLiteral("设置信息.ifo"));
-    if (!program_folder.empty() && QFileInfo(portable).isFile()) return portable.toStdString();
-    return QDir(qpath(application_data_folder)).filePath(QStringLiteral("sysconfig.data")).toStdString();
+    const QString portable = QDir(to_qstring(program_folder)).filePath(QStringLiteral("设置信息.ifo"));
+    if (!program_folder.empty() && QFileInfo(portable).isFile()) return to_std_string(portable);
+    return to_std_string(
+        QDir(to_qstring(application_data_folder)).filePath(QStringLiteral("sysconfig.data")));
 }
 
 std::string settings_file_path() {
