@@ -52,10 +52,8 @@ ProgramSettings read_display_settings(const SettingLookup& lookup) {
     ProgramSettings s;
     DisplaySettings& d = s.display;
 
-    std::string labels = get(lookup, KEY_LABEL_DISPLAY, LABELS_ALL_SHOWN);
-    d.label_display = std::string(labels == LABELS_SOURCES_HIDDEN || labels == LABELS_ALL_HIDDEN
-                                      ? labels
-                                      : std::string(LABELS_ALL_SHOWN));
+    // An unknown choice reads as the one the menu writes for it.
+    d.label_display = label_display_setting_text(get(lookup, KEY_LABEL_DISPLAY, LABELS_ALL_SHOWN));
     d.large_labels = get(lookup, KEY_LARGE_LABELS, "X") == "D" ? 1 : 0;
 
     const std::string wire = get(lookup, KEY_WIRE_WIDTH, "");
