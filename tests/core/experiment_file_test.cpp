@@ -118,10 +118,13 @@ TEST(ExperimentFileTest, RefusesWhatIsNotAWholeFileOfThisKey) {
         Bytes noise(static_cast<std::size_t>(rng() % 300));
         for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
         EXPECT_FALSE(decipher_experiment(noise, DEFAULT_CIPHER_KEY, &err));
-        EXPECT_EQ(err, noise.empty() ? DecipherError::NotExperimentFile : err);
-        // Random bytes behind a valid header.
+        EXPECT_EQ(err, DecipherError::NotExperimentFile);
+        // Random bytes behind a valid header: too short, or refused by padding,
+        // marker or checksum.
         noise.insert(noise.begin(), file->begin(), file->begin() + 8);
-        EXPECT_FALSE(decipher_experiment(noise, DEFAULT_CIPHER_KEY));
+        EXPECT_FALSE(decipher_experiment(noise, DEFAULT_CIPHER_KEY, &err));
+        EXPECT_TRUE(err == DecipherError::Truncated || err == DecipherError::WrongKeyOrDamaged)
+            << static_cast<int>(err);
     }
     const std::string plain_text = "VLT|1|1‖";
     EXPECT_FALSE(decipher_experiment(Bytes(plain_text.begin(), plain_text.end()), DEFAULT_CIPHER_KEY, &err));

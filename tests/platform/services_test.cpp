@@ -97,7 +97,9 @@ TEST_F(ServicesTest, RandomWholeNumbersCoverTheClosedRange) {
     EXPECT_EQ(random_int(5, 5), 5);
     const int swapped = random_int(3, 1);
     EXPECT_TRUE(swapped >= 1 && swapped <= 3);
-    EXPECT_LE(random_int(INT_MAX - 1, INT_MAX), INT_MAX);
+    // The top of the int range does not overflow the bound.
+    for (int i = 0; i < 50; ++i) EXPECT_GE(random_int(INT_MAX, INT_MAX - 1), INT_MAX - 1);
+    EXPECT_EQ(random_int(INT_MIN, INT_MIN), INT_MIN);
 
     set_random_hook([](int low, int high) { return low * 100 + high; });
     EXPECT_EQ(random_int(8, 1), 108);
