@@ -18,22 +18,15 @@
 #include "core/undo.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "apparatus/test_app.h"
 
 namespace vt {
 namespace {
 
-void ensure_app_test_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_app_test_app();
+        ensure_test_app();
         ASSERT_TRUE(dir.isValid());
         app = std::make_unique<Application>(path("settings.data"));
         set_message_box_hook([this](const MessageBoxRequest& r) {

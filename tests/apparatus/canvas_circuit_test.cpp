@@ -9,7 +9,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "render_test_pictures.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt::testing_support {
 namespace {
@@ -26,7 +26,7 @@ constexpr Point AMMETER_COMMON{505, 429}, AMMETER_LOW{550, 429};
 class CanvasCircuit : public CanvasFixture {
 protected:
     void SetUp() override {
-        testpics::ensure_test_app();
+        ensure_test_app();
         static const PictureSet shared = testpics::make();
         pictures = &shared;
         back.resize(621, 502);

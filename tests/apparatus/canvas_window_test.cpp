@@ -12,7 +12,7 @@
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class CanvasWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        testpics::ensure_test_app();
+        ensure_test_app();
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return BoxAnswer::Ok;

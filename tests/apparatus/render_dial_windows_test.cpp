@@ -12,7 +12,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
@@ -22,7 +22,7 @@ using namespace testpics;
 class RenderDialWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        testpics::ensure_test_app();
+        ensure_test_app();
         static const PictureSet shared = testpics::make();
         for (int i = 1; i <= 3; ++i) {
             Component m;

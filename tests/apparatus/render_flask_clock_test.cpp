@@ -11,7 +11,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
 #include "platform/services.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
@@ -20,7 +20,7 @@ constexpr Colour DIGITS = rgb(96, 96, 96);
 constexpr int W = 840;
 
 void ensure_app() {
-    testpics::ensure_test_app();
+    ensure_test_app();
     install_font_substitutions();  // as the application does at start-up
 }
 

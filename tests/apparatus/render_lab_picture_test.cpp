@@ -11,7 +11,7 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
@@ -26,7 +26,7 @@ Point terminal(const Component& c, const std::string& mark, int part = -1) {
 
 class RenderLabPicture : public ::testing::Test {
 protected:
-    void SetUp() override { testpics::ensure_test_app(); }
+    void SetUp() override { ensure_test_app(); }
 
     Component& place(const std::string& kind, int x, int y) {
         const RandomSource random = [](int lo, int) { return lo; };

@@ -6,7 +6,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "render_test_pictures.h"
-#include "render_test_app.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
@@ -18,7 +18,7 @@ constexpr Colour WHITE = rgb(255, 255, 255);
 class RenderRedraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        testpics::ensure_test_app();
+        ensure_test_app();
         static const PictureSet shared = testpics::make();
         pics = &shared;
         back.resize(900, 700);

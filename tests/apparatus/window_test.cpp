@@ -28,22 +28,15 @@
 #include "catalogue/defaults.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "test_app.h"
 
 namespace vt {
 namespace {
 
-void ensure_window_test_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class ApparatusWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_window_test_app();
+        ensure_test_app();
         window = std::make_unique<ApparatusWindow>(state);
         window->hooks.write_setting = [this](const std::string& k, const std::string& v) {
             written[k] = v;
