@@ -35,12 +35,9 @@ namespace vt {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
-
 // Text of the hint box: the program keeps "\r\n" line breaks.
 QString hint_display_text(const std::string& text) {
-    QString t = qs(text);
+    QString t = to_qstring(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
@@ -826,8 +823,8 @@ void ApparatusWindow::refresh_component_box() {
             b->hide();
             continue;
         }
-        b->setText(qs(apparatus_box_caption(entries[entry])));
-        b->setToolTip(qs(apparatus_box_caption(entries[entry])));
+        b->setText(to_qstring(apparatus_box_caption(entries[entry])));
+        b->setToolTip(to_qstring(apparatus_box_caption(entries[entry])));
         b->setIcon(entry < box_pictures_.size() && !box_pictures_[entry].isNull()
                        ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
                        : QIcon());
@@ -950,7 +947,7 @@ void ApparatusWindow::set_meter_zeroing_mode(int mode) {
 }
 
 QAction* ApparatusWindow::menu_action(const std::string& text) const {
-    const QString t = qs(text);
+    const QString t = to_qstring(text);
     for (QAction* a : menu_actions_)
         if (a->text() == t) return a;
     return nullptr;
@@ -998,7 +995,7 @@ void ApparatusWindow::sync_controls_with_state() {
         p->arrow_shaft->setMaximum(limit);
         p->arrow_shaft->setValue(std::clamp(lab.arrow.shaft_width, 1, limit));
         p->pen_width->setCurrentIndex(std::clamp(lab.pen_width, 1, 4) - 1);
-        const int style = p->pen_style->findText(qs(lab.pen_line_style));
+        const int style = p->pen_style->findText(to_qstring(lab.pen_line_style));
         p->pen_style->setCurrentIndex(style < 0 ? 0 : style);
     }
     syncing_ = false;
@@ -1086,20 +1083,20 @@ void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
     if (syncing_) return;
     ApparatusLab& lab = state_.apparatus;
     lab.pen_width = source->pen_width->currentIndex() + 1;
-    lab.pen_line_style = ss(source->pen_style->currentText());
+    lab.pen_line_style = to_std_string(source->pen_style->currentText());
     sync_controls_with_state();
 }
 
 void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     if (syncing_) return;
     CanvasFont f;
-    f.face = ss(source->font_face->currentText());
+    f.face = to_std_string(source->font_face->currentText());
     f.size = source->font_size->currentText().toInt();
     f.bold = source->font_bold->isChecked();
     f.italic = source->font_italic->isChecked();
     f.underline = source->font_underline->isChecked();
     annotation_editor_->setFont(qfont_from_canvas_font(f));
-    annotation_editor_->setProperty("canvasFontFace", qs(f.face));
+    annotation_editor_->setProperty("canvasFontFace", to_qstring(f.face));
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;

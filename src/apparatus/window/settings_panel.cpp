@@ -14,11 +14,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/qt_text.h"
+
 namespace vt {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Controls whose mouse-moved event ends a pending gesture of the work area.
 void cancels_on_move(QWidget* w) {
@@ -140,7 +140,7 @@ void SettingsPanel::build_component_page() {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(large_ ? 5 : 0);
     for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
-        auto* label = new QLabel(qs(default_field_captions()[static_cast<std::size_t>(i)]), component_group);
+        auto* label = new QLabel(to_qstring(default_field_captions()[static_cast<std::size_t>(i)]), component_group);
         label->setObjectName(named(FIELD_LABEL_NAMES[i]));
         if (static_cast<PanelField>(i) == PanelField::Resistance) {
             // The resistance caption ends a pending gesture on a right release.
