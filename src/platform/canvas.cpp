@@ -164,7 +164,7 @@ CanvasFont canvas_font_from_spec(const FontSpec& spec) {
 
 QFont qfont_from_canvas_font(const CanvasFont& font) {
     QFont f(to_qstring(font.face));
-    const int points = font.size > 0 ? font.size : 9;
+    const int points = font.size > 0 ? std::min(font.size, MAX_FONT_POINTS) : 9;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     f.setBold(font.bold);
     f.setItalic(font.italic);

@@ -46,6 +46,9 @@ QFont qfont_from_canvas_font(const CanvasFont& font);
 // Widest pen the canvas draws, far beyond any the workbenches use; a stroke
 // width read from a damaged file cannot make a line cost more than this.
 inline constexpr int MAX_PEN_WIDTH = 256;
+// Font sizes (points) above this draw at this size: sizes come from files too,
+// and a glyph millions of pixels high would exhaust memory.
+inline constexpr int MAX_FONT_POINTS = 500;
 
 class Canvas {
 public:

@@ -104,6 +104,21 @@ TEST_F(CanvasTest, AbsurdPenWidthsAreCapped) {
     EXPECT_EQ(canvas.pen_width(), 1);
 }
 
+TEST_F(CanvasTest, AbsurdFontSizesAreCapped) {
+    // A note's font size is read from files: a size of a billion points must
+    // draw as the largest size, not ask for a glyph a billion pixels high.
+    CanvasFont font;
+    font.face = "Arial";
+    font.size = MAX_FONT_POINTS;
+    canvas.set_font(font);
+    const Point largest = canvas.text_extent("W");
+    font.size = 1000000000;
+    canvas.set_font(font);
+    EXPECT_EQ(canvas.text_extent("W"), largest);
+    canvas.text_out(0, 0, "W");
+    EXPECT_GT(largest.y, 500);
+}
+
 TEST_F(CanvasTest, WideLinesCoverThePenWidthAndPaintRoundEnds) {
     canvas.set_pen(3, RED);
     canvas.line(10, 20, 30, 20);
