@@ -86,12 +86,8 @@ void collect_net_component_names(const NetList& nets, TextList& names) {
     }
 }
 
-namespace {
-
-// The record a composite name points at, or nullptr for a real element's name
-// and for a number that names no record.
-const PseudoComponent* composite_record(std::string_view name,
-                                        const std::vector<PseudoComponent>& table) {
+const PseudoComponent* find_pseudo_component(std::string_view name,
+                                             const std::vector<PseudoComponent>& table) {
     const std::string head = first_chars(name, 3);
     if (head != "拟组件" && head != "拟电源") return nullptr;
     const std::string rest(name.substr(head.size()));
@@ -100,15 +96,13 @@ const PseudoComponent* composite_record(std::string_view name,
     return &table[static_cast<std::size_t>(number) - 1];
 }
 
-}  // namespace
-
 double pseudo_component_width(std::string_view name, const std::vector<PseudoComponent>& table) {
-    const PseudoComponent* record = composite_record(name, table);
+    const PseudoComponent* record = find_pseudo_component(name, table);
     return record ? record->width : 1.0;
 }
 
 double pseudo_component_height(std::string_view name, const std::vector<PseudoComponent>& table) {
-    const PseudoComponent* record = composite_record(name, table);
+    const PseudoComponent* record = find_pseudo_component(name, table);
     return record ? record->height : 1.0;
 }
 

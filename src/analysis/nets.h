@@ -99,6 +99,11 @@ struct FloatingSubcircuit {
 // "拟电源", the number after those three characters (fraction dropped) selects
 // the table's record by its 1-based position. Any other name, and a number
 // that names no record, gives 1.0: one grid unit, the size of a real element.
+// The record a composite name selects by that number, nullptr for any other
+// name and for a number that names no record.
+const PseudoComponent* find_pseudo_component(std::string_view name,
+                                             const std::vector<PseudoComponent>& table);
+
 double pseudo_component_width(std::string_view name, const std::vector<PseudoComponent>& table);
 double pseudo_component_height(std::string_view name, const std::vector<PseudoComponent>& table);
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/text.h"
+#include "core/records.h"
 
 namespace vt {
 namespace {
@@ -115,20 +115,12 @@ void erase_nets(NetList& nets, std::vector<int> indices) {
     for (int n : indices) nets.erase(nets.begin() + n);
 }
 
+// A composite's own resistance, else that of the component of that name.
 double member_resistance(std::string_view part, const std::vector<PseudoComponent>& table,
                          const std::vector<Component>* components) {
-    const std::string head = first_chars(part, 3);
-    if (head == "拟组件" || head == "拟电源") {
-        const std::string rest(part.substr(head.size()));
-        const long number = std::strtol(rest.c_str(), nullptr, 10);
-        if (number >= 1 && number <= static_cast<long>(table.size()))
-            return table[static_cast<std::size_t>(number) - 1].resistance;
-        return 0;
-    }
-    if (components)
-        for (const Component& c : *components)
-            if (c.name == part) return c.resistance;
-    return 0;
+    if (const PseudoComponent* record = find_pseudo_component(part, table)) return record->resistance;
+    const int index = components ? find_record_by_name(*components, part) : 0;
+    return index > 0 ? (*components)[static_cast<std::size_t>(index) - 1].resistance : 0.0;
 }
 
 // Appends the composite record and answers its name.
