@@ -413,15 +413,12 @@ void add_component_branches(Work& w, const Component& c, int ci) {
                 e.kind = CircuitElement::Kind::VariableLamp;
                 e.a = up;
                 e.b = down;
-                // U = R0·I + k·I³ with k = (Un/In − R0)/In²: the catalogue's law
-                // R(I) = R0 + (Un/In − R0)(I/In)². A cold resistance is needed for
-                // the law to start from; a hot one below it would make the lamp's
-                // resistance fall with current, which no filament does.
+                // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
+                // for the law to start from; a hot one below it would make the
+                // lamp's resistance fall with current, which no filament does.
                 e.cold_resistance = std::max(c.resistance, 1e-6);
-                e.heating = c.rated_current > 0
-                                ? std::max(0.0, (c.rated_voltage / c.rated_current - e.cold_resistance) /
-                                                    (c.rated_current * c.rated_current))
-                                : 0.0;
+                e.heating = std::max(0.0, device::variable_lamp_heating(e.cold_resistance, c.rated_voltage,
+                                                                        c.rated_current));
                 add_element(w, e);
             }
             break;

@@ -71,12 +71,15 @@ inline constexpr double VARIABLE_LAMP_RATED_VOLTAGE = 2.5;
 inline constexpr double VARIABLE_LAMP_RATED_CURRENT = 0.3;
 inline constexpr double VARIABLE_LAMP_COLD_RESISTANCE = 2.0;  // R0, Ω
 
-inline double variable_lamp_resistance(double cold_r, double rated_u, double rated_i,
-                                       double current) {
-    if (rated_i <= 0) return cold_r;
-    const double hot_r = rated_u / rated_i;
-    const double ratio = current / rated_i;
-    return cold_r + (hot_r - cold_r) * ratio * ratio;
+// The law's coefficient k = (Uₙ/Iₙ − R0)/Iₙ², so that R(I) = R0 + k·I² and
+// U = R0·I + k·I³; 0 without a rated current.
+inline constexpr double variable_lamp_heating(double cold_r, double rated_u, double rated_i) {
+    return rated_i > 0 ? (rated_u / rated_i - cold_r) / (rated_i * rated_i) : 0.0;
+}
+
+inline constexpr double variable_lamp_resistance(double cold_r, double rated_u, double rated_i,
+                                                 double current) {
+    return cold_r + variable_lamp_heating(cold_r, rated_u, rated_i) * current * current;
 }
 
 // The current (same sign as the voltage) at which the lamp carries `voltage`:

@@ -364,6 +364,10 @@ TEST(DeviceLaws, VariableLampAndMeters) {
     namespace dev = vt::device;
     EXPECT_DOUBLE_EQ(dev::variable_lamp_resistance(2, 2.5, 0.3, 0), 2.0);
     EXPECT_NEAR(dev::variable_lamp_resistance(2, 2.5, 0.3, 0.3), 2.5 / 0.3, 1e-12);
+    // U = R0·I + k·I³: at the rated current k·In³ makes up the rest of the rated voltage.
+    EXPECT_NEAR(dev::variable_lamp_heating(2, 2.5, 0.3) * 0.3 * 0.3 * 0.3, 2.5 - 2 * 0.3, 1e-12);
+    EXPECT_EQ(dev::variable_lamp_heating(2, 2.5, 0), 0.0);
+    EXPECT_DOUBLE_EQ(dev::variable_lamp_resistance(2, 2.5, 0, 5), 2.0);
     EXPECT_NEAR(dev::variable_lamp_current(2, 2.5, 0.3, 2.5), 0.3, 1e-9);
     EXPECT_NEAR(dev::variable_lamp_current(2, 2.5, 0.3, -2.5), -0.3, 1e-9);
     const double i = dev::variable_lamp_current(2, 2.5, 0.3, 1.0);
