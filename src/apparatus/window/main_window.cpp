@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "apparatus/render/dial_zeroing.h"
 #include "apparatus/window/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
@@ -929,18 +930,8 @@ void ApparatusWindow::set_meter_zeroing_mode(int mode) {
         sync_controls_with_state();
         return;
     }
-    if (mode == 1) {
-        state_.display.manual_zeroing = 1;
-    } else {
-        for (Component& c : state_.apparatus.components) {
-            if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "流表双" || c.kind == "压表单" ||
-                c.kind == "压表双") {
-                c.value_a = 230.8;
-                c.state_b = 1;
-            }
-        }
-        state_.display.manual_zeroing = 0;
-    }
+    if (mode != 1) reset_meter_zeroing(state_.apparatus.components);
+    state_.display.manual_zeroing = mode == 1 ? 1 : 0;
     sync_controls_with_state();
     write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
     redraw_apparatus_lab(false);
