@@ -550,6 +550,39 @@ TEST_F(ApparatusWindowTest, BoardButtonsAnswerUntilTheirWindowsExist) {
     EXPECT_EQ(commits, before + 1);
 }
 
+// A meter's label heads its line of the hint: relabelling it by the panel or
+// by the dialog has the hint lines composed again; another component's label
+// only needs a plain redraw.
+TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
+    std::vector<bool> redraws;
+    window->hooks.redraw = [&](bool rebuild_hint) { redraws.push_back(rebuild_hint); };
+    struct Case {
+        const char* kind;
+        bool rebuild;
+    };
+    for (const Case& c : {Case{"流表双", true}, Case{"压表双", true}, Case{"流计单", true}, Case{"多用表", true},
+                          Case{"电阻", false}}) {
+        const int index = place(c.kind);
+        redraws.clear();
+        auto* edit = control<QLineEdit>("名称编辑框小");
+        edit->setText(QStringLiteral("X9"));
+        emit edit->editingFinished();
+        EXPECT_EQ(state.apparatus.components[static_cast<std::size_t>(index - 1)].label, "X9") << c.kind;
+        ASSERT_EQ(redraws.size(), 1u) << c.kind;
+        EXPECT_EQ(redraws[0], c.rebuild) << c.kind;
+    }
+    EXPECT_EQ(analyses, 0);
+
+    place("流表双");
+    redraws.clear();
+    set_parameter_dialog_hook([](const ParameterDialogRequest&) -> std::optional<std::string> { return "Y7"; });
+    window->open_parameter_dialog("修改名称");
+    set_parameter_dialog_hook({});
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_TRUE(redraws[0]);
+    EXPECT_EQ(state.apparatus.components.back().label, "Y7");
+}
+
 TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
     const int index = place("电阻");
     Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];

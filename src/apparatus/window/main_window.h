@@ -179,6 +179,10 @@ private:
     void update_canvas_cursor();
     void uncheck_tool_controls();
     void fill_panel_from_component(int index);
+    // After an accepted change of component `index` (panel field or parameter
+    // dialog): clips that moved take their wires along, the lab is analysed
+    // (or redrawn), the panel shows the new values and undo takes a snapshot.
+    void settle_component_edit(int index, const EditResult& r);
     void show_arrow_limit_hint(int limit);
 
     // Menu actions that check one item of a group.

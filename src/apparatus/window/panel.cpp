@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
 #include "apparatus/window/parameter_dialog.h"
 #include "catalogue/panel_content.h"
@@ -123,18 +124,25 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
         fill_panel_from_component(index);
         return;
     }
-    if (r.changed) {
-        if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
-            hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
-        if (r.electrical)
-            analyse();
-        else
-            redraw_apparatus_lab(false);
-        show_component_in_settings_panel(index);
-        if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
-    } else {
+    if (r.changed)
+        settle_component_edit(index, r);
+    else
         fill_panel_from_component(index);
-    }
+}
+
+void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
+    const std::string& kind = state_.apparatus.components[static_cast<std::size_t>(index - 1)].kind;
+    // A meter's label heads its hint line: a relabelled meter has the hint
+    // lines composed again (the dial window showing it is repainted with them).
+    const bool meter = is_analogue_meter_kind(kind) || kind == "多用表";
+    if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
+        hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
+    if (r.electrical)
+        analyse();
+    else
+        redraw_apparatus_lab(meter);
+    show_component_in_settings_panel(index);
+    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
 }
 
 void ApparatusWindow::open_parameter_dialog(const std::string& command) {
@@ -148,19 +156,7 @@ void ApparatusWindow::open_parameter_dialog(const std::string& command) {
     if (!r.accepted || !r.edit.changed) return;
     if (index > static_cast<int>(lab.components.size())) return;
     lab.components[static_cast<std::size_t>(index - 1)] = edited;
-    if ((r.edit.clip1_shift != 0 || r.edit.clip2_shift != 0) && hooks.follow_moved_clips)
-        hooks.follow_moved_clips(index, r.edit.clip1_shift, r.edit.clip2_shift);
-    if (r.edit.electrical) {
-        analyse();
-    } else {
-        // A renamed meter also renames its hint line and its dial window.
-        const std::string& k = edited.kind;
-        const bool meter = k == "流计单" || k == "流表单" || k == "流表双" || k == "压表单" || k == "压表双" ||
-                           k == "多用表";
-        redraw_apparatus_lab(meter);
-    }
-    show_component_in_settings_panel(index);
-    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+    settle_component_edit(index, r.edit);
 }
 
 void ApparatusWindow::on_question_box_double_clicked() {
