@@ -63,11 +63,7 @@ ParameterDialog::ParameterDialog(QWidget* parent, const std::string& command, Co
     const bool choose_only = command == CMD_WIRE_METAL;
     value_->setEditable(!choose_only);
     for (const std::string& choice : request_.choices) value_->addItem(to_qstring(choice));
-    const int current = value_->findText(to_qstring(request_.current));
-    if (current >= 0)
-        value_->setCurrentIndex(current);
-    else if (value_->isEditable())
-        value_->setEditText(to_qstring(request_.current));
+    show_current_value();
     if (value_->isEditable()) value_->lineEdit()->selectAll();
     value_->setMinimumWidth(220);
     layout->addWidget(value_);
@@ -81,14 +77,17 @@ ParameterDialog::ParameterDialog(QWidget* parent, const std::string& command, Co
     value_->setFocus();
 }
 
+void ParameterDialog::show_current_value() {
+    const int current = value_->findText(to_qstring(request_.current));
+    if (current >= 0)
+        value_->setCurrentIndex(current);
+    else if (value_->isEditable())
+        value_->setEditText(to_qstring(request_.current));
+}
+
 bool ParameterDialog::try_accept(const std::string& text) {
     if (!apply_text(request_.command, text, component_, lab_, result_, this)) {
-        // The old value stands in the box again.
-        const int current = value_->findText(to_qstring(request_.current));
-        if (current >= 0)
-            value_->setCurrentIndex(current);
-        else if (value_->isEditable())
-            value_->setEditText(to_qstring(request_.current));
+        show_current_value();  // the old value stands in the box again
         return false;
     }
     accept();

@@ -50,6 +50,10 @@ public:
     const EditResult& edit_result() const { return result_; }
 
 private:
+    // The component's value before the dialog: chosen in the list when it is
+    // one of the usual values, else typed into the box.
+    void show_current_value();
+
     Component& component_;
     LabType lab_;
     ParameterDialogRequest request_;
