@@ -5,6 +5,7 @@
 
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
+#include "apparatus/window/main_window.h"
 #include "render_test_pictures.h"
 #include "test_app.h"
 
@@ -68,7 +69,7 @@ TEST_F(RenderRedraw, EmptyLabShowsUsageHintAndMarker) {
     display.manual_zeroing = 1;
     redraw();
     EXPECT_EQ(presented, 1);
-    EXPECT_EQ(hint_box, DEFAULT_APPARATUS_HINT);
+    EXPECT_EQ(hint_box, DEFAULT_HINT_TEXT);
     EXPECT_EQ(back.pixel(2, 2), MARKER);
     EXPECT_EQ(back.pixel(6, 6), MARKER);
     EXPECT_EQ(back.pixel(7, 7), WHITE);
@@ -331,7 +332,7 @@ TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
     // Without wires the usage hint shows whatever was composed.
     lab.wires.clear();
     redraw(false);
-    EXPECT_EQ(hint_box, DEFAULT_APPARATUS_HINT);
+    EXPECT_EQ(hint_box, DEFAULT_HINT_TEXT);
 }
 
 TEST_F(RenderRedraw, BoundDialWindowsRepaintOnRebuild) {

@@ -8,17 +8,12 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
+#include "apparatus/window/main_window.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "platform/draw_helpers.h"
 
 namespace vt {
-
-const char* const DEFAULT_APPARATUS_HINT =
-    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
-    "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
-    "停止放置：右击实验区可停止放置，并切换到选择工具。 "
-    "移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
 const QImage* picture_at(const std::vector<QImage>& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
@@ -324,7 +319,7 @@ void draw_annotation(Canvas& back, const Annotation& note) {
 }
 
 std::string apparatus_hint_box_text(const ApparatusLab& lab) {
-    if (lab.wires.empty()) return DEFAULT_APPARATUS_HINT;
+    if (lab.wires.empty()) return DEFAULT_HINT_TEXT;
     return filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text);
 }
 

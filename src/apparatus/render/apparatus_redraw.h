@@ -36,9 +36,6 @@ struct ApparatusRenderHooks {
     std::function<void(const std::string& text)> set_lamp_state_text;
 };
 
-// The usage hint shown while the lab has no wire.
-extern const char* const DEFAULT_APPARATUS_HINT;
-
 // Background of the work area.
 inline constexpr Colour APPARATUS_BACKGROUND = rgb(255, 255, 255);
 
@@ -53,7 +50,8 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
                           const ApparatusRenderHooks& hooks, bool rebuild_hint = false);
 
 // The text the hint box shows: the composed hint (filtered while circuit
-// hints are hidden) once the lab has a wire, the usage hint before.
+// hints are hidden) once the lab has a wire, the usage hint
+// (DEFAULT_HINT_TEXT of the main window) before.
 std::string apparatus_hint_box_text(const ApparatusLab& lab);
 
 // One analogue meter: body, zero screw and needle. Returns the needle angle in radians.
