@@ -102,6 +102,24 @@ TEST_F(CanvasPlacing, MultimeterIsAlwaysNumberOneAndSingleKindsComeBackAfterDele
     EXPECT_EQ(lab.multimeter_index, 2);
 }
 
+TEST_F(CanvasPlacing, EverySingleInstanceKindIsRefusedTwiceAndComesBackAfterDeleting) {
+    place("电灯", 100, 100);
+    for (const std::string kind : {"电源", "二极管", "温变电灯", "多用表"}) {
+        const int k = place(kind, 400, 300);
+        const std::string first = comp(k).name;
+        ui.notices.clear();
+        place(kind, 400, 300);
+        EXPECT_EQ(lab.components.size(), 2u) << kind;
+        EXPECT_EQ(ui.notices.size(), 1u) << kind;
+        delete_apparatus_component(canvas, k);
+        ASSERT_EQ(lab.components.size(), 1u) << kind;
+        place(kind, 400, 300);
+        ASSERT_EQ(lab.components.size(), 2u) << kind;
+        EXPECT_EQ(lab.components.back().name, first) << kind;
+        delete_apparatus_component(canvas, 2);
+    }
+}
+
 // ---- wiring ---------------------------------------------------------------------------------
 
 class CanvasWiring : public CanvasFixture {

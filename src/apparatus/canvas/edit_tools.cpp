@@ -5,16 +5,12 @@
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
+#include "catalogue/kinds.h"
+#include "core/kind_slots.h"
 
 namespace vt {
 
 namespace {
-
-// Kind slots of the single-instance kinds, freed when their one component goes.
-constexpr int SLOT_SUPPLY = 1;
-constexpr int SLOT_MULTIMETER = 11;
-constexpr int SLOT_DIODE = 14;
-constexpr int SLOT_VARIABLE_LAMP = 16;
 
 // Reach of the tools from a wire's path points, in x and in y.
 constexpr int DELETE_REACH = 10;
@@ -124,7 +120,7 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
     if (index == lab.multimeter_index) {
         lab.multimeter_index = 0;
         g.carried_probe = 0;
-        lab.counters[SLOT_MULTIMETER] = 0;
+        lab.counters[kind_slot(LabType::Apparatus, "多用表")] = 0;
         if (lab.multimeter_window.open == 1) {
             lab.multimeter_window.open = 0;
             c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
@@ -140,9 +136,11 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
         --lab.selected;
     }
 
-    if (kind == "电源") lab.counters[SLOT_SUPPLY] = 0;
-    if (kind == "二极管") lab.counters[SLOT_DIODE] = 0;
-    if (kind == "温变电灯") lab.counters[SLOT_VARIABLE_LAMP] = 0;
+    // The other single-instance kinds may be placed again once their one
+    // component is gone (the multimeter's slot goes with its index above).
+    if (const KindInfo* info = find_kind(LabType::Apparatus, kind);
+        info && info->single_instance && kind != "多用表")
+        lab.counters[info->slot] = 0;
 
     erase_at(lab.components, index);
     update_variable_lamp_present(lab);
