@@ -38,7 +38,6 @@ protected:
         hooks.redraw = [this] { ++redraws; };
         hooks.write_setting = [this](const std::string& k, const std::string& v) { settings[k] = v; };
         hooks.check_zeroing_menu = [this](bool manual) { menu_manual = manual ? 1 : 0; };
-        hooks.push_undo_snapshot = [this] { ++snapshots; };
         hooks.focus_work_area = [this] { ++focus_returns; };
         hooks.screen_width = [] { return 1280; };
         dials = std::make_unique<DialWindows>(lab, display, shared, nullptr, hooks);
@@ -49,7 +48,6 @@ protected:
     DisplaySettings display;
     std::unique_ptr<DialWindows> dials;
     int redraws = 0;
-    int snapshots = 0;
     int focus_returns = 0;
     int menu_manual = -1;
     std::map<std::string, std::string> settings;
@@ -110,28 +108,26 @@ TEST_F(RenderDialWindows, DialPictureAndNeedle) {
 TEST_F(RenderDialWindows, ZeroingModeSwitch) {
     dials->show_meter("表1");
     dials->show_meter("表2");
-    dials->on_manual_zeroing_menu();
+    // (The menus that switch the mode, with their undo snapshot, are the
+    // main window's.)
+    dials->set_meter_zeroing_mode(1);
     EXPECT_EQ(display.manual_zeroing, 1);
     EXPECT_EQ(settings["SDTL"], "Z");
     EXPECT_EQ(menu_manual, 1);
-    EXPECT_EQ(snapshots, 1);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(dials->front_canvas(1)->height(), 310);
     EXPECT_EQ(dials->front_canvas(2)->height(), 310);
     // The screw is drawn below the dial.
     EXPECT_EQ(dials->back_canvas(1).pixel(200, 254), screw_colour(1));
-    // Already manual: the menu does nothing.
-    dials->on_manual_zeroing_menu();
-    EXPECT_EQ(snapshots, 1);
 
     lab.components[0].value_a = 228.4;
     lab.components[0].state_b = 5;
     lab.components[2].value_a = 233.2;
-    dials->on_pre_zeroed_menu();
+    dials->set_meter_zeroing_mode(0);
     EXPECT_EQ(display.manual_zeroing, 0);
     EXPECT_EQ(settings["SDTL"], "");
     EXPECT_EQ(menu_manual, 0);
-    EXPECT_EQ(snapshots, 2);
+    EXPECT_EQ(redraws, 2);
     EXPECT_EQ(lab.components[0].value_a, 230.8);
     EXPECT_EQ(lab.components[0].state_b, 1);
     EXPECT_EQ(lab.components[2].value_a, 230.8);

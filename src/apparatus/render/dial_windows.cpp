@@ -5,6 +5,7 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/render/render_pictures.h"
+#include "core/settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
@@ -203,10 +204,6 @@ void DialWindows::close_windows_of(const std::string& meter_name) {
         if (binding(k).open == 1 && binding(k).meter_name == meter_name) close(k);
 }
 
-void DialWindows::meter_renamed(const std::string& old_name, const std::string& new_name) {
-    follow_renamed_meter(lab_, old_name, new_name);
-}
-
 void DialWindows::place_alone(int k) {
     if (QWidget* w = window(k)) w->move(dial_window_alone(screen_width()).left, w->y());
 }
@@ -253,7 +250,8 @@ void DialWindows::set_meter_zeroing_mode(int mode) {
         display_.manual_zeroing = 0;
     }
     if (hooks_.check_zeroing_menu) hooks_.check_zeroing_menu(mode == 1);
-    if (hooks_.write_setting) hooks_.write_setting("SDTL", mode == 1 ? "Z" : "");
+    if (hooks_.write_setting)
+        hooks_.write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
     if (hooks_.redraw) hooks_.redraw();
     fit_zeroing_mode();
 }
@@ -264,17 +262,6 @@ void DialWindows::fit_zeroing_mode() {
             resize_for_mode(k);
             draw_enlarged_meter_dial(k);
         }
-}
-
-void DialWindows::on_manual_zeroing_menu() {
-    if (display_.manual_zeroing == 1) return;
-    set_meter_zeroing_mode(1);
-    if (hooks_.push_undo_snapshot) hooks_.push_undo_snapshot();
-}
-
-void DialWindows::on_pre_zeroed_menu() {
-    set_meter_zeroing_mode(0);
-    if (hooks_.push_undo_snapshot) hooks_.push_undo_snapshot();
 }
 
 void DialWindows::track_zero_screw_hover(int k, int x, int y) {

@@ -40,8 +40,6 @@ public:
         std::function<void(const std::string& key, const std::string& value)> write_setting;
         // Checks "需手动调零" (manual true) or "已调零免操作" (manual false).
         std::function<void(bool manual)> check_zeroing_menu;
-        // push_apparatus_undo_snapshot.
-        std::function<void()> push_undo_snapshot;
         // Gives the focus back to the work area 实物前画板.
         std::function<void()> focus_work_area;
         // Screen width in pixels; empty: the primary screen's.
@@ -72,18 +70,13 @@ public:
     void close_all();
     // Closes every window bound to the meter (the meter is being deleted).
     void close_windows_of(const std::string& meter_name);
-    // Keeps a window with its meter when the meter is renamed.
-    void meter_renamed(const std::string& old_name, const std::string& new_name);
     void place_alone(int k);
     void place_side_by_side();
 
     // --- zeroing ---------------------------------------------------------------------
-    // 1 manual, 0 pre-zeroed (every meter back on zero, screw 1).
+    // 1 manual, 0 pre-zeroed (every meter back on zero, screw 1). The main
+    // window's zeroing menus call it and take the undo snapshot themselves.
     void set_meter_zeroing_mode(int mode);
-    // Menu "需手动调零": only while meters come pre-zeroed; takes an undo snapshot.
-    void on_manual_zeroing_menu();
-    // Menu "已调零免操作"; takes an undo snapshot.
-    void on_pre_zeroed_menu();
     // Resizes and repaints the open windows for the current zeroing mode
     // (after the mode was switched elsewhere, for example by undo).
     void fit_zeroing_mode();
