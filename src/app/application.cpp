@@ -182,11 +182,7 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
             message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是实物实验。", BoxIcon::Warning);
             return;
         }
-        w.reset_apparatus_lab();
-        parse_lab_text(*text, state_.apparatus);
-        state_.apparatus.current_folder = folder_of(path);
-        state_.apparatus.file_name = file_name_of(path);
-        settle_opened_lab();
+        load_lab(path, *text);
         return;
     }
     if (!text) {
@@ -221,8 +217,13 @@ std::optional<std::string> Application::read_experiment_text(const std::string& 
     return text;
 }
 
-void Application::settle_opened_lab() {
+void Application::load_lab(const std::string& path, const std::string& text) {
     ApparatusWindow& w = *window_;
+    w.reset_apparatus_lab();
+    state_.apparatus.undo.clear();
+    parse_lab_text(text, state_.apparatus);
+    state_.apparatus.current_folder = folder_of(path);
+    state_.apparatus.file_name = file_name_of(path);
     w.analyse();
     w.reset_apparatus_tool_to_select();
     if (state_.apparatus.selected > 0)
@@ -257,12 +258,7 @@ bool Application::open_lab_file_at(const std::string& path) {
         message_box(&w, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：" + message, BoxIcon::Warning);
         return false;
     }
-    w.reset_apparatus_lab();
-    state_.apparatus.undo.clear();
-    parse_lab_text(*text, state_.apparatus);
-    state_.apparatus.current_folder = folder_of(path);
-    state_.apparatus.file_name = file_name_of(path);
-    settle_opened_lab();
+    load_lab(path, *text);
     return true;
 }
 

@@ -94,8 +94,10 @@ private:
     void reopen_instrument_windows(const UndoRecord& record);
     void apply_settings();
     void push_undo_snapshot();
-    // After the apparatus lab's data changed wholesale: analysis, select tool, panel.
-    void settle_opened_lab();
+    // Replaces the apparatus lab by the lab text read from `path` (already
+    // checked to be one) with a fresh history, then analyses it, goes back to
+    // the select tool, shows the selected component and takes the first snapshot.
+    void load_lab(const std::string& path, const std::string& text);
 
     AppState state_;
     SettingsFile settings_;

@@ -205,6 +205,9 @@ TEST_F(ApplicationTest, SaveThenOpenGivesTheSameLab) {
     ASSERT_TRUE(app->open_lab_file());
     EXPECT_EQ(write_lab_text(lab), saved);
     EXPECT_EQ(lab.undo.size(), 1u);
+    // Opening over a lab with a history starts a fresh one.
+    ASSERT_TRUE(app->open_lab_file());
+    EXPECT_EQ(lab.undo.size(), 1u);
 
     // A save that cannot be written is reported and the old file stays.
     boxes.clear();
