@@ -506,17 +506,32 @@ TEST_F(ApparatusWindowTest, MovingOntoPanelControlsCancelsTheCanvasGesture) {
 }
 
 TEST_F(ApparatusWindowTest, ToolResets) {
+    // Captions of the component-box buttons that are pressed.
+    auto pressed_buttons = [&] {
+        std::vector<std::string> out;
+        for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+            if (b->isChecked()) out.push_back(to_std_string(b->text()));
+        return out;
+    };
+    window->set_tool("电灯");
+    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption("电灯")});
     window->set_tool("箭头");
     window->reset_apparatus_tool_to_select();
     EXPECT_EQ(state.apparatus.current_tool, "");
     EXPECT_TRUE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
+    EXPECT_TRUE(pressed_buttons().empty());
     EXPECT_EQ(window->settings_page(), 0);
     EXPECT_EQ(state.apparatus.hint_text, DEFAULT_HINT_TEXT);
 
+    window->set_tool("导线");
+    window->set_settings_page(2);
     window->reset_apparatus_tool_state();
     EXPECT_EQ(state.apparatus.current_tool, "电源");
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
+    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption("电源")});
+    EXPECT_EQ(window->settings_page(), 0);
 
     window->show_notice_and_reset_tool("只能放一个电源。");
     ASSERT_EQ(boxes.size(), 1u);

@@ -869,10 +869,8 @@ void ApparatusWindow::reset_apparatus_lab() {
 }
 
 void ApparatusWindow::reset_apparatus_tool_state() {
-    set_tool("电源");
-    for (QRadioButton* r : {select_radio_, delete_radio_, wire_radio_}) r->setChecked(false);
+    set_tool("电源");  // no radio checked, the supply's box button pressed
     set_settings_page(0);
-    refresh_component_box();
     set_hint_text(DEFAULT_HINT_TEXT);
 }
 
@@ -881,12 +879,10 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
         hooks.commit_annotation_edit_box(true);
     else
         commit_annotation_edit_box();
-    set_tool("");
+    set_tool("");  // the select radio checked, every other tool control released
     set_settings_page(0);
     if (colour_bar_cursor_)
         for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
-    uncheck_tool_controls();
-    select_radio_->setChecked(true);
     set_hint_text(DEFAULT_HINT_TEXT);
 }
 
