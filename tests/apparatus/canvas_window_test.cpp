@@ -92,6 +92,30 @@ TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanva
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(255, 255, 255));
 }
 
+TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool("电源");
+    click(300, 200);
+    window->set_tool("导线");
+    click(190, 200);  // the supply's "∧": a wire starts there
+    ASSERT_EQ(binding->gesture().wire_in_progress, 1);
+    // A new lab (the File menu can be reached from the keyboard meanwhile).
+    window->reset_apparatus_lab();
+    EXPECT_EQ(binding->gesture().wire_in_progress, 0);
+    EXPECT_TRUE(binding->gesture().wire_start_terminal.empty());
+    EXPECT_TRUE(binding->gesture().wire_in_progress_points.empty());
+
+    // A press on a terminal of the new lab starts a wire instead of ending
+    // one from the old lab.
+    window->set_tool("电源");
+    click(500, 300);
+    window->set_tool("导线");
+    click(390, 300);  // the new supply's "∧"
+    EXPECT_EQ(binding->gesture().wire_in_progress, 1);
+    EXPECT_EQ(binding->gesture().wire_start_terminal, "电源1∧");
+    EXPECT_TRUE(lab.wires.empty());
+}
+
 TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     ApparatusLab& lab = state.apparatus;
     window->set_tool("注释");

@@ -81,8 +81,14 @@ void ApparatusCanvasBinding::install() {
     window_.hooks.follow_moved_clips = [this](int index, int clip1_shift, int clip2_shift) {
         follow_moved_test_stand_clips(canvas_, index, clip1_shift, clip2_shift);
     };
-    // The lab was emptied: nothing may stay carried or held.
+    // The lab was emptied (a new lab, a file opened or an undo step, which the
+    // keyboard reaches while a wire is being drawn): nothing may stay carried
+    // or held, and a wire in progress, which starts at a terminal of the old
+    // lab, is dropped.
     window_.hooks.lab_was_reset = [this] {
+        gesture_.wire_in_progress = 0;
+        gesture_.wire_in_progress_points.clear();
+        gesture_.wire_start_terminal.clear();
         gesture_.carried_probe = 0;
         gesture_.held_wire = 0;
         gesture_.held_wire_end = 0;
