@@ -113,18 +113,32 @@ void SettingsPanel::set_page_margins(QLayout* page_layout) const {
     page_layout->setContentsMargins(side, 2, side, 2);
 }
 
+QGroupBox* SettingsPanel::new_page_group(const char* title, const char* name) {
+    auto* page = new QWidget;
+    set_page_margins(new QVBoxLayout(page));
+    auto* group = new QGroupBox(QString::fromUtf8(title), page);
+    group->setObjectName(named(name));
+    return group;
+}
+
+ColourBar* SettingsPanel::finish_page(QGroupBox* group, const char* bar_name, const char* tab) {
+    QWidget* page = group->parentWidget();
+    auto* outer = static_cast<QVBoxLayout*>(page->layout());
+    outer->addWidget(group, 1);
+    auto* bar = new ColourBar(page);
+    bar->setObjectName(named(bar_name));
+    outer->addWidget(bar, 0, Qt::AlignHCenter);
+    addTab(page, QString::fromUtf8(tab));
+    return bar;
+}
+
 QString SettingsPanel::suffix() const { return large_ ? QStringLiteral("大") : QStringLiteral("小"); }
 
 QString SettingsPanel::named(const char* base) const { return QString::fromUtf8(base) + suffix(); }
 
 void SettingsPanel::build_component_page() {
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    set_page_margins(outer);
-    outer->setSpacing(3);
-
-    component_group = new QGroupBox(page);
-    component_group->setObjectName(named("元件设置分组框"));
+    component_group = new_page_group("", "元件设置分组框");
+    component_group->parentWidget()->layout()->setSpacing(3);
     cancels_on_move(component_group);
     auto* box = new QVBoxLayout(component_group);
     box->setContentsMargins(4, 4, 4, 4);
@@ -204,19 +218,11 @@ void SettingsPanel::build_component_page() {
     help_area->setMinimumHeight(2 * help_text->fontMetrics().lineSpacing());
     box->addWidget(help_area, 1);
 
-    outer->addWidget(component_group, 1);
-    component_colour_bar = new ColourBar(page);
-    component_colour_bar->setObjectName(named("实物元件彩条框"));
-    outer->addWidget(component_colour_bar, 0, Qt::AlignHCenter);
-    addTab(page, QStringLiteral("元件"));
+    component_colour_bar = finish_page(component_group, "实物元件彩条框", "元件");
 }
 
 void SettingsPanel::build_annotation_page() {
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    set_page_margins(outer);
-    annotation_group = new QGroupBox(QStringLiteral("注释文字"), page);
-    annotation_group->setObjectName(named("实物注释分组框"));
+    annotation_group = new_page_group("注释文字", "实物注释分组框");
     auto* grid = new QGridLayout(annotation_group);
     grid->setContentsMargins(4, 4, 4, 4);
 
@@ -272,19 +278,11 @@ void SettingsPanel::build_annotation_page() {
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
-    outer->addWidget(annotation_group, 1);
-    annotation_colour_bar = new ColourBar(page);
-    annotation_colour_bar->setObjectName(named("实物注释彩条框"));
-    outer->addWidget(annotation_colour_bar, 0, Qt::AlignHCenter);
-    addTab(page, QStringLiteral("注释"));
+    annotation_colour_bar = finish_page(annotation_group, "实物注释彩条框", "注释");
 }
 
 void SettingsPanel::build_arrow_page() {
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    set_page_margins(outer);
-    arrow_group = new QGroupBox(QStringLiteral("箭头"), page);
-    arrow_group->setObjectName(named("实物箭头分组框"));
+    arrow_group = new_page_group("箭头", "实物箭头分组框");
     auto* grid = new QGridLayout(arrow_group);
     grid->setContentsMargins(4, 4, 4, 4);
 
@@ -316,19 +314,11 @@ void SettingsPanel::build_arrow_page() {
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
-    outer->addWidget(arrow_group, 1);
-    arrow_colour_bar = new ColourBar(page);
-    arrow_colour_bar->setObjectName(named("实物箭头彩条框"));
-    outer->addWidget(arrow_colour_bar, 0, Qt::AlignHCenter);
-    addTab(page, QStringLiteral("箭头"));
+    arrow_colour_bar = finish_page(arrow_group, "实物箭头彩条框", "箭头");
 }
 
 void SettingsPanel::build_pen_page() {
-    auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    set_page_margins(outer);
-    pen_group = new QGroupBox(QStringLiteral("画笔"), page);
-    pen_group->setObjectName(named("实物画笔分组框"));
+    pen_group = new_page_group("画笔", "实物画笔分组框");
     auto* grid = new QGridLayout(pen_group);
     grid->setContentsMargins(4, 4, 4, 4);
 
@@ -355,11 +345,7 @@ void SettingsPanel::build_pen_page() {
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
 
-    outer->addWidget(pen_group, 1);
-    pen_colour_bar = new ColourBar(page);
-    pen_colour_bar->setObjectName(named("实物画笔彩条框"));
-    outer->addWidget(pen_colour_bar, 0, Qt::AlignHCenter);
-    addTab(page, QStringLiteral("画笔"));
+    pen_colour_bar = finish_page(pen_group, "实物画笔彩条框", "画笔");
 }
 
 }  // namespace vt

@@ -129,6 +129,10 @@ private:
     void build_arrow_page();
     void build_pen_page();
     QString named(const char* base) const;
+    // Every page is its group box over its colour strip, centred: the group
+    // is made on a new page, and finishing the page adds the strip and the tab.
+    QGroupBox* new_page_group(const char* title, const char* name);
+    ColourBar* finish_page(QGroupBox* group, const char* bar_name, const char* tab);
     void set_page_margins(QLayout* page_layout) const;
 
     bool large_;
