@@ -179,6 +179,8 @@ private:
     void update_canvas_cursor();
     void uncheck_tool_controls();
     void fill_panel_from_component(int index);
+    // The component the panel shows, null when the selection names none.
+    Component* selected_component();
     // After an accepted change of component `index` (panel field or parameter
     // dialog): clips that moved take their wires along, the lab is analysed
     // (or redrawn), the panel shows the new values and undo takes a snapshot.

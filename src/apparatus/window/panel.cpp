@@ -89,11 +89,16 @@ void ApparatusWindow::fill_panel_from_component(int index) {
     for (int i = 0; i < PANEL_FIELD_COUNT; ++i) field_before_edit_[i] = content.field(static_cast<PanelField>(i)).text;
 }
 
+Component* ApparatusWindow::selected_component() {
+    ApparatusLab& lab = state_.apparatus;
+    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return nullptr;
+    return &lab.components[static_cast<std::size_t>(lab.selected - 1)];
+}
+
 void ApparatusWindow::refresh_apparatus_panel_locks() {
     ApparatusLab& lab = state_.apparatus;
     reset_unwired_dual_meters(lab.components, lab.wires);
-    if (lab.selected >= 1 && lab.selected <= static_cast<int>(lab.components.size()))
-        fill_panel_from_component(lab.selected);
+    if (selected_component()) fill_panel_from_component(lab.selected);
 }
 
 void ApparatusWindow::disable_panel_fields(bool category, bool contact_position) {
@@ -110,13 +115,10 @@ void ApparatusWindow::on_panel_field_edited(PanelField field, SettingsPanel* sou
 }
 
 void ApparatusWindow::apply_panel_field(PanelField field, const std::string& text) {
-    ApparatusLab& lab = state_.apparatus;
-    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
-    const int index = lab.selected;
-    Component& c = lab.components[static_cast<std::size_t>(index - 1)];
-    const bool wired = component_is_wired(c.name, lab.wires);
-    const std::string before_name = c.name;
-    const EditResult r = vt::apply_panel_field(field, text, c, wired);
+    Component* c = selected_component();
+    if (!c) return;
+    const int index = state_.apparatus.selected;
+    const EditResult r = vt::apply_panel_field(field, text, *c, component_is_wired(c->name, state_.apparatus.wires));
     if (!r.ok) {
         // Refused: the field shows the old value again and nothing changes.
         fill_panel_from_component(index);
@@ -148,10 +150,11 @@ void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
 void ApparatusWindow::open_parameter_dialog(const std::string& command) {
     parameter_dialog_command_ = command;
     ApparatusLab& lab = state_.apparatus;
-    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
+    const Component* selected = selected_component();
+    if (!selected) return;
     const int index = lab.selected;
     // The dialog edits a copy; the lab takes it only when a value was accepted.
-    Component edited = lab.components[static_cast<std::size_t>(index - 1)];
+    Component edited = *selected;
     const ParameterDialogResult r = run_parameter_dialog(this, command, edited, LabType::Apparatus);
     if (!r.accepted || !r.edit.changed) return;
     if (index > static_cast<int>(lab.components.size())) return;
@@ -160,20 +163,17 @@ void ApparatusWindow::open_parameter_dialog(const std::string& command) {
 }
 
 void ApparatusWindow::on_question_box_double_clicked() {
-    ApparatusLab& lab = state_.apparatus;
-    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
-    Component& c = lab.components[static_cast<std::size_t>(lab.selected - 1)];
-    c.params_hidden = c.params_hidden ? 0 : 1;
+    Component* c = selected_component();
+    if (!c) return;
+    c->params_hidden = c->params_hidden ? 0 : 1;
     redraw_apparatus_lab(false);
-    show_component_in_settings_panel(lab.selected);
+    show_component_in_settings_panel(state_.apparatus.selected);
     if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
 }
 
 void ApparatusWindow::on_resistance_row_pressed() {
-    ApparatusLab& lab = state_.apparatus;
-    if (lab.selected < 1 || lab.selected > static_cast<int>(lab.components.size())) return;
-    const Component& c = lab.components[static_cast<std::size_t>(lab.selected - 1)];
-    if (panel_content(c, false).resistance_opens_box && hooks.open_resistance_box_window)
+    const Component* c = selected_component();
+    if (c && panel_content(*c, false).resistance_opens_box && hooks.open_resistance_box_window)
         hooks.open_resistance_box_window();
 }
 
