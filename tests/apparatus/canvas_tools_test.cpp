@@ -792,15 +792,23 @@ TEST_F(CanvasDoubleClick, FlaskTagOpensTheResistanceDialogAndTheSearchGoesOn) {
 
 TEST_F(CanvasDoubleClick, OnlyWithTheSelectToolAndRadio) {
     const int s = place("开关", 300, 100);
+    const std::size_t steps = lab.undo.size();
     lab.current_tool = "导线";
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
+    EXPECT_EQ(comp(s).state_a, 0);
     lab.current_tool = "";
     ui.select_radio = false;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
+    EXPECT_EQ(comp(s).state_a, 0);
     ui.select_radio = true;
     gesture.wire_in_progress = 1;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
+    EXPECT_EQ(lab.undo.size(), steps);
+    // With all three, the same double click closes the switch.
+    gesture.wire_in_progress = 0;
+    on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
+    EXPECT_EQ(comp(s).state_a, 1);
 }
 
 }  // namespace

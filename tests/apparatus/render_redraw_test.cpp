@@ -196,6 +196,10 @@ TEST_F(RenderRedraw, FlaskResistanceHiddenWithItsParameters) {
     f.params_hidden = 1;
     redraw();
     EXPECT_EQ(ink(100, 485, 220, 505, slot_colour(69)), 0);
+    // Shown, the value stands in the same place.
+    f.params_hidden = 0;
+    redraw();
+    EXPECT_GT(ink(100, 485, 220, 505, slot_colour(69)), 0);
 }
 
 TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
