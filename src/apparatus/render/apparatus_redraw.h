@@ -42,9 +42,10 @@ inline constexpr Colour APPARATUS_BACKGROUND = rgb(255, 255, 255);
 // Repaints the whole lab. `rebuild_hint` also recomposes lab.hint_text from
 // the readings of the last solve and repaints the dial and multimeter windows
 // bound to meters. A dial window whose meter was renamed by its range
-// conversion follows it (and is repainted); one whose meter is gone is closed. Writes into the components what the drawing decides: the
-// needle angles of meters (rated power), lamp levels reset when the lamp
-// lost its current, zero readings of dead meters and the flask column tops.
+// conversion follows it (and is repainted); one whose meter is gone is
+// closed. Writes into the components what the drawing decides: the needle
+// angles of meters (rated power), lamp levels reset when the lamp lost its
+// current, zero readings of dead meters and the flask column tops.
 void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings& display,
                           const ApparatusGesture& gesture, const PictureSet& pictures,
                           const ApparatusRenderHooks& hooks, bool rebuild_hint = false);
