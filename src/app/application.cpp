@@ -287,13 +287,9 @@ bool Application::save_lab_file_at(const std::string& path) {
 
 void Application::undo() {
     ApparatusWindow& w = *window_;
-    w.reset_apparatus_lab();
+    w.reset_apparatus_lab();  // also empties the panel and shows the empty lab
     const std::optional<UndoRecord> record = undo_apparatus_step(state_.apparatus);
-    if (!record) {
-        w.clear_settings_panel();
-        w.redraw_apparatus_lab(false);
-        return;
-    }
+    if (!record) return;  // the history is used up: the lab stays empty
     state_.display.burnt_lamp_unchanged = record->get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
     w.set_meter_zeroing_mode(record->get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
     w.sync_controls_with_state();

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -231,10 +232,15 @@ TEST_F(ApplicationTest, UndoStepsBackAndRestoresTheDisplayFlags) {
     EXPECT_DOUBLE_EQ(lab.components[1].resistance, before);
     EXPECT_EQ(app->state().display.burnt_lamp_unchanged, 0);
     EXPECT_EQ(lab.undo.size(), 1u);
-    // Undoing the only snapshot leaves an empty lab.
+    // Undoing the only snapshot leaves an empty lab, an empty panel and a blank work area.
     app->undo();
     EXPECT_TRUE(lab.components.empty());
     EXPECT_TRUE(lab.undo.empty());
+    auto* name = app->window().findChild<QLineEdit*>(QStringLiteral("名称编辑框小"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text().isEmpty());
+    const QImage back = app->window().back_canvas().image();
+    EXPECT_EQ(back.pixel(back.width() / 2, back.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(ApplicationTest, UndoReopensTheDialWindowsOfTheSnapshot) {
