@@ -47,10 +47,10 @@ ApparatusRendering::ApparatusRendering(ApparatusWindow& window, const ApparatusG
 
     window.hooks.redraw = [this](bool rebuild_hint) { redraw(rebuild_hint); };
     window.hooks.redraw_dial_windows = [this] { dials_->draw_open_dials(); };
-    auto close_others = window.hooks.close_instrument_windows;
-    window.hooks.close_instrument_windows = [this, close_others] {
+    close_other_windows_ = window.hooks.close_instrument_windows;
+    window.hooks.close_instrument_windows = [this] {
         dials_->close_all();
-        if (close_others) close_others();
+        if (close_other_windows_) close_other_windows_();
     };
     set_apparatus_redraw_hook([this](bool rebuild_hint) { window_.redraw_apparatus_lab(rebuild_hint); });
 }
@@ -59,6 +59,8 @@ ApparatusRendering::~ApparatusRendering() {
     set_apparatus_redraw_hook(nullptr);
     window_.hooks.redraw = nullptr;
     window_.hooks.redraw_dial_windows = nullptr;
+    // The window may outlive this object: its hooks must not reach it any more.
+    window_.hooks.close_instrument_windows = std::move(close_other_windows_);
 }
 
 void ApparatusRendering::redraw(bool rebuild_hint) {

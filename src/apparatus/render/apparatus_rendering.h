@@ -40,6 +40,8 @@ private:
     std::unique_ptr<DialWindows> dials_;
     ApparatusRenderHooks hooks_;
     std::function<void()> paint_multimeter_;
+    // What the window's close_instrument_windows did before this object added the dial windows.
+    std::function<void()> close_other_windows_;
     int shown_zeroing_mode_ = -1;
 };
 
