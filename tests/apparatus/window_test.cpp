@@ -598,6 +598,24 @@ TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
     EXPECT_EQ(state.apparatus.components.back().label, "Y7");
 }
 
+// Closing the program while a value box has the focus and holds a new value:
+// the box reports editingFinished as it is destroyed, after the window's own
+// members are gone; nothing may be applied then.
+TEST_F(ApparatusWindowTest, DestroyingTheWindowWithAnEditedFieldAppliesNothing) {
+    const int index = place("电阻");
+    const double before = state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance;
+    window->show();
+    window->activateWindow();
+    auto* edit = control<QLineEdit>("电阻值编辑框小");
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setText(QStringLiteral("20"));
+    window.reset();
+    EXPECT_DOUBLE_EQ(state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance, before);
+    EXPECT_EQ(analyses, 0);
+    EXPECT_EQ(snapshots, 0);
+}
+
 TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
     const int index = place("电阻");
     Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];

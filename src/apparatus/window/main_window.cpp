@@ -197,7 +197,12 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     sync_controls_with_state();
 }
 
-ApparatusWindow::~ApparatusWindow() = default;
+ApparatusWindow::~ApparatusWindow() {
+    // The controls are destroyed after this window's own members. A value box
+    // that has the focus then still reports editingFinished, which must not
+    // reach the half-destroyed window (it would apply the value and call hooks).
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void ApparatusWindow::set_canvas_handlers(ApparatusCanvasHandlers handlers) {
     canvas_handlers_ = std::move(handlers);
