@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <memory>
 
 #include "app/application.h"
@@ -282,6 +283,33 @@ TEST_F(ApplicationTest, TheLabIsDrawnAndSolvedThroughTheWindow) {
             drawn = (back.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
     EXPECT_TRUE(drawn);
     EXPECT_FALSE(app->state().apparatus.general_hint.empty());
+}
+
+// The hint box shows the usage hint until the lab has a wire, whatever the
+// analysis found; then the analysis's hint.
+TEST_F(ApplicationTest, HintBoxShowsTheUsageHintUntilTheFirstWire) {
+    app->start({write_lab_file("lab.aie")});  // a cell and a lamp, no wire
+    auto* box = app->window().findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+    ASSERT_NE(box, nullptr);
+    QString usage = QString::fromUtf8(DEFAULT_HINT_TEXT);
+    usage.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(box->toPlainText(), usage);
+    // A change that is analysed leaves the usage hint in place while no wire exists.
+    app->window().show_component_in_settings_panel(2);
+    app->window().apply_panel_field(PanelField::Resistance, "33");
+    ASSERT_DOUBLE_EQ(app->state().apparatus.components[1].resistance, 33.0);
+    EXPECT_FALSE(app->state().apparatus.general_hint.empty());  // analysed all the same
+    EXPECT_EQ(box->toPlainText(), usage);
+
+    ApparatusLab& lab = app->state().apparatus;
+    Wire w;
+    w.points = {{50, 77}, {300, 77}};
+    w.start = "电源1∧";
+    w.end = "电灯1∧";
+    lab.wires.push_back(w);
+    app->window().analyse();
+    EXPECT_TRUE(to_std_string(box->toPlainText()).starts_with("提示：")) << to_std_string(box->toPlainText());
+    EXPECT_NE(box->toPlainText(), usage);
 }
 
 TEST_F(ApplicationTest, PictureExportWritesTheFileAndOffersToOpenIt) {

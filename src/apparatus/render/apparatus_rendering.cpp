@@ -34,7 +34,7 @@ ApparatusRendering::ApparatusRendering(ApparatusWindow& window, const ApparatusG
             editor->update();
         }
     };
-    // The window refreshes its hint box itself after every redraw.
+    hooks_.set_hint_box = [this](const std::string& text) { window_.show_hint_box_text(text); };
     hooks_.draw_enlarged_meter_dial = [this](int k) { dials_->draw_enlarged_meter_dial(k); };
     hooks_.close_dial_window = [this](int k) { dials_->close(k); };
     hooks_.draw_multimeter_window = [this] {

@@ -726,11 +726,11 @@ void ApparatusWindow::commit_annotation_edit_box() {
 
 void ApparatusWindow::redraw_apparatus_lab(bool rebuild_hint) {
     if (hooks.redraw) {
-        hooks.redraw(rebuild_hint);
-    } else {
-        back_canvas_.fill(rgb(255, 255, 255));
-        present_back_canvas();
+        hooks.redraw(rebuild_hint);  // the drawing also chooses what the hint box shows
+        return;
     }
+    back_canvas_.fill(rgb(255, 255, 255));
+    present_back_canvas();
     refresh_hint_box();
 }
 
@@ -747,8 +747,10 @@ void ApparatusWindow::set_hint_text(const std::string& text) {
 }
 
 void ApparatusWindow::refresh_hint_box() {
-    const std::string shown = filter_hint_text(state_.apparatus.circuit_hints_hidden != 0,
-                                               state_.apparatus.hint_text);
+    show_hint_box_text(filter_hint_text(state_.apparatus.circuit_hints_hidden != 0, state_.apparatus.hint_text));
+}
+
+void ApparatusWindow::show_hint_box_text(const std::string& shown) {
     const QString text = hint_display_text(shown);
     if (hint_box_->toPlainText() != text) hint_box_->setPlainText(text);
 }

@@ -97,6 +97,8 @@ public:
     // the circuit hints are hidden.
     void set_hint_text(const std::string& text);
     void refresh_hint_box();
+    // Shows a text in the hint box as it is (the lab drawing's choice).
+    void show_hint_box_text(const std::string& text);
     // Makes every menu check and tool control agree with the state (after
     // start-up has read the settings, and after undo restored display flags).
     void sync_controls_with_state();

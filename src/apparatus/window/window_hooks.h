@@ -28,8 +28,9 @@ struct ApparatusCanvasHandlers {
 // Behaviour that the window calls but does not own.
 struct ApparatusWindowHooks {
     // Repaints the lab onto the back canvas and copies it to the work area;
-    // with rebuild_hint the meter hint lines are recomposed. The window
-    // refreshes the hint box itself after the call.
+    // with rebuild_hint the meter hint lines are recomposed. It also sets the
+    // hint box (the usage hint while the lab has no wire); empty, the window
+    // shows a blank lab and the hint text.
     std::function<void(bool rebuild_hint)> redraw;
     // Solves the circuit again (it ends with a redraw).
     std::function<void()> analyse;
