@@ -111,9 +111,8 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
                 // The range is taken at the press, before any wire exists.
                 hit_name = hit.name;
             } else {
-                // The other range terminal is in use.
+                // The other range terminal is in use (the cancel also refreshes the locks).
                 cancel_wire_drawing(c);
-                c.ui.refresh_panel_locks();
             }
             c.ui.show_component_in_settings_panel(i);
             c.ui.disable_panel_fields(true, false);
