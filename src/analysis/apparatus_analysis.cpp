@@ -838,12 +838,11 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
 
 void set_apparatus_redraw_hook(RedrawHook hook) { work().hook = std::move(hook); }
 
-void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& display) {
-    analyse_apparatus_circuit(lab, display, work().hook);
+void analyse_apparatus_circuit(ApparatusLab& lab) {
+    analyse_apparatus_circuit(lab, work().hook);
 }
 
-void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& /*display*/,
-                               const RedrawHook& redraw) {
+void analyse_apparatus_circuit(ApparatusLab& lab, const RedrawHook& redraw) {
     Work& w = work();
     lab.solve_busy = 1;
 

@@ -32,9 +32,8 @@ void set_apparatus_redraw_hook(RedrawHook hook);
 // general hint, the short-circuit flag and the flask clock's active flag, and
 // ends with redraw(true) while `solve_busy` is still set. The first form uses
 // the hook installed with set_apparatus_redraw_hook.
-void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& display);
-void analyse_apparatus_circuit(ApparatusLab& lab, const DisplaySettings& display,
-                               const RedrawHook& redraw);
+void analyse_apparatus_circuit(ApparatusLab& lab);
+void analyse_apparatus_circuit(ApparatusLab& lab, const RedrawHook& redraw);
 
 // What the solve found beyond the component fields (for tests and the
 // benchmark; the program only reads the lab).

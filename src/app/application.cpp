@@ -79,7 +79,7 @@ void Application::compose_apparatus_lab() {
     };
     canvas_ = new ApparatusCanvasBinding(w, services);
     rendering_ = std::make_unique<ApparatusRendering>(w, canvas_->gesture(), pictures());
-    w.hooks.analyse = [this] { analyse_apparatus_circuit(state_.apparatus, state_.display); };
+    w.hooks.analyse = [this] { analyse_apparatus_circuit(state_.apparatus); };
     w.hooks.set_meter_zeroing_mode = [this](int mode) { rendering_->dials().set_meter_zeroing_mode(mode); };
     w.hooks.cursor_for_tool = [](const std::string& tool) {
         if (tool.empty()) return lab_cursor(LabCursor::Select);

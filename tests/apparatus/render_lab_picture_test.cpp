@@ -76,7 +76,7 @@ TEST_F(RenderLabPicture, SolvedCircuitLightsTheLampAndMovesTheNeedles) {
     std::string hint;
     hooks.set_hint_box = [&](const std::string& t) { hint = t; };
     const PictureSet& pictures = vt::pictures();
-    analyse_apparatus_circuit(lab, display, [&](bool rebuild) {
+    analyse_apparatus_circuit(lab, [&](bool rebuild) {
         redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, rebuild);
     });
 
