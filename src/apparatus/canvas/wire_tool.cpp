@@ -8,6 +8,7 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/canvas/wire_path.h"
 #include "catalogue/device_params.h"
+#include "catalogue/panel_content.h"
 
 namespace vt {
 
@@ -22,14 +23,12 @@ constexpr int PROBE_TIP_REACH = 20;
 
 const char* const PROBE_REFUSAL = "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。";
 
-// The fields a wired component of this kind may not change.
+// The fields a wired component of this kind may not change. (Fields that edit
+// nothing for a kind, such as a meter's category, are never enabled anyway.)
 void lock_fields_for_kind(ApparatusUi& ui, const std::string& kind) {
-    if (kind == "电源")
-        ui.disable_panel_fields(true, true);
-    else if (kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "电阻")
-        ui.disable_panel_fields(true, false);
-    else if (kind == "二极管")
-        ui.disable_panel_fields(false, true);
+    const bool category = field_locked_when_wired(kind, PanelField::Category);
+    const bool contact = field_locked_when_wired(kind, PanelField::Contact);
+    if (category || contact) ui.disable_panel_fields(category, contact);
 }
 
 // Sets a dual-range meter's range for a press on its range terminal `range`

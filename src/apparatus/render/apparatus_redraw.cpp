@@ -9,6 +9,7 @@
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
+#include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "platform/draw_helpers.h"
@@ -350,7 +351,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     const int count = static_cast<int>(lab.components.size());
     for (int i = 1; i <= count; ++i) {
         Component& c = lab.components[static_cast<std::size_t>(i - 1)];
-        if (is_analogue_meter_kind(c.kind))
+        if (is_apparatus_meter_kind(c.kind))
             meter_step(back, pics, lab, c, hooks, rebuild_hint, lines);
         else if (c.kind == "电灯" || c.kind == "温变电灯")
             draw_lamp(back, pics, c, i, lab, d, hooks);

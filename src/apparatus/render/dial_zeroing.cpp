@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apparatus/render/render_geometry.h"
+#include "catalogue/kinds.h"
 #include "core/records.h"
 
 namespace vt {
@@ -58,7 +59,7 @@ int find_component_by_name(const std::vector<Component>& components, const std::
 
 void reset_meter_zeroing(std::vector<Component>& components) {
     for (auto& c : components)
-        if (is_analogue_meter_kind(c.kind)) {
+        if (is_apparatus_meter_kind(c.kind)) {
             c.value_a = ZEROED_REST_ANGLE;
             c.state_b = 1;
         }
@@ -97,7 +98,7 @@ DialBinding reconcile_dial_binding(ApparatusLab& lab, int k) {
     if (w.open != 1) return DialBinding::Intact;
     auto is_meter = [&](const std::string& name) {
         const int i = find_component_by_name(lab.components, name);
-        return i > 0 && is_analogue_meter_kind(lab.components[static_cast<std::size_t>(i - 1)].kind);
+        return i > 0 && is_apparatus_meter_kind(lab.components[static_cast<std::size_t>(i - 1)].kind);
     };
     if (is_meter(w.meter_name)) return DialBinding::Intact;
     const std::string renamed = converted_meter_name(w.meter_name);

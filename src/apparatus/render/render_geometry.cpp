@@ -169,8 +169,6 @@ int meter_body_slot(const std::string& kind) {
     return -1;
 }
 
-bool is_analogue_meter_kind(const std::string& kind) { return meter_body_slot(kind) >= 0; }
-
 int apparatus_picture_slot(const Component& c, int burnt_unchanged) {
     const std::string& k = c.kind;
     if (k == "电源") {

@@ -78,9 +78,6 @@ int meter_body_slot(const std::string& kind);
 // shows, with the level reset that the redraw applies.
 int apparatus_picture_slot(const Component& c, int burnt_lamp_unchanged);
 
-// True for the five analogue meter kinds.
-bool is_analogue_meter_kind(const std::string& kind);
-
 // ---- Labels ---------------------------------------------------------------
 
 // Offset of a component's label from its position, by the label table.

@@ -9,6 +9,7 @@
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
 #include "apparatus/window/parameter_dialog.h"
+#include "catalogue/kinds.h"
 #include "catalogue/panel_content.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -136,7 +137,7 @@ void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
     const std::string& kind = state_.apparatus.components[static_cast<std::size_t>(index - 1)].kind;
     // A meter's label heads its hint line: a relabelled meter has the hint
     // lines composed again (the dial window showing it is repainted with them).
-    const bool meter = is_analogue_meter_kind(kind) || kind == "多用表";
+    const bool meter = is_apparatus_meter_kind(kind) || kind == "多用表";
     if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
         hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
     if (r.electrical)
