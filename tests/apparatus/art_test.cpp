@@ -1,6 +1,5 @@
 // The apparatus pictures: sizes, transparent keys, terminals and scales where
 // the drawing code expects them, lamp glow, the colour strip, the probe leads.
-#include <QApplication>
 #include <QColor>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "apparatus/art/builders.h"
 #include "apparatus/art/paint.h"
 #include "apparatus/art/pictures.h"
+#include "apparatus/test_app.h"
 
 namespace {
 
@@ -25,14 +25,7 @@ bool is_key(const QImage& img, int x, int y, QRgb key = WHITE) {
 
 class ArtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "art_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { vt::ensure_test_app(); }
     const PictureSet& s() { return vt::pictures(); }
 };
 
