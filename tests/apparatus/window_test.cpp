@@ -437,7 +437,9 @@ TEST_F(ApparatusWindowTest, ArrowSpinnersKeepTheShaftWithinItsLimit) {
     EXPECT_EQ(written["SWJBC"], "6");
     EXPECT_EQ(control<QSpinBox>("实物箭粗调节器小")->value(), 3);
     EXPECT_EQ(control<QSpinBox>("实物箭刃调节器大")->value(), 12);
-    EXPECT_NE(state.apparatus.hint_text.find("上限值为3"), std::string::npos);
+    // The limit is shown in the hint box without replacing the lab's own hint.
+    EXPECT_TRUE(control<QTextEdit>("实物提示超级编辑框")->toPlainText().contains(QStringLiteral("上限值为3")));
+    EXPECT_EQ(state.apparatus.hint_text.find("上限值"), std::string::npos);
     // The type alternates.
     auto* type = control<QSpinBox>("实物箭头调节器大");
     type->stepUp();

@@ -1047,7 +1047,9 @@ void ApparatusWindow::refresh_arrow_previews() {
 }
 
 void ApparatusWindow::show_arrow_limit_hint(int limit) {
-    set_hint_text("当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。");
+    // Only the box shows this passing remark: the lab's own hint stays, so the
+    // next redraw brings the circuit's hint back instead of repeating it.
+    show_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。");
 }
 
 void ApparatusWindow::on_arrow_spinner_changed(SettingsPanel* source, int which) {
