@@ -31,16 +31,22 @@ std::function<int(int, int)> g_random_hook;
 std::function<bool(const std::string&)> g_open_hook;
 
 // Keeps the modal flag at 1 for the lifetime of a box.
+// Sets the flag while a box is shown and puts back what it was, so a box
+// opened from inside another leaves the flag set for the outer one.
 class ModalFlagGuard {
 public:
-    ModalFlagGuard() {
-        if (g_modal_flag) *g_modal_flag = 1;
+    ModalFlagGuard() : flag_(g_modal_flag), previous_(flag_ ? *flag_ : 0) {
+        if (flag_) *flag_ = 1;
     }
     ~ModalFlagGuard() {
-        if (g_modal_flag) *g_modal_flag = 0;
+        if (flag_) *flag_ = previous_;
     }
     ModalFlagGuard(const ModalFlagGuard&) = delete;
     ModalFlagGuard& operator=(const ModalFlagGuard&) = delete;
+
+private:
+    int* flag_;
+    int previous_;
 };
 
 std::string trimmed(const std::string& s) {

@@ -56,6 +56,24 @@ TEST_F(ServicesTest, MessageBoxesKeepTheModalFlagWhileShownAndCanBeAnsweredByAHo
     EXPECT_EQ(shown[1].buttons, BoxButtons::YesNo);
 }
 
+TEST_F(ServicesTest, ABoxOpenedFromInsideAnotherLeavesTheFlagSetForTheOuterOne) {
+    int modal = 0;
+    set_modal_box_flag(&modal);
+    int depth = 0;
+    std::vector<int> flag_after_inner;
+    set_message_box_hook([&](const MessageBoxRequest&) {
+        if (++depth == 1) {
+            message_box(nullptr, "提示：", "内层");
+            flag_after_inner.push_back(modal);
+        }
+        return BoxAnswer::Ok;
+    });
+    message_box(nullptr, "提示：", "外层");
+    ASSERT_EQ(flag_after_inner.size(), 1u);
+    EXPECT_EQ(flag_after_inner[0], 1);  // the outer box is still shown
+    EXPECT_EQ(modal, 0);
+}
+
 TEST_F(ServicesTest, ProgramFiltersBecomeQtFilters) {
     EXPECT_EQ(qt_file_filter("图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif"),
               QStringLiteral("图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"));
