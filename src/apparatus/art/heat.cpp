@@ -25,12 +25,7 @@ QImage test_stand_rail() {
     QPainter p;
     begin(p, img);
     // The board: a long wooden rule lying in front of the wire.
-    QPainterPath top;
-    top.addPolygon(QPolygonF({QPointF(8, 22), QPointF(570, 22), QPointF(576, 38), QPointF(2, 38)}));
-    top.closeSubpath();
-    fill_outlined(p, top, QBrush(top_lit(QRectF(2, 22, 574, 16), ink::wood, 0.1)), 1.3);
-    const QRectF front(2, 38, 574, 9);
-    fill_outlined(p, front, 1.5, QBrush(darker(ink::wood, 0.22)), 1.3);
+    block_base(p, 2, 576, 22, 38, 47, ink::wood, 6, 0.1, 0.22, 1.3, 1.5);
     // The rule: a cream strip with centimetre ticks and numbers every 10 cm.
     const QRectF rule(24, 24, 536, 13);
     fill_outlined(p, rule, 1, QBrush(QColor(246, 238, 208)), 1.0);
@@ -116,12 +111,7 @@ QImage heating_flask() {
     QPainter p;
     begin(p, img);
     // Wooden base with a name plate (the resistance is written on it).
-    QPainterPath base_top;
-    base_top.addPolygon(QPolygonF({QPointF(16, 366), QPointF(104, 366), QPointF(114, 377), QPointF(6, 377)}));
-    base_top.closeSubpath();
-    fill_outlined(p, base_top, QBrush(top_lit(QRectF(6, 366, 108, 11), ink::wood, 0.1)), 1.3);
-    const QRectF base_front(6, 377, 108, 37);
-    fill_outlined(p, base_front, 2, QBrush(darker(ink::wood, 0.12)), 1.3);
+    block_base(p, 6, 114, 366, 377, 414, ink::wood, 10, 0.1, 0.12, 1.3);
     const QRectF plate(22, 380, 80, 28);
     fill_outlined(p, plate, 2, QBrush(QColor(250, 247, 232)), 1.2);
 

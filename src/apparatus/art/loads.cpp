@@ -11,20 +11,6 @@ namespace vt::art {
 
 namespace {
 
-// A block base seen from the front and a little from above.
-void block_base(QPainter& p, double left, double right, double top, double front, double bottom,
-                const QColor& colour, double inset = 8) {
-    QPainterPath face;
-    face.addPolygon(QPolygonF({QPointF(left + inset, top), QPointF(right - inset, top),
-                               QPointF(right, front), QPointF(left, front)}));
-    face.closeSubpath();
-    fill_outlined(p, face, QBrush(top_lit(QRectF(left, top, right - left, front - top), colour, 0.12)),
-                  1.4);
-    QPainterPath edge;
-    edge.addRoundedRect(QRectF(left, front, right - left, bottom - front), 2, 2);
-    fill_outlined(p, edge, QBrush(darker(colour, 0.25)), 1.4);
-}
-
 void wood_grain(QPainter& p, const QRectF& r, const QColor& wood) {
     p.save();
     p.setClipRect(r);

@@ -180,6 +180,20 @@ void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& br
     fill_outlined(p, path, brush, outline_width);
 }
 
+void block_base(QPainter& p, double left, double right, double top, double front, double bottom,
+                const QColor& colour, double inset, double top_spread, double front_darken,
+                double outline_width, double front_radius) {
+    QPainterPath face;
+    face.addPolygon(QPolygonF({QPointF(left + inset, top), QPointF(right - inset, top),
+                               QPointF(right, front), QPointF(left, front)}));
+    face.closeSubpath();
+    fill_outlined(p, face,
+                  QBrush(top_lit(QRectF(left, top, right - left, front - top), colour, top_spread)),
+                  outline_width);
+    fill_outlined(p, QRectF(left, front, right - left, bottom - front), front_radius,
+                  QBrush(darker(colour, front_darken)), outline_width);
+}
+
 void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush, double outline_width) {
     QPainterPath path;
     path.addEllipse(r);

@@ -98,6 +98,12 @@ void fill_outlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
                    double outline_width = 1.3);
 void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& brush,
                    double outline_width = 1.3);
+// A block base seen from the front and a little from above: a top face whose
+// back edge is `inset` narrower at each side, lit from above, and a darker
+// front face from `front` down to `bottom`.
+void block_base(QPainter& p, double left, double right, double top, double front, double bottom,
+                const QColor& colour, double inset = 8, double top_spread = 0.12,
+                double front_darken = 0.25, double outline_width = 1.4, double front_radius = 2);
 void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush,
                       double outline_width = 1.3);
 
