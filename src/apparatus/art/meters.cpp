@@ -132,12 +132,8 @@ QImage meter_body(int kind_index) {
 }
 
 QImage meter_screw(int turn) {
-    QImage img = blank(13, 13);
-    QPainter p;
-    begin(p, img);
-    slotted_screw(p, QPointF(6.5, 6.5), 5.6, 18.0 * turn, QColor(196, 200, 208));
-    p.end();
-    return flattened(img, meter_plate_colour());
+    return screw_picture(13, 13, QPointF(6.5, 6.5), 5.6, 18.0 * turn, QColor(196, 200, 208),
+                         meter_plate_colour());
 }
 
 // ---- enlarged dial faces ---------------------------------------------------------------

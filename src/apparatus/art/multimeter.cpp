@@ -175,12 +175,7 @@ QImage multimeter_switch(int code) {
 }
 
 QImage multimeter_screw(int turn) {
-    QImage img = blank(17, 16);
-    QPainter p;
-    begin(p, img);
-    slotted_screw(p, QPointF(8.5, 8), 6.8, 18.0 * turn, QColor(200, 204, 212));
-    p.end();
-    return flattened(img, PANEL);
+    return screw_picture(17, 16, QPointF(8.5, 8), 6.8, 18.0 * turn, QColor(200, 204, 212), PANEL);
 }
 
 // ---- probes and leads -------------------------------------------------------------------
@@ -372,12 +367,7 @@ QImage panel_switch(int code) {
 }
 
 QImage panel_screw(int turn) {
-    QImage img = blank(50, 50);
-    QPainter p;
-    begin(p, img);
-    slotted_screw(p, QPointF(25, 25), 20, 18.0 * turn, QColor(196, 200, 208));
-    p.end();
-    return flattened(img, PANEL);
+    return screw_picture(50, 50, QPointF(25, 25), 20, 18.0 * turn, QColor(196, 200, 208), PANEL);
 }
 
 }  // namespace vt::art

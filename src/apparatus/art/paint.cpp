@@ -271,6 +271,16 @@ static void text_at(QPainter& p, QPointF centre, const QString& text, double px,
     p.restore();
 }
 
+QImage screw_picture(int w, int h, QPointF centre, double r, double slot_deg, const QColor& metal,
+                     const QColor& background) {
+    QImage img = blank(w, h);
+    QPainter p;
+    begin(p, img);
+    slotted_screw(p, centre, r, slot_deg, metal);
+    p.end();
+    return flattened(img, background);
+}
+
 void centred_text(QPainter& p, QPointF centre, const QString& text, double px, bool bold,
                   const QColor& colour) {
     text_at(p, centre, text, px, bold, colour, QStringLiteral("Liberation Sans"));

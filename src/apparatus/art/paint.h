@@ -121,6 +121,10 @@ void slotted_screw(QPainter& p, QPointF centre, double r, double slot_deg,
                    const QColor& metal = ink::steel);
 
 // Text centred on a point, in the sans face of the pictures (pixel size).
+// A picture of one slotted screw head on a plain background, its slot turned
+// by `slot_deg`: the zero screws of the meters and the multimeter.
+QImage screw_picture(int w, int h, QPointF centre, double r, double slot_deg, const QColor& metal,
+                     const QColor& background);
 void centred_text(QPainter& p, QPointF centre, const QString& text, double px,
                   bool bold = false, const QColor& colour = ink::scale_text);
 // The CJK face for the few Chinese captions on apparatus.
