@@ -66,7 +66,7 @@ struct GeneratedLab {
 class LabWriter {
 public:
     LabWriter(unsigned seed, bool sensed) : random(seed), sensed_(sensed) {
-        Component& supply = add("电源", "电源1");
+        Component& supply = add(KindId::Supply, "电源1");
         supply.value_a = 12;
         supply.resistance = 0.5;
         at_[1].push_back("电源1∧");
@@ -85,7 +85,7 @@ public:
         const std::string name = "部件" + std::to_string(parts());
         const double ohms = 5 + static_cast<double>(random() % 500);
         if (nonlinear && parts() % 9 == 4) {
-            place(add("二极管", name), a, b);
+            place(add(KindId::Diode, name), a, b);
             const std::string k = std::to_string(++id_), va = node(a), vb = node(b);
             const std::string v = "v(" + va + "," + vb + ")";
             g_.spice.push_back("bd" + k + " " + va + " " + vb + " i = 1e-12*" + v + " + (" + v + " > 1.8 ? (" + v +
@@ -93,7 +93,7 @@ public:
             return;
         }
         if (nonlinear && parts() % 9 == 7) {
-            Component& l = add("温变电灯", name);
+            Component& l = add(KindId::VariableLamp, name);
             l.resistance = 20;
             l.rated_voltage = 100;
             l.rated_current = 0.3;
@@ -106,33 +106,33 @@ public:
             return;
         }
         switch (kind_pick) {
-            case 0: resistive(add("电阻", name), a, b, ohms, ohms); break;
+            case 0: resistive(add(KindId::Resistor, name), a, b, ohms, ohms); break;
             case 1: {
-                Component& c = add("电灯", name);
+                Component& c = add(KindId::Lamp, name);
                 c.rated_voltage = 1000;  // never burns out: every solve sees the same lab
                 c.rated_current = 1;
                 resistive(c, a, b, ohms, ohms);
                 break;
             }
-            case 2: add("开关", name).state_a = 1, conductor(g_.lab.components.back(), a, b); break;
+            case 2: add(KindId::Switch, name).state_a = 1, conductor(g_.lab.components.back(), a, b); break;
             case 3: {
-                Component& c = add("流表双", name);
+                Component& c = add(KindId::DualAmmeter, name);
                 c.state_a = 1;
                 resistive(c, a, b, device::DUAL_AMMETER_RESISTANCE, device::DUAL_AMMETER_RESISTANCE);
                 break;
             }
             case 4: {
-                Component& c = add("压表双", name);
+                Component& c = add(KindId::DualVoltmeter, name);
                 c.state_a = 1;
                 resistive(c, a, b, device::DUAL_VOLTMETER_RESISTANCE, device::DUAL_VOLTMETER_RESISTANCE);
                 break;
             }
-            case 5: resistive(add("电阻箱", name), a, b, ohms, ohms); break;
-            case 6: resistive(add("电动机", name), a, b, 4, 4); break;
-            case 7: resistive(add("电铃", name), a, b, 5, 5); break;
+            case 5: resistive(add(KindId::ResistanceBox, name), a, b, ohms, ohms); break;
+            case 6: resistive(add(KindId::Motor, name), a, b, 4, 4); break;
+            case 7: resistive(add(KindId::Bell, name), a, b, 5, 5); break;
             case 8: {
                 // Rheostat as a variable resistor: coil end "左∧" and bar post "右∧".
-                Component& c = add("变阻器", name);
+                Component& c = add(KindId::Rheostat, name);
                 c.resistance = 50;
                 c.state_a = 40;
                 at_[a].push_back(name + "左∧");
@@ -140,9 +140,9 @@ public:
                 spice_resistor(a, b, 20);
                 break;
             }
-            case 9: resistive(add("流计单", name), a, b, 10, 10); break;
-            case 10: conductor(add("流表单", "理想" + name), a, b); break;
-            default: resistive(add("电热烧瓶", name), a, b, 5, 5); break;
+            case 9: resistive(add(KindId::Galvanometer, name), a, b, 10, 10); break;
+            case 10: conductor(add(KindId::SingleAmmeter, "理想" + name), a, b); break;
+            default: resistive(add(KindId::Flask, name), a, b, 5, 5); break;
         }
     }
 
@@ -170,7 +170,7 @@ private:
         name += std::to_string(n);
         return name;
     }
-    Component& add(const std::string& kind, const std::string& name) {
+    Component& add(KindId kind, const std::string& name) {
         Component c;
         c.kind = kind;
         c.name = name;

@@ -7,6 +7,7 @@
 
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/apparatus_redraw.h"
+#include "catalogue/kinds.h"
 
 namespace {
 
@@ -21,21 +22,22 @@ void ensure_gui() {
 
 vt::ApparatusLab busy_lab() {
     using vt::Component;
-    static const char* kinds[] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
-                                  "电动机", "流计单", "流表双", "压表双", "二极管", "接线柱",
-                                  "温变电灯", "电阻测试", "电热烧瓶", "流表单", "压表单"};
+    using vt::KindId;
+    static const vt::KindId kinds[] = {KindId::Supply, KindId::Switch, KindId::ChangeOver, KindId::Lamp, KindId::Bell, KindId::Resistor, KindId::ResistanceBox, KindId::Rheostat,
+                                  KindId::Motor, KindId::Galvanometer, KindId::DualAmmeter, KindId::DualVoltmeter, KindId::Diode, KindId::Post,
+                                  KindId::VariableLamp, KindId::TestStand, KindId::Flask, KindId::SingleAmmeter, KindId::SingleVoltmeter};
     vt::ApparatusLab lab;
     for (int i = 0; i < 49; ++i) {
         Component c;
         c.kind = kinds[i % 19];
-        c.name = c.kind + std::to_string(i + 1);
+        c.name = std::string(vt::kind_text(c.kind)) + std::to_string(i + 1);
         c.label = "X" + std::to_string(i + 1);
         c.x = 20 + (i % 7) * 150;
         c.y = 60 + (i / 7) * 100;
-        c.state_a = c.kind == "电灯" || c.kind == "温变电灯" ? 4 : 0;
+        c.state_a = c.kind == KindId::Lamp || c.kind == KindId::VariableLamp ? 4 : 0;
         c.state_b = 1;
         c.energised = 1;
-        c.value_a = c.kind.find("表") != std::string::npos ? 230.8 : 1;
+        c.value_a = vt::is_apparatus_meter_kind(c.kind) ? 230.8 : 1;
         c.rated_current = 3;
         c.rated_voltage = 15;
         c.current = 1.2;
@@ -43,11 +45,11 @@ vt::ApparatusLab busy_lab() {
         c.rated_power = 40;
         c.resistance = 5;
         c.orientation = 16;
-        if (c.kind == "电阻测试") c.state_b = 400;
+        if (c.kind == KindId::TestStand) c.state_b = 400;
         lab.components.push_back(c);
     }
     Component m;
-    m.kind = "多用表";
+    m.kind = KindId::Multimeter;
     m.name = "多用表1";
     m.label = "M";
     m.x = 900;
@@ -60,7 +62,6 @@ vt::ApparatusLab busy_lab() {
     m.voltage = 4;
     m.energised = 1;
     lab.components.push_back(m);
-    lab.multimeter_index = 50;
     for (int w = 0; w < 100; ++w) {
         vt::Wire wire;
         for (int k = 0; k < 20; ++k) wire.points.push_back({30 + (w * 11) % 1000 + k * 3, 80 + (w * 7) % 700 + k * 2});

@@ -18,47 +18,9 @@ namespace {
 
 // ---- Kinds ----------------------------------------------------------------------------
 
-enum class Kind : std::uint8_t {
-    Other,
-    Supply,
-    Switch,
-    ChangeOver,
-    Lamp,
-    VariableLamp,
-    Resistor,
-    ResistanceBox,
-    Rheostat,
-    Motor,
-    Bell,
-    Galvanometer,
-    SingleAmmeter,
-    DualAmmeter,
-    SingleVoltmeter,
-    DualVoltmeter,
-    Multimeter,
-    Diode,
-    Post,
-    TestStand,
-    Flask,
-};
-
-struct KindEntry {
-    std::string_view text;
-    Kind kind;
-};
-
-constexpr KindEntry KIND_TABLE[] = {
-    {"电源", Kind::Supply},          {"开关", Kind::Switch},
-    {"双掷", Kind::ChangeOver},      {"电灯", Kind::Lamp},
-    {"温变电灯", Kind::VariableLamp}, {"电阻", Kind::Resistor},
-    {"电阻箱", Kind::ResistanceBox}, {"变阻器", Kind::Rheostat},
-    {"电动机", Kind::Motor},         {"电铃", Kind::Bell},
-    {"流计单", Kind::Galvanometer},  {"流表单", Kind::SingleAmmeter},
-    {"流表双", Kind::DualAmmeter},   {"压表单", Kind::SingleVoltmeter},
-    {"压表双", Kind::DualVoltmeter}, {"多用表", Kind::Multimeter},
-    {"二极管", Kind::Diode},         {"接线柱", Kind::Post},
-    {"电阻测试", Kind::TestStand},   {"电热烧瓶", Kind::Flask},
-};
+// The analysis works on the catalogue's kinds; KindId::None stands for any
+// kind that takes no part in the apparatus circuit.
+using Kind = KindId;
 
 // Equality of short texts, eight or four bytes at a time, without a library
 // call per comparison (names and marks are a few bytes long).
@@ -91,35 +53,6 @@ inline bool same_text(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
-}
-
-// The first eight bytes of a text as a number: most kind texts differ there,
-// so the kind lookup compares numbers and confirms with one full comparison.
-std::uint64_t prefix_key(std::string_view text) {
-    std::uint64_t key = 0;
-    std::memcpy(&key, text.data(), std::min<std::size_t>(text.size(), sizeof key));
-    return key ^ (static_cast<std::uint64_t>(text.size()) << 56);
-}
-
-// Kind texts by their prefix key, in a small open-addressing table.
-Kind kind_of(std::string_view text) {
-    constexpr std::size_t SIZE = 64;
-    static const auto table = [] {
-        std::array<int, SIZE> t{};
-        t.fill(-1);
-        for (int i = 0; i < static_cast<int>(std::size(KIND_TABLE)); ++i) {
-            std::size_t at = (prefix_key(KIND_TABLE[i].text) * 0x9E3779B97F4A7C15ull) >> 58;
-            while (t[at] >= 0) at = (at + 1) % SIZE;
-            t[at] = i;
-        }
-        return t;
-    }();
-    const std::uint64_t key = prefix_key(text);
-    for (std::size_t at = (key * 0x9E3779B97F4A7C15ull) >> 58; table[at] >= 0; at = (at + 1) % SIZE) {
-        const KindEntry& e = KIND_TABLE[static_cast<std::size_t>(table[at])];
-        if (same_text(e.text, text)) return e.kind;
-    }
-    return Kind::Other;
 }
 
 // Terminal marks of a kind, in slot order.
@@ -276,7 +209,7 @@ struct Work {
     // slot without being looked up again.
     struct ParseCache {
         std::vector<std::string> names;  // instance names of the components, in order
-        std::vector<std::string> kinds;  // their kind texts
+        std::vector<Kind> kinds;  // their kinds
         std::vector<Kind> kind_codes;
         std::vector<std::string> ends;   // start and end text of every wire
         std::vector<int> slots;          // the slot each of them names, -1 none
@@ -469,7 +402,7 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             break;
         }
         case Kind::Post:
-        case Kind::Other:
+        default:  // Kind::None and the kinds of the other workbenches
             break;
     }
 }
@@ -484,7 +417,7 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
     bool same_components = static_cast<int>(cache.names.size()) == count;
     for (int i = 0; same_components && i < count; ++i)
         same_components = same_text(cache.names[static_cast<std::size_t>(i)], comps[static_cast<std::size_t>(i)].name) &&
-                          same_text(cache.kinds[static_cast<std::size_t>(i)], comps[static_cast<std::size_t>(i)].kind);
+                          cache.kinds[static_cast<std::size_t>(i)] == comps[static_cast<std::size_t>(i)].kind;
     if (!same_components) {
         cache.names.resize(static_cast<std::size_t>(count));
         cache.kinds.resize(static_cast<std::size_t>(count));
@@ -493,7 +426,7 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
             const Component& c = comps[static_cast<std::size_t>(i)];
             cache.names[static_cast<std::size_t>(i)] = c.name;
             cache.kinds[static_cast<std::size_t>(i)] = c.kind;
-            cache.kind_codes[static_cast<std::size_t>(i)] = kind_of(c.kind);
+            cache.kind_codes[static_cast<std::size_t>(i)] = c.kind;
         }
         cache.ends.clear();
         cache.slots.clear();

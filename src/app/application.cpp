@@ -81,14 +81,18 @@ void Application::compose_apparatus_lab() {
     rendering_ = std::make_unique<ApparatusRendering>(w, canvas_->gesture(), pictures());
     w.hooks.analyse = [this] { analyse_apparatus_circuit(state_.apparatus); };
     w.hooks.set_meter_zeroing_mode = [this](int mode) { rendering_->dials().set_meter_zeroing_mode(mode); };
-    w.hooks.cursor_for_tool = [](const std::string& tool) {
-        if (tool.empty()) return lab_cursor(LabCursor::Select);
-        if (tool == "导线") return lab_cursor(LabCursor::Wire);
-        if (tool == "删除元素") return lab_cursor(LabCursor::Delete);
-        if (tool == "染色") return lab_cursor(LabCursor::ColourBrush);
-        if (tool == "吸管") return lab_cursor(LabCursor::Eyedropper);
-        if (tool == "注释") return QCursor(Qt::IBeamCursor);
-        if (tool == "箭头" || tool == "画笔") return QCursor(Qt::CrossCursor);
+    w.hooks.cursor_for_tool = [](Tool tool) {
+        switch (tool.id) {
+            case ToolId::Select: return lab_cursor(LabCursor::Select);
+            case ToolId::Wire: return lab_cursor(LabCursor::Wire);
+            case ToolId::Delete: return lab_cursor(LabCursor::Delete);
+            case ToolId::Colour: return lab_cursor(LabCursor::ColourBrush);
+            case ToolId::Eyedropper: return lab_cursor(LabCursor::Eyedropper);
+            case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
+            case ToolId::Arrow:
+            case ToolId::Pen: return QCursor(Qt::CrossCursor);
+            case ToolId::Place: break;
+        }
         return lab_cursor(LabCursor::Place);
     };
 }
@@ -288,7 +292,7 @@ bool Application::save_lab_file_at(const std::string& path) {
 void Application::undo() {
     ApparatusWindow& w = *window_;
     w.reset_apparatus_lab();  // also empties the panel and shows the empty lab
-    const std::optional<UndoRecord> record = undo_apparatus_step(state_.apparatus);
+    const std::optional<UndoRecord> record = undo_step(state_.apparatus);
     if (!record) return;  // the history is used up: the lab stays empty
     state_.display.burnt_lamp_unchanged = record->get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
     w.set_meter_zeroing_mode(record->get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);

@@ -35,71 +35,71 @@ int state_of_code(int code) {
 }
 
 void apparatus_defaults(Component& c, const DisplaySettings& display, const RandomSource& random) {
-    const std::string& k = c.kind;
+    const KindId k = c.kind;
     if (is_apparatus_meter_kind(k)) {
         c.state_b = 1;
         c.value_a = dev::METER_REST_ANGLE;
         if (display.manual_zeroing == 1) c.value_a += pick(PLACED_METER_REST_OFFSETS, random);
-        if (k == "流计单") {
+        if (k == KindId::Galvanometer) {
             c.rated_current = dev::GALVANOMETER_FULL_SCALE;
             c.resistance = dev::GALVANOMETER_RESISTANCE;
-        } else if (k == "流表双") {
+        } else if (k == KindId::DualAmmeter) {
             c.rated_current = dev::AMMETER_HIGH_RANGE;
             c.resistance = dev::DUAL_AMMETER_RESISTANCE;
-        } else if (k == "压表双") {
+        } else if (k == KindId::DualVoltmeter) {
             c.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
             c.resistance = dev::DUAL_VOLTMETER_RESISTANCE;
-        } else if (k == "流表单") {
+        } else if (k == KindId::SingleAmmeter) {
             c.rated_current = dev::SINGLE_AMMETER_FULL_SCALE;
         } else {
             c.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
         }
-    } else if (k == "电源") {
+    } else if (k == KindId::Supply) {
         c.state_a = dev::SUPPLY_DEFAULT_TYPE;
         c.state_b = dev::SUPPLY_DEFAULT_POLARITY;
         c.value_a = dev::supply_type_emf(dev::SUPPLY_DEFAULT_TYPE);
         c.resistance = dev::supply_type_internal_resistance(dev::SUPPLY_DEFAULT_TYPE);
-    } else if (k == "电灯") {
+    } else if (k == KindId::Lamp) {
         c.rated_voltage = dev::LAMP_RATED_VOLTAGE;
         c.rated_current = dev::LAMP_RATED_CURRENT;
         c.rated_power = dev::LAMP_RATED_POWER;
         c.resistance = dev::LAMP_RESISTANCE;
-    } else if (k == "温变电灯") {
+    } else if (k == KindId::VariableLamp) {
         c.rated_voltage = dev::VARIABLE_LAMP_RATED_VOLTAGE;
         c.rated_current = dev::VARIABLE_LAMP_RATED_CURRENT;
         c.rated_power = dev::VARIABLE_LAMP_RATED_VOLTAGE * dev::VARIABLE_LAMP_RATED_CURRENT;
         c.resistance = dev::VARIABLE_LAMP_COLD_RESISTANCE;
-    } else if (k == "电阻") {
+    } else if (k == KindId::Resistor) {
         c.resistance = dev::RESISTOR_RESISTANCE;
-    } else if (k == "变阻器") {
+    } else if (k == KindId::Rheostat) {
         c.resistance = dev::RHEOSTAT_RESISTANCE;
         c.rated_current = dev::RHEOSTAT_RATED_CURRENT;
         c.state_a = dev::RHEOSTAT_DEFAULT_POSITION;
-    } else if (k == "电动机") {
+    } else if (k == KindId::Motor) {
         c.resistance = dev::MOTOR_RESISTANCE;
         c.orientation = 16;
         c.state_b = 1;
-    } else if (k == "电铃") {
+    } else if (k == KindId::Bell) {
         c.resistance = dev::BELL_RESISTANCE;
-    } else if (k == "二极管") {
+    } else if (k == KindId::Diode) {
         c.value_a = dev::DIODE_DEFAULT_COLOUR;
         c.state_b = dev::DIODE_DEFAULT_ORIENTATION;
-    } else if (k == "电阻箱") {
+    } else if (k == KindId::ResistanceBox) {
         c.resistance = dev::RESISTANCE_BOX_DEFAULT;
-    } else if (k == "多用表") {
+    } else if (k == KindId::Multimeter) {
         c.state_a = 1;  // OFF
         c.state_b = 1;
         c.value_a = dev::MULTIMETER_REST_ANGLE + pick(MULTIMETER_REST_OFFSETS, random);
         c.resistance = dev::MULTIMETER_OHM_SPAN;
         c.ints = {c.x - 1, c.y + 348, c.x + 77, c.y + 348};
         c.reading = INFINITE_READING;
-    } else if (k == "电阻测试") {
+    } else if (k == KindId::TestStand) {
         c.state_a = dev::TEST_STAND_CLIP1_DEFAULT;
         c.state_b = dev::TEST_STAND_CLIP2_DEFAULT;
         c.value_a = dev::TEST_STAND_DEFAULT_METAL;
         c.rated_current = dev::TEST_STAND_DEFAULT_DIAMETER;
         refresh_test_stand_wire(c);
-    } else if (k == "电热烧瓶") {
+    } else if (k == KindId::Flask) {
         c.resistance = dev::FLASK_RESISTANCE;
         c.rated_power = dev::FLASK_START_TEMPERATURE;
     }
@@ -111,8 +111,8 @@ void household_defaults(Component& c, const KindInfo* info, const DisplaySetting
     c.ints[1] = info->height;
     c.orientation = first_orientation_code(LabType::Household, c.kind, display.phase_naming);
     c.state_a = state_of_code(c.orientation);
-    if (c.kind == "空气开关" || c.kind == "漏保开关") c.state_a = 1;
-    if (c.kind == "电灯") c.resistance = dev::HOUSEHOLD_LAMP_RESISTANCE;
+    if (c.kind == KindId::Breaker || c.kind == KindId::ResidualCurrentSwitch) c.state_a = 1;
+    if (c.kind == KindId::Lamp) c.resistance = dev::HOUSEHOLD_LAMP_RESISTANCE;
 }
 
 }  // namespace
@@ -141,26 +141,26 @@ void set_component_label(Component& c, std::string label) {
     c.label_single_byte = is_single_byte(c.label) ? 1 : 0;
 }
 
-Component init_component_defaults(std::string_view kind, const std::vector<Component>& existing,
+Component init_component_defaults(KindId kind, const std::vector<Component>& existing,
                                   LabType lab, int n, int x, int y,
                                   const DisplaySettings& display, const RandomSource& random) {
     Component c;
-    c.kind = std::string(kind);
+    c.kind = kind;
     c.x = x;
     c.y = y;
 
     const KindInfo* info = find_kind(lab, kind);
-    std::string_view word = info ? info->name_word : kind;
-    std::string_view prefix = info ? info->label_prefix : kind;
+    std::string_view word = info ? info->name_word : kind_text(kind);
+    std::string_view prefix = info ? info->label_prefix : kind_text(kind);
 
     // The multimeter's probes and the household service entry are found by
     // their fixed names ("多用表1∧", "电源1◇"), so those are always number 1.
-    if ((lab == LabType::Apparatus && kind == "多用表") ||
-        (lab == LabType::Household && (kind == "进户二线" || kind == "进户三线")))
+    if ((lab == LabType::Apparatus && kind == KindId::Multimeter) ||
+        (lab == LabType::Household && (kind == KindId::TwoWireEntry || kind == KindId::ThreeWireEntry)))
         n = 1;
     c.name = std::string(word) + std::to_string(n);
     // Single-range meters exist only as ideal meters.
-    if (lab == LabType::Apparatus && (kind == "流表单" || kind == "压表单")) c.name = "理想" + c.name;
+    if (lab == LabType::Apparatus && (kind == KindId::SingleAmmeter || kind == KindId::SingleVoltmeter)) c.name = "理想" + c.name;
     set_component_label(c, std::string(prefix) + std::to_string(next_free_label_number(prefix, existing)));
 
     switch (lab) {
@@ -190,11 +190,11 @@ bool apply_supply_type(Component& supply, int type) {
 }
 
 bool convert_meter_range_form(Component& meter, int manual_zeroing, const RandomSource& random) {
-    std::string to;
-    if (meter.kind == "流表双") to = "流表单";
-    else if (meter.kind == "流表单") to = "流表双";
-    else if (meter.kind == "压表双") to = "压表单";
-    else if (meter.kind == "压表单") to = "压表双";
+    KindId to;
+    if (meter.kind == KindId::DualAmmeter) to = KindId::SingleAmmeter;
+    else if (meter.kind == KindId::SingleAmmeter) to = KindId::DualAmmeter;
+    else if (meter.kind == KindId::DualVoltmeter) to = KindId::SingleVoltmeter;
+    else if (meter.kind == KindId::SingleVoltmeter) to = KindId::DualVoltmeter;
     else return false;
 
     // Exactly one "理想" in front, whatever the name held before.
@@ -206,10 +206,10 @@ bool convert_meter_range_form(Component& meter, int manual_zeroing, const Random
     meter.kind = to;
     meter.state_a = 0;
     meter.resistance = 0;
-    if (to == "流表单") meter.rated_current = dev::SINGLE_AMMETER_FULL_SCALE;
-    if (to == "流表双") meter.rated_current = dev::AMMETER_HIGH_RANGE;
-    if (to == "压表单") meter.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
-    if (to == "压表双") meter.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
+    if (to == KindId::SingleAmmeter) meter.rated_current = dev::SINGLE_AMMETER_FULL_SCALE;
+    if (to == KindId::DualAmmeter) meter.rated_current = dev::AMMETER_HIGH_RANGE;
+    if (to == KindId::SingleVoltmeter) meter.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
+    if (to == KindId::DualVoltmeter) meter.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
     meter.params_hidden = 0;
     meter.state_b = 1;
     meter.value_a = dev::METER_REST_ANGLE;

@@ -31,7 +31,7 @@ inline constexpr double MULTIMETER_REST_OFFSETS[] = {-2.4, -3, 2.4, -1.2, 1.8};
 // uses, the kind text and the kind's defaults. The component is not added to
 // `existing`. An unknown kind gets its kind text as name word and prefix and
 // no defaults. Never fails.
-Component init_component_defaults(std::string_view kind, const std::vector<Component>& existing,
+Component init_component_defaults(KindId kind, const std::vector<Component>& existing,
                                   LabType lab, int n, int x, int y,
                                   const DisplaySettings& display, const RandomSource& random);
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/kind_slots.h"
+#include "core/kinds.h"
 
 namespace vt {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::string_view kRefuseDiode = "程序目前只支持一个二极管�
 // Rows without the slot; it is filled from the shared slot table so the reader
 // of lab texts and the placing code cannot disagree.
 std::vector<KindInfo> with_slots(LabType lab, std::vector<KindInfo> rows) {
-    for (auto& r : rows) r.slot = kind_slot(lab, std::string(r.kind));
+    for (auto& r : rows) r.slot = kind_slot(lab, r.kind);
     return rows;
 }
 
@@ -26,28 +26,28 @@ const std::vector<KindInfo>& apparatus_kinds() {
     static const std::vector<KindInfo> rows = with_slots(
         LabType::Apparatus,
         {
-            {"电源", "电源", "E", 0, true, kRefuseSupply, 144, 34, 0, 110, 17, 0},
-            {"开关", "开关", "S", 0, false, "", 153, 80, 0, 77, 40, 0},
-            {"电灯", "电灯", "L", 0, false, "", 153, 113, 30, 77, 57, 0},
-            {"电阻", "电阻", "R", 0, false, "", 150, 45, 0, 75, 23, 0},
-            {"变阻器", "变阻器", "R", 0, false, "", 210, 74, 0, 104, 37, 0},
-            {"电动机", "电动机", "M", 0, false, "", 165, 118, 0, 83, 59, 0},
-            {"流表双", "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {"压表双", "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {"流计单", "电流计", "G", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {"电阻箱", "电阻箱", "R", 0, false, "", 175, 112, 0, 88, 56, 0},
-            {"多用表", "多用表", "多用表", 0, true, kRefuseMultimeter, 140, 251, 0, 70, 126, 0},
-            {"双掷", "双掷开关", "S", 0, false, "", 206, 80, 0, 103, 40, 0},
-            {"电铃", "电铃", "电铃", 0, false, "", 154, 121, 0, 77, 61, 0},
-            {"二极管", "二极管", "D", 0, true, kRefuseDiode, 100, 158, 0, 50, 79, 0},
-            {"接线柱", "接线柱", "接线柱", 0, false, "", 99, 44, 0, 50, 22, 0},
-            {"温变电灯", "温变电灯", "L", 0, true, kRefuseVariableLamp, 153, 113, 30, 77, 57, 0},
-            {"电阻测试", "电阻测试", "R", 0, false, "", 578, 48, 0, 289, 24, 0},
-            {"电热烧瓶", "电热烧瓶", "R", 0, false, "", 120, 416, 0, 60, 315, 0},
+            {KindId::Supply, "电源", "E", 0, true, kRefuseSupply, 144, 34, 0, 110, 17, 0},
+            {KindId::Switch, "开关", "S", 0, false, "", 153, 80, 0, 77, 40, 0},
+            {KindId::Lamp, "电灯", "L", 0, false, "", 153, 113, 30, 77, 57, 0},
+            {KindId::Resistor, "电阻", "R", 0, false, "", 150, 45, 0, 75, 23, 0},
+            {KindId::Rheostat, "变阻器", "R", 0, false, "", 210, 74, 0, 104, 37, 0},
+            {KindId::Motor, "电动机", "M", 0, false, "", 165, 118, 0, 83, 59, 0},
+            {KindId::DualAmmeter, "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
+            {KindId::DualVoltmeter, "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
+            {KindId::Galvanometer, "电流计", "G", 0, false, "", 149, 180, 0, 74, 90, 0},
+            {KindId::ResistanceBox, "电阻箱", "R", 0, false, "", 175, 112, 0, 88, 56, 0},
+            {KindId::Multimeter, "多用表", "多用表", 0, true, kRefuseMultimeter, 140, 251, 0, 70, 126, 0},
+            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 206, 80, 0, 103, 40, 0},
+            {KindId::Bell, "电铃", "电铃", 0, false, "", 154, 121, 0, 77, 61, 0},
+            {KindId::Diode, "二极管", "D", 0, true, kRefuseDiode, 100, 158, 0, 50, 79, 0},
+            {KindId::Post, "接线柱", "接线柱", 0, false, "", 99, 44, 0, 50, 22, 0},
+            {KindId::VariableLamp, "温变电灯", "L", 0, true, kRefuseVariableLamp, 153, 113, 30, 77, 57, 0},
+            {KindId::TestStand, "电阻测试", "R", 0, false, "", 578, 48, 0, 289, 24, 0},
+            {KindId::Flask, "电热烧瓶", "R", 0, false, "", 120, 416, 0, 60, 315, 0},
             // Reached only by converting an unwired dual-range meter; they share
             // the dual meters' slots and keep their names.
-            {"流表单", "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {"压表单", "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
+            {KindId::SingleAmmeter, "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
+            {KindId::SingleVoltmeter, "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
         });
     return rows;
 }
@@ -57,20 +57,20 @@ const std::vector<KindInfo>& schematic_kinds() {
     static const std::vector<KindInfo> rows = with_slots(
         LabType::Schematic,
         {
-            {"电源", "电源", "E", 0, false, "", 60, 60, 0, 1, 1, 1},
-            {"开关", "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
-            {"电灯", "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
-            {"电阻", "电阻", "R", 0, false, "", 60, 60, 0, 1, 1, 25},
-            {"变阻器", "变阻器", "R", 0, false, "", 60, 60, 0, 1, 1, 29},
-            {"电动机", "电动机", "M", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {"流表双", "电流表", "A", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {"压表双", "电压表", "V", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {"流计单", "电流计", "G", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {"电阻箱", "电阻箱", "R", 0, false, "", 60, 60, 0, 1, 1, 27},
-            {"双掷", "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
-            {"电铃", "电铃", "电铃", 0, false, "", 60, 60, 0, 1, 1, 23},
-            {"二极管", "二极管", "D", 0, false, "", 60, 60, 0, 1, 1, 33},
-            {"交流电源", "交流电源", "E", 0, false, "", 60, 60, 0, 1, 1, 47},
+            {KindId::Supply, "电源", "E", 0, false, "", 60, 60, 0, 1, 1, 1},
+            {KindId::Switch, "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
+            {KindId::Lamp, "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
+            {KindId::Resistor, "电阻", "R", 0, false, "", 60, 60, 0, 1, 1, 25},
+            {KindId::Rheostat, "变阻器", "R", 0, false, "", 60, 60, 0, 1, 1, 29},
+            {KindId::Motor, "电动机", "M", 0, false, "", 60, 60, 0, 1, 1, 45},
+            {KindId::DualAmmeter, "电流表", "A", 0, false, "", 60, 60, 0, 1, 1, 45},
+            {KindId::DualVoltmeter, "电压表", "V", 0, false, "", 60, 60, 0, 1, 1, 45},
+            {KindId::Galvanometer, "电流计", "G", 0, false, "", 60, 60, 0, 1, 1, 45},
+            {KindId::ResistanceBox, "电阻箱", "R", 0, false, "", 60, 60, 0, 1, 1, 27},
+            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
+            {KindId::Bell, "电铃", "电铃", 0, false, "", 60, 60, 0, 1, 1, 23},
+            {KindId::Diode, "二极管", "D", 0, false, "", 60, 60, 0, 1, 1, 33},
+            {KindId::AcSupply, "交流电源", "E", 0, false, "", 60, 60, 0, 1, 1, 47},
         });
     return rows;
 }
@@ -81,44 +81,44 @@ const std::vector<KindInfo>& household_kinds() {
     static const std::vector<KindInfo> rows = with_slots(
         LabType::Household,
         {
-            {"进户二线", "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 90, 0, 1, 2, 38},
-            {"进户三线", "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 120, 0, 1, 2, 39},
-            {"电能表", "电能表", "电能表", 0, false, "", 150, 180, 0, 3, 3, 3},
-            {"接地", "接地", "接地", 0, false, "", 60, 60, 0, 1, 1, 4},
-            {"开关", "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
-            {"双掷", "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
-            {"电灯", "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
-            {"空气开关", "空气开关", "空气开关", 0, false, "", 90, 90, 0, 2, 2, 25},
-            {"漏保开关", "漏保开关", "漏保开关", 0, false, "", 90, 90, 0, 2, 2, 29},
-            {"二孔插座", "二孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 33},
-            {"三孔插座", "三孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 34},
+            {KindId::TwoWireEntry, "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 90, 0, 1, 2, 38},
+            {KindId::ThreeWireEntry, "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 120, 0, 1, 2, 39},
+            {KindId::EnergyMeter, "电能表", "电能表", 0, false, "", 150, 180, 0, 3, 3, 3},
+            {KindId::Earth, "接地", "接地", 0, false, "", 60, 60, 0, 1, 1, 4},
+            {KindId::Switch, "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
+            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
+            {KindId::Lamp, "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
+            {KindId::Breaker, "空气开关", "空气开关", 0, false, "", 90, 90, 0, 2, 2, 25},
+            {KindId::ResidualCurrentSwitch, "漏保开关", "漏保开关", 0, false, "", 90, 90, 0, 2, 2, 29},
+            {KindId::TwoPinSocket, "二孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 33},
+            {KindId::ThreePinSocket, "三孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 34},
         });
     return rows;
 }
 
 constexpr std::array<BoxEntry, 21> kApparatusBox{{
-    {"电源", "电源"},     {"开关", "开关"},       {"双掷", "双掷开关"}, {"电灯", "电灯"},
-    {"电铃", "电铃"},     {"电阻", "电阻"},       {"电阻箱", "电阻箱"}, {"变阻器", "变阻器"},
-    {"电动机", "电动机"}, {"流计单", "电流计"},   {"流表双", "电流表"}, {"压表双", "电压表"},
-    {"多用表", "多用表"}, {"二极管", "二极管"},   {"接线柱", "接线柱"}, {"温变电灯", "变阻电灯"},
-    {"电阻测试", "电阻丝"}, {"电热烧瓶", "电热烧瓶"}, {"注释", "注释"}, {"箭头", "箭头"},
-    {"画笔", "画笔"},
+    {Tool::place(KindId::Supply), "电源"},     {Tool::place(KindId::Switch), "开关"},       {Tool::place(KindId::ChangeOver), "双掷开关"}, {Tool::place(KindId::Lamp), "电灯"},
+    {Tool::place(KindId::Bell), "电铃"},     {Tool::place(KindId::Resistor), "电阻"},       {Tool::place(KindId::ResistanceBox), "电阻箱"}, {Tool::place(KindId::Rheostat), "变阻器"},
+    {Tool::place(KindId::Motor), "电动机"}, {Tool::place(KindId::Galvanometer), "电流计"},   {Tool::place(KindId::DualAmmeter), "电流表"}, {Tool::place(KindId::DualVoltmeter), "电压表"},
+    {Tool::place(KindId::Multimeter), "多用表"}, {Tool::place(KindId::Diode), "二极管"},   {Tool::place(KindId::Post), "接线柱"}, {Tool::place(KindId::VariableLamp), "变阻电灯"},
+    {Tool::place(KindId::TestStand), "电阻丝"}, {Tool::place(KindId::Flask), "电热烧瓶"}, {Tool{ToolId::Annotation}, "注释"}, {Tool{ToolId::Arrow}, "箭头"},
+    {Tool{ToolId::Pen}, "画笔"},
 }};
 
 constexpr std::array<BoxEntry, 17> kSchematicBox{{
-    {"电源", "电源"},   {"交流电源", "交流"}, {"开关", "开关"},     {"双掷", "开关"},
-    {"电灯", "电灯"},   {"电铃", "电铃"},     {"电阻", "电阻"},     {"电阻箱", "电阻箱"},
-    {"变阻器", "变阻器"}, {"电动机", "电动机"}, {"流计单", "电流计"}, {"流表双", "电流表"},
-    {"压表双", "电压表"}, {"二极管", "二极管"}, {"注释", "注释"},     {"箭头", "箭头"},
-    {"画笔", "画笔"},
+    {Tool::place(KindId::Supply), "电源"},   {Tool::place(KindId::AcSupply), "交流"}, {Tool::place(KindId::Switch), "开关"},     {Tool::place(KindId::ChangeOver), "开关"},
+    {Tool::place(KindId::Lamp), "电灯"},   {Tool::place(KindId::Bell), "电铃"},     {Tool::place(KindId::Resistor), "电阻"},     {Tool::place(KindId::ResistanceBox), "电阻箱"},
+    {Tool::place(KindId::Rheostat), "变阻器"}, {Tool::place(KindId::Motor), "电动机"}, {Tool::place(KindId::Galvanometer), "电流计"}, {Tool::place(KindId::DualAmmeter), "电流表"},
+    {Tool::place(KindId::DualVoltmeter), "电压表"}, {Tool::place(KindId::Diode), "二极管"}, {Tool{ToolId::Annotation}, "注释"},     {Tool{ToolId::Arrow}, "箭头"},
+    {Tool{ToolId::Pen}, "画笔"},
 }};
 
 constexpr std::array<BoxEntry, 14> kHouseholdBox{{
-    {"进户二线", "进户二线"}, {"进户三线", "进户三线"}, {"电能表", "电能表"},
-    {"空气开关", "空气开关"}, {"漏保开关", "漏保开关"}, {"开关", "开关"},
-    {"双掷", "双掷开关"},     {"电灯", "电灯"},         {"二孔插座", "二孔插座"},
-    {"三孔插座", "三孔插座"}, {"接地", "接地"},         {"注释", "注释"},
-    {"箭头", "箭头"},         {"画笔", "画笔"},
+    {Tool::place(KindId::TwoWireEntry), "进户二线"}, {Tool::place(KindId::ThreeWireEntry), "进户三线"}, {Tool::place(KindId::EnergyMeter), "电能表"},
+    {Tool::place(KindId::Breaker), "空气开关"}, {Tool::place(KindId::ResidualCurrentSwitch), "漏保开关"}, {Tool::place(KindId::Switch), "开关"},
+    {Tool::place(KindId::ChangeOver), "双掷开关"},     {Tool::place(KindId::Lamp), "电灯"},         {Tool::place(KindId::TwoPinSocket), "二孔插座"},
+    {Tool::place(KindId::ThreePinSocket), "三孔插座"}, {Tool::place(KindId::Earth), "接地"},         {Tool{ToolId::Annotation}, "注释"},
+    {Tool{ToolId::Arrow}, "箭头"},         {Tool{ToolId::Pen}, "画笔"},
 }};
 
 constexpr std::array<std::string_view, 8> kSupplyTypeNames{
@@ -142,25 +142,25 @@ std::span<const KindInfo> kinds_of(LabType lab) {
     return {};
 }
 
-const KindInfo* find_kind(LabType lab, std::string_view kind) {
+const KindInfo* find_kind(LabType lab, KindId kind) {
     for (const auto& k : kinds_of(lab))
         if (k.kind == kind) return &k;
     return nullptr;
 }
 
-int first_orientation_code(LabType lab, std::string_view kind, int phase_naming) {
+int first_orientation_code(LabType lab, KindId kind, int phase_naming) {
     if (lab == LabType::Apparatus || lab == LabType::Diagram) return 0;
     const KindInfo* k = find_kind(lab, kind);
     if (!k) return 0;
     if (lab == LabType::Household && phase_naming != 1) {
-        if (kind == "进户二线") return 1;
-        if (kind == "进户三线") return 2;
+        if (kind == KindId::TwoWireEntry) return 1;
+        if (kind == KindId::ThreeWireEntry) return 2;
     }
     return k->first_code;
 }
 
 BodyBox apparatus_body_box(const Component& c) {
-    if (c.kind == "电源") {
+    if (c.kind == KindId::Supply) {
         switch (c.state_a) {
             case 0: return {75, 0, 110};
             case 1: case 2: case 3: case 4: return {72 * c.state_a, 0, 34};
@@ -185,9 +185,9 @@ std::span<const BoxEntry> component_box(LabType lab) {
     return {};
 }
 
-bool is_apparatus_meter_kind(std::string_view kind) {
-    return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" ||
-           kind == "压表双";
+bool is_apparatus_meter_kind(KindId kind) {
+    return kind == KindId::Galvanometer || kind == KindId::SingleAmmeter || kind == KindId::DualAmmeter ||
+           kind == KindId::SingleVoltmeter || kind == KindId::DualVoltmeter;
 }
 
 std::string_view supply_type_name(int type) {

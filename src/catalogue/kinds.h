@@ -8,15 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/kinds.h"
 #include "core/model.h"
+#include "core/workbench.h"
 
 namespace vt {
 
 struct KindInfo {
-    std::string_view kind;          // kind text, e.g. "流表双"
+    KindId kind = KindId::None;
     std::string_view name_word;     // instance names are name_word + number ("电流表1")
     std::string_view label_prefix;  // labels are prefix + number ("A1")
-    int slot = 0;                   // KindCounters slot (core kind_slot), 0 none
+    int slot = 0;                   // KindCounters slot (core/kinds.h kind_slot), 0 none
     bool single_instance = false;   // a second one is refused while the slot is not 0
     std::string_view refusal;       // notice shown when a second one is refused
     // Size in pixels. Apparatus: the body box is x .. x + width, y + body_top ..
@@ -37,7 +39,7 @@ struct KindInfo {
 
 // The kind's entry for a workbench, nullptr when the workbench has no such kind.
 // The apparatus lab also knows "流表单" and "压表单" (reached only by conversion).
-const KindInfo* find_kind(LabType lab, std::string_view kind);
+const KindInfo* find_kind(LabType lab, KindId kind);
 
 // Every kind of a workbench in slot order (apparatus: the two converted meter
 // kinds last). Empty for the diagram.
@@ -45,7 +47,7 @@ std::span<const KindInfo> kinds_of(LabType lab);
 
 // The first OrientationCode of a kind on a grid board (0 on the apparatus lab and
 // for unknown kinds); the household service entries depend on phase naming.
-int first_orientation_code(LabType lab, std::string_view kind, int phase_naming);
+int first_orientation_code(LabType lab, KindId kind, int phase_naming);
 
 // Body box of an apparatus component in pixels relative to its position, both
 // bounds inclusive: x .. x + width, y + top .. y + height. Unknown kinds: all 0.
@@ -58,7 +60,7 @@ BodyBox apparatus_body_box(const Component& c);
 
 // One entry of a component box: the tool text it selects and its caption.
 struct BoxEntry {
-    std::string_view tool;
+    Tool tool;
     std::string_view caption;
 };
 // The component box of a workbench in display order (apparatus 21 entries,
@@ -70,7 +72,7 @@ inline constexpr std::string_view HOUSEHOLD_SECOND_SUPPLY_REFUSAL = "家电电�
 
 // True for the five meter kinds of the apparatus lab: "流计单", "流表单", "流表双",
 // "压表单" and "压表双" (the multimeter is not one of them).
-bool is_apparatus_meter_kind(std::string_view kind);
+bool is_apparatus_meter_kind(KindId kind);
 
 // Text names of the supply types, diode colours and test-stand metals.
 std::string_view supply_type_name(int type);          // "" outside 0..7

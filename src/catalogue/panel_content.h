@@ -49,7 +49,7 @@ PanelContent panel_content(const Component& c, bool wired);
 
 // Whether a field of a wired component of this kind is locked: the supply's
 // type and polarity, the diode's orientation (they move or swap terminals).
-bool field_locked_when_wired(std::string_view kind, PanelField f);
+bool field_locked_when_wired(KindId kind, PanelField f);
 
 // The quantity a panel field edits for this component, false when the field
 // edits nothing for it.
@@ -61,7 +61,7 @@ bool panel_field_quantity(const Component& c, PanelField f, Quantity& out);
 EditResult apply_panel_field(PanelField f, std::string_view text, Component& c, bool wired);
 
 // Help text of a kind for 实物元件说明标签 ("" for an unknown kind).
-std::string_view apparatus_help_text(std::string_view kind);
+std::string_view apparatus_help_text(KindId kind);
 
 // Range description of a meter ("0～0.6A" ...), "" for other kinds.
 std::string meter_range_description(const Component& c);

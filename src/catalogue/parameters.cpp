@@ -104,11 +104,12 @@ std::optional<int> whole_number(std::string_view text) {
     return static_cast<int>(std::lround(*v));
 }
 
-bool is_lamp(const Component& c) { return c.kind == "电灯" || c.kind == "温变电灯"; }
+bool is_lamp(const Component& c) { return c.kind == KindId::Lamp || c.kind == KindId::VariableLamp; }
 
 bool has_editable_resistance(const Component& c) {
-    static constexpr std::array<std::string_view, 9> kinds{
-        "电阻", "变阻器", "电灯", "温变电灯", "电动机", "电铃", "电阻箱", "电热烧瓶", "电源"};
+    static constexpr std::array<KindId, 9> kinds{
+        KindId::Resistor, KindId::Rheostat, KindId::Lamp, KindId::VariableLamp, KindId::Motor,
+        KindId::Bell, KindId::ResistanceBox, KindId::Flask, KindId::Supply};
     for (auto k : kinds)
         if (c.kind == k) return true;
     return false;
@@ -125,16 +126,16 @@ EditResult apply_label(std::string_view text, Component& c) {
 }
 
 EditResult apply_resistance(std::string_view text, Component& c) {
-    if (c.kind == "电源") {
+    if (c.kind == KindId::Supply) {
         if (!dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
         auto v = number_in(text, 0, false, dev::HIGH_ENERGY_INTERNAL_R_MAX);
         if (!v) return refuse(closed_range_message("内阻", 0, dev::HIGH_ENERGY_INTERNAL_R_MAX, "Ω"));
         c.resistance = *v;
-    } else if (c.kind == "电阻") {
+    } else if (c.kind == KindId::Resistor) {
         auto v = number_in(text, 0, false, dev::RESISTANCE_MAX);
         if (!v) return refuse(closed_range_message("电阻值", 0, dev::RESISTANCE_MAX, "Ω"));
         c.resistance = *v;
-    } else if (c.kind == "电阻箱") {
+    } else if (c.kind == KindId::ResistanceBox) {
         auto v = number_in(text, 0, false, dev::RESISTANCE_BOX_MAX);
         const std::string message = "电阻箱的阻值必须是" + range_text(0, dev::RESISTANCE_BOX_MAX, "Ω") +
                                     "之间的数值，最多一位小数。";
@@ -142,7 +143,7 @@ EditResult apply_resistance(std::string_view text, Component& c) {
         const double tenths = *v * 10.0;
         if (std::fabs(tenths - std::round(tenths)) > 1e-6) return refuse(message);
         c.resistance = std::round(tenths) / 10.0;
-    } else if (c.kind == "温变电灯") {
+    } else if (c.kind == KindId::VariableLamp) {
         const double hot = c.rated_current > 0 ? c.rated_voltage / c.rated_current : dev::RESISTANCE_MAX;
         auto v = number_in(text, 0, true, hot);
         if (!v)
@@ -172,17 +173,17 @@ EditResult apply_rating(bool voltage, std::string_view text, Component& c) {
     const double max = voltage ? dev::RATED_VOLTAGE_MAX : dev::RATED_CURRENT_MAX;
     auto v = number_in(text, 0, true, max);
     if (!v) return refuse(positive_range_message(voltage ? "额定电压" : "额定电流", max, voltage ? "V" : "A"));
-    if (c.kind == "变阻器") {
+    if (c.kind == KindId::Rheostat) {
         c.rated_current = *v;
         return accepted();
     }
     const double u = voltage ? *v : c.rated_voltage;
     const double i = voltage ? c.rated_current : *v;
-    if (c.kind == "温变电灯" && (i <= 0 || u / i < c.resistance - TOLERANCE))
+    if (c.kind == KindId::VariableLamp && (i <= 0 || u / i < c.resistance - TOLERANCE))
         return refuse("额定电压与额定电流之比不能小于冷态电阻（" + decimal_text(c.resistance) + "Ω）。");
     (voltage ? c.rated_voltage : c.rated_current) = *v;
     c.rated_power = u * i;
-    if (c.kind == "电灯" && i > 0) c.resistance = round_significant(u / i, 3);
+    if (c.kind == KindId::Lamp && i > 0) c.resistance = round_significant(u / i, 3);
     return accepted();
 }
 
@@ -336,7 +337,7 @@ EditResult apply_diode_orientation(std::string_view text, Component& c) {
 std::optional<Quantity> command_quantity(std::string_view command, const Component& c) {
     if (command == CMD_NAME) return Quantity::Label;
     if (command == CMD_RESISTANCE)
-        return c.kind == "电源" ? Quantity::InternalResistance : Quantity::Resistance;
+        return c.kind == KindId::Supply ? Quantity::InternalResistance : Quantity::Resistance;
     if (command == CMD_VOLTAGE) return Quantity::Voltage;
     if (command == CMD_INTERNAL_RESISTANCE) return Quantity::InternalResistance;
     if (command == CMD_RATED_VOLTAGE) return Quantity::RatedVoltage;
@@ -415,35 +416,35 @@ std::optional<std::string> clean_user_label(std::string_view text, std::string& 
 bool quantity_applies(Quantity q, const Component& c, LabType lab) {
     if (q == Quantity::Label) return lab != LabType::Diagram;
     if (!is_apparatus(lab)) return false;
-    const std::string& k = c.kind;
+    const KindId k = c.kind;
     switch (q) {
         case Quantity::Label: return true;
-        case Quantity::Resistance: return k != "电源" && has_editable_resistance(c);
+        case Quantity::Resistance: return k != KindId::Supply && has_editable_resistance(c);
         case Quantity::InternalResistance:
-        case Quantity::Voltage: return k == "电源" && dev::supply_values_editable(c.state_a);
+        case Quantity::Voltage: return k == KindId::Supply && dev::supply_values_editable(c.state_a);
         case Quantity::RatedVoltage: return is_lamp(c);
-        case Quantity::RatedCurrent: return is_lamp(c) || k == "变阻器";
-        case Quantity::SliderPosition: return k == "变阻器";
+        case Quantity::RatedCurrent: return is_lamp(c) || k == KindId::Rheostat;
+        case Quantity::SliderPosition: return k == KindId::Rheostat;
         case Quantity::WireLength:
         case Quantity::WireDiameter:
-        case Quantity::WireMetal: return k == "电阻测试";
+        case Quantity::WireMetal: return k == KindId::TestStand;
         case Quantity::SupplyType:
-        case Quantity::Polarity: return k == "电源";
-        case Quantity::SwitchState: return k == "开关";
-        case Quantity::ChangeOverPosition: return k == "双掷";
-        case Quantity::FaultState: return is_lamp(c) || k == "电阻";
+        case Quantity::Polarity: return k == KindId::Supply;
+        case Quantity::SwitchState: return k == KindId::Switch;
+        case Quantity::ChangeOverPosition: return k == KindId::ChangeOver;
+        case Quantity::FaultState: return is_lamp(c) || k == KindId::Resistor;
         case Quantity::DiodeColour:
-        case Quantity::DiodeOrientation: return k == "二极管";
+        case Quantity::DiodeOrientation: return k == KindId::Diode;
     }
     return false;
 }
 
 EditResult apply_quantity(Quantity q, std::string_view text, Component& c, LabType lab) {
     // A supply's resistance is its internal resistance.
-    if (q == Quantity::Resistance && c.kind == "电源") q = Quantity::InternalResistance;
+    if (q == Quantity::Resistance && c.kind == KindId::Supply) q = Quantity::InternalResistance;
     if (!quantity_applies(q, c, lab)) {
         // The supply's cell types have the quantity but not as an editable one.
-        if (is_apparatus(lab) && c.kind == "电源" &&
+        if (is_apparatus(lab) && c.kind == KindId::Supply &&
             (q == Quantity::Voltage || q == Quantity::InternalResistance || q == Quantity::Resistance))
             return refuse(std::string(kCellsFixed));
         return refuse(std::string(REFUSAL_NOT_APPLICABLE));
@@ -526,9 +527,9 @@ std::string parameter_dialog_prompt(std::string_view command, const Component& c
     switch (*q) {
         case Quantity::Label: return "请输入" + who + "的新名称（最多10个字符）：";
         case Quantity::Resistance:
-            if (c.kind == "温变电灯") return "请选择或输入" + who + "的冷态电阻（Ω）：";
-            if (c.kind == "电热烧瓶") return "请选择或输入" + who + "中电热丝的电阻（Ω）：";
-            if (c.kind == "变阻器") return "请选择或输入" + who + "的最大电阻（Ω）：";
+            if (c.kind == KindId::VariableLamp) return "请选择或输入" + who + "的冷态电阻（Ω）：";
+            if (c.kind == KindId::Flask) return "请选择或输入" + who + "中电热丝的电阻（Ω）：";
+            if (c.kind == KindId::Rheostat) return "请选择或输入" + who + "的最大电阻（Ω）：";
             return "请选择或输入" + who + "的电阻值（Ω）：";
         case Quantity::InternalResistance: return "请输入" + who + "的内阻（Ω）：";
         case Quantity::Voltage: return "请输入" + who + "的电压（V）：";
@@ -558,15 +559,15 @@ std::vector<std::string> parameter_dialog_choices(std::string_view command, cons
     };
     switch (*q) {
         case Quantity::Resistance:
-            if (c.kind == "电热烧瓶") add({5, 10, 15, 20});
-            else if (c.kind == "变阻器") add({10, 20, 50, 100, 200});
-            else if (c.kind == "温变电灯") add({1, 2, 3});
-            else if (c.kind == "电阻箱") add({0, 1, 5, 10, 20, 50, 100, 1000});
+            if (c.kind == KindId::Flask) add({5, 10, 15, 20});
+            else if (c.kind == KindId::Rheostat) add({10, 20, 50, 100, 200});
+            else if (c.kind == KindId::VariableLamp) add({1, 2, 3});
+            else if (c.kind == KindId::ResistanceBox) add({0, 1, 5, 10, 20, 50, 100, 1000});
             else add({1, 2, 5, 10, 15, 20, 30, 50, 100});
             break;
         case Quantity::RatedVoltage: add({1.5, 2.5, 3.8, 6}); break;
         case Quantity::RatedCurrent:
-            if (c.kind == "变阻器") add({0.5, 1, 1.5, 2});
+            if (c.kind == KindId::Rheostat) add({0.5, 1, 1.5, 2});
             else add({0.2, 0.25, 0.3, 0.5});
             break;
         case Quantity::WireLength: add({10, 20, 25, 40, 50, 75, 80}); break;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "core/kind_slots.h"
+#include "core/kinds.h"
 #include "core/text.h"
 
 namespace vt {
@@ -38,42 +38,66 @@ int hex_value(char c) {
 
 // ---- Writing ------------------------------------------------------------
 
+// The writer and the reader offer the same field operations, so that one
+// field list per record (below) drives both. Every operation returns whether
+// it succeeded; the writer always does.
 class Writer {
 public:
-    void text(std::string_view s) { raw(escape_lab_field(s)); }
+    explicit Writer(LabType lab = LabType::Apparatus) : lab_(lab) {}
 
-    void integer(long long v) {
+    bool text(std::string_view s) {
+        raw(escape_lab_field(s));
+        return true;
+    }
+
+    bool kind(KindId k) { return text(kind_text(k)); }
+
+    bool integer(long long v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         raw(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        return true;
     }
 
     // "%.13g", independent of the C locale the GUI toolkit may have set.
-    void real(double v) {
+    bool real(double v) {
         char buf[64];
         auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 13);
         raw(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        return true;
     }
 
-    void boolean(int v) { raw(v != 0 ? kTrue : kFalse); }
+    // A value the household lab does not keep: each energy meter's reading,
+    // disc position and revolutions restart from 0 after an undo or a reopen.
+    bool meter_count(double v) { return real(lab_ == LabType::Household ? 0.0 : v); }
 
-    void points(const std::vector<Point>& pts) {
+    bool boolean(int v) {
+        raw(v != 0 ? kTrue : kFalse);
+        return true;
+    }
+
+    bool points(const std::vector<Point>& pts) {
         integer(static_cast<long long>(pts.size()));
         for (const Point& p : pts) {
             integer(p.x);
             integer(p.y);
         }
+        return true;
     }
 
-    void int_list(const std::vector<int>& list) {
+    bool int_list(const std::vector<int>& list) {
         integer(static_cast<long long>(list.size()));
         for (int v : list) integer(v);
+        return true;
     }
 
-    void text_list(const std::vector<std::string>& list) {
+    bool text_list(const std::vector<std::string>& list) {
         integer(static_cast<long long>(list.size()));
         for (const auto& s : list) text(s);
+        return true;
     }
+
+    bool strokes(const std::vector<PenStroke>& list);
 
     void end_record() {
         out_ += kRecordEnd;
@@ -96,123 +120,16 @@ private:
         first_ = false;
     }
 
+    LabType lab_;
     std::string out_;
     bool first_ = true;
 };
-
-void write_component(Writer& w, const Component& c, bool household) {
-    w.text(c.name);
-    w.text(c.label);
-    w.text(c.kind);
-    w.integer(c.state_a);
-    w.integer(c.state_b);
-    w.integer(c.x);
-    w.integer(c.y);
-    w.real(household ? 0.0 : c.value_a);
-    w.real(c.resistance);
-    w.real(household ? 0.0 : c.rated_current);
-    w.real(household ? 0.0 : c.rated_voltage);
-    w.real(c.rated_power);
-    w.boolean(c.params_hidden);
-    w.integer(c.orientation);
-    for (int v : c.ints) w.integer(v);
-    w.end_record();
-}
-
-void write_wire(Writer& w, const Wire& wire) {
-    w.integer(wire.number);
-    w.integer(wire.colour);
-    w.text(wire.start);
-    w.text(wire.end);
-    w.points(wire.points);
-    w.end_record();
-}
-
-void write_junction(Writer& w, const Junction& j) {
-    w.integer(j.point.col);
-    w.integer(j.point.row);
-    w.boolean(j.dot);
-    w.int_list(j.starting_wires);
-    w.int_list(j.ending_wires);
-    w.text_list(j.terminals);
-    w.end_record();
-}
-
-void write_annotation(Writer& w, const Annotation& a) {
-    w.integer(a.x);
-    w.integer(a.y);
-    w.integer(a.width);
-    w.integer(a.height);
-    w.integer(a.margin);
-    w.integer(a.line_height);
-    w.integer(a.font.angle);
-    w.boolean(a.font.bold);
-    w.boolean(a.font.italic);
-    w.boolean(a.font.strike_out);
-    w.boolean(a.font.underline);
-    w.integer(a.font.size);
-    w.text(a.font.face);
-    w.integer(a.colour);
-    w.text(a.text);
-    w.end_record();
-}
-
-void write_arrow(Writer& w, const Arrow& a) {
-    w.integer(a.type);
-    w.integer(a.colour);
-    w.integer(a.head_length);
-    w.integer(a.shaft_width);
-    w.integer(a.start_x);
-    w.integer(a.start_y);
-    w.integer(a.dx);
-    w.integer(a.dy);
-    w.end_record();
-}
-
-void write_pen_drawing(Writer& w, const PenDrawing& d) {
-    w.integer(static_cast<long long>(d.strokes.size()));
-    for (const PenStroke& s : d.strokes) {
-        w.integer(s.colour);
-        w.integer(s.width);
-        w.points(s.points);
-    }
-    w.end_record();
-}
-
-template <class Record, class Fn>
-void write_group(Writer& w, std::string_view name, const std::vector<Record>& records, Fn fn) {
-    w.group(name, records.size());
-    for (const Record& r : records) fn(w, r);
-}
-
-std::string write_workbench(LabType lab, const std::vector<Component>& components,
-                            const std::vector<Wire>& wires, const std::vector<Junction>* junctions,
-                            const std::vector<Annotation>& annotations,
-                            const std::vector<Arrow>& arrows,
-                            const std::vector<PenDrawing>& pen_drawings) {
-    const bool household = lab == LabType::Household;
-    Writer w;
-    w.text(kMagic);
-    w.integer(LAB_TEXT_VERSION);
-    w.integer(static_cast<int>(lab));
-    w.end_record();
-    write_group(w, kComponents, components,
-                [household](Writer& wr, const Component& c) { write_component(wr, c, household); });
-    write_group(w, kWires, wires, write_wire);
-    if (junctions) write_group(w, kJunctions, *junctions, write_junction);
-    write_group(w, kAnnotations, annotations, write_annotation);
-    write_group(w, kArrows, arrows, write_arrow);
-    write_group(w, kPenDrawings, pen_drawings, write_pen_drawing);
-    w.text(kEnd);
-    w.end_record();
-    return w.take();
-}
 
 // ---- Reading ------------------------------------------------------------
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    Reader(std::string_view text, LabType lab) : text_(text), lab_(lab) {}
 
     // Moves to the next record; false when none is left or the text ends
     // without a terminator (a truncated text).
@@ -269,6 +186,16 @@ public:
 
     bool count(int& v) { return integer(v) && v >= 0; }
 
+    // A kind text; only the kinds of the workbench being read are taken.
+    bool kind(KindId& k) {
+        std::string t;
+        if (!text(t)) return false;
+        const std::optional<KindId> id = kind_from_text(t);
+        if (!id || kind_slot(lab_, *id) == 0) return false;
+        k = *id;
+        return true;
+    }
+
     bool real(double& v) {
         if (next_ >= fields_.size()) return false;
         std::string_view f = fields_[next_++];
@@ -276,6 +203,8 @@ public:
         auto r = std::from_chars(f.data(), f.data() + f.size(), v, std::chars_format::general);
         return r.ec == std::errc() && r.ptr == f.data() + f.size();
     }
+
+    bool meter_count(double& v) { return real(v); }
 
     bool boolean(int& v) {
         if (next_ >= fields_.size()) return false;
@@ -321,6 +250,16 @@ public:
         return true;
     }
 
+    // Each stroke takes at least three fields.
+    bool strokes(std::vector<PenStroke>& list) {
+        int n;
+        if (!count(n) || static_cast<std::size_t>(n) > remaining() / 3) return false;
+        list.resize(static_cast<std::size_t>(n));
+        for (PenStroke& s : list)
+            if (!integer(s.colour) || !integer(s.width) || !points(s.points)) return false;
+        return true;
+    }
+
     std::size_t remaining() const { return fields_.size() - next_; }
 
 private:
@@ -329,52 +268,76 @@ private:
     }
 
     std::string_view text_;
+    LabType lab_;
     std::size_t pos_ = 0;
     std::vector<std::string_view> fields_;
     std::size_t next_ = 0;
 };
 
-bool read_component(Reader& r, Component& c) {
-    return r.text(c.name) && r.text(c.label) && r.text(c.kind) && r.integer(c.state_a) &&
-           r.integer(c.state_b) && r.integer(c.x) && r.integer(c.y) && r.real(c.value_a) &&
-           r.real(c.resistance) && r.real(c.rated_current) && r.real(c.rated_voltage) &&
-           r.real(c.rated_power) && r.boolean(c.params_hidden) && r.integer(c.orientation) &&
-           r.integer(c.ints[0]) && r.integer(c.ints[1]) && r.integer(c.ints[2]) &&
-           r.integer(c.ints[3]);
-}
-
-bool read_wire(Reader& r, Wire& w) {
-    return r.integer(w.number) && r.integer(w.colour) && r.text(w.start) && r.text(w.end) &&
-           r.points(w.points);
-}
-
-bool read_junction(Reader& r, Junction& j) {
-    return r.integer(j.point.col) && r.integer(j.point.row) && r.boolean(j.dot) &&
-           r.int_list(j.starting_wires) && r.int_list(j.ending_wires) && r.text_list(j.terminals);
-}
-
-bool read_annotation(Reader& r, Annotation& a) {
-    return r.integer(a.x) && r.integer(a.y) && r.integer(a.width) && r.integer(a.height) &&
-           r.integer(a.margin) && r.integer(a.line_height) && r.integer(a.font.angle) &&
-           r.boolean(a.font.bold) && r.boolean(a.font.italic) && r.boolean(a.font.strike_out) &&
-           r.boolean(a.font.underline) && r.integer(a.font.size) && r.text(a.font.face) &&
-           r.integer(a.colour) && r.text(a.text);
-}
-
-bool read_arrow(Reader& r, Arrow& a) {
-    return r.integer(a.type) && r.integer(a.colour) && r.integer(a.head_length) &&
-           r.integer(a.shaft_width) && r.integer(a.start_x) && r.integer(a.start_y) &&
-           r.integer(a.dx) && r.integer(a.dy);
-}
-
-bool read_pen_drawing(Reader& r, PenDrawing& d) {
-    int n;
-    // Each stroke takes at least three fields.
-    if (!r.count(n) || static_cast<std::size_t>(n) > r.remaining() / 3) return false;
-    d.strokes.resize(static_cast<std::size_t>(n));
-    for (PenStroke& s : d.strokes)
-        if (!r.integer(s.colour) || !r.integer(s.width) || !r.points(s.points)) return false;
+bool Writer::strokes(const std::vector<PenStroke>& list) {
+    integer(static_cast<long long>(list.size()));
+    for (const PenStroke& s : list) {
+        integer(s.colour);
+        integer(s.width);
+        points(s.points);
+    }
     return true;
+}
+
+// ---- The field lists ----------------------------------------------------
+// One list per record kind, in the order the fields stand in the text. V is
+// the Writer (with const records) or the Reader.
+
+template <class V, class C>
+bool component_fields(V& v, C& c) {
+    return v.text(c.name) && v.text(c.label) && v.kind(c.kind) && v.integer(c.state_a) &&
+           v.integer(c.state_b) && v.integer(c.x) && v.integer(c.y) && v.meter_count(c.value_a) &&
+           v.real(c.resistance) && v.meter_count(c.rated_current) && v.meter_count(c.rated_voltage) &&
+           v.real(c.rated_power) && v.boolean(c.params_hidden) && v.integer(c.orientation) &&
+           v.integer(c.ints[0]) && v.integer(c.ints[1]) && v.integer(c.ints[2]) && v.integer(c.ints[3]);
+}
+
+template <class V, class W>
+bool wire_fields(V& v, W& w) {
+    return v.integer(w.number) && v.integer(w.colour) && v.text(w.start) && v.text(w.end) && v.points(w.points);
+}
+
+template <class V, class J>
+bool junction_fields(V& v, J& j) {
+    return v.integer(j.point.col) && v.integer(j.point.row) && v.boolean(j.dot) && v.int_list(j.starting_wires) &&
+           v.int_list(j.ending_wires) && v.text_list(j.terminals);
+}
+
+template <class V, class A>
+bool annotation_fields(V& v, A& a) {
+    return v.integer(a.x) && v.integer(a.y) && v.integer(a.width) && v.integer(a.height) && v.integer(a.margin) &&
+           v.integer(a.line_height) && v.integer(a.font.angle) && v.boolean(a.font.bold) &&
+           v.boolean(a.font.italic) && v.boolean(a.font.strike_out) && v.boolean(a.font.underline) &&
+           v.integer(a.font.size) && v.text(a.font.face) && v.integer(a.colour) && v.text(a.text);
+}
+
+template <class V, class A>
+bool arrow_fields(V& v, A& a) {
+    return v.integer(a.type) && v.integer(a.colour) && v.integer(a.head_length) && v.integer(a.shaft_width) &&
+           v.integer(a.start_x) && v.integer(a.start_y) && v.integer(a.dx) && v.integer(a.dy);
+}
+
+template <class V, class D>
+bool pen_drawing_fields(V& v, D& d) {
+    return v.strokes(d.strokes);
+}
+
+// The groups of a lab text in their order; the apparatus lab has no junctions.
+// Each entry names the group and applies `fn(name, records, fields)`.
+template <class R, class Fn>
+bool for_each_group(R& records, Fn fn) {
+    const bool grid = records.lab != LabType::Apparatus;
+    return fn(kComponents, records.components, [](auto& v, auto& c) { return component_fields(v, c); }) &&
+           fn(kWires, records.wires, [](auto& v, auto& w) { return wire_fields(v, w); }) &&
+           (!grid || fn(kJunctions, records.junctions, [](auto& v, auto& j) { return junction_fields(v, j); })) &&
+           fn(kAnnotations, records.annotations, [](auto& v, auto& a) { return annotation_fields(v, a); }) &&
+           fn(kArrows, records.arrows, [](auto& v, auto& a) { return arrow_fields(v, a); }) &&
+           fn(kPenDrawings, records.pen_drawings, [](auto& v, auto& d) { return pen_drawing_fields(v, d); });
 }
 
 // Reads the group header and then its records, one record each.
@@ -390,30 +353,18 @@ bool read_group(Reader& r, std::string_view name, std::vector<Record>& out, Fn f
     return true;
 }
 
-struct Content {
-    std::vector<Component> components;
-    std::vector<Wire> wires;
-    std::vector<Junction> junctions;
-    std::vector<Annotation> annotations;
-    std::vector<Arrow> arrows;
-    std::vector<PenDrawing> pen_drawings;
-};
-
-bool read_content(std::string_view text, LabType lab, Content& c) {
-    Reader r(text);
+// Reads every group of the text into `into`, an empty workbench of the lab type.
+bool read_content(std::string_view text, WorkbenchRecords& into) {
+    Reader r(text, into.lab);
     int version, type;
     if (!r.next_record() || !r.literal(kMagic) || !r.integer(version) || !r.integer(type) ||
         !r.record_done())
         return false;
-    if (version != LAB_TEXT_VERSION || type != static_cast<int>(lab)) return false;
-    if (!read_group(r, kComponents, c.components, read_component)) return false;
-    if (!read_group(r, kWires, c.wires, read_wire)) return false;
-    if (lab != LabType::Apparatus && !read_group(r, kJunctions, c.junctions, read_junction))
-        return false;
-    if (!read_group(r, kAnnotations, c.annotations, read_annotation)) return false;
-    if (!read_group(r, kArrows, c.arrows, read_arrow)) return false;
-    if (!read_group(r, kPenDrawings, c.pen_drawings, read_pen_drawing)) return false;
-    if (!r.next_record() || !r.literal(kEnd) || !r.record_done()) return false;
+    if (version != LAB_TEXT_VERSION || type != static_cast<int>(into.lab)) return false;
+    const bool groups = for_each_group(into, [&r](std::string_view name, auto& records, auto fields) {
+        return read_group(r, name, records, fields);
+    });
+    if (!groups || !r.next_record() || !r.literal(kEnd) || !r.record_done()) return false;
     return r.at_end();
 }
 
@@ -422,13 +373,12 @@ void append(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-// Label flags and kind counters, common to every workbench.
-template <int N>
-void apply_components(LabType lab, std::vector<Component>& components, KindCounters<N>& counters) {
+// Label flags and kind counters of the components read.
+void apply_components(LabType lab, std::vector<Component>& components, KindCounters& counters) {
     for (Component& c : components) {
         c.label_single_byte = is_single_byte(c.label) ? 1 : 0;
-        int slot = kind_slot(lab, c.kind);
-        if (slot < 1 || slot > N) continue;
+        const int slot = kind_slot(lab, c.kind);
+        if (slot < 1 || slot > counters.size()) continue;
         int number = instance_number(c.name);
         if (lab == LabType::Household && (slot == 1 || slot == 2)) number = 1;
         counters[slot] = std::max(counters[slot], number);
@@ -532,88 +482,48 @@ bool unescape_lab_field(std::string_view f, std::string& out) {
     return true;
 }
 
-std::string write_lab_text(const ApparatusLab& lab) {
-    return write_workbench(LabType::Apparatus, lab.components, lab.wires, nullptr, lab.annotations,
-                           lab.arrows, lab.pen_drawings);
-}
-
-std::string write_lab_text(const SchematicBoard& board) {
-    return write_workbench(LabType::Schematic, board.components, board.wires, &board.junctions,
-                           board.annotations, board.arrows, board.pen_drawings);
-}
-
-std::string write_lab_text(const HouseholdLab& lab) {
-    return write_workbench(LabType::Household, lab.components, lab.wires, &lab.junctions,
-                           lab.annotations, lab.arrows, lab.pen_drawings);
+std::string write_lab_text(const WorkbenchRecords& records) {
+    Writer w(records.lab);
+    w.text(kMagic);
+    w.integer(LAB_TEXT_VERSION);
+    w.integer(static_cast<int>(records.lab));
+    w.end_record();
+    for_each_group(records, [&w](std::string_view name, const auto& list, auto fields) {
+        w.group(name, list.size());
+        for (const auto& record : list) {
+            fields(w, record);
+            w.end_record();
+        }
+        return true;
+    });
+    w.text(kEnd);
+    w.end_record();
+    return w.take();
 }
 
 std::string write_lab_text(const AppState& state, LabType lab) {
-    switch (lab) {
-        case LabType::Apparatus: return write_lab_text(state.apparatus);
-        case LabType::Schematic: return write_lab_text(state.schematic);
-        case LabType::Household: return write_lab_text(state.household);
-        case LabType::Diagram: break;
-    }
-    return {};
+    const WorkbenchRecords* records = workbench_records(state, lab);
+    return records ? write_lab_text(*records) : std::string();
 }
 
-bool parse_lab_text(std::string_view text, ApparatusLab& lab) {
-    Content c;
-    if (!read_content(text, LabType::Apparatus, c)) return false;
-    apply_components(LabType::Apparatus, c.components, lab.counters);
-    const std::size_t base = lab.components.size();
-    for (std::size_t i = 0; i < c.components.size(); ++i) {
-        const std::string& kind = c.components[i].kind;
-        if (kind == "多用表" && lab.multimeter_index == 0)
-            lab.multimeter_index = static_cast<int>(base + i + 1);
-        if (kind == "温变电灯") lab.variable_lamp_present = 1;
-    }
-    append(lab.components, c.components);
-    append(lab.wires, c.wires);
-    append(lab.annotations, c.annotations);
-    append(lab.arrows, c.arrows);
-    append(lab.pen_drawings, c.pen_drawings);
-    return true;
-}
-
-bool parse_lab_text(std::string_view text, SchematicBoard& board) {
-    Content c;
-    if (!read_content(text, LabType::Schematic, c)) return false;
-    apply_components(LabType::Schematic, c.components, board.counters);
-    for (const Component& comp : c.components)
-        if (comp.kind == "电源" || comp.kind == "交流电源") ++board.supply_count;
-    board.next_wire_id = largest_wire_number(c.wires, board.next_wire_id);
-    append(board.components, c.components);
-    append(board.wires, c.wires);
-    append(board.junctions, c.junctions);
-    append(board.annotations, c.annotations);
-    append(board.arrows, c.arrows);
-    append(board.pen_drawings, c.pen_drawings);
-    return true;
-}
-
-bool parse_lab_text(std::string_view text, HouseholdLab& lab) {
-    Content c;
-    if (!read_content(text, LabType::Household, c)) return false;
-    apply_components(LabType::Household, c.components, lab.counters);
-    lab.next_wire_id = largest_wire_number(c.wires, lab.next_wire_id);
-    append(lab.components, c.components);
-    append(lab.wires, c.wires);
-    append(lab.junctions, c.junctions);
-    append(lab.annotations, c.annotations);
-    append(lab.arrows, c.arrows);
-    append(lab.pen_drawings, c.pen_drawings);
+bool parse_lab_text(std::string_view text, WorkbenchRecords& records) {
+    WorkbenchRecords read(records.lab);
+    if (!read_content(text, read)) return false;
+    apply_components(records.lab, read.components, records.counters);
+    if (records.lab != LabType::Apparatus)
+        records.next_wire_id = largest_wire_number(read.wires, records.next_wire_id);
+    append(records.components, read.components);
+    append(records.wires, read.wires);
+    append(records.junctions, read.junctions);
+    append(records.annotations, read.annotations);
+    append(records.arrows, read.arrows);
+    append(records.pen_drawings, read.pen_drawings);
     return true;
 }
 
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state) {
-    switch (lab) {
-        case LabType::Apparatus: return parse_lab_text(text, state.apparatus);
-        case LabType::Schematic: return parse_lab_text(text, state.schematic);
-        case LabType::Household: return parse_lab_text(text, state.household);
-        case LabType::Diagram: break;
-    }
-    return false;
+    WorkbenchRecords* records = workbench_records(state, lab);
+    return records != nullptr && parse_lab_text(text, *records);
 }
 
 }  // namespace vt

@@ -17,30 +17,23 @@ inline constexpr int LAB_TEXT_VERSION = 1;
 // Writes every saved field of every record of the workbench. The text is
 // valid UTF-8 and every character of it can be written in GBK (characters GBK
 // cannot hold are escaped), so it can always be stored in an experiment file.
-std::string write_lab_text(const ApparatusLab& lab);
-std::string write_lab_text(const SchematicBoard& board);
 // The household text stores 0 for the reading, disc position and revolutions
 // (value_a, rated_current, rated_voltage) of every component, so that an undo
 // or a reopened file restarts each energy meter's counting.
-std::string write_lab_text(const HouseholdLab& lab);
+std::string write_lab_text(const WorkbenchRecords& records);
 // LabType 1..3; the diagram (4) has no lab text and gives the empty text.
 std::string write_lab_text(const AppState& state, LabType lab);
 
 // Reads a lab text into a workbench the caller has emptied first (the records
 // are appended). Returns false, changing nothing, when the text is not a
-// well-formed lab text of that workbench; it never crashes on bad input.
+// well-formed lab text of that workbench (a kind of another workbench
+// included); it never crashes on bad input.
 //
-// On success it also: recomputes each label's single-byte flag; raises each
-// kind counter to the largest instance number read (household service entries
-// set their slot to 1); and per workbench
-//   apparatus: multimeter_index := 1-based index of the first "多用表" read,
-//              variable_lamp_present := 1 when a "温变电灯" is read;
-//   schematic: supply_count grows by the "电源" and "交流电源" read,
-//              next_wire_id is raised to the largest wire number read;
-//   household: next_wire_id is raised to the largest wire number read.
-bool parse_lab_text(std::string_view text, ApparatusLab& lab);
-bool parse_lab_text(std::string_view text, SchematicBoard& board);
-bool parse_lab_text(std::string_view text, HouseholdLab& lab);
+// On success it also recomputes each label's single-byte flag, raises each
+// kind counter to the largest instance number read (household service
+// entries set their slot to 1) and, on the grid boards, raises next_wire_id
+// to the largest wire number read.
+bool parse_lab_text(std::string_view text, WorkbenchRecords& records);
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state);
 
 // Escaping of one text field (exposed for the tests and the fuzz target).

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,47 @@ struct GridPoint {
     friend bool operator==(const GridPoint&, const GridPoint&) = default;
 };
 
+// The kind of a component. The text of each kind (core/kinds.h) is used only
+// at the program's boundary: files, undo snapshots and what the user reads.
+enum class KindId : std::uint8_t {
+    None = 0,
+    // apparatus lab (and, with the same texts, the grid boards)
+    Supply,           // 电源
+    Switch,           // 开关
+    Lamp,             // 电灯
+    Resistor,         // 电阻
+    Rheostat,         // 变阻器
+    Motor,            // 电动机
+    DualAmmeter,      // 流表双
+    DualVoltmeter,    // 压表双
+    Galvanometer,     // 流计单
+    ResistanceBox,    // 电阻箱
+    Multimeter,       // 多用表
+    ChangeOver,       // 双掷
+    Bell,             // 电铃
+    Diode,            // 二极管
+    Post,             // 接线柱
+    VariableLamp,     // 温变电灯
+    TestStand,        // 电阻测试
+    Flask,            // 电热烧瓶
+    SingleAmmeter,    // 流表单
+    SingleVoltmeter,  // 压表单
+    // schematic board
+    AcSupply,         // 交流电源
+    // household lab
+    TwoWireEntry,           // 进户二线
+    ThreeWireEntry,         // 进户三线
+    EnergyMeter,            // 电能表
+    Earth,                  // 接地
+    Breaker,                // 空气开关
+    ResidualCurrentSwitch,  // 漏保开关
+    TwoPinSocket,           // 二孔插座
+    ThreePinSocket,         // 三孔插座
+};
+
+// Kinds print as their text (test messages and debugging; core/kinds.cpp).
+std::ostream& operator<<(std::ostream& os, KindId kind);
+
 // Text naming one terminal: instance name followed by a terminal mark ("∧", "∨", "左∧" ...).
 using TerminalName = std::string;
 // Nets: each a list of TerminalNames that are electrically one node.
@@ -63,7 +105,7 @@ struct Component {
     std::string name;        // instance name, e.g. "电源1"; the record's first text
     std::string label;       // display label
     int label_single_byte = 0;  // 1 when every character of the label is ASCII; never saved
-    std::string kind;        // kind text, e.g. "电源"
+    KindId kind = KindId::None;
     int state_a = 0;
     int state_b = 0;
     int x = 0;               // pixels on the apparatus lab; grid column/row on the grid boards
@@ -154,20 +196,33 @@ struct PenDrawing {
     friend bool operator==(const PenDrawing&, const PenDrawing&) = default;
 };
 
-// One counter per kind slot (1-based slots; index 0 unused).
-template <int N>
-struct KindCounters {
-    std::array<int, N + 1> slot{};
-    int& operator[](int i) { return slot.at(static_cast<std::size_t>(i)); }
-    int operator[](int i) const { return slot.at(static_cast<std::size_t>(i)); }
-    void clear() { slot.fill(0); }
-    static constexpr int size() { return N; }
-    friend bool operator==(const KindCounters&, const KindCounters&) = default;
-};
+// Number of kind slots of each workbench (18, 15 and 15; none on the diagram).
+constexpr int kind_slot_count(LabType lab) {
+    switch (lab) {
+        case LabType::Apparatus: return 18;
+        case LabType::Schematic:
+        case LabType::Household: return 15;
+        case LabType::Diagram: return 0;
+    }
+    return 0;
+}
 
-using ApparatusCounters = KindCounters<18>;
-using SchematicCounters = KindCounters<15>;
-using HouseholdCounters = KindCounters<15>;
+// One counter per kind slot (1-based slots; index 0 unused).
+struct KindCounters {
+    explicit KindCounters(int slot_count = 18) : count(slot_count) {}
+    int& operator[](int i) { return slot.at(checked(i)); }
+    int operator[](int i) const { return slot.at(checked(i)); }
+    void clear() { slot.fill(0); }
+    int size() const { return count; }
+    friend bool operator==(const KindCounters&, const KindCounters&) = default;
+
+private:
+    std::size_t checked(int i) const {
+        return static_cast<std::size_t>(i >= 0 && i <= count ? i : static_cast<int>(slot.size()));
+    }
+    std::array<int, 19> slot{};
+    int count;
+};
 
 // One undo snapshot: keyed texts ("操作文本" holds the LabText).
 struct UndoRecord {

@@ -23,32 +23,32 @@ inline constexpr const char* UNDO_MULTIMETER_WINDOW = "有多用表窗";
 inline constexpr const char* UNDO_SCHEMATIC_SELECTED = "当前手绘元件号";
 inline constexpr const char* UNDO_HOUSEHOLD_SELECTED = "当前家电元件号";
 
-// Push the workbench's current state. The apparatus snapshot also keeps the
-// display flags that undo restores and the names bound to the open instrument
-// windows (the empty text for a window that is closed). They cannot fail.
+// The key under which a snapshot of the workbench keeps its selected component.
+const char* undo_selected_key(LabType lab);
+
+// Pushes the workbench's current state: its lab text, its selected component
+// and the entries the workbench adds of its own. It cannot fail.
+using UndoEntries = std::vector<std::pair<std::string, std::string>>;
+void push_undo_snapshot(WorkbenchRecords& records, const UndoEntries& extra = {});
+
+// The apparatus lab also keeps the display flags that undo restores and the
+// names bound to the open instrument windows (the empty text for a window
+// that is closed).
+UndoEntries apparatus_undo_entries(const ApparatusLab& lab, const DisplaySettings& display);
 void push_apparatus_undo_snapshot(ApparatusLab& lab, const DisplaySettings& display);
-void push_schematic_undo_snapshot(SchematicBoard& board);
-void push_household_undo_snapshot(HouseholdLab& lab);
 
 // One undo step: clears the workbench, drops the top snapshot and reads the one
 // below, which stays as the new top; the selected component is restored from
 // it (0 when the index no longer fits). Returns that snapshot, for the caller
-// to restore what lies outside the workbench data (display flags, instrument
-// windows, analysis, panel). Undoing the only snapshot leaves the workbench and
-// the stack empty and returns nullopt; with an empty stack nothing changes and
-// nullopt is returned.
-std::optional<UndoRecord> undo_apparatus_step(ApparatusLab& lab);
-std::optional<UndoRecord> undo_schematic_step(SchematicBoard& board);
-std::optional<UndoRecord> undo_household_step(HouseholdLab& lab);
+// to restore what lies outside the workbench records (display flags,
+// instrument windows, analysis, panel). Undoing the only snapshot leaves the
+// workbench and the stack empty and returns nullopt; with an empty stack
+// nothing changes and nullopt is returned.
+std::optional<UndoRecord> undo_step(WorkbenchRecords& records);
 
-// Empty the workbench's arrays, zero its kind counters and reset the indexes
-// and counts derived from the arrays. They do not touch the undo stack, the
-// current tool, the folder and file name, or any setting.
-//   apparatus: selected, multimeter_index, variable_lamp_present, modified;
-//   schematic: selected, supply_count, next_wire_id, the wire in progress;
-//   household: selected, next_wire_id.
-void clear_apparatus_data(ApparatusLab& lab);
-void clear_schematic_data(SchematicBoard& board);
-void clear_household_data(HouseholdLab& lab);
+// Empties the workbench's arrays, zeroes its kind counters, its selection, its
+// last wire number and its modified flag. It does not touch the undo stack,
+// the current tool, the folder and file name, or any setting.
+void clear_records(WorkbenchRecords& records);
 
 }  // namespace vt

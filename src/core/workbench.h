@@ -6,9 +6,43 @@
 #include <string>
 #include <vector>
 
+#include "core/kinds.h"
 #include "core/model.h"
 
 namespace vt {
+
+// What a press on a workbench's drawing area does.
+enum class ToolId : std::uint8_t {
+    Select,
+    Wire,
+    Delete,
+    Colour,      // the colour brush
+    Eyedropper,  // picks the colour under the pointer
+    Annotation,
+    Arrow,
+    Pen,
+    Place,       // places a component of Tool::kind
+};
+
+struct Tool {
+    ToolId id = ToolId::Select;
+    KindId kind = KindId::None;  // the kind placed, with ToolId::Place
+    static constexpr Tool place(KindId k) { return {ToolId::Place, k}; }
+    constexpr bool is(ToolId t) const { return id == t; }
+    friend bool operator==(const Tool&, const Tool&) = default;
+};
+
+// Tools print as their id and kind (test messages and debugging).
+std::ostream& operator<<(std::ostream& os, const Tool& tool);
+
+inline constexpr Tool TOOL_SELECT{ToolId::Select};
+inline constexpr Tool TOOL_WIRE{ToolId::Wire};
+inline constexpr Tool TOOL_DELETE{ToolId::Delete};
+inline constexpr Tool TOOL_COLOUR{ToolId::Colour};
+inline constexpr Tool TOOL_EYEDROPPER{ToolId::Eyedropper};
+inline constexpr Tool TOOL_ANNOTATION{ToolId::Annotation};
+inline constexpr Tool TOOL_ARROW{ToolId::Arrow};
+inline constexpr Tool TOOL_PEN{ToolId::Pen};
 
 // Display and tool settings read from the settings file at start-up.
 struct DisplaySettings {
@@ -67,29 +101,47 @@ struct FlaskClock {
     int active = 0;  // flask_clock_active: some flask heats
 };
 
-struct ApparatusLab {
+// The records of one workbench, the same for all three: the six record
+// arrays (junctions on the grid boards only), the kind counters, the
+// selection, the tool, the undo history and the file. Undo, the lab text,
+// the note, arrow and pen tools and the edit commit work on this part alone.
+struct WorkbenchRecords {
+    explicit WorkbenchRecords(LabType lab_type) : lab(lab_type), counters(kind_slot_count(lab_type)) {}
+
+    LabType lab;
     std::vector<Component> components;
     std::vector<Wire> wires;
+    std::vector<Junction> junctions;  // always empty on the apparatus lab
     std::vector<Annotation> annotations;
     std::vector<Arrow> arrows;
     std::vector<PenDrawing> pen_drawings;
 
-    int selected = 0;  // 1-based, 0 none
-    ApparatusCounters counters;
-    std::string current_tool = "电源";
+    int selected = 0;        // 1-based, 0 none
+    KindCounters counters;
+    int next_wire_id = 0;    // grid boards: the last wire number given
+    Tool current_tool;
     int modified = 0;
-    int variable_lamp_present = 0;
-    int multimeter_index = 0;  // 1-based index of the one 多用表, 0 none
     UndoStack undo;
     std::string current_folder;
     std::string file_name;
 
     // Tool settings.
     Colour current_colour = 0;
-    int wire_width = 4;
     ArrowSettings arrow;
     int pen_width = 3;
     std::string pen_line_style = "自由曲线";
+
+    // The selected component, null when the selection names none.
+    Component* selected_component();
+    const Component* selected_component() const;
+    // True when the workbench holds no component, wire, note, arrow or pen drawing.
+    bool empty() const;
+};
+
+struct ApparatusLab : WorkbenchRecords {
+    ApparatusLab() : WorkbenchRecords(LabType::Apparatus) { current_tool = Tool::place(KindId::Supply); }
+
+    int wire_width = 4;
 
     // Hints.
     std::string hint_text;          // apparatus_hint_text, as shown in the hint box
@@ -110,47 +162,22 @@ struct ApparatusLab {
     int bell_sound_playing = 0;
 };
 
-struct SchematicBoard {
-    std::vector<Component> components;
-    std::vector<Wire> wires;
-    std::vector<Junction> junctions;
-    std::vector<Annotation> annotations;
-    std::vector<Arrow> arrows;
-    std::vector<PenDrawing> pen_drawings;
+// 1-based index of the lab's one multimeter ("多用表"), 0 when there is none.
+int multimeter_index(const WorkbenchRecords& lab);
+// True while a variable lamp ("温变电灯") is on the lab.
+bool variable_lamp_present(const WorkbenchRecords& lab);
 
-    int selected = 0;
-    SchematicCounters counters;
-    std::string current_tool;
-    int supply_count = 0;      // DC and AC sources on the board
-    int next_wire_id = 0;      // last wire number given
-    Wire wire_in_progress;
-    UndoStack undo;
-    std::string current_folder;
-    std::string file_name;
+struct SchematicBoard : WorkbenchRecords {
+    SchematicBoard() : WorkbenchRecords(LabType::Schematic) {}
     int window_open = 0;       // schematic_board_open
-
-    ArrowSettings arrow;
 };
 
-struct HouseholdLab {
-    std::vector<Component> components;
-    std::vector<Wire> wires;
-    std::vector<Junction> junctions;
-    std::vector<Annotation> annotations;
-    std::vector<Arrow> arrows;
-    std::vector<PenDrawing> pen_drawings;
+// DC and AC sources on the schematic board.
+int schematic_supply_count(const WorkbenchRecords& board);
 
-    int selected = 0;
-    HouseholdCounters counters;
-    std::string current_tool;
-    int next_wire_id = 0;
-    Wire wire_in_progress;
-    UndoStack undo;
-    std::string current_folder;
-    std::string file_name;
+struct HouseholdLab : WorkbenchRecords {
+    HouseholdLab() : WorkbenchRecords(LabType::Household) {}
     int window_open = 0;
-
-    ArrowSettings arrow;
 };
 
 struct DiagramState {
@@ -175,5 +202,9 @@ struct AppState {
     int household_front_pending = 0;
     int front_tick_count = 0;
 };
+
+// The records of workbench `lab` (1..3), null for the diagram.
+WorkbenchRecords* workbench_records(AppState& state, LabType lab);
+const WorkbenchRecords* workbench_records(const AppState& state, LabType lab);
 
 }  // namespace vt

@@ -74,9 +74,9 @@ TEST(ApparatusSolve, LampLeftOutOfTheLoopStaysDark) {
 TEST(ApparatusSolve, ShortedIdealSupply) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
-    Component& ammeter = b.two("流表单", "理想电流表1", "p", "m");
+    Component& ammeter = b.two(KindId::SingleAmmeter, "理想电流表1", "p", "m");
     ammeter.rated_current = 1;
-    Component& g = b.two("流计单", "理想电流计1", "n", "m");  // reversed: current enters at "∨"
+    Component& g = b.two(KindId::Galvanometer, "理想电流计1", "n", "m");  // reversed: current enters at "∨"
     g.rated_current = device::GALVANOMETER_FULL_SCALE;
     b.lamp("电灯1", "p", "n");
     solve(b);
@@ -107,7 +107,7 @@ TEST(ApparatusSolve, ShortedSupplyWithInternalResistance) {
 TEST(ApparatusSolve, AmmeterStraightAcrossTheSupplyIsAShort) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
-    Component& a = b.two("流表双", "电流表1", "p", "n");
+    Component& a = b.two(KindId::DualAmmeter, "电流表1", "p", "n");
     a.resistance = device::DUAL_AMMETER_RESISTANCE;
     a.state_a = 2;
     a.rated_current = 3;
@@ -173,16 +173,16 @@ TEST(ApparatusSolve, ShortedAndBurntLampsKeepTheirFaults) {
 TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 6, 0);
-    Component& motor = b.two("电动机", "电动机1", "n", "p");  // current enters at "∨"
+    Component& motor = b.two(KindId::Motor, "电动机1", "n", "p");  // current enters at "∨"
     motor.resistance = 4;
-    Component& bell = b.two("电铃", "电铃1", "p", "n");
+    Component& bell = b.two(KindId::Bell, "电铃1", "p", "n");
     bell.resistance = 5;
-    Component& flask = b.two("电热烧瓶", "电热烧瓶1", "p", "x");  // not in a loop
+    Component& flask = b.two(KindId::Flask, "电热烧瓶1", "p", "x");  // not in a loop
     flask.resistance = 5;
     flask.rated_power = 55;  // warmed earlier
-    Component& led = b.two("二极管", "二极管1", "p", "d");
+    Component& led = b.two(KindId::Diode, "二极管1", "p", "d");
     b.resistor("电阻1", "d", "n", 100);
-    Component& back = b.two("二极管", "二极管2", "n", "p");  // reversed
+    Component& back = b.two(KindId::Diode, "二极管2", "n", "p");  // reversed
     back.value_a = 2;
     b.lab.flask_clock.frozen = 1;
     solve(b);
@@ -210,14 +210,14 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
 TEST(ApparatusSolve, MetersAndTheirInternalResistance) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
-    Component& a = b.two("流表双", "电流表1", "p", "a");
+    Component& a = b.two(KindId::DualAmmeter, "电流表1", "p", "a");
     a.resistance = device::DUAL_AMMETER_RESISTANCE;
     a.state_a = 1;
     b.resistor("电阻1", "a", "n", 10);
-    Component& v = b.two("压表双", "电压表1", "a", "n");
+    Component& v = b.two(KindId::DualVoltmeter, "电压表1", "a", "n");
     v.resistance = device::DUAL_VOLTMETER_RESISTANCE;
     v.state_a = 1;
-    Component& ideal = b.two("压表单", "理想电压表1", "n", "a");  // reversed, ideal
+    Component& ideal = b.two(KindId::SingleVoltmeter, "理想电压表1", "n", "a");  // reversed, ideal
     solve(b);
     const double load = 1.0 / (1.0 / 10 + 1.0 / 3000);
     const double amps = 3 / (0.1 + load);
@@ -233,7 +233,7 @@ TEST(ApparatusSolve, IdealVoltmeterInSeriesReadsTheSupply) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
     b.lamp("电灯1", "p", "a");
-    b.two("压表单", "理想电压表1", "a", "n");
+    b.two(KindId::SingleVoltmeter, "理想电压表1", "a", "n");
     solve(b);
     EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
     EXPECT_NEAR(b.get("理想电压表1").voltage, 3, 1e-12);
@@ -244,9 +244,9 @@ TEST(ApparatusSolve, IdealVoltmeterInSeriesReadsTheSupply) {
 TEST(ApparatusSolve, WireAcrossAnAmmeterTakesTheCurrent) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
-    b.two("流表单", "理想电流表1", "p", "a");
-    b.two("流表单", "理想电流表2", "a", "m");
-    b.two("流表单", "理想电流表3", "a", "m");
+    b.two(KindId::SingleAmmeter, "理想电流表1", "p", "a");
+    b.two(KindId::SingleAmmeter, "理想电流表2", "a", "m");
+    b.two(KindId::SingleAmmeter, "理想电流表3", "a", "m");
     b.at("p", "理想电流表1∨");  // bypass wire
     b.resistor("电阻1", "m", "n", 3);
     solve(b);
@@ -258,13 +258,13 @@ TEST(ApparatusSolve, WireAcrossAnAmmeterTakesTheCurrent) {
 TEST(ApparatusSolve, ChangeOverSwitchAndRheostat) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 6, 0);
-    Component& sw = b.add("双掷", "双掷开关1");
+    Component& sw = b.add(KindId::ChangeOver, "双掷开关1");
     b.at("p", "双掷开关1左∨");
     b.at("l", "双掷开关1左∧");
     b.at("r", "双掷开关1右∨");
     b.resistor("电阻1", "l", "n", 10);
     // Rheostat as a variable resistor: coil end "左∧" and bar post "右∧".
-    Component& rh = b.add("变阻器", "变阻器1");
+    Component& rh = b.add(KindId::Rheostat, "变阻器1");
     rh.resistance = 20;
     rh.state_a = 25;
     b.at("r", "变阻器1左∧");
@@ -290,11 +290,10 @@ TEST(ApparatusSolve, MultimeterRanges) {
     b.supply("电源1", "p", "n", 3, 1);
     b.resistor("电阻1", "p", "a", 10);
     b.resistor("电阻2", "a", "n", 20);
-    Component& meter = b.add("多用表", "多用表1");
+    Component& meter = b.add(KindId::Multimeter, "多用表1");
     b.at("a", "多用表1∧");
     b.at("n", "多用表1∨");
     b.wire();
-    b.lab.multimeter_index = 3;
 
     meter.state_a = 15;  // 10 V range: 200 kΩ
     analyse_apparatus_circuit(b.lab, RedrawHook{});
@@ -322,9 +321,8 @@ TEST(ApparatusSolve, MultimeterRanges) {
 
 TEST(ApparatusSolve, MultimeterOhmRangeProbes) {
     LabBuilder b;
-    Component& meter = b.add("多用表", "多用表1");
+    Component& meter = b.add(KindId::Multimeter, "多用表1");
     meter.state_a = 6;
-    b.lab.multimeter_index = 1;
     b.resistor("电阻1", "a", "b", 47);
     b.at("a", "多用表1∧");
     solve(b);  // black probe touches nothing
@@ -350,7 +348,7 @@ TEST(ApparatusSolve, MultimeterOhmRangeProbes) {
 TEST(ApparatusSolve, VariableLampAtItsRating) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 2.5, 0);
-    Component& lamp = b.two("温变电灯", "温变电灯1", "p", "n");
+    Component& lamp = b.two(KindId::VariableLamp, "温变电灯1", "p", "n");
     lamp.resistance = device::VARIABLE_LAMP_COLD_RESISTANCE;
     lamp.rated_voltage = device::VARIABLE_LAMP_RATED_VOLTAGE;
     lamp.rated_current = device::VARIABLE_LAMP_RATED_CURRENT;

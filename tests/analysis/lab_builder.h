@@ -21,7 +21,7 @@ public:
     LabBuilder() { lab.components.reserve(1024); }
 
     // A component of the kind with the given instance name; its label is the name.
-    Component& add(const std::string& kind, const std::string& name) {
+    Component& add(KindId kind, const std::string& name) {
         if (lab.components.size() == lab.components.capacity()) throw std::length_error("LabBuilder full");
         Component c;
         c.kind = kind;
@@ -35,7 +35,7 @@ public:
     void at(const std::string& node, const std::string& terminal) { nodes_[node].push_back(terminal); }
 
     // Two-terminal component: "∧" on `up`, "∨" on `down` (an empty node leaves it unwired).
-    Component& two(const std::string& kind, const std::string& name, const std::string& up,
+    Component& two(KindId kind, const std::string& name, const std::string& up,
                    const std::string& down) {
         if (!up.empty()) at(up, name + "∧");
         if (!down.empty()) at(down, name + "∨");
@@ -44,27 +44,27 @@ public:
 
     Component& supply(const std::string& name, const std::string& up, const std::string& down,
                       double emf, double internal_r) {
-        Component& c = two("电源", name, up, down);
+        Component& c = two(KindId::Supply, name, up, down);
         c.state_a = 0;
         c.value_a = emf;
         c.resistance = internal_r;
         return c;
     }
     Component& resistor(const std::string& name, const std::string& up, const std::string& down, double ohms) {
-        Component& c = two("电阻", name, up, down);
+        Component& c = two(KindId::Resistor, name, up, down);
         c.resistance = ohms;
         return c;
     }
     Component& lamp(const std::string& name, const std::string& up, const std::string& down,
                     double ohms = device::LAMP_RESISTANCE) {
-        Component& c = two("电灯", name, up, down);
+        Component& c = two(KindId::Lamp, name, up, down);
         c.resistance = ohms;
         c.rated_voltage = device::LAMP_RATED_VOLTAGE;
         c.rated_current = device::LAMP_RATED_CURRENT;
         return c;
     }
     Component& switch_(const std::string& name, const std::string& up, const std::string& down, bool closed) {
-        Component& c = two("开关", name, up, down);
+        Component& c = two(KindId::Switch, name, up, down);
         c.state_a = closed ? 1 : 0;
         return c;
     }

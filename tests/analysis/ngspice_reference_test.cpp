@@ -108,7 +108,7 @@ public:
                       double r) {
         at(up, name + "∧");
         at(down, name + "∨");
-        Component& c = b.add("电源", name);
+        Component& c = b.add(KindId::Supply, name);
         c.value_a = emf;
         c.resistance = r;
         const std::string v = "v" + std::to_string(++count_);
@@ -124,7 +124,7 @@ public:
     }
 
     // A part that is a plain resistance in the solve.
-    Component& resistive(const std::string& kind, const std::string& name, const std::string& up,
+    Component& resistive(KindId kind, const std::string& name, const std::string& up,
                          const std::string& down, double stored_r, double effective_r) {
         Component& c = placed(kind, name, up, down);
         c.resistance = stored_r;
@@ -135,7 +135,7 @@ public:
     }
 
     // A part of no resistance: closed switch, ideal ammeter.
-    Component& conductor(const std::string& kind, const std::string& name, const std::string& up,
+    Component& conductor(KindId kind, const std::string& name, const std::string& up,
                          const std::string& down) {
         Component& c = placed(kind, name, up, down);
         const std::string v = "vs" + std::to_string(++count_);
@@ -145,7 +145,7 @@ public:
     }
 
     // An ideal voltmeter: nothing in the netlist, no current.
-    Component& open_meter(const std::string& kind, const std::string& name, const std::string& up,
+    Component& open_meter(KindId kind, const std::string& name, const std::string& up,
                           const std::string& down) {
         Component& c = placed(kind, name, up, down);
         expect(name, up, down, "");
@@ -154,7 +154,7 @@ public:
 
     // The light-emitting diode in the state the test knows it to be in.
     Component& diode(const std::string& name, const std::string& anode, const std::string& cathode, bool on) {
-        Component& c = placed("二极管", name, anode, cathode);
+        Component& c = placed(KindId::Diode, name, anode, cathode);
         const std::string sense = sense_source(anode);
         const std::string mid = sense_mid_;
         const std::string k = std::to_string(count_);
@@ -169,7 +169,7 @@ public:
 
     // The same diode as a nonlinear current source, for the simulator to solve.
     Component& nonlinear_diode(const std::string& name, const std::string& anode, const std::string& cathode) {
-        Component& c = placed("二极管", name, anode, cathode);
+        Component& c = placed(KindId::Diode, name, anode, cathode);
         const std::string sense = sense_source(anode);
         const std::string v = "v(" + sense_mid_ + "," + cathode + ")";
         const std::string drop = number(device::diode_forward_drop(0));
@@ -182,7 +182,7 @@ public:
 
     // The variable lamp: U = R0·I + k·I³ as a current-controlled voltage source.
     Component& variable_lamp(const std::string& name, const std::string& up, const std::string& down) {
-        Component& c = placed("温变电灯", name, up, down);
+        Component& c = placed(KindId::VariableLamp, name, up, down);
         c.resistance = device::VARIABLE_LAMP_COLD_RESISTANCE;
         c.rated_voltage = device::VARIABLE_LAMP_RATED_VOLTAGE;
         c.rated_current = device::VARIABLE_LAMP_RATED_CURRENT;
@@ -200,7 +200,7 @@ public:
         at(left, name + "左∧");
         at(right, name + "右∨");
         at(bar, name + "右∧");
-        Component& c = b.add("变阻器", name);
+        Component& c = b.add(KindId::Rheostat, name);
         c.resistance = total;
         c.state_a = position;
         const std::string s1 = sense_source(left);
@@ -277,7 +277,7 @@ private:
         std::snprintf(text, sizeof text, "%.17g", v);
         return text;
     }
-    Component& placed(const std::string& kind, const std::string& name, const std::string& up,
+    Component& placed(KindId kind, const std::string& name, const std::string& up,
                       const std::string& down) {
         at(up, name + "∧");
         at(down, name + "∨");
@@ -302,7 +302,7 @@ protected:
         if (!ngspice_available()) GTEST_SKIP() << "ngspice is not installed";
     }
     static Component& lamp(Bench& s, const std::string& name, const std::string& up, const std::string& down) {
-        Component& c = s.resistive("电灯", name, up, down, device::LAMP_RESISTANCE, device::LAMP_RESISTANCE);
+        Component& c = s.resistive(KindId::Lamp, name, up, down, device::LAMP_RESISTANCE, device::LAMP_RESISTANCE);
         c.rated_voltage = 100;  // no burning out in these comparisons
         c.rated_current = 1;
         return c;
@@ -312,42 +312,42 @@ protected:
 TEST_F(NgspiceReference, SeriesCircuit) {
     Bench s;
     s.supply("电源1", "s", "0", 6, 0.5);
-    s.conductor("开关", "开关1", "s", "p").state_a = 1;
-    s.resistive("电阻", "电阻1", "p", "a", 10, 10);
+    s.conductor(KindId::Switch, "开关1", "s", "p").state_a = 1;
+    s.resistive(KindId::Resistor, "电阻1", "p", "a", 10, 10);
     lamp(s, "电灯1", "a", "b");
-    s.resistive("电阻", "电阻2", "b", "0", 20, 20);
+    s.resistive(KindId::Resistor, "电阻2", "b", "0", 20, 20);
     s.check("series");
 }
 
 TEST_F(NgspiceReference, ParallelCircuit) {
     Bench s;
     s.supply("电源1", "p", "0", 3, 0);
-    s.resistive("电阻", "电阻1", "p", "0", 10, 10);
-    s.resistive("电阻", "电阻2", "p", "0", 20, 20);
+    s.resistive(KindId::Resistor, "电阻1", "p", "0", 10, 10);
+    s.resistive(KindId::Resistor, "电阻2", "p", "0", 20, 20);
     lamp(s, "电灯1", "p", "0");
-    s.resistive("电阻箱", "电阻箱1", "p", "0", 4.7, 4.7);
+    s.resistive(KindId::ResistanceBox, "电阻箱1", "p", "0", 4.7, 4.7);
     s.check("parallel");
 }
 
 TEST_F(NgspiceReference, MixedCircuit) {
     Bench s;
     s.supply("电源1", "p", "0", 4.5, 1);
-    s.resistive("电阻", "电阻1", "p", "a", 10, 10);
-    s.resistive("电阻", "电阻2", "a", "0", 20, 20);
-    s.resistive("电阻", "电阻3", "a", "b", 15, 15);
-    s.resistive("电动机", "电动机1", "b", "0", 4, 4);
-    s.resistive("电铃", "电铃1", "a", "0", 5, 5);
+    s.resistive(KindId::Resistor, "电阻1", "p", "a", 10, 10);
+    s.resistive(KindId::Resistor, "电阻2", "a", "0", 20, 20);
+    s.resistive(KindId::Resistor, "电阻3", "a", "b", 15, 15);
+    s.resistive(KindId::Motor, "电动机1", "b", "0", 4, 4);
+    s.resistive(KindId::Bell, "电铃1", "a", "0", 5, 5);
     s.check("mixed");
 }
 
 TEST_F(NgspiceReference, BalancedWheatstoneBridge) {
     Bench s;
     s.supply("电源1", "p", "0", 6, 0);
-    s.resistive("电阻", "电阻1", "p", "c", 100, 100);
-    s.resistive("电阻", "电阻2", "c", "0", 200, 200);
-    s.resistive("电阻", "电阻3", "p", "d", 150, 150);
-    s.resistive("电阻", "电阻4", "d", "0", 300, 300);
-    s.resistive("流计单", "电流计1", "c", "d", 10, 10).rated_current = device::GALVANOMETER_FULL_SCALE;
+    s.resistive(KindId::Resistor, "电阻1", "p", "c", 100, 100);
+    s.resistive(KindId::Resistor, "电阻2", "c", "0", 200, 200);
+    s.resistive(KindId::Resistor, "电阻3", "p", "d", 150, 150);
+    s.resistive(KindId::Resistor, "电阻4", "d", "0", 300, 300);
+    s.resistive(KindId::Galvanometer, "电流计1", "c", "d", 10, 10).rated_current = device::GALVANOMETER_FULL_SCALE;
     s.check("balanced bridge");
     EXPECT_NEAR(s.b.get("电流计1").current, 0, 1e-15);
 }
@@ -355,14 +355,14 @@ TEST_F(NgspiceReference, BalancedWheatstoneBridge) {
 TEST_F(NgspiceReference, UnbalancedWheatstoneBridgeWithAmmeter) {
     Bench s;
     s.supply("电源1", "p", "0", 6, 0.2);
-    Component& a = s.resistive("流表双", "电流表1", "p", "q", device::DUAL_AMMETER_RESISTANCE,
+    Component& a = s.resistive(KindId::DualAmmeter, "电流表1", "p", "q", device::DUAL_AMMETER_RESISTANCE,
                                device::dual_ammeter_resistance(device::DUAL_AMMETER_RESISTANCE, 1));
     a.state_a = 1;
-    s.resistive("电阻", "电阻1", "q", "c", 100, 100);
-    s.resistive("电阻", "电阻2", "c", "0", 220, 220);
-    s.resistive("电阻", "电阻3", "q", "d", 150, 150);
-    s.resistive("电阻", "电阻4", "d", "0", 330, 330);
-    s.resistive("流计单", "电流计1", "c", "d", 10, 10);
+    s.resistive(KindId::Resistor, "电阻1", "q", "c", 100, 100);
+    s.resistive(KindId::Resistor, "电阻2", "c", "0", 220, 220);
+    s.resistive(KindId::Resistor, "电阻3", "q", "d", 150, 150);
+    s.resistive(KindId::Resistor, "电阻4", "d", "0", 330, 330);
+    s.resistive(KindId::Galvanometer, "电流计1", "c", "d", 10, 10);
     s.check("unbalanced bridge");
 }
 
@@ -371,7 +371,7 @@ TEST_F(NgspiceReference, Potentiometer) {
     s.supply("电源1", "p", "0", 3, 0.2);
     s.rheostat("变阻器1", "p", "0", "w", 20, 30);
     lamp(s, "电灯1", "w", "0");
-    s.open_meter("压表单", "理想电压表1", "w", "0");
+    s.open_meter(KindId::SingleVoltmeter, "理想电压表1", "w", "0");
     s.check("potentiometer");
 }
 
@@ -380,8 +380,8 @@ TEST_F(NgspiceReference, Ladder) {
     s.supply("电源1", "n0", "0", 10, 0);
     for (int i = 0; i < 6; ++i) {
         const std::string here = "n" + std::to_string(i), next = "n" + std::to_string(i + 1);
-        s.resistive("电阻", "电阻" + std::to_string(2 * i + 1), here, next, 10 + i, 10 + i);
-        s.resistive("电阻", "电阻" + std::to_string(2 * i + 2), next, "0", 50 + 7 * i, 50 + 7 * i);
+        s.resistive(KindId::Resistor, "电阻" + std::to_string(2 * i + 1), here, next, 10 + i, 10 + i);
+        s.resistive(KindId::Resistor, "电阻" + std::to_string(2 * i + 2), next, "0", 50 + 7 * i, 50 + 7 * i);
     }
     s.check("ladder");
 }
@@ -389,25 +389,25 @@ TEST_F(NgspiceReference, Ladder) {
 TEST_F(NgspiceReference, MetersWithInternalResistance) {
     Bench s;
     s.supply("电源1", "p", "0", 6, 0.3);
-    Component& a = s.resistive("流表双", "电流表1", "p", "a", device::DUAL_AMMETER_RESISTANCE,
+    Component& a = s.resistive(KindId::DualAmmeter, "电流表1", "p", "a", device::DUAL_AMMETER_RESISTANCE,
                                device::dual_ammeter_resistance(device::DUAL_AMMETER_RESISTANCE, 2));
     a.state_a = 2;
-    s.resistive("电阻", "电阻1", "a", "b", 12, 12);
+    s.resistive(KindId::Resistor, "电阻1", "a", "b", 12, 12);
     lamp(s, "电灯1", "b", "0");
-    Component& v = s.resistive("压表双", "电压表1", "b", "0", device::DUAL_VOLTMETER_RESISTANCE,
+    Component& v = s.resistive(KindId::DualVoltmeter, "电压表1", "b", "0", device::DUAL_VOLTMETER_RESISTANCE,
                                device::dual_voltmeter_resistance(device::DUAL_VOLTMETER_RESISTANCE, 1));
     v.state_a = 1;
-    s.resistive("多用表", "多用表1", "a", "b", 0, device::multimeter_resistance(15)).state_a = 15;
-    s.resistive("流计单", "电流计1", "p", "c", 10, 10);
-    s.resistive("电阻", "电阻2", "c", "0", 2000, 2000);
+    s.resistive(KindId::Multimeter, "多用表1", "a", "b", 0, device::multimeter_resistance(15)).state_a = 15;
+    s.resistive(KindId::Galvanometer, "电流计1", "p", "c", 10, 10);
+    s.resistive(KindId::Resistor, "电阻2", "c", "0", 2000, 2000);
     s.check("meters");
 }
 
 TEST_F(NgspiceReference, ShortedSupplyWithInternalResistance) {
     Bench s;
     s.supply("电源1", "0", "0", 6, 2);
-    s.resistive("电阻", "电阻1", "0", "a", 10, 10);
-    s.resistive("电阻", "电阻2", "a", "0", 20, 20);
+    s.resistive(KindId::Resistor, "电阻1", "0", "a", 10, 10);
+    s.resistive(KindId::Resistor, "电阻2", "a", "0", 20, 20);
     s.check("shorted supply");
     EXPECT_EQ(s.b.lab.source_shorted, 1);
     EXPECT_NEAR(s.b.get("电源1").current, -3, 1e-12);
@@ -416,10 +416,10 @@ TEST_F(NgspiceReference, ShortedSupplyWithInternalResistance) {
 TEST_F(NgspiceReference, OpenLoop) {
     Bench s;
     s.supply("电源1", "s", "0", 3, 0);
-    s.open_meter("开关", "开关1", "s", "p");  // open switch: no branch
-    s.resistive("电阻", "电阻1", "p", "a", 10, 10);
+    s.open_meter(KindId::Switch, "开关1", "s", "p");  // open switch: no branch
+    s.resistive(KindId::Resistor, "电阻1", "p", "a", 10, 10);
     lamp(s, "电灯1", "a", "0");
-    s.resistive("电阻", "电阻2", "a", "x", 10, 10);  // a dangling branch
+    s.resistive(KindId::Resistor, "电阻2", "a", "x", 10, 10);  // a dangling branch
     s.check("open loop");
     EXPECT_EQ(s.b.lab.general_hint, HINT_NO_LOOP);
 }
@@ -427,9 +427,9 @@ TEST_F(NgspiceReference, OpenLoop) {
 TEST_F(NgspiceReference, ReversedAndForwardDiodes) {
     Bench s;
     s.supply("电源1", "p", "0", 6, 0);
-    s.resistive("电阻", "电阻1", "p", "a", 100, 100);
+    s.resistive(KindId::Resistor, "电阻1", "p", "a", 100, 100);
     s.diode("二极管1", "a", "0", true);
-    s.resistive("电阻", "电阻2", "p", "b", 100, 100);
+    s.resistive(KindId::Resistor, "电阻2", "p", "b", 100, 100);
     s.diode("二极管2", "0", "b", false);  // reversed
     s.check("diodes");
     EXPECT_EQ(s.b.get("二极管1").state_a, 1);
@@ -439,24 +439,24 @@ TEST_F(NgspiceReference, ReversedAndForwardDiodes) {
 TEST_F(NgspiceReference, IdealMeters) {
     Bench s;
     s.supply("电源1", "p", "0", 4.5, 0);
-    s.conductor("流表单", "理想电流表1", "p", "a");
-    s.resistive("电阻", "电阻1", "a", "b", 10, 10);
-    s.conductor("流计单", "理想电流计1", "b", "c");
+    s.conductor(KindId::SingleAmmeter, "理想电流表1", "p", "a");
+    s.resistive(KindId::Resistor, "电阻1", "a", "b", 10, 10);
+    s.conductor(KindId::Galvanometer, "理想电流计1", "b", "c");
     lamp(s, "电灯1", "c", "0");
-    s.open_meter("压表单", "理想电压表1", "a", "0");
-    s.open_meter("压表双", "理想电压表2", "b", "a");
+    s.open_meter(KindId::SingleVoltmeter, "理想电压表1", "a", "0");
+    s.open_meter(KindId::DualVoltmeter, "理想电压表2", "b", "a");
     s.check("ideal meters");
 }
 
 TEST_F(NgspiceReference, NonlinearDiodesAndVariableLamp) {
     Bench s;
     s.supply("电源1", "p", "0", 4.5, 0.5);
-    s.resistive("电阻", "电阻1", "p", "a", 6, 6);  // keeps the lamp below its burning point
+    s.resistive(KindId::Resistor, "电阻1", "p", "a", 6, 6);  // keeps the lamp below its burning point
     s.variable_lamp("温变电灯1", "a", "0");
     s.nonlinear_diode("二极管1", "a", "b");
-    s.resistive("电阻", "电阻2", "b", "0", 47, 47);
+    s.resistive(KindId::Resistor, "电阻2", "b", "0", 47, 47);
     s.nonlinear_diode("二极管2", "b", "c");
-    s.resistive("电阻", "电阻3", "c", "0", 33, 33);
+    s.resistive(KindId::Resistor, "电阻3", "c", "0", 33, 33);
     s.check("nonlinear");
     EXPECT_GT(s.b.get("温变电灯1").state_a, 0);
     EXPECT_EQ(s.b.get("二极管1").state_a, 1);
@@ -476,16 +476,16 @@ TEST_F(NgspiceReference, RandomMeshes) {
         for (int i = 1; i < nodes; ++i) {
             const int j = static_cast<int>(random() % static_cast<unsigned>(i));
             const double r = ohms();
-            s.resistive("电阻", "电阻" + std::to_string(next++), node(i), node(j), r, r);
+            s.resistive(KindId::Resistor, "电阻" + std::to_string(next++), node(i), node(j), r, r);
         }
         for (int k = 0; k < 2 * nodes; ++k) {
             const int i = static_cast<int>(random() % nodes), j = static_cast<int>(random() % nodes);
             if (i == j) continue;
             const double r = ohms();
-            s.resistive("电阻", "电阻" + std::to_string(next++), node(i), node(j), r, r);
+            s.resistive(KindId::Resistor, "电阻" + std::to_string(next++), node(i), node(j), r, r);
         }
-        s.conductor("流表单", "理想电流表1", node(2), node(nodes));
-        s.resistive("电阻", "电阻" + std::to_string(next++), node(nodes), node(5), 3.3, 3.3);
+        s.conductor(KindId::SingleAmmeter, "理想电流表1", node(2), node(nodes));
+        s.resistive(KindId::Resistor, "电阻" + std::to_string(next++), node(nodes), node(5), 3.3, 3.3);
         s.check("mesh " + std::to_string(round));
     }
 }

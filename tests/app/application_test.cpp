@@ -57,9 +57,9 @@ protected:
         ApparatusLab lab;
         const DisplaySettings display;
         auto fixed = [](int lo, int) { return lo; };
-        lab.components.push_back(init_component_defaults("电源", lab.components, LabType::Apparatus, 1, 50, 60,
+        lab.components.push_back(init_component_defaults(KindId::Supply, lab.components, LabType::Apparatus, 1, 50, 60,
                                                          display, fixed));
-        lab.components.push_back(init_component_defaults("电灯", lab.components, LabType::Apparatus, 1, 300, 60,
+        lab.components.push_back(init_component_defaults(KindId::Lamp, lab.components, LabType::Apparatus, 1, 300, 60,
                                                          display, fixed));
         const auto bytes = encipher_experiment(write_lab_text(lab), DEFAULT_CIPHER_KEY);
         EXPECT_TRUE(bytes.has_value());
@@ -107,7 +107,7 @@ TEST_F(ApplicationTest, StartWithoutArgumentMaximisesAnEmptyLab) {
     app->start({});
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(app->state().apparatus.components.empty());
-    EXPECT_EQ(app->state().apparatus.current_tool, "电源");
+    EXPECT_EQ(app->state().apparatus.current_tool, Tool::place(KindId::Supply));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -117,9 +117,9 @@ TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
     const ApparatusLab& lab = app->state().apparatus;
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     ASSERT_EQ(lab.components.size(), 2u);
-    EXPECT_EQ(lab.components[0].kind, "电源");
+    EXPECT_EQ(lab.components[0].kind, KindId::Supply);
     EXPECT_EQ(lab.undo.size(), 1u);
-    EXPECT_EQ(lab.current_tool, "");  // the select tool, ready to work on the opened lab
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);  // the select tool, ready to work on the opened lab
     EXPECT_EQ(lab.file_name, "lab.aie");
     EXPECT_TRUE(boxes.empty());
 }
@@ -248,7 +248,7 @@ TEST_F(ApplicationTest, UndoReopensTheDialWindowsOfTheSnapshot) {
     app->start({write_lab_file("lab.aie")});
     ApparatusLab& lab = app->state().apparatus;
     auto fixed = [](int lo, int) { return lo; };
-    lab.components.push_back(init_component_defaults("流表双", lab.components, LabType::Apparatus, 1, 400, 300,
+    lab.components.push_back(init_component_defaults(KindId::DualAmmeter, lab.components, LabType::Apparatus, 1, 400, 300,
                                                      app->state().display, fixed));
     const std::string meter = lab.components.back().name;
     // The snapshot names the meter shown in dial window 2.

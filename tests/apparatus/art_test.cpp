@@ -225,9 +225,9 @@ TEST_F(ArtTest, ScalesStartAndEndWhereTheNeedleDoes) {
         EXPECT_TRUE(blank_at(dial, 222, 273, 214, 227.5)) << kind;
         EXPECT_TRUE(blank_at(dial, 222, 273, 214, 311.8)) << kind;
     }
-    EXPECT_EQ(vt::meter_dial_index("流计单"), 0);
-    EXPECT_EQ(vt::meter_dial_index("压表双"), 4);
-    EXPECT_EQ(vt::meter_dial_index("多用表"), -1);
+    EXPECT_EQ(vt::meter_dial_index(vt::KindId::Galvanometer), 0);
+    EXPECT_EQ(vt::meter_dial_index(vt::KindId::DualVoltmeter), 4);
+    EXPECT_EQ(vt::meter_dial_index(vt::KindId::Multimeter), -1);
 }
 
 TEST_F(ArtTest, OpaqueControlsMatchTheSurfaceTheyAreDrawnOn) {

@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(CanvasCircuit, CellAndLampLightOnceTheSecondWireClosesTheLoop) {
-    const int supply = place("电源", 300, 200);
-    const int lamp = place("电灯", 300, 400);
+    const int supply = place(KindId::Supply, 300, 200);
+    const int lamp = place(KindId::Lamp, 300, 400);
     EXPECT_EQ(pixel_in(supply, 5, 5), picture_colour(supply));
     const Colour unlit = picture_colour(lamp);
     EXPECT_EQ(pixel_in(lamp, 75, 50), unlit);
@@ -77,10 +77,10 @@ TEST_F(CanvasCircuit, CellAndLampLightOnceTheSecondWireClosesTheLoop) {
 }
 
 TEST_F(CanvasCircuit, SwitchOperatedByDoubleClickPutsTheLampOutAndBack) {
-    place("电源", 300, 200);
-    const int sw = place("开关", 550, 100);
-    const int lamp = place("电灯", 300, 400);
-    const int meter = place("流表双", 550, 380);
+    place(KindId::Supply, 300, 200);
+    const int sw = place(KindId::Switch, 550, 100);
+    const int lamp = place(KindId::Lamp, 300, 400);
+    const int meter = place(KindId::DualAmmeter, 550, 380);
     wire(SUPPLY_PLUS, SWITCH_IN);
     wire(SWITCH_OUT, AMMETER_LOW);
     wire(AMMETER_COMMON, LAMP_MINUS);
@@ -91,7 +91,7 @@ TEST_F(CanvasCircuit, SwitchOperatedByDoubleClickPutsTheLampOutAndBack) {
     EXPECT_EQ(comp(lamp).state_a, 0);
     EXPECT_EQ(lab.general_hint, HINT_NO_LOOP);
 
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     const Colour unlit = picture_colour(lamp);
     double_click(550, 75);  // the switch's body, away from its terminals and wires
     EXPECT_EQ(comp(sw).state_a, 1);
@@ -117,19 +117,19 @@ TEST_F(CanvasCircuit, SwitchOperatedByDoubleClickPutsTheLampOutAndBack) {
 }
 
 TEST_F(CanvasCircuit, DeletingAndRecolouringShowOnTheBackCanvas) {
-    place("电源", 300, 200);
-    const int lamp = place("电灯", 300, 400);
+    place(KindId::Supply, 300, 200);
+    const int lamp = place(KindId::Lamp, 300, 400);
     wire(SUPPLY_PLUS, LAMP_PLUS, {{220, 300}, {240, 400}});
     wire(SUPPLY_MINUS, LAMP_MINUS);
     const Point p = lab.wires[1].points[lab.wires[1].points.size() / 2];
     ASSERT_EQ(back.pixel(p.x, p.y), 0);
 
     lab.current_colour = rgb(255, 0, 0);
-    lab.current_tool = "染色";
+    lab.current_tool = TOOL_COLOUR;
     click(p.x + 3, p.y);
     EXPECT_EQ(back.pixel(p.x, p.y), rgb(255, 0, 0));
 
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(p.x, p.y + 3);
     ASSERT_EQ(lab.wires.size(), 1u);
     EXPECT_NE(back.pixel(p.x, p.y), rgb(255, 0, 0));

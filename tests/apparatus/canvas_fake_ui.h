@@ -80,7 +80,7 @@ public:
     void push_undo_snapshot() override { push_apparatus_undo_snapshot(lab_, display_); }
     void reset_lab() override {
         ++lab_resets;
-        clear_apparatus_data(lab_);
+        clear_records(lab_);
         if (canvas) {  // as the window's reset lets go of what the gestures name
             canvas->gesture.carried_probe = 0;
             canvas->gesture.current_pen_drawing = 0;
@@ -90,7 +90,7 @@ public:
     }
     void reset_tool_state() override {
         ++tool_state_resets;
-        lab_.current_tool = "电源";
+        lab_.current_tool = Tool::place(KindId::Supply);
     }
     void reset_tool_to_select() override {
         ++tool_resets;
@@ -98,7 +98,7 @@ public:
             canvas->gesture.annotation_editing = 0;
             commit_apparatus_annotation_edit_box(*canvas);
         }
-        lab_.current_tool = "";
+        lab_.current_tool = TOOL_SELECT;
         page = 0;
     }
     void set_flask_clock_display(int show) override {
@@ -120,13 +120,13 @@ public:
         // The part of the lock refresh the canvas relies on: a dual-range meter
         // whose range terminals carry no wire returns to range 0.
         for (Component& c : lab_.components) {
-            if (c.kind != "流表双" && c.kind != "压表双") continue;
+            if (c.kind != KindId::DualAmmeter && c.kind != KindId::DualVoltmeter) continue;
             bool used = false;
             for (const Wire& w : lab_.wires)
                 if (w.start == c.name + "∧" || w.end == c.name + "∧") used = true;
             if (used) continue;
             c.state_a = 0;
-            if (c.kind == "流表双") c.rated_current = 3; else c.rated_voltage = 15;
+            if (c.kind == KindId::DualAmmeter) c.rated_current = 3; else c.rated_voltage = 15;
         }
     }
     void disable_panel_fields(bool category, bool contact) override {

@@ -42,15 +42,15 @@ protected:
     }
 
     // Picks a kind in the component box and clicks the work area; returns its index.
-    int place(const std::string& kind, int x, int y) {
-        lab.current_tool = kind;
+    int place(KindId kind, int x, int y) {
+        lab.current_tool = Tool::place(kind);
         click(x, y);
         return static_cast<int>(lab.components.size());
     }
 
     // Draws a wire with the wire tool from one point to another through `via`.
     void wire(Point from, Point to, std::vector<Point> via = {}) {
-        lab.current_tool = "导线";
+        lab.current_tool = TOOL_WIRE;
         click(from.x, from.y);
         for (Point p : via) move(p.x, p.y);
         click(to.x, to.y);
@@ -60,8 +60,7 @@ protected:
 
     // The undo step of the toolbar, as far as the lab data go.
     void undo() {
-        undo_apparatus_step(lab);
-        update_variable_lamp_present(lab);
+        undo_step(lab);
     }
 };
 

@@ -8,7 +8,7 @@
 namespace vt {
 namespace {
 
-Component make(const std::string& kind, const std::string& name, int x, int y, int a = 0, int b = 0) {
+Component make(KindId kind, const std::string& name, int x, int y, int a = 0, int b = 0) {
     Component c;
     c.kind = kind;
     c.name = name;
@@ -30,55 +30,55 @@ struct TerminalCase {
 TEST(CanvasTerminals, TableOfKindsMarksAndPoints) {
     const std::vector<TerminalCase> cases = {
         // Supply types and polarities.
-        {make("电源", "电源1", 100, 100, 0, 0), 1, -15, "电源1∧", {21, 5}, -1},
-        {make("电源", "电源1", 100, 100, 0, 0), 38, 25, "电源1∨", {54, 5}, -1},
-        {make("电源", "电源1", 100, 100, 0, 1), 37, 0, "电源1∨", {21, 5}, -1},
-        {make("电源", "电源1", 100, 100, 3, 0), -20, -3, "电源1∧", {0, 17}, -1},
-        {make("电源", "电源1", 100, 100, 3, 0), 236, 37, "电源1∨", {216, 17}, -1},
-        {make("电源", "电源1", 100, 100, 2, 5), 144, 17, "电源1∧", {144, 17}, -1},  // odd polarity counts as 1
-        {make("电源", "电源1", 100, 100, 5, 0), 95, 40, "电源1∧", {115, 60}, -1},
-        {make("电源", "电源1", 100, 100, 5, 1), 96, 63, "电源1∨", {116, 63}, -1},
-        {make("电源", "电源1", 100, 100, 5, 1), 96, 64, nullptr, {}, -1},  // 20 px high area
-        {make("电源", "电源1", 100, 100, 6, 0), 96, 16, "电源1∧", {116, 60}, -1},   // dy = dx - 80
-        {make("电源", "电源1", 100, 100, 6, 0), 158, 77, "电源1∨", {138, 47}, -1},  // dy < dx - 80
-        {make("电源", "电源1", 100, 100, 6, 1), 120, 42, "电源1∧", {137, 49}, -1},
-        {make("电源", "电源1", 100, 100, 6, 1), 98, 84, "电源1∨", {116, 64}, -1},
-        {make("电源", "电源1", 100, 100, 7, 0), 64, 1, "电源1∨", {84, 21}, -1},
-        {make("电源", "电源1", 100, 100, 7, 1), 95, 83, "电源1∨", {115, 63}, -1},
-        {make("电源", "电源1", 100, 100, 8, 0), 21, 5, nullptr, {}, -1},
-        {make("电源", "电源1", 100, 100, 5, 2), 115, 60, nullptr, {}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 0, 0), 1, -15, "电源1∧", {21, 5}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 0, 0), 38, 25, "电源1∨", {54, 5}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 0, 1), 37, 0, "电源1∨", {21, 5}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 3, 0), -20, -3, "电源1∧", {0, 17}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 3, 0), 236, 37, "电源1∨", {216, 17}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 2, 5), 144, 17, "电源1∧", {144, 17}, -1},  // odd polarity counts as 1
+        {make(KindId::Supply, "电源1", 100, 100, 5, 0), 95, 40, "电源1∧", {115, 60}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 5, 1), 96, 63, "电源1∨", {116, 63}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 5, 1), 96, 64, nullptr, {}, -1},  // 20 px high area
+        {make(KindId::Supply, "电源1", 100, 100, 6, 0), 96, 16, "电源1∧", {116, 60}, -1},   // dy = dx - 80
+        {make(KindId::Supply, "电源1", 100, 100, 6, 0), 158, 77, "电源1∨", {138, 47}, -1},  // dy < dx - 80
+        {make(KindId::Supply, "电源1", 100, 100, 6, 1), 120, 42, "电源1∧", {137, 49}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 6, 1), 98, 84, "电源1∨", {116, 64}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 7, 0), 64, 1, "电源1∨", {84, 21}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 7, 1), 95, 83, "电源1∨", {115, 63}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 8, 0), 21, 5, nullptr, {}, -1},
+        {make(KindId::Supply, "电源1", 100, 100, 5, 2), 115, 60, nullptr, {}, -1},
         // Diode orientations.
-        {make("二极管", "二极管1", 0, 0, 0, 0), 50, 138, "二极管1∧", {42, 158}, -1},
-        {make("二极管", "二极管1", 0, 0, 0, 1), 50, 138, "二极管1∨", {43, 143}, -1},
-        {make("二极管", "二极管1", 0, 0, 0, 2), 50, 138, nullptr, {}, -1},
+        {make(KindId::Diode, "二极管1", 0, 0, 0, 0), 50, 138, "二极管1∧", {42, 158}, -1},
+        {make(KindId::Diode, "二极管1", 0, 0, 0, 1), 50, 138, "二极管1∨", {43, 143}, -1},
+        {make(KindId::Diode, "二极管1", 0, 0, 0, 2), 50, 138, nullptr, {}, -1},
         // Fixed kinds.
-        {make("开关", "开关1", 10, 20), 149, 82, "开关1∨", {129, 62}, -1},
-        {make("双掷", "双掷开关1", 10, 20), 74, 87, "双掷开关1左∨", {94, 67}, -1},
-        {make("双掷", "双掷开关1", 10, 20), 202, 42, "双掷开关1右∨", {182, 62}, -1},
-        {make("温变电灯", "温变电灯1", 10, 20), 2, 106, "温变电灯1∧", {22, 96}, -1},
-        {make("电灯", "电灯1", 10, 20), 2, 107, nullptr, {}, -1},
-        {make("电铃", "电铃1", 10, 20), 76, 126, "电铃1∨", {89, 105}, -1},
-        {make("电阻", "电阻1", 10, 20), 6, 2, "电阻1∧", {26, 22}, -1},
-        {make("电阻箱", "电阻箱1", 10, 20), 174, 68, "电阻箱1∨", {154, 48}, -1},
-        {make("变阻器", "变阻器1", 10, 20), -11, -8, "变阻器1左∨", {9, 12}, -1},
-        {make("变阻器", "变阻器1", 10, 20), 150, 36, nullptr, {}, -1},  // 右∨ starts at 37
-        {make("变阻器", "变阻器1", 10, 20), 150, 37, "变阻器1右∨", {160, 56}, -1},
-        {make("电动机", "电动机1", 10, 20), 124, 123, "电动机1∧", {104, 103}, -1},
-        {make("流表单", "理想电流表1", 10, 20), 101, 119, "理想电流表1∧", {121, 139}, -1},
-        {make("流表双", "电流表1", 10, 20), 101, 119, nullptr, {}, -1},
-        {make("流表双", "电流表1", 10, 20), 9, 159, "电流表1∨", {29, 139}, 0},
-        {make("压表双", "电压表1", 10, 20), 94, 119, "电压表1∧", {74, 139}, 1},
-        {make("压表双", "电压表1", 10, 20), 102, 119, "电压表1∧", {121, 139}, 2},
-        {make("接线柱", "接线柱1", 10, 20), 69, 43, "接线柱1∧", {49, 23}, -1},
-        {make("电阻测试", "电阻测试1", 0, 300, 106, 428), 103, -3, "电阻测试1∧", {123, 17}, -1},
-        {make("电阻测试", "电阻测试1", 0, 300, 106, 428), 474, 37, "电阻测试1∨", {454, 17}, -1},
-        {make("电阻测试", "电阻测试1", 0, 300, 200, 428), 103, 0, nullptr, {}, -1},  // clip moved away
-        {make("电热烧瓶", "电热烧瓶1", 10, 20), 60, 205, "电热烧瓶1∧", {40, 225}, -1},  // shared edge
-        {make("多用表", "多用表1", 10, 20), 20, 20, nullptr, {}, -1},
-        {make("灯泡", "灯泡1", 10, 20), 22, 96, nullptr, {}, -1},
+        {make(KindId::Switch, "开关1", 10, 20), 149, 82, "开关1∨", {129, 62}, -1},
+        {make(KindId::ChangeOver, "双掷开关1", 10, 20), 74, 87, "双掷开关1左∨", {94, 67}, -1},
+        {make(KindId::ChangeOver, "双掷开关1", 10, 20), 202, 42, "双掷开关1右∨", {182, 62}, -1},
+        {make(KindId::VariableLamp, "温变电灯1", 10, 20), 2, 106, "温变电灯1∧", {22, 96}, -1},
+        {make(KindId::Lamp, "电灯1", 10, 20), 2, 107, nullptr, {}, -1},
+        {make(KindId::Bell, "电铃1", 10, 20), 76, 126, "电铃1∨", {89, 105}, -1},
+        {make(KindId::Resistor, "电阻1", 10, 20), 6, 2, "电阻1∧", {26, 22}, -1},
+        {make(KindId::ResistanceBox, "电阻箱1", 10, 20), 174, 68, "电阻箱1∨", {154, 48}, -1},
+        {make(KindId::Rheostat, "变阻器1", 10, 20), -11, -8, "变阻器1左∨", {9, 12}, -1},
+        {make(KindId::Rheostat, "变阻器1", 10, 20), 150, 36, nullptr, {}, -1},  // 右∨ starts at 37
+        {make(KindId::Rheostat, "变阻器1", 10, 20), 150, 37, "变阻器1右∨", {160, 56}, -1},
+        {make(KindId::Motor, "电动机1", 10, 20), 124, 123, "电动机1∧", {104, 103}, -1},
+        {make(KindId::SingleAmmeter, "理想电流表1", 10, 20), 101, 119, "理想电流表1∧", {121, 139}, -1},
+        {make(KindId::DualAmmeter, "电流表1", 10, 20), 101, 119, nullptr, {}, -1},
+        {make(KindId::DualAmmeter, "电流表1", 10, 20), 9, 159, "电流表1∨", {29, 139}, 0},
+        {make(KindId::DualVoltmeter, "电压表1", 10, 20), 94, 119, "电压表1∧", {74, 139}, 1},
+        {make(KindId::DualVoltmeter, "电压表1", 10, 20), 102, 119, "电压表1∧", {121, 139}, 2},
+        {make(KindId::Post, "接线柱1", 10, 20), 69, 43, "接线柱1∧", {49, 23}, -1},
+        {make(KindId::TestStand, "电阻测试1", 0, 300, 106, 428), 103, -3, "电阻测试1∧", {123, 17}, -1},
+        {make(KindId::TestStand, "电阻测试1", 0, 300, 106, 428), 474, 37, "电阻测试1∨", {454, 17}, -1},
+        {make(KindId::TestStand, "电阻测试1", 0, 300, 200, 428), 103, 0, nullptr, {}, -1},  // clip moved away
+        {make(KindId::Flask, "电热烧瓶1", 10, 20), 60, 205, "电热烧瓶1∧", {40, 225}, -1},  // shared edge
+        {make(KindId::Multimeter, "多用表1", 10, 20), 20, 20, nullptr, {}, -1},
+        {make(KindId::None, "灯泡1", 10, 20), 22, 96, nullptr, {}, -1},
     };
     for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.comp.kind + " " + std::to_string(tc.comp.state_a) + "/" +
+        SCOPED_TRACE(std::string(kind_text(tc.comp.kind)) + " " + std::to_string(tc.comp.state_a) + "/" +
                      std::to_string(tc.comp.state_b) + " at " + std::to_string(tc.dx) + "," +
                      std::to_string(tc.dy));
         std::vector<Component> comps{tc.comp};
@@ -99,14 +99,14 @@ TEST(CanvasTerminals, TableOfKindsMarksAndPoints) {
 
 TEST(CanvasTerminals, EveryTerminalPointHitsItsOwnArea) {
     // A wire end lands on the terminal point; pressing there must find the same terminal.
-    for (const char* kind : {"电源", "二极管", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
-                             "电动机", "流计单", "流表双", "接线柱", "电阻测试", "电热烧瓶"}) {
-        Component c = make(kind, "X1", 50, 60, std::string(kind) == "电阻测试" ? 106 : 0,
-                           std::string(kind) == "电阻测试" ? 428 : 0);
-        for (int type = 0; type <= (std::string(kind) == "电源" ? 7 : 0); ++type) {
-            if (std::string(kind) == "电源") c.state_a = type;
+    for (const KindId kind : {KindId::Supply, KindId::Diode, KindId::Switch, KindId::ChangeOver, KindId::Lamp, KindId::Bell, KindId::Resistor, KindId::ResistanceBox, KindId::Rheostat,
+                             KindId::Motor, KindId::Galvanometer, KindId::DualAmmeter, KindId::Post, KindId::TestStand, KindId::Flask}) {
+        Component c = make(kind, "X1", 50, 60, kind == KindId::TestStand ? 106 : 0,
+                           kind == KindId::TestStand ? 428 : 0);
+        for (int type = 0; type <= (kind == KindId::Supply ? 7 : 0); ++type) {
+            if (kind == KindId::Supply) c.state_a = type;
             for (const auto& a : terminal_areas(c)) {
-                SCOPED_TRACE(std::string(kind) + a.mark + " type " + std::to_string(type));
+                SCOPED_TRACE(std::string(kind_text(kind)) + a.mark + " type " + std::to_string(type));
                 std::vector<Component> comps{c};
                 TerminalHit hit;
                 ASSERT_EQ(hit_test_component_terminal(comps, 1, c.x + a.tx, c.y + a.ty, hit), 1);
@@ -123,29 +123,29 @@ TEST(CanvasHitTests, BodyBoxesIncludeTheirEdges) {
         int hit;
     };
     const std::vector<Case> cases = {
-        {make("电源", "电源1", 10, 10, 0), 75, 110, 1},
-        {make("电源", "电源1", 10, 10, 0), 76, 110, 0},
-        {make("电源", "电源1", 10, 10, 4), 288, 34, 1},
-        {make("电源", "电源1", 10, 10, 5), 0, 29, 0},
-        {make("电源", "电源1", 10, 10, 5), 0, 30, 1},
-        {make("电源", "电源1", 10, 10, 8), 0, 0, 0},
-        {make("电灯", "电灯1", 10, 10), 153, 30, 1},
-        {make("电灯", "电灯1", 10, 10), 153, 29, 0},
-        {make("多用表", "多用表1", 10, 10), 140, 251, 1},
-        {make("流表单", "电流表1", 10, 10), 149, 180, 1},
-        {make("电阻测试", "电阻测试1", 10, 10), 578, 48, 1},
-        {make("电热烧瓶", "电热烧瓶1", 10, 10), 120, 417, 0},
-        {make("灯泡", "灯泡1", 10, 10), 0, 0, 0},
+        {make(KindId::Supply, "电源1", 10, 10, 0), 75, 110, 1},
+        {make(KindId::Supply, "电源1", 10, 10, 0), 76, 110, 0},
+        {make(KindId::Supply, "电源1", 10, 10, 4), 288, 34, 1},
+        {make(KindId::Supply, "电源1", 10, 10, 5), 0, 29, 0},
+        {make(KindId::Supply, "电源1", 10, 10, 5), 0, 30, 1},
+        {make(KindId::Supply, "电源1", 10, 10, 8), 0, 0, 0},
+        {make(KindId::Lamp, "电灯1", 10, 10), 153, 30, 1},
+        {make(KindId::Lamp, "电灯1", 10, 10), 153, 29, 0},
+        {make(KindId::Multimeter, "多用表1", 10, 10), 140, 251, 1},
+        {make(KindId::SingleAmmeter, "电流表1", 10, 10), 149, 180, 1},
+        {make(KindId::TestStand, "电阻测试1", 10, 10), 578, 48, 1},
+        {make(KindId::Flask, "电热烧瓶1", 10, 10), 120, 417, 0},
+        {make(KindId::None, "灯泡1", 10, 10), 0, 0, 0},
     };
     for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.c.kind + " " + std::to_string(tc.dx) + "," + std::to_string(tc.dy));
+        SCOPED_TRACE(std::string(kind_text(tc.c.kind)) + " " + std::to_string(tc.dx) + "," + std::to_string(tc.dy));
         std::vector<Component> comps{tc.c};
         EXPECT_EQ(hit_test_component_body(comps, 1, tc.c.x + tc.dx, tc.c.y + tc.dy), tc.hit);
     }
 }
 
 TEST(CanvasHitTests, ProbesAreTiltedSquaresRedFirst) {
-    Component m = make("多用表", "多用表1", 100, 100);
+    Component m = make(KindId::Multimeter, "多用表1", 100, 100);
     m.ints = {99, 448, 177, 448};  // rest points: (x - 1, y + 348), (x + 77, y + 348)
     std::vector<Component> comps{m};
     // c = 5 cos(45°) ≈ 3.5355. Red: T = (floor(99 + 80 - c), floor(448 - 80 - c)) = (175, 364),

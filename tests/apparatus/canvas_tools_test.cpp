@@ -18,9 +18,9 @@ constexpr Point LAMP_PLUS{245, 439}, LAMP_MINUS{351, 439};
 class CanvasPlacing : public CanvasFixture {};
 
 TEST_F(CanvasPlacing, SupplyStandsAtItsOffsetSelectedWithOneSnapshot) {
-    ASSERT_EQ(place("电源", 300, 200), 1);
+    ASSERT_EQ(place(KindId::Supply, 300, 200), 1);
     const Component& s = comp(1);
-    EXPECT_EQ(s.kind, "电源");
+    EXPECT_EQ(s.kind, KindId::Supply);
     EXPECT_EQ(s.name, "电源1");
     EXPECT_EQ(s.x, 190);
     EXPECT_EQ(s.y, 183);
@@ -28,31 +28,31 @@ TEST_F(CanvasPlacing, SupplyStandsAtItsOffsetSelectedWithOneSnapshot) {
     EXPECT_EQ(ui.panel_shows, std::vector<int>{1});
     EXPECT_EQ(ui.page, PAGE_COMPONENT);
     EXPECT_EQ(lab.undo.size(), 1u);
-    EXPECT_EQ(lab.current_tool, "电源");  // the tool stays on the kind
+    EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));  // the tool stays on the kind
     EXPECT_EQ(ui.analyses, 0);            // a new component has no wire
     EXPECT_EQ(gesture.button_down, 0);
 
     // A second supply is refused by the counter, and the tool goes back to select.
-    place("电源", 400, 300);
+    place(KindId::Supply, 400, 300);
     EXPECT_EQ(lab.components.size(), 1u);
     ASSERT_EQ(ui.notices.size(), 1u);
     EXPECT_EQ(ui.notices[0], "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_EQ(lab.counters[1], 1);
 }
 
 TEST_F(CanvasPlacing, OffsetsNumbersAndSingleInstances) {
     struct Case {
-        const char* kind;
+        KindId kind;
         int dx, dy;
     };
-    const Case cases[] = {{"开关", 77, 40},     {"电灯", 77, 57},     {"电阻", 75, 23},
-                          {"变阻器", 104, 37},  {"电动机", 83, 59},   {"流表双", 74, 90},
-                          {"压表双", 74, 90},   {"流计单", 74, 90},   {"电阻箱", 88, 56},
-                          {"多用表", 70, 126},  {"双掷", 103, 40},    {"电铃", 77, 61},
-                          {"二极管", 50, 79},   {"接线柱", 50, 22},   {"温变电灯", 77, 57},
-                          {"电阻测试", 289, 24}, {"电热烧瓶", 60, 315}};
+    const Case cases[] = {{KindId::Switch, 77, 40},     {KindId::Lamp, 77, 57},     {KindId::Resistor, 75, 23},
+                          {KindId::Rheostat, 104, 37},  {KindId::Motor, 83, 59},   {KindId::DualAmmeter, 74, 90},
+                          {KindId::DualVoltmeter, 74, 90},   {KindId::Galvanometer, 74, 90},   {KindId::ResistanceBox, 88, 56},
+                          {KindId::Multimeter, 70, 126},  {KindId::ChangeOver, 103, 40},    {KindId::Bell, 77, 61},
+                          {KindId::Diode, 50, 79},   {KindId::Post, 50, 22},   {KindId::VariableLamp, 77, 57},
+                          {KindId::TestStand, 289, 24}, {KindId::Flask, 60, 315}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         const int i = place(c.kind, 10, 500);  // near the left edge: no clamping
@@ -60,16 +60,16 @@ TEST_F(CanvasPlacing, OffsetsNumbersAndSingleInstances) {
         EXPECT_EQ(comp(i).x, 10 - c.dx);
         EXPECT_EQ(comp(i).y, 500 - c.dy);
     }
-    EXPECT_EQ(lab.multimeter_index, 10);
+    EXPECT_EQ(multimeter_index(lab), 10);
     EXPECT_EQ(comp(10).name, "多用表1");
-    EXPECT_EQ(lab.variable_lamp_present, 1);
+    EXPECT_EQ(variable_lamp_present(lab), 1);
     EXPECT_EQ(lab.undo.size(), 17u);
 
     // The other single-instance kinds are refused with their own texts.
-    const std::pair<const char*, const char*> refusals[] = {
-        {"温变电灯", "程序目前只支持一个变阻电灯的实验。"},
-        {"多用表", "程序目前只支持一个多用表的实验。"},
-        {"二极管", "程序目前只支持一个二极管的实验。"},
+    const std::pair<KindId, const char*> refusals[] = {
+        {KindId::VariableLamp, "程序目前只支持一个变阻电灯的实验。"},
+        {KindId::Multimeter, "程序目前只支持一个多用表的实验。"},
+        {KindId::Diode, "程序目前只支持一个二极管的实验。"},
     };
     for (const auto& [kind, text] : refusals) {
         place(kind, 300, 300);
@@ -78,33 +78,33 @@ TEST_F(CanvasPlacing, OffsetsNumbersAndSingleInstances) {
     EXPECT_EQ(lab.components.size(), 17u);
 
     // Ordinary numbers are never lowered by deleting.
-    place("电灯", 300, 300);
+    place(KindId::Lamp, 300, 300);
     EXPECT_EQ(lab.components.back().name, "电灯2");
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(lab.components.back().x + 70, lab.components.back().y + 60);
-    place("电灯", 300, 300);
+    place(KindId::Lamp, 300, 300);
     EXPECT_EQ(lab.components.back().name, "电灯3");
 }
 
 TEST_F(CanvasPlacing, MultimeterIsAlwaysNumberOneAndSingleKindsComeBackAfterDeleting) {
-    place("电灯", 100, 100);
-    const int m = place("多用表", 300, 200);
+    place(KindId::Lamp, 100, 100);
+    const int m = place(KindId::Multimeter, 300, 200);
     EXPECT_EQ(comp(m).name, "多用表1");
-    EXPECT_EQ(lab.multimeter_index, 2);
+    EXPECT_EQ(multimeter_index(lab), 2);
     gesture.carried_probe = 1;
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(comp(m).x + 70, comp(m).y + 100);
     EXPECT_EQ(lab.components.size(), 1u);
-    EXPECT_EQ(lab.multimeter_index, 0);
+    EXPECT_EQ(multimeter_index(lab), 0);
     EXPECT_EQ(gesture.carried_probe, 0);
-    place("多用表", 300, 200);
+    place(KindId::Multimeter, 300, 200);
     EXPECT_EQ(lab.components.back().name, "多用表1");
-    EXPECT_EQ(lab.multimeter_index, 2);
+    EXPECT_EQ(multimeter_index(lab), 2);
 }
 
 TEST_F(CanvasPlacing, EverySingleInstanceKindIsRefusedTwiceAndComesBackAfterDeleting) {
-    place("电灯", 100, 100);
-    for (const std::string kind : {"电源", "二极管", "温变电灯", "多用表"}) {
+    place(KindId::Lamp, 100, 100);
+    for (const KindId kind : {KindId::Supply, KindId::Diode, KindId::VariableLamp, KindId::Multimeter}) {
         const int k = place(kind, 400, 300);
         const std::string first = comp(k).name;
         ui.notices.clear();
@@ -125,14 +125,14 @@ TEST_F(CanvasPlacing, EverySingleInstanceKindIsRefusedTwiceAndComesBackAfterDele
 class CanvasWiring : public CanvasFixture {
 protected:
     void SetUp() override {
-        place("电源", 300, 200);
-        place("电灯", 300, 400);
+        place(KindId::Supply, 300, 200);
+        place(KindId::Lamp, 300, 400);
     }
 };
 
 TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     const auto undo_before = lab.undo.size();
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2);  // anywhere in the terminal's area
     EXPECT_EQ(gesture.wire_in_progress, 1);
     EXPECT_EQ(gesture.wire_start_terminal, "电源1∧");
@@ -212,9 +212,9 @@ TEST_F(CanvasWiring, LooseEndsNeedFiftyPixels) {
 TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
     // The meter pressed at (500, 150) stands at (426, 60): common "∨" at (455, 199),
     // low range "∧" at (500, 199), high range "∧" at (547, 199).
-    const int m = place("流表双", 500, 150);
+    const int m = place(KindId::DualAmmeter, 500, 150);
     EXPECT_EQ(comp(m).state_a, 0);
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     click(500, 199);
     EXPECT_EQ(comp(m).state_a, 1);
     EXPECT_DOUBLE_EQ(comp(m).rated_current, 0.6);
@@ -245,8 +245,8 @@ TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
 
 TEST_F(CanvasWiring, ProbeTipsAreRefusedWithAMessage) {
     // The multimeter pressed at (450, 150) stands at (380, 24); tips at (379, 372) and (457, 372).
-    const int m = place("多用表", 450, 150);
-    lab.current_tool = "导线";
+    const int m = place(KindId::Multimeter, 450, 150);
+    lab.current_tool = TOOL_WIRE;
     click(SUPPLY_MINUS.x, SUPPLY_MINUS.y);
     ASSERT_EQ(gesture.wire_in_progress, 1);
     click(457 + 20, 372 - 20);
@@ -255,18 +255,18 @@ TEST_F(CanvasWiring, ProbeTipsAreRefusedWithAMessage) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, "提示");
     EXPECT_EQ(ui.messages[0].second, "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。");
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     EXPECT_EQ(lab.selected, m);
     // 21 px away the tip is not reached: with no wire in progress nothing happens.
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     click(379 - 21, 372);
     EXPECT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(lab.current_tool, "导线");
+    EXPECT_EQ(lab.current_tool, TOOL_WIRE);
 }
 
 TEST_F(CanvasWiring, WireToolWithoutComponentsOnlySetsThePage) {
     lab.components.clear();
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     ui.page = 3;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     EXPECT_EQ(ui.page, PAGE_COMPONENT);
@@ -276,16 +276,16 @@ TEST_F(CanvasWiring, WireToolWithoutComponentsOnlySetsThePage) {
 // ---- right press, cancel, clock box -------------------------------------------------------
 
 TEST_F(CanvasWiring, RightPressDropsTheWireThenResetsTheTool) {
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
     EXPECT_EQ(gesture.wire_in_progress, 0);
     EXPECT_EQ(gesture.right_press_consumed, 1);
-    EXPECT_EQ(lab.current_tool, "导线");
+    EXPECT_EQ(lab.current_tool, TOOL_WIRE);
     on_apparatus_front_canvas_right_mouse_released(canvas, 300, 300);
     EXPECT_EQ(gesture.right_press_consumed, 0);
     right_click(300, 300);
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     // With the select tool and nothing pending the right press only forgets the held wire.
     gesture.held_wire = 1;
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
@@ -294,7 +294,7 @@ TEST_F(CanvasWiring, RightPressDropsTheWireThenResetsTheTool) {
 }
 
 TEST_F(CanvasWiring, LeavingTheWorkAreaCancelsPendingGestures) {
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     gesture.carried_probe = 2;
     gesture.held_component = 1;
@@ -319,7 +319,7 @@ TEST_F(CanvasWiring, LeavingTheWorkAreaCancelsPendingGestures) {
 TEST_F(CanvasWiring, ClockBoxFollowsTheCanvasWidth) {
     display.flask_clock_shown = 1;
     lab.flask_clock.active = 1;
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     ui.width = 621;
     press(621 - 135, 77);
     EXPECT_EQ(lab.flask_clock.frozen, 1);
@@ -336,9 +336,9 @@ TEST_F(CanvasWiring, ClockBoxFollowsTheCanvasWidth) {
     press(621 - 135, 77);  // the same point is now outside the box
     EXPECT_EQ(lab.flask_clock.frozen, 1);
     // The right press in the box shows or hides the clock, also when it resets the tool.
-    lab.current_tool = "电灯";
+    lab.current_tool = Tool::place(KindId::Lamp);
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 700, 10);
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     EXPECT_EQ(display.flask_clock_shown, 0);
 }
 
@@ -347,7 +347,7 @@ TEST_F(CanvasWiring, ClockBoxFollowsTheCanvasWidth) {
 class CanvasNotes : public CanvasFixture {};
 
 TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
-    lab.current_tool = "注释";
+    lab.current_tool = TOOL_ANNOTATION;
     lab.current_colour = rgb(0, 0, 255);
     press(100, 100);
     EXPECT_EQ(ui.page, PAGE_ANNOTATION);
@@ -387,7 +387,7 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
 }
 
 TEST_F(CanvasNotes, BlankNotesAreDroppedLineBreaksAreKept) {
-    lab.current_tool = "注释";
+    lab.current_tool = TOOL_ANNOTATION;
     for (const char* blank : {"", "   ", "\u3000\u3000", " \u3000"}) {
         press(100, 100);
         ui.editor_text = blank;
@@ -405,20 +405,20 @@ TEST_F(CanvasNotes, BlankNotesAreDroppedLineBreaksAreKept) {
 }
 
 TEST_F(CanvasNotes, RightPressCommitsAndKeepsTheTool) {
-    lab.current_tool = "注释";
+    lab.current_tool = TOOL_ANNOTATION;
     press(100, 100);
     ui.editor_text = "note";
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 100, 100);
     EXPECT_EQ(lab.annotations.size(), 1u);
     EXPECT_FALSE(ui.editor_visible);
     EXPECT_EQ(gesture.right_press_consumed, 1);
-    EXPECT_EQ(lab.current_tool, "注释");
+    EXPECT_EQ(lab.current_tool, TOOL_ANNOTATION);
     on_apparatus_front_canvas_right_mouse_released(canvas, 100, 100);
     // The next right press resets the tool.
     right_click(100, 100);
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     // The editor's own right press commits too.
-    lab.current_tool = "注释";
+    lab.current_tool = TOOL_ANNOTATION;
     press(50, 50);
     ui.editor_text = "x";
     on_apparatus_annotation_edit_box_right_mouse_pressed(canvas);
@@ -440,7 +440,7 @@ protected:
 TEST_F(CanvasEditing, DeleteToolRemovesAWireNearAPathPointAndUndoBringsItBack) {
     const Wire kept = lab.wires[0];
     const Point p = lab.wires[1].points[lab.wires[1].points.size() / 2];
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     const int analyses = ui.analyses;
     click(p.x + 10, p.y - 10);
     ASSERT_EQ(lab.wires.size(), 1u);
@@ -453,7 +453,7 @@ TEST_F(CanvasEditing, DeleteToolRemovesAWireNearAPathPointAndUndoBringsItBack) {
 }
 
 TEST_F(CanvasEditing, WireBeatsTheBodyUnderIt) {
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(SUPPLY_PLUS.x + 1, SUPPLY_PLUS.y + 1);  // a path point on the supply's body
     EXPECT_EQ(lab.wires.size(), 1u);
     EXPECT_EQ(lab.components.size(), 2u);
@@ -461,13 +461,13 @@ TEST_F(CanvasEditing, WireBeatsTheBodyUnderIt) {
 
 TEST_F(CanvasEditing, ColourBrushReachesFifteenPixelsDeleteToolTen) {
     const Point p = lab.wires[1].points.front();  // (334, 200); (346, 188) lies on no body
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(p.x + 12, p.y - 12);
     EXPECT_EQ(lab.wires.size(), 2u);
     EXPECT_EQ(gesture.delete_press_hit, 0);
 
     lab.current_colour = rgb(200, 10, 10);
-    lab.current_tool = "染色";
+    lab.current_tool = TOOL_COLOUR;
     const auto undo_before = lab.undo.size();
     click(p.x + 12, p.y - 12);
     EXPECT_EQ(lab.wires[1].colour, rgb(200, 10, 10));
@@ -481,17 +481,17 @@ TEST_F(CanvasEditing, ColourBrushReachesFifteenPixelsDeleteToolTen) {
     // Nothing hit: nothing changes.
     click(600, 20);
     EXPECT_EQ(lab.undo.size(), undo_before + 2);
-    EXPECT_EQ(lab.current_tool, "染色");
+    EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
 }
 
 TEST_F(CanvasEditing, EyedropperPicksAColourForTheBrush) {
     ui.screen_colour = rgb(12, 34, 56);
-    lab.current_tool = "吸管";
+    lab.current_tool = TOOL_EYEDROPPER;
     ui.page = 2;
     const int redraws = ui.redraws;
     click(10, 10);
     EXPECT_EQ(lab.current_colour, rgb(12, 34, 56));
-    EXPECT_EQ(lab.current_tool, "染色");
+    EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
     EXPECT_EQ(ui.cursor, CanvasCursor::Colour);
     EXPECT_EQ(ui.colour_shows, 1);
     EXPECT_EQ(ui.page, 2);  // the page is left alone
@@ -520,7 +520,7 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
     gesture.current_pen_drawing = 1;
 
     lab.current_colour = rgb(0, 200, 0);
-    lab.current_tool = "染色";
+    lab.current_tool = TOOL_COLOUR;
     click(450, 62);
     EXPECT_EQ(lab.pen_drawings[0].strokes[1].colour, rgb(0, 200, 0));
     EXPECT_EQ(lab.pen_drawings[0].strokes[0].colour, 0);  // only the stroke hit
@@ -529,7 +529,7 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
     click(450, 140);
     EXPECT_EQ(lab.annotations[0].colour, rgb(0, 200, 0));
 
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(450, 22);
     EXPECT_EQ(lab.pen_drawings[0].strokes.size(), 1u);
     EXPECT_EQ(gesture.current_pen_drawing, 1);
@@ -544,7 +544,7 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
 }
 
 TEST_F(CanvasEditing, DeletingAComponentTakesItsWires) {
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     gesture.held_wire = 2;
     click(300, 380);  // the lamp's body, away from the wires' points
     ASSERT_EQ(lab.components.size(), 1u);
@@ -559,22 +559,22 @@ TEST_F(CanvasEditing, DeletingAComponentTakesItsWires) {
 }
 
 TEST_F(CanvasEditing, OverlappingBodiesTheDeleteToolTakesTheFirstPlaced) {
-    place("电阻", 300 + 75, 200 + 23);  // a resistor on top of the supply at (300, 200)
-    lab.current_tool = "删除元素";
+    place(KindId::Resistor, 300 + 75, 200 + 23);  // a resistor on top of the supply at (300, 200)
+    lab.current_tool = TOOL_DELETE;
     click(300, 205);
     ASSERT_EQ(lab.components.size(), 2u);
     EXPECT_EQ(comp(1).name, "电灯1");
     EXPECT_EQ(comp(2).name, "电阻1");
     EXPECT_EQ(lab.counters[1], 0);  // a new supply may be placed again
-    place("电源", 300, 200);
+    place(KindId::Supply, 300, 200);
     EXPECT_EQ(lab.components.back().name, "电源1");
 }
 
 class CanvasEmptying : public CanvasFixture {};
 
 TEST_F(CanvasEmptying, DeletingTheLastComponentKeepsHistoryAndDrawings) {
-    place("温变电灯", 300, 300);
-    EXPECT_EQ(lab.variable_lamp_present, 1);
+    place(KindId::VariableLamp, 300, 300);
+    EXPECT_EQ(variable_lamp_present(lab), 1);
     PenDrawing d;
     d.strokes.push_back({{{10, 10}, {60, 10}}, rgb(1, 2, 3), 3});
     lab.pen_drawings.push_back(d);
@@ -582,12 +582,12 @@ TEST_F(CanvasEmptying, DeletingTheLastComponentKeepsHistoryAndDrawings) {
     push_apparatus_undo_snapshot(lab, display);
     ASSERT_EQ(lab.undo.size(), 2u);
 
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
-    EXPECT_EQ(lab.variable_lamp_present, 0);
+    EXPECT_EQ(variable_lamp_present(lab), 0);
     EXPECT_EQ(ui.lab_resets, 1);
-    EXPECT_EQ(lab.current_tool, "电源");  // the whole tool state is reset
+    EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));  // the whole tool state is reset
     ASSERT_EQ(lab.pen_drawings.size(), 1u);
     EXPECT_EQ(lab.pen_drawings[0], d);
     EXPECT_EQ(gesture.current_pen_drawing, 1);
@@ -595,26 +595,26 @@ TEST_F(CanvasEmptying, DeletingTheLastComponentKeepsHistoryAndDrawings) {
     ASSERT_EQ(lab.undo.size(), 3u);
     undo();
     ASSERT_EQ(lab.components.size(), 1u);
-    EXPECT_EQ(comp(1).kind, "温变电灯");
-    EXPECT_EQ(lab.variable_lamp_present, 1);
+    EXPECT_EQ(comp(1).kind, KindId::VariableLamp);
+    EXPECT_EQ(variable_lamp_present(lab), 1);
 }
 
 TEST_F(CanvasEmptying, LastComponentWithNotesLeftOnlyRedraws) {
-    place("开关", 300, 300);
+    place(KindId::Switch, 300, 300);
     Arrow arrow;
     lab.arrows.push_back(arrow);
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
     EXPECT_EQ(ui.lab_resets, 0);
-    EXPECT_EQ(lab.current_tool, "删除元素");
+    EXPECT_EQ(lab.current_tool, TOOL_DELETE);
     EXPECT_EQ(lab.arrows.size(), 1u);
     EXPECT_EQ(lab.undo.size(), 2u);
 }
 
 TEST_F(CanvasEmptying, DoubleClickOfTheDeleteToolClearsDrawingsButKeepsComponents) {
-    place("电源", 300, 200);
-    place("电灯", 300, 400);
+    place(KindId::Supply, 300, 200);
+    place(KindId::Lamp, 300, 400);
     wire(SUPPLY_PLUS, LAMP_PLUS);
     Annotation note;
     note.x = 500; note.y = 10; note.width = 40; note.height = 20;
@@ -626,7 +626,7 @@ TEST_F(CanvasEmptying, DoubleClickOfTheDeleteToolClearsDrawingsButKeepsComponent
     push_apparatus_undo_snapshot(lab, display);
     const auto undo_before = lab.undo.size();
 
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     double_click(600, 480);  // empty space
     EXPECT_TRUE(lab.wires.empty());
     EXPECT_TRUE(lab.annotations.empty());
@@ -642,11 +642,11 @@ TEST_F(CanvasEmptying, DoubleClickOfTheDeleteToolClearsDrawingsButKeepsComponent
 }
 
 TEST_F(CanvasEmptying, DoubleClickWhosePressDeletedSomethingRemovesNothingMore) {
-    place("电源", 300, 200);
-    place("电灯", 300, 400);
+    place(KindId::Supply, 300, 200);
+    place(KindId::Lamp, 300, 400);
     wire(SUPPLY_PLUS, LAMP_PLUS);
     wire(SUPPLY_MINUS, LAMP_MINUS);
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     double_click(LAMP_MINUS.x, LAMP_MINUS.y);  // its press deletes one wire
     EXPECT_EQ(lab.wires.size(), 1u);
     // Pen drawings alone do not make the double click act.
@@ -663,7 +663,7 @@ TEST_F(CanvasEmptying, EmptyingTheLabByDoubleClickKeepsHistory) {
     note.x = 500; note.y = 10; note.width = 40; note.height = 20;
     lab.annotations.push_back(note);
     push_apparatus_undo_snapshot(lab, display);
-    lab.current_tool = "删除元素";
+    lab.current_tool = TOOL_DELETE;
     double_click(100, 100);
     EXPECT_TRUE(is_apparatus_lab_empty(lab));
     EXPECT_EQ(lab.undo.size(), 2u);
@@ -673,14 +673,11 @@ TEST_F(CanvasEmptying, EmptyingTheLabByDoubleClickKeepsHistory) {
 
 TEST(CanvasLabUpkeep, VariableLampFlagFollowsTheComponents) {
     ApparatusLab lab;
-    lab.variable_lamp_present = 1;
-    update_variable_lamp_present(lab);
-    EXPECT_EQ(lab.variable_lamp_present, 0);
+    EXPECT_EQ(variable_lamp_present(lab), 0);
     Component c;
-    c.kind = "温变电灯";
+    c.kind = KindId::VariableLamp;
     lab.components.push_back(c);
-    update_variable_lamp_present(lab);
-    EXPECT_EQ(lab.variable_lamp_present, 1);
+    EXPECT_EQ(variable_lamp_present(lab), 1);
 }
 
 // ---- double click ---------------------------------------------------------------------------------
@@ -688,11 +685,11 @@ TEST(CanvasLabUpkeep, VariableLampFlagFollowsTheComponents) {
 class CanvasDoubleClick : public CanvasFixture {};
 
 TEST_F(CanvasDoubleClick, SwitchesLampsAndResistors) {
-    const int s = place("开关", 300, 100);    // at (223, 60)
-    const int d = place("双掷", 300, 300);    // at (197, 260)
-    const int l = place("电灯", 100, 450);    // at (23, 393)
-    const int r = place("电阻", 500, 450);    // at (425, 427)
-    lab.current_tool = "";
+    const int s = place(KindId::Switch, 300, 100);    // at (223, 60)
+    const int d = place(KindId::ChangeOver, 300, 300);    // at (197, 260)
+    const int l = place(KindId::Lamp, 100, 450);    // at (23, 393)
+    const int r = place(KindId::Resistor, 500, 450);    // at (425, 427)
+    lab.current_tool = TOOL_SELECT;
     double_click(300, 100);
     EXPECT_EQ(comp(s).state_a, 1);
     double_click(300, 100);
@@ -723,40 +720,40 @@ TEST_F(CanvasDoubleClick, SwitchesLampsAndResistors) {
 }
 
 TEST_F(CanvasDoubleClick, UnwiredMetersConvertWiredOnesPassTheClickOn) {
-    const int a = place("流表双", 300, 200);  // at (226, 110)
-    lab.current_tool = "";
+    const int a = place(KindId::DualAmmeter, 300, 200);  // at (226, 110)
+    lab.current_tool = TOOL_SELECT;
     double_click(300, 200);
-    EXPECT_EQ(comp(a).kind, "流表单");
+    EXPECT_EQ(comp(a).kind, KindId::SingleAmmeter);
     EXPECT_EQ(comp(a).name, "理想电流表1");
     EXPECT_DOUBLE_EQ(comp(a).rated_current, 1);
     EXPECT_DOUBLE_EQ(comp(a).value_a, 230.8);
     double_click(300, 200);
-    EXPECT_EQ(comp(a).kind, "流表双");
+    EXPECT_EQ(comp(a).kind, KindId::DualAmmeter);
     EXPECT_EQ(comp(a).name, "理想电流表1");  // exactly one prefix
     EXPECT_DOUBLE_EQ(comp(a).rated_current, 3);
 
     display.manual_zeroing = 1;
-    const int v = place("压表双", 300, 420);  // at (226, 330)
+    const int v = place(KindId::DualVoltmeter, 300, 420);  // at (226, 330)
     ui.random_values = {0};
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     double_click(300, 420);
-    EXPECT_EQ(comp(v).kind, "压表单");
+    EXPECT_EQ(comp(v).kind, KindId::SingleVoltmeter);
     EXPECT_DOUBLE_EQ(comp(v).rated_voltage, 10);
     EXPECT_DOUBLE_EQ(comp(v).value_a, 230.8 - 3.6);
 
     // A wired meter is passed over; a switch under it in the array order gets the click.
-    const int s = place("开关", 300, 420);
+    const int s = place(KindId::Switch, 300, 420);
     lab.wires.push_back(Wire{0, {{1, 1}, {2, 2}}, 0, comp(v).name + "∧", ""});
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     double_click(300, 420);
-    EXPECT_EQ(comp(v).kind, "压表单");
+    EXPECT_EQ(comp(v).kind, KindId::SingleVoltmeter);
     EXPECT_EQ(comp(s).state_a, 1);
 }
 
 TEST_F(CanvasDoubleClick, SupplyStepsThroughItsFamiliesWhileUnwired) {
-    const int s = place("电源", 300, 200);
+    const int s = place(KindId::Supply, 300, 200);
     ASSERT_EQ(comp(s).state_a, 2);
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     const int analyses = ui.analyses;
     const int expected[][2] = {{7, 0}, {0, 1}, {4, 1}, {7, 0}};
     for (const auto& e : expected) {
@@ -776,11 +773,11 @@ TEST_F(CanvasDoubleClick, SupplyStepsThroughItsFamiliesWhileUnwired) {
 }
 
 TEST_F(CanvasDoubleClick, FlaskTagOpensTheResistanceDialogAndTheSearchGoesOn) {
-    const int f = place("电热烧瓶", 300, 400);  // at (240, 85); tag at dx 30..90, dy 383..400
-    const int s = place("开关", 327, 480);     // at (250, 440), over the tag
-    place("电阻", 50, 50);
+    const int f = place(KindId::Flask, 300, 400);  // at (240, 85); tag at dx 30..90, dy 383..400
+    const int s = place(KindId::Switch, 327, 480);     // at (250, 440), over the tag
+    place(KindId::Resistor, 50, 50);
     lab.selected = 3;
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     on_apparatus_front_canvas_double_clicked(canvas, 240 + 60, 85 + 390);
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0], "修改电阻值");
@@ -791,12 +788,12 @@ TEST_F(CanvasDoubleClick, FlaskTagOpensTheResistanceDialogAndTheSearchGoesOn) {
 }
 
 TEST_F(CanvasDoubleClick, OnlyWithTheSelectToolAndRadio) {
-    const int s = place("开关", 300, 100);
+    const int s = place(KindId::Switch, 300, 100);
     const std::size_t steps = lab.undo.size();
-    lab.current_tool = "导线";
+    lab.current_tool = TOOL_WIRE;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
-    lab.current_tool = "";
+    lab.current_tool = TOOL_SELECT;
     ui.select_radio = false;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);

@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
-    window->set_tool("电源");
+    window->set_tool(Tool::place(KindId::Supply));
     click(300, 200);
     ApparatusLab& lab = state.apparatus;
     ASSERT_EQ(lab.components.size(), 1u);
@@ -71,15 +71,15 @@ TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "提示：");
     EXPECT_EQ(boxes[0].text, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     EXPECT_TRUE(radio_checked("实物_选择"));
 }
 
 TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanvas) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool("电源");
+    window->set_tool(Tool::place(KindId::Supply));
     click(300, 200);
-    window->set_tool("导线");
+    window->set_tool(TOOL_WIRE);
     lab.current_colour = rgb(0, 0, 200);
     click(190, 200);  // the supply's "∧"
     ASSERT_EQ(binding->gesture().wire_in_progress, 1);
@@ -94,9 +94,9 @@ TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanva
 
 TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool("电源");
+    window->set_tool(Tool::place(KindId::Supply));
     click(300, 200);
-    window->set_tool("导线");
+    window->set_tool(TOOL_WIRE);
     click(190, 200);  // the supply's "∧": a wire starts there
     ASSERT_EQ(binding->gesture().wire_in_progress, 1);
     // A new lab (the File menu can be reached from the keyboard meanwhile).
@@ -107,9 +107,9 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
 
     // A press on a terminal of the new lab starts a wire instead of ending
     // one from the old lab.
-    window->set_tool("电源");
+    window->set_tool(Tool::place(KindId::Supply));
     click(500, 300);
-    window->set_tool("导线");
+    window->set_tool(TOOL_WIRE);
     click(390, 300);  // the new supply's "∧"
     EXPECT_EQ(binding->gesture().wire_in_progress, 1);
     EXPECT_EQ(binding->gesture().wire_start_terminal, "电源1∧");
@@ -118,7 +118,7 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
 
 TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool("注释");
+    window->set_tool(TOOL_ANNOTATION);
     click(100, 100);
     QPlainTextEdit* editor = window->annotation_editor();
     ASSERT_TRUE(editor->isVisibleTo(window.get()));
@@ -134,23 +134,23 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     EXPECT_EQ(lab.annotations[0].x, 100 + binding->gesture().annotation_caret.x);
     EXPECT_FALSE(editor->isVisibleTo(window.get()));
     EXPECT_EQ(lab.undo.size(), 1u);
-    EXPECT_EQ(lab.current_tool, "");
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
 }
 
 TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool("电灯");
+    window->set_tool(Tool::place(KindId::Lamp));
     click(300, 300);
     PenDrawing d;
     d.strokes.push_back({{{10, 10}, {80, 10}}, rgb(0, 128, 0), 3});
     lab.pen_drawings.push_back(d);
     binding->gesture().current_pen_drawing = 1;
-    window->set_tool("删除元素");
+    window->set_tool(TOOL_DELETE);
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
     ASSERT_EQ(lab.pen_drawings.size(), 1u);
     EXPECT_EQ(binding->gesture().current_pen_drawing, 1);
-    EXPECT_EQ(lab.current_tool, "电源");
+    EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));
     EXPECT_EQ(lab.undo.size(), 2u);
 }
 
@@ -158,15 +158,15 @@ TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
     ApparatusLab& lab = state.apparatus;
     lab.current_colour = rgb(1, 2, 3);
     window->front_canvas()->front().fill(rgb(9, 99, 199));
-    window->set_tool("吸管");
+    window->set_tool(TOOL_EYEDROPPER);
     press(50, 60);
     EXPECT_EQ(lab.current_colour, rgb(9, 99, 199));
-    EXPECT_EQ(lab.current_tool, "染色");
+    EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
 }
 
 TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool("电阻测试");
+    window->set_tool(Tool::place(KindId::TestStand));
     click(300, 200);
     ASSERT_EQ(lab.selected, 1);
     const Component before = lab.components[0];

@@ -33,14 +33,13 @@ protected:
     void add_stand_and_multimeter() {
         Component stand;
         stand.name = "电阻测试1";
-        stand.kind = "电阻测试";
+        stand.kind = KindId::TestStand;
         lab.components.push_back(stand);
         Component m;
         m.name = "多用表1";
-        m.kind = "多用表";
+        m.kind = KindId::Multimeter;
         m.ints = {400, 300, 400, 300};
         lab.components.push_back(m);
-        lab.multimeter_index = 2;
     }
     const std::array<int, 4>& tips() { return comp(2).ints; }
 };

@@ -26,7 +26,7 @@ protected:
         static const PictureSet shared = testpics::make();
         for (int i = 1; i <= 3; ++i) {
             Component m;
-            m.kind = i == 3 ? "压表双" : "流表双";
+            m.kind = i == 3 ? KindId::DualVoltmeter : KindId::DualAmmeter;
             m.name = "表" + std::to_string(i);
             m.label = "A" + std::to_string(i);
             m.value_a = 230.8;

@@ -42,7 +42,7 @@ TEST(RenderFlaskClock, DigitsKeepToTheirCellsAboveTheButton) {
         DisplaySettings display;
         const RandomSource random = [](int lo, int) { return lo; };
         lab.components.push_back(
-            init_component_defaults("电热烧瓶", lab.components, LabType::Apparatus, 1, 500, 120, display, random));
+            init_component_defaults(KindId::Flask, lab.components, LabType::Apparatus, 1, 500, 120, display, random));
         lab.components.back().state_b = 1;  // the thermometer close-up is shown
         lab.components.back().rated_power = 34.5;
         display.flask_clock_shown = 1;

@@ -9,7 +9,7 @@
 namespace vt {
 namespace {
 
-Component make(const std::string& kind, int a = 0, int b = 0) {
+Component make(KindId kind, int a = 0, int b = 0) {
     Component c;
     c.kind = kind;
     c.state_a = a;
@@ -18,7 +18,7 @@ Component make(const std::string& kind, int a = 0, int b = 0) {
 }
 
 struct SlotCase {
-    const char* kind;
+    KindId kind;
     int state_a;
     int state_b;
     int energised;
@@ -31,60 +31,60 @@ struct SlotCase {
 TEST(RenderPictureSlot, EveryKindAndState) {
     const SlotCase cases[] = {
         // power supply: type (A) and polarity (B)
-        {"电源", 0, 0, 0, 0, 0, 0, 0},
-        {"电源", 0, 1, 0, 0, 0, 0, 1},
-        {"电源", 1, 0, 0, 0, 0, 0, 24},
-        {"电源", 4, 0, 0, 0, 0, 0, 27},
-        {"电源", 1, 1, 0, 0, 0, 0, 28},
-        {"电源", 4, 1, 0, 0, 0, 0, 31},
-        {"电源", 5, 0, 0, 0, 0, 0, 51},
-        {"电源", 7, 0, 0, 0, 0, 0, 53},
-        {"电源", 5, 1, 0, 0, 0, 0, 54},
-        {"电源", 7, 1, 0, 0, 0, 0, 56},
-        {"电源", 8, 0, 0, 0, 0, 0, -1},
-        {"电源", 0, 2, 0, 0, 0, 0, -1},
-        {"开关", 0, 0, 0, 0, 0, 0, 2},
-        {"开关", 1, 0, 0, 0, 0, 0, 3},
-        {"双掷", 0, 0, 0, 0, 0, 0, 34},
-        {"双掷", 3, 0, 0, 0, 0, 0, 37},
+        {KindId::Supply, 0, 0, 0, 0, 0, 0, 0},
+        {KindId::Supply, 0, 1, 0, 0, 0, 0, 1},
+        {KindId::Supply, 1, 0, 0, 0, 0, 0, 24},
+        {KindId::Supply, 4, 0, 0, 0, 0, 0, 27},
+        {KindId::Supply, 1, 1, 0, 0, 0, 0, 28},
+        {KindId::Supply, 4, 1, 0, 0, 0, 0, 31},
+        {KindId::Supply, 5, 0, 0, 0, 0, 0, 51},
+        {KindId::Supply, 7, 0, 0, 0, 0, 0, 53},
+        {KindId::Supply, 5, 1, 0, 0, 0, 0, 54},
+        {KindId::Supply, 7, 1, 0, 0, 0, 0, 56},
+        {KindId::Supply, 8, 0, 0, 0, 0, 0, -1},
+        {KindId::Supply, 0, 2, 0, 0, 0, 0, -1},
+        {KindId::Switch, 0, 0, 0, 0, 0, 0, 2},
+        {KindId::Switch, 1, 0, 0, 0, 0, 0, 3},
+        {KindId::ChangeOver, 0, 0, 0, 0, 0, 0, 34},
+        {KindId::ChangeOver, 3, 0, 0, 0, 0, 0, 37},
         // lamps: level, energised, burnt-lamp setting
-        {"电灯", 3, 0, 1, 0, 0, 0, 7},
-        {"电灯", 6, 0, 1, 0, 0, 0, 10},
-        {"电灯", 0, 0, 1, 0, 0, 0, 4},
-        {"电灯", -1, 0, 1, 0, 0, 0, 4},
-        {"电灯", 7, 0, 1, 0, 0, 0, 11},
-        {"电灯", 7, 0, 0, 0, 0, 0, 11},
-        {"电灯", 7, 0, 1, 0, 0, 1, 4},
-        {"电灯", 7, 0, 0, 0, 0, 1, 4},
-        {"电灯", 3, 0, 0, 0, 0, 0, 4},
-        {"电灯", 3, 0, 2, 0, 0, 0, -1},
-        {"温变电灯", 1, 0, 1, 0, 0, 0, 59},
-        {"温变电灯", 7, 0, 1, 0, 0, 0, 65},
-        {"温变电灯", 7, 0, 1, 0, 0, 1, 58},
-        {"电铃", 1, 0, 1, 0, 0, 0, 38},
-        {"电阻", 0, 0, 0, 0, 0, 0, 12},
-        {"电阻箱", 0, 0, 0, 0, 0, 0, 32},
-        {"变阻器", 50, 0, 0, 0, 0, 0, 13},
-        {"电动机", 0, 0, 0, 0, 16, 0, 15},
-        {"电动机", 0, 0, 0, 0, 19, 0, 18},
-        {"电动机", 0, 0, 0, 0, 20, 0, -1},
-        {"流计单", 0, 1, 0, 0, 0, 0, 19},
-        {"流表单", 0, 1, 0, 0, 0, 0, 20},
-        {"压表单", 0, 1, 0, 0, 0, 0, 21},
-        {"流表双", 0, 1, 0, 0, 0, 0, 22},
-        {"压表双", 0, 1, 0, 0, 0, 0, 23},
+        {KindId::Lamp, 3, 0, 1, 0, 0, 0, 7},
+        {KindId::Lamp, 6, 0, 1, 0, 0, 0, 10},
+        {KindId::Lamp, 0, 0, 1, 0, 0, 0, 4},
+        {KindId::Lamp, -1, 0, 1, 0, 0, 0, 4},
+        {KindId::Lamp, 7, 0, 1, 0, 0, 0, 11},
+        {KindId::Lamp, 7, 0, 0, 0, 0, 0, 11},
+        {KindId::Lamp, 7, 0, 1, 0, 0, 1, 4},
+        {KindId::Lamp, 7, 0, 0, 0, 0, 1, 4},
+        {KindId::Lamp, 3, 0, 0, 0, 0, 0, 4},
+        {KindId::Lamp, 3, 0, 2, 0, 0, 0, -1},
+        {KindId::VariableLamp, 1, 0, 1, 0, 0, 0, 59},
+        {KindId::VariableLamp, 7, 0, 1, 0, 0, 0, 65},
+        {KindId::VariableLamp, 7, 0, 1, 0, 0, 1, 58},
+        {KindId::Bell, 1, 0, 1, 0, 0, 0, 38},
+        {KindId::Resistor, 0, 0, 0, 0, 0, 0, 12},
+        {KindId::ResistanceBox, 0, 0, 0, 0, 0, 0, 32},
+        {KindId::Rheostat, 50, 0, 0, 0, 0, 0, 13},
+        {KindId::Motor, 0, 0, 0, 0, 16, 0, 15},
+        {KindId::Motor, 0, 0, 0, 0, 19, 0, 18},
+        {KindId::Motor, 0, 0, 0, 0, 20, 0, -1},
+        {KindId::Galvanometer, 0, 1, 0, 0, 0, 0, 19},
+        {KindId::SingleAmmeter, 0, 1, 0, 0, 0, 0, 20},
+        {KindId::SingleVoltmeter, 0, 1, 0, 0, 0, 0, 21},
+        {KindId::DualAmmeter, 0, 1, 0, 0, 0, 0, 22},
+        {KindId::DualVoltmeter, 0, 1, 0, 0, 0, 0, 23},
         // diodes: lit (A), orientation (B), colour (value A)
-        {"二极管", 0, 0, 0, 0, 0, 0, 39},
-        {"二极管", 1, 0, 0, 0, 0, 0, 40},
-        {"二极管", 1, 1, 0, 1, 0, 0, 46},
-        {"二极管", 0, 0, 0, 2, 0, 0, 47},
-        {"二极管", 1, 1, 0, 2.00000001, 0, 0, 50},
-        {"二极管", 0, 0, 0, 3, 0, 0, -1},
-        {"接线柱", 0, 0, 0, 0, 0, 0, 57},
-        {"电阻测试", 0, 0, 0, 0, 0, 0, 66},
-        {"电热烧瓶", 0, 0, 0, 0, 0, 0, 69},
-        {"多用表", 1, 1, 0, 225, 0, 0, 33},
-        {"交流电源", 0, 0, 0, 0, 0, 0, -1},
+        {KindId::Diode, 0, 0, 0, 0, 0, 0, 39},
+        {KindId::Diode, 1, 0, 0, 0, 0, 0, 40},
+        {KindId::Diode, 1, 1, 0, 1, 0, 0, 46},
+        {KindId::Diode, 0, 0, 0, 2, 0, 0, 47},
+        {KindId::Diode, 1, 1, 0, 2.00000001, 0, 0, 50},
+        {KindId::Diode, 0, 0, 0, 3, 0, 0, -1},
+        {KindId::Post, 0, 0, 0, 0, 0, 0, 57},
+        {KindId::TestStand, 0, 0, 0, 0, 0, 0, 66},
+        {KindId::Flask, 0, 0, 0, 0, 0, 0, 69},
+        {KindId::Multimeter, 1, 1, 0, 225, 0, 0, 33},
+        {KindId::AcSupply, 0, 0, 0, 0, 0, 0, -1},
     };
     for (const auto& t : cases) {
         Component c = make(t.kind, t.state_a, t.state_b);
@@ -122,7 +122,7 @@ TEST(RenderSupplyFlames, OffsetsAndOrder) {
 }
 
 TEST(RenderLabels, OffsetTable) {
-    Component supply = make("电源", 0);
+    Component supply = make(KindId::Supply, 0);
     supply.label = "E";
     EXPECT_EQ(apparatus_label_offset(supply, true, 0), (Point{29, -50}));
     EXPECT_EQ(apparatus_label_offset(supply, false, 1), (Point{15, -50}));
@@ -136,10 +136,10 @@ TEST(RenderLabels, OffsetTable) {
     EXPECT_EQ(apparatus_label_offset(supply, false, 1), (Point{70, -10}));
     supply.state_a = 3;
     EXPECT_EQ(apparatus_label_offset(supply, true, 1), (Point{30, -55}));
-    EXPECT_EQ(apparatus_label_offset(make("电阻测试"), false, 1), (Point{275, 50}));
-    EXPECT_EQ(apparatus_label_offset(make("压表双"), false, 0), (Point{8, -24}));
-    EXPECT_EQ(apparatus_label_offset(make("电热烧瓶"), false, 0), (Point{55, 420}));
-    EXPECT_EQ(apparatus_label_offset(make("电铃"), false, 1), (Point{0, -23}));
+    EXPECT_EQ(apparatus_label_offset(make(KindId::TestStand), false, 1), (Point{275, 50}));
+    EXPECT_EQ(apparatus_label_offset(make(KindId::DualVoltmeter), false, 0), (Point{8, -24}));
+    EXPECT_EQ(apparatus_label_offset(make(KindId::Flask), false, 0), (Point{55, 420}));
+    EXPECT_EQ(apparatus_label_offset(make(KindId::Bell), false, 1), (Point{0, -23}));
 }
 
 TEST(RenderRheostatMarks, ByMarksSettingAndLabelSize) {
@@ -198,23 +198,23 @@ TEST(RenderThermometer, BandsAndColumn) {
 
 TEST(RenderMeterNeedle, AnglesAndStops) {
     // Zero reading: the needle rests; a galvanometer rests mid-scale.
-    EXPECT_NEAR(meter_needle_degrees("流表双", 230.8, 0, 0, 3, 0), 230.8, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流计单", 230.8, 0, 0, 0.001, 0), 230.8 + 38.85, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::DualAmmeter, 230.8, 0, 0, 3, 0), 230.8, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::Galvanometer, 230.8, 0, 0, 0.001, 0), 230.8 + 38.85, 1e-9);
     // Full scale, over range and reversed readings.
-    EXPECT_NEAR(meter_needle_degrees("压表单", 230.8, 0, 10, 0, 10), 308.5, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("压表双", 230.8, 0, 30, 0, 15), 230.8 + 84.7, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流表单", 232.0, -1, 0, 1, 0), 225.0, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流计单", 230.8, -5, 0, 1, 0), 223.8, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流表双", 230.8, 0.3, 0, 0.6, 0), 230.8 + 38.85, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流表双", 230.8, INFINITE_READING, 0, 3, 0), 315.5, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::SingleVoltmeter, 230.8, 0, 10, 0, 10), 308.5, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::DualVoltmeter, 230.8, 0, 30, 0, 15), 230.8 + 84.7, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::SingleAmmeter, 232.0, -1, 0, 1, 0), 225.0, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::Galvanometer, 230.8, -5, 0, 1, 0), 223.8, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::DualAmmeter, 230.8, 0.3, 0, 0.6, 0), 230.8 + 38.85, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::DualAmmeter, 230.8, INFINITE_READING, 0, 3, 0), 315.5, 1e-9);
 }
 
 TEST(RenderMeterNeedle, ZeroFullScaleDoesNotDivide) {
-    EXPECT_NEAR(meter_needle_degrees("流表单", 230.8, 0, 0, 0, 0), 230.8, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流表单", 230.8, 0.2, 0, 0, 0), 315.5, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("压表单", 230.8, 0, -1, 0, 0), 223.8, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流计单", 230.8, 0, 0, 0, 0), 230.8 + 38.85, 1e-9);
-    EXPECT_NEAR(meter_needle_degrees("流计单", 230.8, -1, 0, 0, 0), 223.8, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::SingleAmmeter, 230.8, 0, 0, 0, 0), 230.8, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::SingleAmmeter, 230.8, 0.2, 0, 0, 0), 315.5, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::SingleVoltmeter, 230.8, 0, -1, 0, 0), 223.8, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::Galvanometer, 230.8, 0, 0, 0, 0), 230.8 + 38.85, 1e-9);
+    EXPECT_NEAR(meter_needle_degrees(KindId::Galvanometer, 230.8, -1, 0, 0, 0), 223.8, 1e-9);
 }
 
 TEST(RenderMeterNeedle, LineOnTheLab) {

@@ -6,7 +6,7 @@
 namespace vt {
 namespace {
 
-Component meter(const std::string& kind, double i, double u, double full, int energised = 1) {
+Component meter(KindId kind, double i, double u, double full, int energised = 1) {
     Component c;
     c.kind = kind;
     c.label = "A1";
@@ -20,26 +20,26 @@ Component meter(const std::string& kind, double i, double u, double full, int en
 
 TEST(RenderHint, AnalogueMeterMessages) {
     struct Case {
-        const char* kind;
+        KindId kind;
         double i, u, full;
         const char* message;
     } cases[] = {
-        {"流计单", -INFINITE_READING, 0, 0.001, "实际电流超出测量范围！"},
-        {"流计单", -0.002, 0, 0.001, "实际电流超出测量范围！"},
-        {"流计单", 0.002, 0, 0.001, "实际电流超出了测量范围！"},
-        {"流计单", -0.0005, 0, 0.001, "实际电流为-0.0005安培"},
-        {"流计单", -0.00100000001, 0, 0.001, "实际电流为-0.00100000001安培"},
-        {"流表单", -0.2, 0, 1, "的电流方向与默认方向相反，无法测出电流值！"},
-        {"流表双", 3.5, 0, 3, "实际电流超出了测量范围！"},
-        {"流表双", INFINITE_READING, 0, 3, "实际电流超出了测量范围！"},
-        {"流表双", 0.25, 0, 0.6, "实际电流为0.25安培"},
-        {"流表单", -5e-8, 0, 1, "实际电流为-5e-08安培"},
-        {"压表单", 0, -1, 10, "负极电势大于正极电势，无法测出电压值！"},
-        {"压表双", 0, 16, 15, "两端电压超出了测量范围！"},
-        {"压表双", 0, 1.0 / 3.0, 3, "两端实际电压为0.3333333333333伏特"},
-        {"压表双", 0, 3, 3, "两端实际电压为3伏特"},
+        {KindId::Galvanometer, -INFINITE_READING, 0, 0.001, "实际电流超出测量范围！"},
+        {KindId::Galvanometer, -0.002, 0, 0.001, "实际电流超出测量范围！"},
+        {KindId::Galvanometer, 0.002, 0, 0.001, "实际电流超出了测量范围！"},
+        {KindId::Galvanometer, -0.0005, 0, 0.001, "实际电流为-0.0005安培"},
+        {KindId::Galvanometer, -0.00100000001, 0, 0.001, "实际电流为-0.00100000001安培"},
+        {KindId::SingleAmmeter, -0.2, 0, 1, "的电流方向与默认方向相反，无法测出电流值！"},
+        {KindId::DualAmmeter, 3.5, 0, 3, "实际电流超出了测量范围！"},
+        {KindId::DualAmmeter, INFINITE_READING, 0, 3, "实际电流超出了测量范围！"},
+        {KindId::DualAmmeter, 0.25, 0, 0.6, "实际电流为0.25安培"},
+        {KindId::SingleAmmeter, -5e-8, 0, 1, "实际电流为-5e-08安培"},
+        {KindId::SingleVoltmeter, 0, -1, 10, "负极电势大于正极电势，无法测出电压值！"},
+        {KindId::DualVoltmeter, 0, 16, 15, "两端电压超出了测量范围！"},
+        {KindId::DualVoltmeter, 0, 1.0 / 3.0, 3, "两端实际电压为0.3333333333333伏特"},
+        {KindId::DualVoltmeter, 0, 3, 3, "两端实际电压为3伏特"},
         // A zero full scale reads only zero.
-        {"流表单", 0.1, 0, 0, "实际电流超出了测量范围！"},
+        {KindId::SingleAmmeter, 0.1, 0, 0, "实际电流超出了测量范围！"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(meter_hint_line(meter(c.kind, c.i, c.u, c.full), true), std::string("   A1") + c.message)
@@ -47,13 +47,13 @@ TEST(RenderHint, AnalogueMeterMessages) {
 }
 
 TEST(RenderHint, UnenergisedMeters) {
-    EXPECT_EQ(meter_hint_line(meter("压表双", 0, 0, 3, 0), true), "   A1某端空接或者与无效电路连接。");
-    EXPECT_EQ(meter_hint_line(meter("压表双", 0, 0, 3, 0), false), "");
+    EXPECT_EQ(meter_hint_line(meter(KindId::DualVoltmeter, 0, 0, 3, 0), true), "   A1某端空接或者与无效电路连接。");
+    EXPECT_EQ(meter_hint_line(meter(KindId::DualVoltmeter, 0, 0, 3, 0), false), "");
 }
 
 TEST(RenderHint, MultimeterMessages) {
     Component m;
-    m.kind = "多用表";
+    m.kind = KindId::Multimeter;
     m.label = "M";
     m.energised = 1;
     auto at = [&](int code, double u, double i, double reading) {

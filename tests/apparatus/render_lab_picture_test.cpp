@@ -28,7 +28,7 @@ class RenderLabPicture : public ::testing::Test {
 protected:
     void SetUp() override { ensure_test_app(); }
 
-    Component& place(const std::string& kind, int x, int y) {
+    Component& place(KindId kind, int x, int y) {
         const RandomSource random = [](int lo, int) { return lo; };
         const int n = static_cast<int>(lab.components.size()) + 1;
         lab.components.push_back(
@@ -53,13 +53,13 @@ protected:
 };
 
 TEST_F(RenderLabPicture, SolvedCircuitLightsTheLampAndMovesTheNeedles) {
-    Component& cells = place("电源", 60, 300);
+    Component& cells = place(KindId::Supply, 60, 300);
     apply_supply_type(cells, 2);
-    Component& sw = place("开关", 60, 80);
+    Component& sw = place(KindId::Switch, 60, 80);
     sw.state_a = 1;
-    place("电灯", 420, 320);
-    place("流表双", 300, 60);
-    place("压表双", 600, 300);
+    place(KindId::Lamp, 420, 320);
+    place(KindId::DualAmmeter, 300, 60);
+    place(KindId::DualVoltmeter, 600, 300);
     const Component &e = lab.components[0], &s = lab.components[1], &l = lab.components[2],
                     &a = lab.components[3], &v = lab.components[4];
     const Colour red = rgb(220, 30, 30), black = rgb(30, 30, 30), blue = rgb(30, 60, 200);

@@ -29,12 +29,12 @@ protected:
         hooks.set_lamp_state_text = [this](const std::string& t) { lamp_text = t; };
     }
 
-    Component& add(const std::string& kind, int x, int y, const std::string& label = "") {
+    Component& add(KindId kind, int x, int y, const std::string& label = "") {
         Component c;
         c.kind = kind;
         c.x = x;
         c.y = y;
-        c.name = kind + std::to_string(lab.components.size() + 1);
+        c.name = std::string(kind_text(kind)) + std::to_string(lab.components.size() + 1);
         c.label = label;
         lab.components.push_back(c);
         return lab.components.back();
@@ -79,7 +79,7 @@ TEST_F(RenderRedraw, EmptyLabShowsUsageHintAndMarker) {
 }
 
 TEST_F(RenderRedraw, BurntAndShortedLamps) {
-    Component& lamp = add("电灯", 100, 100, "L1");
+    Component& lamp = add(KindId::Lamp, 100, 100, "L1");
     lamp.state_a = 7;
     for (int energised : {0, 1}) {
         lab.components[0].energised = energised;
@@ -108,7 +108,7 @@ TEST_F(RenderRedraw, BurntAndShortedLamps) {
 }
 
 TEST_F(RenderRedraw, SelectedLampTellsItsStateToThePanel) {
-    add("电灯", 100, 100).state_a = -1;
+    add(KindId::Lamp, 100, 100).state_a = -1;
     lab.selected = 1;
     redraw();
     EXPECT_EQ(lamp_text, "短路");
@@ -125,7 +125,7 @@ TEST_F(RenderRedraw, SelectedLampTellsItsStateToThePanel) {
 }
 
 TEST_F(RenderRedraw, FourCellFlameAt272) {
-    Component& s = add("电源", 200, 200, "E");
+    Component& s = add(KindId::Supply, 200, 200, "E");
     s.state_a = 4;
     lab.source_shorted = 1;
     redraw();
@@ -142,7 +142,7 @@ TEST_F(RenderRedraw, FourCellFlameAt272) {
 }
 
 TEST_F(RenderRedraw, BatteryFlamesOverThePicture) {
-    Component& s = add("电源", 200, 200);
+    Component& s = add(KindId::Supply, 200, 200);
     s.state_a = 5;
     s.state_b = 1;
     lab.source_shorted = 1;
@@ -152,7 +152,7 @@ TEST_F(RenderRedraw, BatteryFlamesOverThePicture) {
 }
 
 TEST_F(RenderRedraw, DiodeSlots) {
-    Component& d = add("二极管", 50, 50);
+    Component& d = add(KindId::Diode, 50, 50);
     d.value_a = 1;
     d.state_b = 1;
     d.state_a = 1;
@@ -166,7 +166,7 @@ TEST_F(RenderRedraw, DiodeSlots) {
 }
 
 TEST_F(RenderRedraw, FlaskColumnAndCloseUp) {
-    Component& f = add("电热烧瓶", 100, 100);
+    Component& f = add(KindId::Flask, 100, 100);
     f.rated_power = 20;
     f.resistance = 5;
     redraw();
@@ -190,7 +190,7 @@ TEST_F(RenderRedraw, FlaskColumnAndCloseUp) {
 }
 
 TEST_F(RenderRedraw, FlaskResistanceHiddenWithItsParameters) {
-    Component& f = add("电热烧瓶", 100, 100);
+    Component& f = add(KindId::Flask, 100, 100);
     f.rated_power = 20;
     f.resistance = 5;
     f.params_hidden = 1;
@@ -203,7 +203,7 @@ TEST_F(RenderRedraw, FlaskResistanceHiddenWithItsParameters) {
 }
 
 TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
-    Component& t = add("电阻测试", 50, 300);
+    Component& t = add(KindId::TestStand, 50, 300);
     t.state_a = 106;
     t.state_b = 428;
     t.rated_current = 0.5;
@@ -219,11 +219,11 @@ TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
 
 TEST_F(RenderRedraw, TestStandWireDoesNotInheritThePen) {
     // A thick unknown wire after a component that left a red pen.
-    Component& m = add("流表单", 500, 100);
+    Component& m = add(KindId::SingleAmmeter, 500, 100);
     m.rated_current = 1;
     m.value_a = 230.8;
     m.state_b = 1;
-    Component& t = add("电阻测试", 50, 300);
+    Component& t = add(KindId::TestStand, 50, 300);
     t.state_a = 0;
     t.state_b = 500;
     t.rated_current = 5;
@@ -234,7 +234,7 @@ TEST_F(RenderRedraw, TestStandWireDoesNotInheritThePen) {
 }
 
 TEST_F(RenderRedraw, RheostatSliderLabelAndMarks) {
-    Component& r = add("变阻器", 100, 200, "R1");
+    Component& r = add(KindId::Rheostat, 100, 200, "R1");
     r.state_a = 0;
     display.rheostat_marks = 2;
     redraw();
@@ -255,8 +255,8 @@ TEST_F(RenderRedraw, RheostatSliderLabelAndMarks) {
 }
 
 TEST_F(RenderRedraw, LabelsFollowTheLabelSetting) {
-    add("电源", 100, 200, "E");
-    add("电阻", 400, 200, "R1");
+    add(KindId::Supply, 100, 200, "E");
+    add(KindId::Resistor, 400, 200, "R1");
     auto supply_ink = [&] { return ink(129, 155, 150, 175); };  // (x + 29, y - 45)
     auto resistor_ink = [&] { return ink(460, 181, 490, 200); };  // (x + 60, y - 19)
     redraw();
@@ -273,7 +273,7 @@ TEST_F(RenderRedraw, LabelsFollowTheLabelSetting) {
 }
 
 TEST_F(RenderRedraw, MeterNeedleAndScrew) {
-    Component& a = add("流表双", 300, 200, "A");
+    Component& a = add(KindId::DualAmmeter, 300, 200, "A");
     a.rated_current = 3;
     a.value_a = 230.8;
     a.state_b = 4;
@@ -291,7 +291,7 @@ TEST_F(RenderRedraw, MeterNeedleAndScrew) {
 }
 
 TEST_F(RenderRedraw, DeadMeterReadsZero) {
-    Component& v = add("压表单", 300, 200, "V");
+    Component& v = add(KindId::SingleVoltmeter, 300, 200, "V");
     v.rated_voltage = 10;
     v.value_a = 230.8;
     v.state_b = 1;
@@ -303,18 +303,18 @@ TEST_F(RenderRedraw, DeadMeterReadsZero) {
 }
 
 TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
-    Component& v = add("压表双", 100, 100, "V1");
+    Component& v = add(KindId::DualVoltmeter, 100, 100, "V1");
     v.rated_voltage = 3;
     v.voltage = 1.5;
     v.energised = 1;
-    Component& a = add("流表双", 300, 100, "A1");
+    Component& a = add(KindId::DualAmmeter, 300, 100, "A1");
     a.rated_current = 0.6;
     a.current = -0.2;
     a.energised = 1;
-    Component& g = add("流计单", 500, 100, "G");
+    Component& g = add(KindId::Galvanometer, 500, 100, "G");
     g.rated_current = 0.001;
     g.energised = 0;
-    Component& v2 = add("压表单", 100, 400, "V2");
+    Component& v2 = add(KindId::SingleVoltmeter, 100, 400, "V2");
     v2.rated_voltage = 10;
     v2.energised = 0;
     lab.wires.push_back(Wire{0, {{1, 1}, {50, 50}}, 0, "流计单3∧", ""});
@@ -340,8 +340,8 @@ TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
 }
 
 TEST_F(RenderRedraw, BoundDialWindowsRepaintOnRebuild) {
-    add("流表单", 100, 100, "A1").rated_current = 1;
-    add("压表单", 300, 100, "V1").rated_voltage = 1;
+    add(KindId::SingleAmmeter, 100, 100, "A1").rated_current = 1;
+    add(KindId::SingleVoltmeter, 300, 100, "V1").rated_voltage = 1;
     lab.dial_windows[0] = {1, "流表单1", 0};
     lab.dial_windows[1] = {1, "压表单2", 0};
     redraw(false);
@@ -358,7 +358,7 @@ TEST_F(RenderRedraw, BoundDialWindowsRepaintOnRebuild) {
 TEST_F(RenderRedraw, DialBindingsFollowRenamedMetersAndLeaveDeletedOnes) {
     std::vector<int> closed;
     hooks.close_dial_window = [&](int k) { closed.push_back(k); };
-    add("流表双", 100, 100, "A1").name = "理想电流表1";  // converted after being bound
+    add(KindId::DualAmmeter, 100, 100, "A1").name = "理想电流表1";  // converted after being bound
     lab.dial_windows[0] = {1, "电流表1", 0};
     lab.dial_windows[1] = {1, "电压表1", 0};  // deleted
     redraw(false);
@@ -369,7 +369,7 @@ TEST_F(RenderRedraw, DialBindingsFollowRenamedMetersAndLeaveDeletedOnes) {
 }
 
 TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
-    Component& m = add("多用表", 300, 100, "M");
+    Component& m = add(KindId::Multimeter, 300, 100, "M");
     m.state_a = 15;  // DC 10 V
     m.state_b = 2;
     m.value_a = 225;
@@ -377,7 +377,6 @@ TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
     m.ints = {299, 448, 377, 448};  // probes at rest
     m.voltage = 5;
     m.energised = 1;
-    lab.multimeter_index = 1;
     lab.wires.push_back(Wire{0, {}, 0, "多用表1∧", "电阻2∧"});
     lab.general_hint = "提示：电路畅通。";
     redraw(true);

@@ -23,7 +23,7 @@ TEST(RenderRendering, WindowOutlivesTheDrawing) {
     {
         ApparatusRendering rendering(window, gesture, pictures);
         Component lamp;
-        lamp.kind = "电灯";
+        lamp.kind = KindId::Lamp;
         lamp.name = "电灯1";
         lamp.x = 100;
         lamp.y = 100;

@@ -55,13 +55,13 @@ TEST(RenderZeroing, WindowPlacesAndHeights) {
 
 TEST(RenderZeroing, PreZeroedModeResetsMetersOnly) {
     std::vector<Component> cs(3);
-    cs[0].kind = "流表双";
+    cs[0].kind = KindId::DualAmmeter;
     cs[0].value_a = 227.2;
     cs[0].state_b = 7;
-    cs[1].kind = "多用表";
+    cs[1].kind = KindId::Multimeter;
     cs[1].value_a = 223;
     cs[1].state_b = 4;
-    cs[2].kind = "流计单";
+    cs[2].kind = KindId::Galvanometer;
     cs[2].value_a = 233;
     reset_meter_zeroing(cs);
     EXPECT_EQ(cs[0].value_a, 230.8);
@@ -88,10 +88,10 @@ TEST(RenderZeroing, ReconcileRenamedAndDeletedMeters) {
 
     ApparatusLab lab;
     Component a;
-    a.kind = "流表双";
+    a.kind = KindId::DualAmmeter;
     a.name = "理想电流表1";  // converted after it was bound
     Component v;
-    v.kind = "压表单";
+    v.kind = KindId::SingleVoltmeter;
     v.name = "电压表1";
     lab.components = {a, v};
     lab.dial_windows[0] = {1, "电流表1", 0};

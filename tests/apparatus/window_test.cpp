@@ -59,7 +59,7 @@ protected:
     }
 
     // Places a component of the kind the way the canvas does and selects it.
-    int place(const std::string& kind) {
+    int place(KindId kind) {
         const Component c = init_component_defaults(kind, state.apparatus.components, LabType::Apparatus,
                                                     1, 100, 100, state.display, [](int lo, int) { return lo; });
         state.apparatus.components.push_back(c);
@@ -71,7 +71,7 @@ protected:
     // The saved fields of a component, to compare before and after.
     std::string write_component(int index) {
         const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
-        return c.label + "|" + c.kind + "|" + std::to_string(c.state_a) + "|" + std::to_string(c.state_b) + "|" +
+        return c.label + "|" + std::string(kind_text(c.kind)) + "|" + std::to_string(c.state_a) + "|" + std::to_string(c.state_b) + "|" +
                std::to_string(c.value_a) + "|" + std::to_string(c.resistance) + "|" +
                std::to_string(c.rated_current) + "|" + std::to_string(c.rated_voltage);
     }
@@ -114,10 +114,10 @@ TEST_F(ApparatusWindowTest, EveryNamedControlExists) {
     // many buttons as fit beside the work area.
     const auto& entries = apparatus_component_box_entries();
     ASSERT_EQ(entries.size(), 21u);
-    EXPECT_EQ(entries.front(), "电源");
-    EXPECT_EQ(entries[2], "双掷");
-    EXPECT_EQ(entries[17], "电热烧瓶");
-    EXPECT_EQ(entries.back(), "画笔");
+    EXPECT_EQ(entries.front(), Tool::place(KindId::Supply));
+    EXPECT_EQ(entries[2], Tool::place(KindId::ChangeOver));
+    EXPECT_EQ(entries[17], Tool::place(KindId::Flask));
+    EXPECT_EQ(entries.back(), TOOL_PEN);
     EXPECT_EQ(ApparatusWindow::component_buttons_fitting(502), 14);
     EXPECT_EQ(ApparatusWindow::component_buttons_fitting(800), 21);
     EXPECT_EQ(control<QTimer>("电机时钟")->interval(), 100);
@@ -150,11 +150,11 @@ TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     EXPECT_EQ(large->currentIndex(), 1);
 
     // A component-box tool chooses its page; a tool radio goes back to page 0.
-    window->set_tool("");
+    window->set_tool(TOOL_SELECT);
     auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
     control<QRadioButton>("实物_导线")->click();
-    EXPECT_EQ(state.apparatus.current_tool, "导线");
+    EXPECT_EQ(state.apparatus.current_tool, TOOL_WIRE);
     EXPECT_EQ(small->currentIndex(), 0);
     EXPECT_EQ(large->currentIndex(), 0);
     EXPECT_GE(commits, 1);  // the tool radio commits a note being typed first
@@ -207,7 +207,7 @@ TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {
 TEST_F(ApparatusWindowTest, ZeroingMenusPutMetersBackAndTakeASnapshot) {
     state.display.manual_zeroing = 1;
     Component meter;
-    meter.kind = "流表双";
+    meter.kind = KindId::DualAmmeter;
     meter.value_a = 233.2;
     meter.state_b = 4;
     state.apparatus.components.push_back(meter);
@@ -226,8 +226,9 @@ TEST_F(ApparatusWindowTest, ZeroingMenusPutMetersBackAndTakeASnapshot) {
 TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
     const char* labels[] = {"名称标签", "类别标签", "电压标签", "电阻标签", "触点位标签", "额流标签", "额压标签"};
     const char* edits[] = {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框", "额压编辑框"};
-    for (const std::string& kind : apparatus_component_box_entries()) {
-        if (kind == "注释" || kind == "箭头" || kind == "画笔") continue;
+    for (const Tool tool : apparatus_component_box_entries()) {
+        if (!tool.is(ToolId::Place)) continue;
+        const KindId kind = tool.kind;
         const int index = place(kind);
         EXPECT_EQ(state.apparatus.selected, index) << kind;
         const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
@@ -245,7 +246,7 @@ TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
     }
 
     // A wired resistor may not change its category; clearing empties both twins.
-    const int index = place("电阻");
+    const int index = place(KindId::Resistor);
     const Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
     EXPECT_TRUE(control<QLineEdit>("类别编辑框小")->isEnabled() || field_text("类别编辑框小") != "");
     Wire w;
@@ -289,10 +290,11 @@ std::string squeezed_controls(SettingsPanel* panel) {
 
 TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
     // The component with the longest help text.
-    std::string longest;
+    KindId longest = KindId::None;
     qsizetype longest_length = -1;
-    for (const std::string& kind : apparatus_component_box_entries()) {
-        if (kind == "注释" || kind == "箭头" || kind == "画笔") continue;
+    for (const Tool tool : apparatus_component_box_entries()) {
+        if (!tool.is(ToolId::Place)) continue;
+        const KindId kind = tool.kind;
         place(kind);
         const qsizetype length = control<QLabel>("实物元件说明标签小")->text().size();
         if (length > longest_length) {
@@ -344,7 +346,7 @@ TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
 }
 
 TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
-    const int index = place("电阻");
+    const int index = place(KindId::Resistor);
     auto resistance = [&] { return state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance; };
     const double before = resistance();
     const std::string shown = field_text("电阻值编辑框小");
@@ -362,12 +364,12 @@ TEST_F(ApparatusWindowTest, RefusedFieldEditKeepsTheOldValue) {
 
     // Out of range values of other kinds are refused the same way.
     struct Bad {
-        const char* kind;
+        KindId kind;
         const char* edit;
         const char* text;
     };
-    for (const Bad& bad : {Bad{"变阻器", "触点位编辑框小", "150"}, Bad{"电灯", "额压编辑框大", "-3"},
-                           Bad{"电阻箱", "电阻值编辑框小", "100000"}, Bad{"电源", "名称编辑框小", ""}}) {
+    for (const Bad& bad : {Bad{KindId::Rheostat, "触点位编辑框小", "150"}, Bad{KindId::Lamp, "额压编辑框大", "-3"},
+                           Bad{KindId::ResistanceBox, "电阻值编辑框小", "100000"}, Bad{KindId::Supply, "名称编辑框小", ""}}) {
         boxes.clear();
         const int k = place(bad.kind);
         const std::string saved = write_component(k);
@@ -400,21 +402,21 @@ TEST_F(ApparatusWindowTest, ColourBarPicksAColourAndMayTurnToTheBrush) {
     bar.setPixelColor(15, 5, QColor(200, 0, 0));
     window->set_colour_bar_bitmap(bar);
 
-    window->set_tool("导线");
+    window->set_tool(TOOL_WIRE);
     window->pick_colour(15, 5);
     EXPECT_EQ(state.apparatus.current_colour, rgb(200, 0, 0));
-    EXPECT_EQ(state.apparatus.current_tool, "导线");
+    EXPECT_EQ(state.apparatus.current_tool, TOOL_WIRE);
 
     window->reset_apparatus_tool_to_select();
     window->pick_colour(2, 2);
     EXPECT_EQ(state.apparatus.current_colour, rgb(10, 20, 30));
-    EXPECT_EQ(state.apparatus.current_tool, "染色");
+    EXPECT_EQ(state.apparatus.current_tool, TOOL_COLOUR);
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
     for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
         EXPECT_FALSE(b->isChecked());
 
     // A press on the bar's widget reaches the same routine.
-    window->set_tool("");
+    window->set_tool(TOOL_SELECT);
     auto* widget = control<QLabel>("实物箭头彩条框大");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(15, 5), QPointF(15, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -515,33 +517,33 @@ TEST_F(ApparatusWindowTest, ToolResets) {
             if (b->isChecked()) out.push_back(to_std_string(b->text()));
         return out;
     };
-    window->set_tool("电灯");
-    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption("电灯")});
-    window->set_tool("箭头");
+    window->set_tool(Tool::place(KindId::Lamp));
+    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption(Tool::place(KindId::Lamp))});
+    window->set_tool(TOOL_ARROW);
     window->reset_apparatus_tool_to_select();
-    EXPECT_EQ(state.apparatus.current_tool, "");
+    EXPECT_EQ(state.apparatus.current_tool, TOOL_SELECT);
     EXPECT_TRUE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_TRUE(pressed_buttons().empty());
     EXPECT_EQ(window->settings_page(), 0);
     EXPECT_EQ(state.apparatus.hint_text, DEFAULT_HINT_TEXT);
 
-    window->set_tool("导线");
+    window->set_tool(TOOL_WIRE);
     window->set_settings_page(2);
     window->reset_apparatus_tool_state();
-    EXPECT_EQ(state.apparatus.current_tool, "电源");
+    EXPECT_EQ(state.apparatus.current_tool, Tool::place(KindId::Supply));
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
-    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption("电源")});
+    EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption(Tool::place(KindId::Supply))});
     EXPECT_EQ(window->settings_page(), 0);
 
     window->show_notice_and_reset_tool("只能放一个电源。");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "提示：");
-    EXPECT_EQ(state.apparatus.current_tool, "");
+    EXPECT_EQ(state.apparatus.current_tool, TOOL_SELECT);
 
     // reset_apparatus_lab empties the lab and the panel.
-    place("电灯");
+    place(KindId::Lamp);
     state.apparatus.counters[3] = 1;
     window->reset_apparatus_lab();
     EXPECT_TRUE(state.apparatus.components.empty());
@@ -574,11 +576,11 @@ TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
     std::vector<bool> redraws;
     window->hooks.redraw = [&](bool rebuild_hint) { redraws.push_back(rebuild_hint); };
     struct Case {
-        const char* kind;
+        KindId kind;
         bool rebuild;
     };
-    for (const Case& c : {Case{"流表双", true}, Case{"压表双", true}, Case{"流计单", true}, Case{"多用表", true},
-                          Case{"电阻", false}}) {
+    for (const Case& c : {Case{KindId::DualAmmeter, true}, Case{KindId::DualVoltmeter, true}, Case{KindId::Galvanometer, true}, Case{KindId::Multimeter, true},
+                          Case{KindId::Resistor, false}}) {
         const int index = place(c.kind);
         redraws.clear();
         auto* edit = control<QLineEdit>("名称编辑框小");
@@ -590,7 +592,7 @@ TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
     }
     EXPECT_EQ(analyses, 0);
 
-    place("流表双");
+    place(KindId::DualAmmeter);
     redraws.clear();
     set_parameter_dialog_hook([](const ParameterDialogRequest&) -> std::optional<std::string> { return "Y7"; });
     window->open_parameter_dialog("修改名称");
@@ -604,7 +606,7 @@ TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
 // the box reports editingFinished as it is destroyed, after the window's own
 // members are gone; nothing may be applied then.
 TEST_F(ApparatusWindowTest, DestroyingTheWindowWithAnEditedFieldAppliesNothing) {
-    const int index = place("电阻");
+    const int index = place(KindId::Resistor);
     const double before = state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance;
     window->show();
     window->activateWindow();
@@ -619,7 +621,7 @@ TEST_F(ApparatusWindowTest, DestroyingTheWindowWithAnEditedFieldAppliesNothing) 
 }
 
 TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
-    const int index = place("电阻");
+    const int index = place(KindId::Resistor);
     Component& c = state.apparatus.components[static_cast<std::size_t>(index - 1)];
     std::vector<ParameterDialogRequest> asked;
     std::vector<std::string> answers = {"abc", "47"};

@@ -25,7 +25,7 @@ struct FixedRandom {
     }
 };
 
-Component make(std::string_view kind, LabType lab, int n = 1, int x = 100, int y = 200,
+Component make(KindId kind, LabType lab, int n = 1, int x = 100, int y = 200,
                const std::vector<Component>& existing = {}, DisplaySettings display = {}) {
     FixedRandom r;
     return init_component_defaults(kind, existing, lab, n, x, y, display, r.source());
@@ -34,40 +34,39 @@ Component make(std::string_view kind, LabType lab, int n = 1, int x = 100, int y
 TEST(Defaults, NamesLabelsAndPositionForEveryKind) {
     struct Row {
         LabType lab;
-        const char* kind;
+        KindId kind;
         int n;
         const char* name;
         const char* label;
     };
     const Row rows[] = {
-        {LabType::Apparatus, "电源", 1, "电源1", "E1"},
-        {LabType::Apparatus, "开关", 3, "开关3", "S1"},
-        {LabType::Apparatus, "电灯", 2, "电灯2", "L1"},
-        {LabType::Apparatus, "电阻", 5, "电阻5", "R1"},
-        {LabType::Apparatus, "变阻器", 1, "变阻器1", "R1"},
-        {LabType::Apparatus, "电动机", 1, "电动机1", "M1"},
-        {LabType::Apparatus, "流表双", 4, "电流表4", "A1"},
-        {LabType::Apparatus, "压表双", 1, "电压表1", "V1"},
-        {LabType::Apparatus, "流计单", 1, "电流计1", "G1"},
-        {LabType::Apparatus, "流表单", 2, "理想电流表2", "A1"},
-        {LabType::Apparatus, "压表单", 2, "理想电压表2", "V1"},
-        {LabType::Apparatus, "电阻箱", 1, "电阻箱1", "R1"},
-        {LabType::Apparatus, "多用表", 7, "多用表1", "多用表1"},  // always number 1
-        {LabType::Apparatus, "双掷", 2, "双掷开关2", "S1"},
-        {LabType::Apparatus, "电铃", 1, "电铃1", "电铃1"},
-        {LabType::Apparatus, "二极管", 1, "二极管1", "D1"},
-        {LabType::Apparatus, "接线柱", 9, "接线柱9", "接线柱1"},
-        {LabType::Apparatus, "温变电灯", 1, "温变电灯1", "L1"},
-        {LabType::Apparatus, "电阻测试", 1, "电阻测试1", "R1"},
-        {LabType::Apparatus, "电热烧瓶", 2, "电热烧瓶2", "R1"},
-        {LabType::Schematic, "交流电源", 3, "交流电源3", "E1"},
-        {LabType::Schematic, "双掷", 1, "双掷开关1", "S1"},
-        {LabType::Household, "进户二线", 5, "电源1", "电源1"},  // the analysis needs "电源1"
-        {LabType::Household, "进户三线", 1, "电源1", "电源1"},
-        {LabType::Household, "接地", 2, "接地2", "接地1"},
-        {LabType::Household, "电灯", 3, "电灯3", "L1"},
-        {LabType::Household, "三孔插座", 1, "三孔插座1", "插座1"},
-        {LabType::Apparatus, "未知", 4, "未知4", "未知1"},
+        {LabType::Apparatus, KindId::Supply, 1, "电源1", "E1"},
+        {LabType::Apparatus, KindId::Switch, 3, "开关3", "S1"},
+        {LabType::Apparatus, KindId::Lamp, 2, "电灯2", "L1"},
+        {LabType::Apparatus, KindId::Resistor, 5, "电阻5", "R1"},
+        {LabType::Apparatus, KindId::Rheostat, 1, "变阻器1", "R1"},
+        {LabType::Apparatus, KindId::Motor, 1, "电动机1", "M1"},
+        {LabType::Apparatus, KindId::DualAmmeter, 4, "电流表4", "A1"},
+        {LabType::Apparatus, KindId::DualVoltmeter, 1, "电压表1", "V1"},
+        {LabType::Apparatus, KindId::Galvanometer, 1, "电流计1", "G1"},
+        {LabType::Apparatus, KindId::SingleAmmeter, 2, "理想电流表2", "A1"},
+        {LabType::Apparatus, KindId::SingleVoltmeter, 2, "理想电压表2", "V1"},
+        {LabType::Apparatus, KindId::ResistanceBox, 1, "电阻箱1", "R1"},
+        {LabType::Apparatus, KindId::Multimeter, 7, "多用表1", "多用表1"},  // always number 1
+        {LabType::Apparatus, KindId::ChangeOver, 2, "双掷开关2", "S1"},
+        {LabType::Apparatus, KindId::Bell, 1, "电铃1", "电铃1"},
+        {LabType::Apparatus, KindId::Diode, 1, "二极管1", "D1"},
+        {LabType::Apparatus, KindId::Post, 9, "接线柱9", "接线柱1"},
+        {LabType::Apparatus, KindId::VariableLamp, 1, "温变电灯1", "L1"},
+        {LabType::Apparatus, KindId::TestStand, 1, "电阻测试1", "R1"},
+        {LabType::Apparatus, KindId::Flask, 2, "电热烧瓶2", "R1"},
+        {LabType::Schematic, KindId::AcSupply, 3, "交流电源3", "E1"},
+        {LabType::Schematic, KindId::ChangeOver, 1, "双掷开关1", "S1"},
+        {LabType::Household, KindId::TwoWireEntry, 5, "电源1", "电源1"},  // the analysis needs "电源1"
+        {LabType::Household, KindId::ThreeWireEntry, 1, "电源1", "电源1"},
+        {LabType::Household, KindId::Earth, 2, "接地2", "接地1"},
+        {LabType::Household, KindId::Lamp, 3, "电灯3", "L1"},
+        {LabType::Household, KindId::ThreePinSocket, 1, "三孔插座1", "插座1"},
     };
     for (const auto& r : rows) {
         const Component c = make(r.kind, r.lab, r.n, 12, -34);
@@ -81,46 +80,46 @@ TEST(Defaults, NamesLabelsAndPositionForEveryKind) {
 }
 
 TEST(Defaults, ApparatusValues) {
-    const Component supply = make("电源", LabType::Apparatus);
+    const Component supply = make(KindId::Supply, LabType::Apparatus);
     EXPECT_EQ(supply.state_a, 2);
     EXPECT_EQ(supply.state_b, 0);
     EXPECT_DOUBLE_EQ(supply.value_a, 3.0);
     EXPECT_DOUBLE_EQ(supply.resistance, 0.0);
 
-    const Component lamp = make("电灯", LabType::Apparatus);
+    const Component lamp = make(KindId::Lamp, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(lamp.rated_voltage, 2.5);
     EXPECT_DOUBLE_EQ(lamp.rated_current, 0.3);
     EXPECT_DOUBLE_EQ(lamp.resistance, 8.33);
     EXPECT_DOUBLE_EQ(lamp.rated_power, 0.75);
     EXPECT_EQ(lamp.state_a, 0);
 
-    const Component vlamp = make("温变电灯", LabType::Apparatus);
+    const Component vlamp = make(KindId::VariableLamp, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(vlamp.resistance, 2.0);
     EXPECT_DOUBLE_EQ(vlamp.rated_voltage, 2.5);
 
-    EXPECT_DOUBLE_EQ(make("电阻", LabType::Apparatus).resistance, 10.0);
-    EXPECT_DOUBLE_EQ(make("电阻箱", LabType::Apparatus).resistance, 10.0);
-    EXPECT_DOUBLE_EQ(make("电铃", LabType::Apparatus).resistance, 5.0);
+    EXPECT_DOUBLE_EQ(make(KindId::Resistor, LabType::Apparatus).resistance, 10.0);
+    EXPECT_DOUBLE_EQ(make(KindId::ResistanceBox, LabType::Apparatus).resistance, 10.0);
+    EXPECT_DOUBLE_EQ(make(KindId::Bell, LabType::Apparatus).resistance, 5.0);
 
-    const Component rheostat = make("变阻器", LabType::Apparatus);
+    const Component rheostat = make(KindId::Rheostat, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(rheostat.resistance, 20.0);
     EXPECT_DOUBLE_EQ(rheostat.rated_current, 2.0);
     EXPECT_EQ(rheostat.state_a, 50);
 
-    const Component motor = make("电动机", LabType::Apparatus);
+    const Component motor = make(KindId::Motor, LabType::Apparatus);
     EXPECT_EQ(motor.orientation, 16);
     EXPECT_EQ(motor.state_a, 0);
     EXPECT_EQ(motor.state_b, 1);
 
-    const Component flask = make("电热烧瓶", LabType::Apparatus);
+    const Component flask = make(KindId::Flask, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(flask.rated_power, 20.0);
     EXPECT_DOUBLE_EQ(flask.resistance, 5.0);
 
-    const Component diode = make("二极管", LabType::Apparatus);
+    const Component diode = make(KindId::Diode, LabType::Apparatus);
     EXPECT_EQ(diode.value_a, 0);
     EXPECT_EQ(diode.state_b, 0);
 
-    const Component stand = make("电阻测试", LabType::Apparatus);
+    const Component stand = make(KindId::TestStand, LabType::Apparatus);
     EXPECT_EQ(stand.state_a, 106);
     EXPECT_EQ(stand.state_b, 428);
     EXPECT_EQ(stand.value_a, 1);
@@ -128,19 +127,19 @@ TEST(Defaults, ApparatusValues) {
     EXPECT_DOUBLE_EQ(stand.rated_voltage, 50.0);
     EXPECT_NEAR(stand.resistance, 2.546479, 1e-6);
 
-    const Component dual_a = make("流表双", LabType::Apparatus);
+    const Component dual_a = make(KindId::DualAmmeter, LabType::Apparatus);
     EXPECT_EQ(dual_a.state_a, 0);
     EXPECT_EQ(dual_a.state_b, 1);
     EXPECT_DOUBLE_EQ(dual_a.value_a, 230.8);
     EXPECT_DOUBLE_EQ(dual_a.rated_current, 3.0);
     EXPECT_DOUBLE_EQ(dual_a.resistance, 0.1);
-    const Component dual_v = make("压表双", LabType::Apparatus);
+    const Component dual_v = make(KindId::DualVoltmeter, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(dual_v.rated_voltage, 15.0);
     EXPECT_DOUBLE_EQ(dual_v.resistance, 3000.0);
-    const Component galv = make("流计单", LabType::Apparatus);
+    const Component galv = make(KindId::Galvanometer, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(galv.rated_current, 0.003);
     EXPECT_DOUBLE_EQ(galv.resistance, 10.0);
-    const Component single_v = make("压表单", LabType::Apparatus);
+    const Component single_v = make(KindId::SingleVoltmeter, LabType::Apparatus);
     EXPECT_DOUBLE_EQ(single_v.rated_voltage, 10.0);
     EXPECT_DOUBLE_EQ(single_v.resistance, 0.0);
 }
@@ -148,7 +147,7 @@ TEST(Defaults, ApparatusValues) {
 TEST(Defaults, MultimeterValuesAndProbeRestPoints) {
     FixedRandom r;
     r.pick = 4;  // the last of -2.4, -3, 2.4, -1.2, 1.8
-    const Component m = init_component_defaults("多用表", {}, LabType::Apparatus, 1, 300, 50, {}, r.source());
+    const Component m = init_component_defaults(KindId::Multimeter, {}, LabType::Apparatus, 1, 300, 50, {}, r.source());
     EXPECT_EQ(m.state_a, 1);
     EXPECT_EQ(m.state_b, 1);
     EXPECT_DOUBLE_EQ(m.value_a, 225 + 1.8);
@@ -162,7 +161,7 @@ TEST(Defaults, MultimeterValuesAndProbeRestPoints) {
 
 TEST(Defaults, MeterRestOffsetsOnlyUnderManualZeroing) {
     const double offsets[] = {-4.2, -2.4, -3, 2.4, -1.2, 1.8, 3, 3.6};
-    for (const char* kind : {"流计单", "流表单", "流表双", "压表单", "压表双"}) {
+    for (const KindId kind : {KindId::Galvanometer, KindId::SingleAmmeter, KindId::DualAmmeter, KindId::SingleVoltmeter, KindId::DualVoltmeter}) {
         FixedRandom r;
         DisplaySettings zeroed;
         const Component c = init_component_defaults(kind, {}, LabType::Apparatus, 1, 0, 0, zeroed, r.source());
@@ -183,20 +182,20 @@ TEST(Defaults, MeterRestOffsetsOnlyUnderManualZeroing) {
     // A misbehaving source cannot pick outside the list.
     DisplaySettings manual;
     manual.manual_zeroing = 1;
-    const Component c = init_component_defaults("流表双", {}, LabType::Apparatus, 1, 0, 0, manual,
+    const Component c = init_component_defaults(KindId::DualAmmeter, {}, LabType::Apparatus, 1, 0, 0, manual,
                                                 [](int, int) { return 99; });
     EXPECT_DOUBLE_EQ(c.value_a, 230.8 + 3.6);
 }
 
 TEST(Defaults, GridBoardCodesSizesAndStates) {
     struct Row {
-        const char* kind;
+        KindId kind;
         int code;
     };
-    for (const Row& r : {Row{"电源", 1}, Row{"交流电源", 47}, Row{"开关", 5}, Row{"双掷", 9},
-                         Row{"电灯", 21}, Row{"电铃", 23}, Row{"电阻", 25}, Row{"电阻箱", 27},
-                         Row{"变阻器", 29}, Row{"电动机", 45}, Row{"流计单", 45}, Row{"流表双", 45},
-                         Row{"压表双", 45}, Row{"二极管", 33}}) {
+    for (const Row& r : {Row{KindId::Supply, 1}, Row{KindId::AcSupply, 47}, Row{KindId::Switch, 5}, Row{KindId::ChangeOver, 9},
+                         Row{KindId::Lamp, 21}, Row{KindId::Bell, 23}, Row{KindId::Resistor, 25}, Row{KindId::ResistanceBox, 27},
+                         Row{KindId::Rheostat, 29}, Row{KindId::Motor, 45}, Row{KindId::Galvanometer, 45}, Row{KindId::DualAmmeter, 45},
+                         Row{KindId::DualVoltmeter, 45}, Row{KindId::Diode, 33}}) {
         const Component c = make(r.kind, LabType::Schematic, 1, 4, 5);
         EXPECT_EQ(c.orientation, r.code) << r.kind;
         EXPECT_EQ(c.state_a, 0) << r.kind;
@@ -204,15 +203,15 @@ TEST(Defaults, GridBoardCodesSizesAndStates) {
     }
 
     struct HRow {
-        const char* kind;
+        KindId kind;
         int w, h, code, code_old_naming, state;
     };
-    for (const HRow& r : {HRow{"进户二线", 90, 90, 38, 1, 0}, HRow{"进户三线", 90, 120, 39, 2, 0},
-                          HRow{"电能表", 150, 180, 3, 3, 0}, HRow{"接地", 60, 60, 4, 4, 0},
-                          HRow{"开关", 60, 60, 5, 5, 0}, HRow{"双掷", 60, 60, 9, 9, 0},
-                          HRow{"电灯", 60, 60, 21, 21, 0}, HRow{"空气开关", 90, 90, 25, 25, 1},
-                          HRow{"漏保开关", 90, 90, 29, 29, 1}, HRow{"二孔插座", 60, 60, 33, 33, 0},
-                          HRow{"三孔插座", 60, 60, 34, 34, 0}}) {
+    for (const HRow& r : {HRow{KindId::TwoWireEntry, 90, 90, 38, 1, 0}, HRow{KindId::ThreeWireEntry, 90, 120, 39, 2, 0},
+                          HRow{KindId::EnergyMeter, 150, 180, 3, 3, 0}, HRow{KindId::Earth, 60, 60, 4, 4, 0},
+                          HRow{KindId::Switch, 60, 60, 5, 5, 0}, HRow{KindId::ChangeOver, 60, 60, 9, 9, 0},
+                          HRow{KindId::Lamp, 60, 60, 21, 21, 0}, HRow{KindId::Breaker, 90, 90, 25, 25, 1},
+                          HRow{KindId::ResidualCurrentSwitch, 90, 90, 29, 29, 1}, HRow{KindId::TwoPinSocket, 60, 60, 33, 33, 0},
+                          HRow{KindId::ThreePinSocket, 60, 60, 34, 34, 0}}) {
         DisplaySettings phase;
         phase.phase_naming = 1;
         DisplaySettings old;
@@ -224,7 +223,7 @@ TEST(Defaults, GridBoardCodesSizesAndStates) {
         EXPECT_EQ(c.state_a, r.state) << r.kind;
         EXPECT_EQ(make(r.kind, LabType::Household, 1, 2, 3, {}, old).orientation, r.code_old_naming);
     }
-    EXPECT_DOUBLE_EQ(make("电灯", LabType::Household).resistance, 10.0);
+    EXPECT_DOUBLE_EQ(make(KindId::Lamp, LabType::Household).resistance, 10.0);
 }
 
 TEST(Defaults, LabelTakesTheLowestFreeNumberOfItsPrefix) {
@@ -238,10 +237,10 @@ TEST(Defaults, LabelTakesTheLowestFreeNumberOfItsPrefix) {
                                labelled("RR2"), labelled("R2a"), labelled("L2")};
     EXPECT_EQ(next_free_label_number("R", lab), 2);
     // Kinds that share a prefix share the numbering.
-    EXPECT_EQ(make("变阻器", LabType::Apparatus, 1, 0, 0, lab).label, "R2");
+    EXPECT_EQ(make(KindId::Rheostat, LabType::Apparatus, 1, 0, 0, lab).label, "R2");
     lab.push_back(labelled("R2"));
-    EXPECT_EQ(make("电阻箱", LabType::Apparatus, 1, 0, 0, lab).label, "R4");
-    EXPECT_EQ(make("电灯", LabType::Apparatus, 1, 0, 0, lab).label, "L1");
+    EXPECT_EQ(make(KindId::ResistanceBox, LabType::Apparatus, 1, 0, 0, lab).label, "R4");
+    EXPECT_EQ(make(KindId::Lamp, LabType::Apparatus, 1, 0, 0, lab).label, "L1");
     // A label with leading zeros counts as its number; an empty array starts at 1.
     EXPECT_EQ(next_free_label_number("A", {labelled("A01")}), 2);
     EXPECT_EQ(next_free_label_number("A", {}), 1);
@@ -262,7 +261,7 @@ TEST(Defaults, LabelSingleByteFlagFollowsTheLabel) {
 }
 
 TEST(Defaults, SupplyTypesAndMeterConversion) {
-    Component s = make("电源", LabType::Apparatus);
+    Component s = make(KindId::Supply, LabType::Apparatus);
     s.params_hidden = 1;
     s.state_b = 1;
     EXPECT_TRUE(apply_supply_type(s, 0));
@@ -278,11 +277,11 @@ TEST(Defaults, SupplyTypesAndMeterConversion) {
     EXPECT_FALSE(apply_supply_type(s, 8));
     EXPECT_EQ(s.state_a, 7);
 
-    Component m = make("流表双", LabType::Apparatus, 3);
+    Component m = make(KindId::DualAmmeter, LabType::Apparatus, 3);
     m.state_a = 2;
     m.state_b = 6;
     ASSERT_TRUE(convert_meter_range_form(m, 0, nullptr));
-    EXPECT_EQ(m.kind, "流表单");
+    EXPECT_EQ(m.kind, KindId::SingleAmmeter);
     EXPECT_EQ(m.name, "理想电流表3");
     EXPECT_DOUBLE_EQ(m.rated_current, 1.0);
     EXPECT_DOUBLE_EQ(m.resistance, 0.0);
@@ -291,12 +290,12 @@ TEST(Defaults, SupplyTypesAndMeterConversion) {
     EXPECT_DOUBLE_EQ(m.value_a, 230.8);
     FixedRandom r;
     ASSERT_TRUE(convert_meter_range_form(m, 1, r.source()));  // picks -3.6
-    EXPECT_EQ(m.kind, "流表双");
+    EXPECT_EQ(m.kind, KindId::DualAmmeter);
     EXPECT_EQ(m.name, "理想电流表3");  // still exactly one "理想"
     EXPECT_DOUBLE_EQ(m.rated_current, 3.0);
     EXPECT_DOUBLE_EQ(m.value_a, 230.8 - 3.6);
 
-    Component v = make("压表双", LabType::Apparatus);
+    Component v = make(KindId::DualVoltmeter, LabType::Apparatus);
     v.name = "电压理想表1";
     ASSERT_TRUE(convert_meter_range_form(v, 0, nullptr));
     EXPECT_EQ(v.name, "理想电压表1");
@@ -304,7 +303,7 @@ TEST(Defaults, SupplyTypesAndMeterConversion) {
     ASSERT_TRUE(convert_meter_range_form(v, 0, nullptr));
     EXPECT_DOUBLE_EQ(v.rated_voltage, 15.0);
 
-    Component g = make("流计单", LabType::Apparatus);
+    Component g = make(KindId::Galvanometer, LabType::Apparatus);
     EXPECT_FALSE(convert_meter_range_form(g, 0, nullptr));
     EXPECT_EQ(g.name, "电流计1");
 }
@@ -342,7 +341,7 @@ TEST(TestStand, ClipClamps) {
     EXPECT_EQ(clamp_test_stand_clip2(120, 106), 135);
     EXPECT_EQ(clamp_test_stand_clip2(300, 106), 300);
 
-    Component stand = make("电阻测试", LabType::Apparatus);
+    Component stand = make(KindId::TestStand, LabType::Apparatus);
     stand.state_a = 13;
     stand.state_b = 525;
     stand.value_a = 5;

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/kind_slots.h"
+#include "core/kinds.h"
 
 namespace vt {
 namespace {
@@ -16,49 +16,49 @@ TEST(Kinds, EveryWorkbenchHasItsKindsWithSlotsFromTheSharedTable) {
     EXPECT_EQ(kinds_of(LabType::Household).size(), 11u);
     EXPECT_TRUE(kinds_of(LabType::Diagram).empty());
     for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household}) {
-        std::set<std::string> seen;
+        std::set<KindId> seen;
         for (const auto& k : kinds_of(lab)) {
-            EXPECT_TRUE(seen.insert(std::string(k.kind)).second) << k.kind;
+            EXPECT_TRUE(seen.insert(k.kind).second) << k.kind;
             EXPECT_GT(k.slot, 0) << k.kind;
-            EXPECT_EQ(k.slot, kind_slot(lab, std::string(k.kind))) << k.kind;
+            EXPECT_EQ(k.slot, kind_slot(lab, k.kind)) << k.kind;
             EXPECT_FALSE(k.name_word.empty()) << k.kind;
             EXPECT_FALSE(k.label_prefix.empty()) << k.kind;
             EXPECT_EQ(find_kind(lab, k.kind), &k);
         }
     }
-    EXPECT_EQ(find_kind(LabType::Apparatus, "交流电源"), nullptr);
-    EXPECT_EQ(find_kind(LabType::Schematic, "多用表"), nullptr);
-    EXPECT_EQ(find_kind(LabType::Household, "电源"), nullptr);
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::AcSupply), nullptr);
+    EXPECT_EQ(find_kind(LabType::Schematic, KindId::Multimeter), nullptr);
+    EXPECT_EQ(find_kind(LabType::Household, KindId::Supply), nullptr);
     // The converted meters share the dual meters' slots.
-    EXPECT_EQ(find_kind(LabType::Apparatus, "流表单")->slot, 7);
-    EXPECT_EQ(find_kind(LabType::Apparatus, "压表单")->slot, 8);
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::SingleAmmeter)->slot, 7);
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::SingleVoltmeter)->slot, 8);
 }
 
 TEST(Kinds, SingleInstanceKindsCarryTheirNotices) {
-    std::set<std::string> single;
+    std::set<KindId> single;
     for (const auto& k : kinds_of(LabType::Apparatus))
-        if (k.single_instance) single.insert(std::string(k.kind));
-    EXPECT_EQ(single, (std::set<std::string>{"电源", "多用表", "二极管", "温变电灯"}));
-    EXPECT_EQ(find_kind(LabType::Apparatus, "电源")->refusal,
+        if (k.single_instance) single.insert(k.kind);
+    EXPECT_EQ(single, (std::set<KindId>{KindId::Supply, KindId::Multimeter, KindId::Diode, KindId::VariableLamp}));
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::Supply)->refusal,
               "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
-    EXPECT_EQ(find_kind(LabType::Apparatus, "温变电灯")->refusal, "程序目前只支持一个变阻电灯的实验。");
-    EXPECT_EQ(find_kind(LabType::Apparatus, "多用表")->refusal, "程序目前只支持一个多用表的实验。");
-    EXPECT_EQ(find_kind(LabType::Apparatus, "二极管")->refusal, "程序目前只支持一个二极管的实验。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::VariableLamp)->refusal, "程序目前只支持一个变阻电灯的实验。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::Multimeter)->refusal, "程序目前只支持一个多用表的实验。");
+    EXPECT_EQ(find_kind(LabType::Apparatus, KindId::Diode)->refusal, "程序目前只支持一个二极管的实验。");
     // The schematic board allows several sources.
     for (const auto& k : kinds_of(LabType::Schematic)) EXPECT_FALSE(k.single_instance) << k.kind;
-    EXPECT_EQ(find_kind(LabType::Household, "进户三线")->refusal, "家电电路图目前只支持一个电源。");
+    EXPECT_EQ(find_kind(LabType::Household, KindId::ThreeWireEntry)->refusal, "家电电路图目前只支持一个电源。");
 }
 
 TEST(Kinds, PlacingOffsetsAndBodyBoxes) {
     struct Row {
-        const char* kind;
+        KindId kind;
         int dx, dy, w, top, h;
     };
     const Row rows[] = {
-        {"开关", 77, 40, 153, 0, 80},       {"电灯", 77, 57, 153, 30, 113},
-        {"变阻器", 104, 37, 210, 0, 74},   {"多用表", 70, 126, 140, 0, 251},
-        {"电阻测试", 289, 24, 578, 0, 48}, {"电热烧瓶", 60, 315, 120, 0, 416},
-        {"流表单", 74, 90, 149, 0, 180},
+        {KindId::Switch, 77, 40, 153, 0, 80},       {KindId::Lamp, 77, 57, 153, 30, 113},
+        {KindId::Rheostat, 104, 37, 210, 0, 74},   {KindId::Multimeter, 70, 126, 140, 0, 251},
+        {KindId::TestStand, 289, 24, 578, 0, 48}, {KindId::Flask, 60, 315, 120, 0, 416},
+        {KindId::SingleAmmeter, 74, 90, 149, 0, 180},
     };
     for (const auto& r : rows) {
         const KindInfo* k = find_kind(LabType::Apparatus, r.kind);
@@ -74,7 +74,7 @@ TEST(Kinds, PlacingOffsetsAndBodyBoxes) {
     }
     // The supply's box follows its type.
     Component s;
-    s.kind = "电源";
+    s.kind = KindId::Supply;
     const int widths[] = {75, 72, 144, 216, 288, 150, 171, 200};
     const int tops[] = {0, 0, 0, 0, 0, 30, 20, 0};
     for (int t = 0; t <= 7; ++t) {
@@ -87,45 +87,50 @@ TEST(Kinds, PlacingOffsetsAndBodyBoxes) {
 }
 
 TEST(Kinds, FirstOrientationCodes) {
-    EXPECT_EQ(first_orientation_code(LabType::Schematic, "电源", 1), 1);
-    EXPECT_EQ(first_orientation_code(LabType::Schematic, "交流电源", 1), 47);
-    EXPECT_EQ(first_orientation_code(LabType::Schematic, "流计单", 1), 45);
-    EXPECT_EQ(first_orientation_code(LabType::Schematic, "二极管", 1), 33);
-    EXPECT_EQ(first_orientation_code(LabType::Household, "进户二线", 1), 38);
-    EXPECT_EQ(first_orientation_code(LabType::Household, "进户二线", 0), 1);
-    EXPECT_EQ(first_orientation_code(LabType::Household, "进户三线", 1), 39);
-    EXPECT_EQ(first_orientation_code(LabType::Household, "进户三线", 0), 2);
-    EXPECT_EQ(first_orientation_code(LabType::Household, "三孔插座", 0), 34);
-    EXPECT_EQ(first_orientation_code(LabType::Apparatus, "电源", 1), 0);
-    EXPECT_EQ(first_orientation_code(LabType::Schematic, "接线柱", 1), 0);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, KindId::Supply, 1), 1);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, KindId::AcSupply, 1), 47);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, KindId::Galvanometer, 1), 45);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, KindId::Diode, 1), 33);
+    EXPECT_EQ(first_orientation_code(LabType::Household, KindId::TwoWireEntry, 1), 38);
+    EXPECT_EQ(first_orientation_code(LabType::Household, KindId::TwoWireEntry, 0), 1);
+    EXPECT_EQ(first_orientation_code(LabType::Household, KindId::ThreeWireEntry, 1), 39);
+    EXPECT_EQ(first_orientation_code(LabType::Household, KindId::ThreeWireEntry, 0), 2);
+    EXPECT_EQ(first_orientation_code(LabType::Household, KindId::ThreePinSocket, 0), 34);
+    EXPECT_EQ(first_orientation_code(LabType::Apparatus, KindId::Supply, 1), 0);
+    EXPECT_EQ(first_orientation_code(LabType::Schematic, KindId::Post, 1), 0);
 }
 
 TEST(Kinds, ComponentBoxesInTheirOrder) {
     const auto app = component_box(LabType::Apparatus);
     ASSERT_EQ(app.size(), 21u);
-    const char* order[] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱",
-                           "变阻器", "电动机", "流计单", "流表双", "压表双", "多用表", "二极管",
-                           "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头", "画笔"};
+    using P = Tool;
+    const Tool order[] = {P::place(KindId::Supply), P::place(KindId::Switch), P::place(KindId::ChangeOver),
+                          P::place(KindId::Lamp), P::place(KindId::Bell), P::place(KindId::Resistor),
+                          P::place(KindId::ResistanceBox), P::place(KindId::Rheostat), P::place(KindId::Motor),
+                          P::place(KindId::Galvanometer), P::place(KindId::DualAmmeter), P::place(KindId::DualVoltmeter),
+                          P::place(KindId::Multimeter), P::place(KindId::Diode), P::place(KindId::Post),
+                          P::place(KindId::VariableLamp), P::place(KindId::TestStand), P::place(KindId::Flask),
+                          TOOL_ANNOTATION, TOOL_ARROW, TOOL_PEN};
     for (std::size_t i = 0; i < app.size(); ++i) EXPECT_EQ(app[i].tool, order[i]) << i;
 
     const auto sch = component_box(LabType::Schematic);
     ASSERT_EQ(sch.size(), 17u);
-    EXPECT_EQ(sch[1].tool, "交流电源");
+    EXPECT_EQ(sch[1].tool, Tool::place(KindId::AcSupply));
     EXPECT_EQ(sch[1].caption, "交流");
-    EXPECT_EQ(sch[3].tool, "双掷");
+    EXPECT_EQ(sch[3].tool, Tool::place(KindId::ChangeOver));
     EXPECT_EQ(sch[3].caption, "开关");
     EXPECT_EQ(sch[10].caption, "电流计");
 
     const auto hh = component_box(LabType::Household);
     ASSERT_EQ(hh.size(), 14u);
-    EXPECT_EQ(hh[0].tool, "进户二线");
-    EXPECT_EQ(hh[10].tool, "接地");
+    EXPECT_EQ(hh[0].tool, Tool::place(KindId::TwoWireEntry));
+    EXPECT_EQ(hh[10].tool, Tool::place(KindId::Earth));
 
     // Every placing entry is a kind of its workbench.
     for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household})
         for (const auto& e : component_box(lab)) {
-            if (e.tool == "注释" || e.tool == "箭头" || e.tool == "画笔") continue;
-            EXPECT_NE(find_kind(lab, e.tool), nullptr) << e.tool;
+            if (!e.tool.is(ToolId::Place)) continue;
+            EXPECT_NE(find_kind(lab, e.tool.kind), nullptr) << e.tool;
             EXPECT_FALSE(e.caption.empty()) << e.tool;
         }
 }

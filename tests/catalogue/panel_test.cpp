@@ -8,7 +8,7 @@
 namespace vt {
 namespace {
 
-Component make(std::string_view kind, int n = 1) {
+Component make(KindId kind, int n = 1) {
     return init_component_defaults(kind, {}, LabType::Apparatus, n, 10, 10, {},
                                    [](int lo, int) { return lo; });
 }
@@ -55,7 +55,7 @@ TEST(Panel, EveryKindHasHelpAndAnEditableName) {
 }
 
 TEST(Panel, SupplyFieldsAndLocks) {
-    Component s = make("电源");
+    Component s = make(KindId::Supply);
     PanelContent p = panel_content(s, false);
     EXPECT_EQ(p.category.text, "2节干电池");
     EXPECT_TRUE(p.category.enabled);
@@ -91,7 +91,7 @@ TEST(Panel, SupplyFieldsAndLocks) {
 }
 
 TEST(Panel, DiodeLampSwitchAndResistorStates) {
-    Component d = make("二极管");
+    Component d = make(KindId::Diode);
     PanelContent p = panel_content(d, true);
     EXPECT_EQ(p.category.caption, "颜色：");
     EXPECT_TRUE(p.category.enabled);   // colour may change while wired
@@ -102,7 +102,7 @@ TEST(Panel, DiodeLampSwitchAndResistorStates) {
     EXPECT_TRUE(apply_panel_field(PanelField::Contact, "正极在右", d, false).ok);
     EXPECT_EQ(d.state_b, 1);
 
-    Component lamp = make("电灯");
+    Component lamp = make(KindId::Lamp);
     lamp.state_a = 4;  // lit
     EXPECT_EQ(panel_content(lamp, true).contact.text, "正常");
     EditResult e = apply_panel_field(PanelField::Contact, "正常", lamp, true);
@@ -117,12 +117,12 @@ TEST(Panel, DiodeLampSwitchAndResistorStates) {
     lamp.params_hidden = 1;
     EXPECT_EQ(panel_content(lamp, true).contact.text, "");
 
-    Component r = make("电阻");
+    Component r = make(KindId::Resistor);
     EXPECT_TRUE(apply_panel_field(PanelField::Contact, "断路", r, true).ok);
     EXPECT_EQ(r.state_a, 1);
     EXPECT_FALSE(panel_content(r, false).category.enabled);
 
-    Component sw = make("双掷");
+    Component sw = make(KindId::ChangeOver);
     EXPECT_TRUE(apply_panel_field(PanelField::Contact, "右侧闭合", sw, true).ok);
     EXPECT_EQ(sw.state_a, 3);
     EXPECT_EQ(panel_content(sw, true).contact.text, "右侧闭合");
@@ -130,7 +130,7 @@ TEST(Panel, DiodeLampSwitchAndResistorStates) {
 }
 
 TEST(Panel, MetersShowRangeAndFullScaleReadOnly) {
-    Component a = make("流表双");
+    Component a = make(KindId::DualAmmeter);
     PanelContent p = panel_content(a, false);
     EXPECT_EQ(p.contact.caption, "量程：");
     EXPECT_EQ(p.contact.text, "未接量程（按0～3A显示）");
@@ -145,7 +145,7 @@ TEST(Panel, MetersShowRangeAndFullScaleReadOnly) {
     EXPECT_EQ(p.resistance.text, "0.1");
     EXPECT_FALSE(apply_panel_field(PanelField::Resistance, "1", a, false).ok);
 
-    Component v = make("压表双");
+    Component v = make(KindId::DualVoltmeter);
     EXPECT_EQ(meter_range_description(v), "未接量程（按0～15V显示）");
     v.state_a = 1;
     EXPECT_EQ(meter_range_description(v), "0～3V");
@@ -153,23 +153,23 @@ TEST(Panel, MetersShowRangeAndFullScaleReadOnly) {
     EXPECT_EQ(meter_range_description(v), "0～15V");
     a.state_a = 2;
     EXPECT_EQ(meter_range_description(a), "0～3A");
-    EXPECT_EQ(meter_range_description(make("电阻")), "");
+    EXPECT_EQ(meter_range_description(make(KindId::Resistor)), "");
     EXPECT_EQ(panel_content(v, true).resistance.text, "15000");
     convert_meter_range_form(v, 0, nullptr);
     p = panel_content(v, false);
     EXPECT_EQ(p.contact.text, "0～10V");
     EXPECT_EQ(p.resistance.text, "∞");  // ideal voltmeter
     EXPECT_EQ(p.rated_voltage.caption, "满偏电压(V)：");
-    EXPECT_EQ(meter_range_description(make("流计单")), "-3mA～3mA");
+    EXPECT_EQ(meter_range_description(make(KindId::Galvanometer)), "-3mA～3mA");
 
-    Component m = make("多用表");
+    Component m = make(KindId::Multimeter);
     EXPECT_EQ(panel_content(m, false).contact.text, "OFF");
     m.state_a = 20;
     EXPECT_EQ(panel_content(m, false).contact.text, "直流1000mA");
 }
 
 TEST(Panel, TestStandAndResistanceBox) {
-    Component s = make("电阻测试");
+    Component s = make(KindId::TestStand);
     PanelContent p = panel_content(s, true);
     EXPECT_EQ(p.category.text, "镍铬合金丝");
     EXPECT_EQ(p.rated_voltage.caption, "长度(cm)：");
@@ -181,7 +181,7 @@ TEST(Panel, TestStandAndResistanceBox) {
     EXPECT_LT(e.clip2_shift, 0);
     EXPECT_EQ(s.state_b, 428 + e.clip2_shift);
 
-    Component box = make("电阻箱");
+    Component box = make(KindId::ResistanceBox);
     p = panel_content(box, false);
     EXPECT_TRUE(p.resistance_opens_box);
     EXPECT_EQ(p.resistance.text, "10");
@@ -198,11 +198,11 @@ TEST(Panel, WiredTestIsExactOnNames) {
 }
 
 TEST(Panel, UnwiredDualMetersReturnToTheirHighRange) {
-    std::vector<Component> lab{make("流表双", 1), make("压表双", 1), make("流表双", 2), make("电阻", 1)};
+    std::vector<Component> lab{make(KindId::DualAmmeter, 1), make(KindId::DualVoltmeter, 1), make(KindId::DualAmmeter, 2), make(KindId::Resistor, 1)};
     for (auto& c : lab) {
         c.state_a = 1;
-        c.rated_current = c.kind == "流表双" ? 0.6 : c.rated_current;
-        c.rated_voltage = c.kind == "压表双" ? 3 : c.rated_voltage;
+        c.rated_current = c.kind == KindId::DualAmmeter ? 0.6 : c.rated_current;
+        c.rated_voltage = c.kind == KindId::DualVoltmeter ? 3 : c.rated_voltage;
     }
     // Ammeter 2 keeps its low range terminal wired; the voltmeter is wired only
     // at its "∨" terminal; ammeter 1 has nothing.

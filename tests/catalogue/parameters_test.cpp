@@ -7,7 +7,7 @@
 namespace vt {
 namespace {
 
-Component make(std::string_view kind, LabType lab = LabType::Apparatus) {
+Component make(KindId kind, LabType lab = LabType::Apparatus) {
     return init_component_defaults(kind, {}, lab, 1, 10, 10, {}, [](int lo, int) { return lo; });
 }
 
@@ -39,21 +39,21 @@ TEST(UserInput, Labels) {
 
 TEST(ParameterDialog, ResistanceLimitsPerKind) {
     struct Row {
-        const char* kind;
+        KindId kind;
         const char* text;
         bool ok;
         double value;
     };
     const Row rows[] = {
-        {"电阻", "0", true, 0},           {"电阻", "1000000", true, 1e6},
-        {"电阻", "1000000.1", false, 10}, {"电阻", "-1", false, 10},
-        {"电阻", "abc", false, 10},       {"变阻器", "0", false, 20},
-        {"变阻器", "50", true, 50},       {"电灯", "12", true, 12},
-        {"电动机", "0", false, 4},        {"电铃", "8", true, 8},
-        {"电热烧瓶", "10", true, 10},     {"电热烧瓶", "0", false, 5},
-        {"电阻箱", "9999.9", true, 9999.9}, {"电阻箱", "10000", false, 10},
-        {"电阻箱", "12.34", false, 10},   {"电阻箱", "0", true, 0},
-        {"温变电灯", "8.3", true, 8.3},   {"温变电灯", "8.4", false, 2},  // above 2.5 V / 0.3 A
+        {KindId::Resistor, "0", true, 0},           {KindId::Resistor, "1000000", true, 1e6},
+        {KindId::Resistor, "1000000.1", false, 10}, {KindId::Resistor, "-1", false, 10},
+        {KindId::Resistor, "abc", false, 10},       {KindId::Rheostat, "0", false, 20},
+        {KindId::Rheostat, "50", true, 50},       {KindId::Lamp, "12", true, 12},
+        {KindId::Motor, "0", false, 4},        {KindId::Bell, "8", true, 8},
+        {KindId::Flask, "10", true, 10},     {KindId::Flask, "0", false, 5},
+        {KindId::ResistanceBox, "9999.9", true, 9999.9}, {KindId::ResistanceBox, "10000", false, 10},
+        {KindId::ResistanceBox, "12.34", false, 10},   {KindId::ResistanceBox, "0", true, 0},
+        {KindId::VariableLamp, "8.3", true, 8.3},   {KindId::VariableLamp, "8.4", false, 2},  // above 2.5 V / 0.3 A
     };
     for (const auto& r : rows) {
         Component c = make(r.kind);
@@ -67,16 +67,16 @@ TEST(ParameterDialog, ResistanceLimitsPerKind) {
             EXPECT_FALSE(e.changed);
         }
     }
-    Component r = make("电阻");
+    Component r = make(KindId::Resistor);
     EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "x", r, LabType::Apparatus).message,
               "电阻值必须是0～1000000Ω之间的数值。");
-    Component box = make("电阻箱");
+    Component box = make(KindId::ResistanceBox);
     EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "0.05", box, LabType::Apparatus).message,
               "电阻箱的阻值必须是0～9999.9Ω之间的数值，最多一位小数。");
 }
 
 TEST(ParameterDialog, ChangedAndElectricalFlags) {
-    Component c = make("电阻");
+    Component c = make(KindId::Resistor);
     EditResult e = validate_and_apply(CMD_RESISTANCE, "10", c, LabType::Apparatus);
     EXPECT_TRUE(e.ok);
     EXPECT_FALSE(e.changed);  // same value: no undo snapshot
@@ -93,7 +93,7 @@ TEST(ParameterDialog, ChangedAndElectricalFlags) {
 
 TEST(ParameterDialog, NamesOnEveryWorkbench) {
     for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household}) {
-        Component c = make("开关", lab);
+        Component c = make(KindId::Switch, lab);
         ASSERT_TRUE(parameter_command_applies(CMD_NAME, c, lab));
         const EditResult e = validate_and_apply(CMD_NAME, "总开关", c, lab);
         EXPECT_TRUE(e.ok);
@@ -101,13 +101,13 @@ TEST(ParameterDialog, NamesOnEveryWorkbench) {
         EXPECT_EQ(c.label_single_byte, 0);
     }
     // The grid boards have no electrical values to edit.
-    Component s = make("电阻", LabType::Schematic);
+    Component s = make(KindId::Resistor, LabType::Schematic);
     EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, s, LabType::Schematic));
     EXPECT_FALSE(validate_and_apply(CMD_RESISTANCE, "5", s, LabType::Schematic).ok);
 }
 
 TEST(ParameterDialog, SupplyValuesOnlyForTheHighEnergyBattery) {
-    Component s = make("电源");  // two dry cells
+    Component s = make(KindId::Supply);  // two dry cells
     EditResult e = validate_and_apply(CMD_VOLTAGE, "5", s, LabType::Apparatus);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "干电池和蓄电池的电压和内阻由电池节数决定，只有高能电池可以修改。");
@@ -124,7 +124,7 @@ TEST(ParameterDialog, SupplyValuesOnlyForTheHighEnergyBattery) {
 }
 
 TEST(ParameterDialog, LampRatings) {
-    Component lamp = make("电灯");
+    Component lamp = make(KindId::Lamp);
     ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "3.8", lamp, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(lamp.rated_voltage, 3.8);
     EXPECT_DOUBLE_EQ(lamp.resistance, 12.7);  // 3.8 / 0.3 to three figures
@@ -136,7 +136,7 @@ TEST(ParameterDialog, LampRatings) {
 
     // The variable lamp keeps R0 and refuses ratings that would put the hot
     // resistance below it.
-    Component v = make("温变电灯");
+    Component v = make(KindId::VariableLamp);
     ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "6", v, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(v.resistance, 2.0);
     const EditResult e = validate_and_apply(CMD_RATED_CURRENT, "5", v, LabType::Apparatus);  // 1.2 Ω < 2 Ω
@@ -144,7 +144,7 @@ TEST(ParameterDialog, LampRatings) {
     EXPECT_EQ(e.message, "额定电压与额定电流之比不能小于冷态电阻（2Ω）。");
     EXPECT_DOUBLE_EQ(v.rated_current, 0.3);
 
-    Component rheostat = make("变阻器");
+    Component rheostat = make(KindId::Rheostat);
     ASSERT_TRUE(validate_and_apply(CMD_RATED_CURRENT, "1.5", rheostat, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(rheostat.rated_current, 1.5);
     EXPECT_DOUBLE_EQ(rheostat.resistance, 20);
@@ -152,7 +152,7 @@ TEST(ParameterDialog, LampRatings) {
 }
 
 TEST(ParameterDialog, RheostatSlider) {
-    Component r = make("变阻器");
+    Component r = make(KindId::Rheostat);
     EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "0", r, LabType::Apparatus).ok);
     EXPECT_EQ(r.state_a, 0);
     EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "100", r, LabType::Apparatus).ok);
@@ -162,7 +162,7 @@ TEST(ParameterDialog, RheostatSlider) {
 }
 
 TEST(ParameterDialog, TestStandLengthMovesTheClips) {
-    Component s = make("电阻测试");
+    Component s = make(KindId::TestStand);
     EditResult e = validate_and_apply(CMD_WIRE_LENGTH, "25", s, LabType::Apparatus);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(s.state_a, 106);
@@ -202,7 +202,7 @@ TEST(ParameterDialog, TestStandLengthMovesTheClips) {
 }
 
 TEST(ParameterDialog, CommandsThatDoNotApply) {
-    Component meter = make("流表双");
+    Component meter = make(KindId::DualAmmeter);
     EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, meter, LabType::Apparatus));
     EditResult e = validate_and_apply(CMD_RESISTANCE, "1", meter, LabType::Apparatus);
     EXPECT_FALSE(e.ok);
@@ -212,13 +212,13 @@ TEST(ParameterDialog, CommandsThatDoNotApply) {
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "未知的修改命令。");
     for (auto cmd : parameter_dialog_commands()) {
-        Component post = make("接线柱");
+        Component post = make(KindId::Post);
         EXPECT_EQ(parameter_command_applies(cmd, post, LabType::Apparatus), cmd == CMD_NAME) << cmd;
     }
 }
 
 TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
-    Component flask = make("电热烧瓶");
+    Component flask = make(KindId::Flask);
     EXPECT_EQ(parameter_dialog_prompt(CMD_RESISTANCE, flask, LabType::Apparatus),
               "请选择或输入R1中电热丝的电阻（Ω）：");
     EXPECT_EQ(parameter_dialog_current_text(CMD_RESISTANCE, flask, LabType::Apparatus), "5");
@@ -229,7 +229,7 @@ TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
         Component copy = flask;
         EXPECT_TRUE(validate_and_apply(CMD_RESISTANCE, v, copy, LabType::Apparatus).ok) << v;
     }
-    Component stand = make("电阻测试");
+    Component stand = make(KindId::TestStand);
     for (const auto& v : parameter_dialog_choices(CMD_WIRE_METAL, stand, LabType::Apparatus)) {
         Component copy = stand;
         EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, v, copy, LabType::Apparatus).ok) << v;

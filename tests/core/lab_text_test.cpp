@@ -88,7 +88,7 @@ TEST(LabTextTest, FormatIsReadable) {
     Component c;
     c.name = "电源1";
     c.label = "E";
-    c.kind = "电源";
+    c.kind = KindId::Supply;
     c.value_a = 1.5;
     c.resistance = 0.1;
     board.components.push_back(c);
@@ -107,7 +107,7 @@ TEST(LabTextTest, FormatIsReadable) {
 TEST(LabTextTest, RealsUseThirteenSignificantDigits) {
     ApparatusLab lab;
     Component c;
-    c.kind = "电阻";
+    c.kind = KindId::Resistor;
     c.resistance = 1.0 / 3.0;
     c.value_a = 91929394959.0;
     c.rated_power = 1e-20;
@@ -119,19 +119,18 @@ TEST(LabTextTest, RealsUseThirteenSignificantDigits) {
 
 TEST(LabTextTest, ReadingRaisesCountersAndFlags) {
     ApparatusLab lab;
-    auto add = [&](const char* kind, const char* name) {
+    auto add = [&](KindId kind, const char* name) {
         Component c;
         c.kind = kind;
         c.name = name;
         c.label = "灯";
         lab.components.push_back(c);
     };
-    add("电灯", "电灯12");
-    add("电灯", "电灯3");
-    add("流表单", "流表单5");  // shares slot 7 with the dual-range ammeter
-    add("多用表", "多用表1");
-    add("温变电灯", "温变电灯1");
-    add("未知", "未知9");
+    add(KindId::Lamp, "电灯12");
+    add(KindId::Lamp, "电灯3");
+    add(KindId::SingleAmmeter, "流表单5");  // shares slot 7 with the dual-range ammeter
+    add(KindId::Multimeter, "多用表1");
+    add(KindId::VariableLamp, "温变电灯1");
     ApparatusLab read;
     read.counters[3] = 20;  // never lowered
     ASSERT_TRUE(parse_lab_text(write_lab_text(lab), read));
@@ -139,12 +138,12 @@ TEST(LabTextTest, ReadingRaisesCountersAndFlags) {
     EXPECT_EQ(read.counters[7], 5);
     EXPECT_EQ(read.counters[11], 1);
     EXPECT_EQ(read.counters[16], 1);
-    EXPECT_EQ(read.multimeter_index, 4);
-    EXPECT_EQ(read.variable_lamp_present, 1);
+    EXPECT_EQ(multimeter_index(read), 4);
+    EXPECT_TRUE(variable_lamp_present(read));
     EXPECT_EQ(read.components[0].label_single_byte, 0);
 
     SchematicBoard board;
-    for (auto [kind, name] : {std::pair{"电源", "电源2"}, {"交流电源", "交流电源7"}, {"电灯", "电灯4"}}) {
+    for (auto [kind, name] : {std::pair{KindId::Supply, "电源2"}, {KindId::AcSupply, "交流电源7"}, {KindId::Lamp, "电灯4"}}) {
         Component c;
         c.kind = kind;
         c.name = name;
@@ -157,14 +156,14 @@ TEST(LabTextTest, ReadingRaisesCountersAndFlags) {
     }
     SchematicBoard read_board;
     ASSERT_TRUE(parse_lab_text(write_lab_text(board), read_board));
-    EXPECT_EQ(read_board.supply_count, 2);
+    EXPECT_EQ(schematic_supply_count(read_board), 2);
     EXPECT_EQ(read_board.next_wire_id, 17);
     EXPECT_EQ(read_board.counters[1], 2);
     EXPECT_EQ(read_board.counters[15], 7);
     EXPECT_EQ(read_board.counters[3], 4);
 
     HouseholdLab house;
-    for (auto [kind, name] : {std::pair{"进户三线", "进户三线4"}, {"电能表", "电能表2"}}) {
+    for (auto [kind, name] : {std::pair{KindId::ThreeWireEntry, "进户三线4"}, {KindId::EnergyMeter, "电能表2"}}) {
         Component c;
         c.kind = kind;
         c.name = name;
@@ -197,8 +196,8 @@ TEST(LabTextTest, EveryTruncationIsRefusedAndChangesNothing) {
         SchematicBoard read;
         ASSERT_FALSE(parse_lab_text(std::string_view(text).substr(0, n), read)) << n;
         EXPECT_TRUE(read.components.empty() && read.wires.empty() && read.junctions.empty());
-        EXPECT_EQ(read.counters, SchematicCounters{});
-        EXPECT_EQ(read.supply_count, 0);
+        EXPECT_EQ(read.counters, KindCounters(15));
+        EXPECT_EQ(schematic_supply_count(read), 0);
         EXPECT_EQ(read.next_wire_id, 0);
     }
     SchematicBoard read;
@@ -216,7 +215,7 @@ TEST(LabTextTest, EveryTruncationIsRefusedAndChangesNothing) {
 TEST(LabTextTest, MalformedTextsAreRefused) {
     ApparatusLab lab;
     Component c;
-    c.kind = "电源";
+    c.kind = KindId::Supply;
     c.name = "电源1";
     lab.components.push_back(c);
     const std::string good = write_lab_text(lab);
@@ -252,7 +251,7 @@ TEST(LabTextTest, MalformedTextsAreRefused) {
         ApparatusLab read;
         EXPECT_FALSE(parse_lab_text(s, read)) << s;
         EXPECT_TRUE(read.components.empty());
-        EXPECT_EQ(read.multimeter_index, 0);
+        EXPECT_EQ(multimeter_index(read), 0);
     }
     AppState state;
     EXPECT_FALSE(parse_lab_text(good, LabType::Diagram, state));

@@ -7,7 +7,7 @@
 namespace vt {
 namespace {
 
-Component make(const char* kind, const char* name) {
+Component make(KindId kind, const char* name) {
     Component c;
     c.kind = kind;
     c.name = name;
@@ -20,7 +20,7 @@ TEST(UndoTest, ApparatusSnapshotKeys) {
     DisplaySettings display;
     display.burnt_lamp_unchanged = 1;
     display.manual_zeroing = 1;
-    lab.components.push_back(make("流表双", "流表双1"));
+    lab.components.push_back(make(KindId::DualAmmeter, "流表双1"));
     lab.selected = 1;
     lab.dial_windows[0] = {1, "流表双1", 0};
     lab.dial_windows[1] = {0, "压表双2", 0};  // closed: its name is not kept
@@ -46,50 +46,48 @@ TEST(UndoTest, ApparatusSnapshotKeys) {
 TEST(UndoTest, ApparatusSequence) {
     ApparatusLab lab;
     DisplaySettings display;
-    lab.components.push_back(make("电源", "电源1"));
+    lab.components.push_back(make(KindId::Supply, "电源1"));
     lab.counters[1] = 1;
     lab.selected = 1;
     push_apparatus_undo_snapshot(lab, display);
-    lab.components.push_back(make("多用表", "多用表1"));
+    lab.components.push_back(make(KindId::Multimeter, "多用表1"));
     lab.counters[11] = 1;
-    lab.multimeter_index = 2;
     lab.selected = 2;
     push_apparatus_undo_snapshot(lab, display);
-    lab.components.push_back(make("温变电灯", "温变电灯1"));
-    lab.variable_lamp_present = 1;
+    lab.components.push_back(make(KindId::VariableLamp, "温变电灯1"));
     lab.selected = 3;
     push_apparatus_undo_snapshot(lab, display);
     ASSERT_EQ(lab.undo.size(), 3u);
 
-    auto r = undo_apparatus_step(lab);
+    auto r = undo_step(lab);
     ASSERT_TRUE(r);
     EXPECT_EQ(lab.undo.size(), 2u);  // the snapshot read stays on top
     EXPECT_EQ(r->get("操作文本"), lab.undo.back().get("操作文本"));
     ASSERT_EQ(lab.components.size(), 2u);
     EXPECT_EQ(lab.selected, 2);
-    EXPECT_EQ(lab.multimeter_index, 2);
-    EXPECT_EQ(lab.variable_lamp_present, 0);
+    EXPECT_EQ(multimeter_index(lab), 2);
+    EXPECT_EQ(variable_lamp_present(lab), 0);
     EXPECT_EQ(lab.counters[16], 0);
     EXPECT_EQ(lab.counters[11], 1);
 
-    r = undo_apparatus_step(lab);
+    r = undo_step(lab);
     ASSERT_TRUE(r);
     EXPECT_EQ(lab.undo.size(), 1u);
     ASSERT_EQ(lab.components.size(), 1u);
-    EXPECT_EQ(lab.multimeter_index, 0);
+    EXPECT_EQ(multimeter_index(lab), 0);
     EXPECT_EQ(lab.selected, 1);
 
     // Undoing the only snapshot leaves the lab and the stack empty.
-    r = undo_apparatus_step(lab);
+    r = undo_step(lab);
     EXPECT_FALSE(r);
     EXPECT_TRUE(lab.undo.empty());
     EXPECT_TRUE(lab.components.empty());
-    EXPECT_EQ(lab.counters, ApparatusCounters{});
+    EXPECT_EQ(lab.counters, KindCounters(18));
     EXPECT_EQ(lab.selected, 0);
 
     // With nothing to undo nothing changes.
-    lab.components.push_back(make("电源", "电源1"));
-    EXPECT_FALSE(undo_apparatus_step(lab));
+    lab.components.push_back(make(KindId::Supply, "电源1"));
+    EXPECT_FALSE(undo_step(lab));
     EXPECT_EQ(lab.components.size(), 1u);
 }
 
@@ -97,86 +95,81 @@ TEST(UndoTest, GridBoardsSequences) {
     testing::WorkbenchGenerator gen(21);
     SchematicBoard board = gen.schematic();
     board.selected = static_cast<int>(board.components.size());
-    push_schematic_undo_snapshot(board);
+    push_undo_snapshot(board);
     const std::string first = write_lab_text(board);
     const std::size_t first_count = board.components.size();
-    board.components.push_back(make("电源", "电源40"));
+    board.components.push_back(make(KindId::Supply, "电源40"));
     board.selected = 99;  // beyond the array when read back: becomes 0
-    push_schematic_undo_snapshot(board);
+    push_undo_snapshot(board);
     board.components.clear();
-    push_schematic_undo_snapshot(board);
+    push_undo_snapshot(board);
     EXPECT_EQ(board.undo.back().get("当前手绘元件号"), "99");
 
-    auto r = undo_schematic_step(board);
+    auto r = undo_step(board);
     ASSERT_TRUE(r);
     EXPECT_EQ(board.components.size(), first_count + 1);
     EXPECT_EQ(board.counters[1], 40);  // raised from "电源40"
     EXPECT_EQ(board.selected, 0);
-    r = undo_schematic_step(board);
+    r = undo_step(board);
     ASSERT_TRUE(r);
     EXPECT_EQ(write_lab_text(board), first);
     EXPECT_EQ(board.selected, static_cast<int>(board.components.size()));
-    EXPECT_FALSE(undo_schematic_step(board));
+    EXPECT_FALSE(undo_step(board));
     EXPECT_TRUE(board.undo.empty());
     EXPECT_TRUE(board.components.empty() && board.wires.empty() && board.junctions.empty());
     EXPECT_EQ(board.next_wire_id, 0);
-    EXPECT_EQ(board.supply_count, 0);
+    EXPECT_EQ(schematic_supply_count(board), 0);
 
     HouseholdLab house;
-    house.components.push_back(make("电能表", "电能表1"));
+    house.components.push_back(make(KindId::EnergyMeter, "电能表1"));
     house.components.back().value_a = 2.5;
     house.selected = 1;
-    push_household_undo_snapshot(house);
+    push_undo_snapshot(house);
     EXPECT_EQ(house.undo.back().get("当前家电元件号"), "1");
-    house.components.push_back(make("电灯", "电灯1"));
-    push_household_undo_snapshot(house);
-    ASSERT_TRUE(undo_household_step(house));
+    house.components.push_back(make(KindId::Lamp, "电灯1"));
+    push_undo_snapshot(house);
+    ASSERT_TRUE(undo_step(house));
     ASSERT_EQ(house.components.size(), 1u);
     EXPECT_EQ(house.components[0].value_a, 0);  // the meter restarts counting
     EXPECT_EQ(house.selected, 1);
-    EXPECT_FALSE(undo_household_step(house));
+    EXPECT_FALSE(undo_step(house));
     EXPECT_TRUE(house.components.empty());
 }
 
 TEST(UndoTest, ClearingResetsDerivedState) {
     ApparatusLab lab;
-    lab.components.push_back(make("多用表", "多用表1"));
+    lab.components.push_back(make(KindId::Multimeter, "多用表1"));
     lab.wires.resize(2);
     lab.annotations.resize(1);
     lab.arrows.resize(1);
     lab.pen_drawings.resize(1);
     lab.counters[11] = 1;
     lab.selected = 1;
-    lab.multimeter_index = 1;
-    lab.variable_lamp_present = 1;
-    lab.current_tool = "电灯";
+    lab.current_tool = Tool::place(KindId::Lamp);
     lab.file_name = "a.aie";
     lab.undo.resize(2);
-    clear_apparatus_data(lab);
+    clear_records(lab);
     EXPECT_TRUE(lab.components.empty() && lab.wires.empty() && lab.annotations.empty() &&
                 lab.arrows.empty() && lab.pen_drawings.empty());
-    EXPECT_EQ(lab.counters, ApparatusCounters{});
+    EXPECT_EQ(lab.counters, KindCounters(18));
     EXPECT_EQ(lab.selected, 0);
-    EXPECT_EQ(lab.multimeter_index, 0);
-    EXPECT_EQ(lab.variable_lamp_present, 0);
-    EXPECT_EQ(lab.current_tool, "电灯");
+    EXPECT_EQ(multimeter_index(lab), 0);
+    EXPECT_EQ(variable_lamp_present(lab), 0);
+    EXPECT_EQ(lab.current_tool, Tool::place(KindId::Lamp));
     EXPECT_EQ(lab.file_name, "a.aie");
     EXPECT_EQ(lab.undo.size(), 2u);
 
     SchematicBoard board;
     board.components.resize(1);
     board.junctions.resize(1);
-    board.wire_in_progress.points.resize(3);
-    board.supply_count = 2;
     board.next_wire_id = 9;
     board.counters[15] = 3;
     board.undo.resize(1);
-    clear_schematic_data(board);
-    EXPECT_TRUE(board.components.empty() && board.junctions.empty() &&
-                board.wire_in_progress.points.empty());
-    EXPECT_EQ(board.supply_count, 0);
+    clear_records(board);
+    EXPECT_TRUE(board.components.empty() && board.junctions.empty());
+    EXPECT_EQ(schematic_supply_count(board), 0);
     EXPECT_EQ(board.next_wire_id, 0);
-    EXPECT_EQ(board.counters, SchematicCounters{});
+    EXPECT_EQ(board.counters, KindCounters(15));
     EXPECT_EQ(board.undo.size(), 1u);
 
     HouseholdLab house;
@@ -185,11 +178,11 @@ TEST(UndoTest, ClearingResetsDerivedState) {
     house.next_wire_id = 4;
     house.counters[1] = 1;
     house.selected = 1;
-    clear_household_data(house);
+    clear_records(house);
     EXPECT_TRUE(house.components.empty() && house.junctions.empty());
     EXPECT_EQ(house.next_wire_id, 0);
     EXPECT_EQ(house.selected, 0);
-    EXPECT_EQ(house.counters, HouseholdCounters{});
+    EXPECT_EQ(house.counters, KindCounters(15));
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ public:
         return pts;
     }
 
-    Component component(const std::string& kind, int number) {
+    Component component(KindId kind, int number) {
         Component c;
-        c.name = kind + std::to_string(number);
+        c.name = std::string(kind_text(kind)) + std::to_string(number);
         c.label = integer(0, 1) ? text() : "R" + std::to_string(number);
         c.kind = kind;
         c.state_a = integer(-1, 20);
@@ -142,8 +142,8 @@ public:
     }
 
     ApparatusLab apparatus() {
-        static const std::vector<std::string> kinds = {"电源", "开关", "电灯", "电阻", "变阻器",
-                                                       "流表双", "压表单", "电阻箱", "电热烧瓶"};
+        static const std::vector<KindId> kinds = {KindId::Supply, KindId::Switch, KindId::Lamp, KindId::Resistor, KindId::Rheostat,
+                                                       KindId::DualAmmeter, KindId::SingleVoltmeter, KindId::ResistanceBox, KindId::Flask};
         ApparatusLab lab;
         for (int i = integer(0, 8); i > 0; --i)
             lab.components.push_back(component(kinds[static_cast<std::size_t>(integer(0, 8))], integer(1, 30)));
@@ -158,8 +158,8 @@ public:
     }
 
     SchematicBoard schematic() {
-        static const std::vector<std::string> kinds = {"电源", "交流电源", "开关", "电灯",
-                                                       "电阻", "双掷", "二极管"};
+        static const std::vector<KindId> kinds = {KindId::Supply, KindId::AcSupply, KindId::Switch, KindId::Lamp,
+                                                       KindId::Resistor, KindId::ChangeOver, KindId::Diode};
         SchematicBoard board;
         for (int i = integer(0, 8); i > 0; --i)
             board.components.push_back(component(kinds[static_cast<std::size_t>(integer(0, 6))], integer(1, 30)));
@@ -170,8 +170,8 @@ public:
     }
 
     HouseholdLab household() {
-        static const std::vector<std::string> kinds = {"进户二线", "电能表", "开关", "电灯",
-                                                       "空气开关", "漏保开关", "三孔插座"};
+        static const std::vector<KindId> kinds = {KindId::TwoWireEntry, KindId::EnergyMeter, KindId::Switch, KindId::Lamp,
+                                                       KindId::Breaker, KindId::ResidualCurrentSwitch, KindId::ThreePinSocket};
         HouseholdLab lab;
         for (int i = integer(0, 8); i > 0; --i)
             lab.components.push_back(component(kinds[static_cast<std::size_t>(integer(0, 6))], integer(1, 30)));

@@ -87,8 +87,9 @@ QCursor lab_cursor(LabCursor which) {
     return QCursor(QPixmap::fromImage(c.image), c.hot_spot.x(), c.hot_spot.y());
 }
 
-int meter_dial_index(const std::string& kind) {
-    static const char* const kinds[5] = {"流计单", "流表单", "压表单", "流表双", "压表双"};
+int meter_dial_index(KindId kind) {
+    static constexpr KindId kinds[5] = {KindId::Galvanometer, KindId::SingleAmmeter, KindId::SingleVoltmeter,
+                                        KindId::DualAmmeter, KindId::DualVoltmeter};
     for (int k = 0; k < 5; ++k)
         if (kind == kinds[k]) return k;
     return -1;

@@ -96,7 +96,7 @@ PictureSet build_pictures();
 QCursor lab_cursor(LabCursor which);
 
 // Dial face index of a meter kind, -1 for a kind that has none.
-int meter_dial_index(const std::string& kind);
+int meter_dial_index(KindId kind);
 
 // The key colour of the resistance-box knob pictures (colour value 4).
 inline constexpr Colour RESISTANCE_KNOB_KEY = 4;

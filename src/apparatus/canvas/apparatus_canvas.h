@@ -13,17 +13,6 @@
 namespace vt {
 
 // ---- tools ------------------------------------------------------------------
-inline constexpr std::string_view TOOL_SELECT = "";
-inline constexpr std::string_view TOOL_WIRE = "导线";
-inline constexpr std::string_view TOOL_DELETE = "删除元素";
-inline constexpr std::string_view TOOL_COLOUR = "染色";
-inline constexpr std::string_view TOOL_EYEDROPPER = "吸管";
-inline constexpr std::string_view TOOL_ANNOTATION = "注释";
-inline constexpr std::string_view TOOL_ARROW = "箭头";
-inline constexpr std::string_view TOOL_PEN = "画笔";
-
-// True when the tool text is none of the tool words, that is, a kind to place.
-bool is_placing_tool(std::string_view tool);
 
 // Settings pages of 实物选择夹小 / 实物选择夹大.
 inline constexpr int PAGE_COMPONENT = 0;
@@ -98,11 +87,5 @@ void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy);
 // A new wire length moved the clips of test stand `index` (1-based) by these
 // pixels: the wires on each moved clip follow it, probes on it are lifted off.
 void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift);
-
-// ---- lab upkeep -------------------------------------------------------------------------
-// variable_lamp_present from the components: 1 while a "温变电灯" is on the lab.
-// Call it after every change that can remove or bring back the variable lamp
-// (delete, clearing the lab, undo, opening a file).
-void update_variable_lamp_present(ApparatusLab& lab);
 
 }  // namespace vt

@@ -1,20 +1,9 @@
 // Event routing of the work area 实物前画板: the left-press prologue and the
 // dispatch by tool, the clock box, the right press, the cancel routine and the
 // entry points of the other events.
-#include <array>
-
 #include "apparatus/canvas/apparatus_canvas.h"
 
 namespace vt {
-
-bool is_placing_tool(std::string_view tool) {
-    static constexpr std::array<std::string_view, 8> kToolWords = {
-        TOOL_SELECT, TOOL_WIRE, TOOL_DELETE, TOOL_COLOUR, TOOL_ANNOTATION, TOOL_ARROW, TOOL_PEN,
-        TOOL_EYEDROPPER};
-    for (auto w : kToolWords)
-        if (tool == w) return false;
-    return true;
-}
 
 bool in_flask_clock_box(const ApparatusCanvas& c, int x, int y) {
     return x >= c.ui.canvas_width() - 135 && y <= 77;
@@ -29,8 +18,8 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
     // A note being typed is committed (or dropped when blank) before the press acts.
     commit_apparatus_annotation_edit_box(c);
 
-    const std::string& tool = c.lab.current_tool;
-    if (is_placing_tool(tool)) {
+    const Tool tool = c.lab.current_tool;
+    if (tool.is(ToolId::Place)) {
         c.ui.set_settings_page(PAGE_COMPONENT);
         place_apparatus_component(c, x, y);
     } else if (tool == TOOL_WIRE) {
@@ -69,7 +58,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
 void on_apparatus_front_canvas_right_mouse_pressed(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     if (g.held_wire > 0) g.held_wire = 0;
-    const std::string& tool = c.lab.current_tool;
+    const Tool tool = c.lab.current_tool;
     if (g.wire_in_progress == 1 && tool == TOOL_WIRE) {
         // Drops the wire being drawn; the wire tool stays.
         g.right_press_consumed = 1;

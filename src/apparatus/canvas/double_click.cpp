@@ -10,8 +10,8 @@ namespace vt {
 
 namespace {
 
-bool is_meter_with_two_forms(const std::string& kind) {
-    return kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双";
+bool is_meter_with_two_forms(KindId kind) {
+    return kind == KindId::SingleAmmeter || kind == KindId::DualAmmeter || kind == KindId::SingleVoltmeter || kind == KindId::DualVoltmeter;
 }
 
 // Swaps an unwired meter between its single- and dual-range form and redraws;
@@ -45,18 +45,18 @@ void step_supply_type(Component& s) {
 // Returns true when the handler ends after it.
 bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
     Component& comp = c.lab.components[static_cast<std::size_t>(i - 1)];
-    const std::string& kind = comp.kind;
+    const KindId kind = comp.kind;
     auto panel_analysis_undo = [&] {
         c.ui.show_component_in_settings_panel(i);
         c.ui.analyse();
         c.ui.push_undo_snapshot();
     };
-    if (kind == "开关") {
+    if (kind == KindId::Switch) {
         comp.state_a = comp.state_a == 0 ? 1 : 0;
         panel_analysis_undo();
         return true;
     }
-    if (kind == "双掷") {
+    if (kind == KindId::ChangeOver) {
         // The right half throws to the right contact, the left half to the left one.
         if (x >= comp.x + 104)
             comp.state_a = comp.state_a == 3 ? 2 : 3;
@@ -72,7 +72,7 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         c.ui.push_undo_snapshot();
         return true;
     }
-    if (kind == "电源") {
+    if (kind == KindId::Supply) {
         if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
         step_supply_type(comp);
         c.ui.redraw(false);
@@ -80,17 +80,17 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         c.ui.push_undo_snapshot();
         return true;
     }
-    if (kind == "电阻") {
+    if (kind == KindId::Resistor) {
         comp.state_a = comp.state_a < 1 ? 1 : 0;
         panel_analysis_undo();
         return true;
     }
-    if (kind == "电灯" || kind == "温变电灯") {
+    if (kind == KindId::Lamp || kind == KindId::VariableLamp) {
         comp.state_a = comp.state_a < 7 ? 7 : 0;
         panel_analysis_undo();
         return true;
     }
-    if (kind == "电热烧瓶") {
+    if (kind == KindId::Flask) {
         const int dx = x - comp.x, dy = y - comp.y;
         if (dx >= 30 && dx <= 90 && dy >= 383 && dy <= 400) {
             // The dialog edits the selected component: make it the flask.

@@ -6,7 +6,7 @@
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "catalogue/kinds.h"
-#include "core/kind_slots.h"
+#include "core/kinds.h"
 
 namespace vt {
 
@@ -51,7 +51,6 @@ void after_last_component_deleted(ApparatusCanvas& c) {
     c.ui.reset_lab();
     c.ui.reset_tool_state();
     c.gesture.carried_probe = 0;
-    update_variable_lamp_present(lab);
     if (!drawings.empty()) {
         // The drawings come back as they were, with the one a new stroke may join.
         lab.pen_drawings = std::move(drawings);
@@ -63,12 +62,6 @@ void after_last_component_deleted(ApparatusCanvas& c) {
 }
 
 }  // namespace
-
-void update_variable_lamp_present(ApparatusLab& lab) {
-    lab.variable_lamp_present = 0;
-    for (const Component& comp : lab.components)
-        if (comp.kind == "温变电灯") lab.variable_lamp_present = 1;
-}
 
 int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
     const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
@@ -94,7 +87,7 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
     ApparatusGesture& g = c.gesture;
     if (index < 1 || index > static_cast<int>(lab.components.size())) return;
     const std::string name = lab.components[static_cast<std::size_t>(index - 1)].name;
-    const std::string kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
+    const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
 
     // Its wires go with it; the others keep their order.
     const auto before = lab.wires.size();
@@ -117,16 +110,13 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
         close_window(c.ui, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
                      InstrumentWindow::ResistanceBox);
 
-    if (index == lab.multimeter_index) {
-        lab.multimeter_index = 0;
+    if (index == multimeter_index(lab)) {
         g.carried_probe = 0;
-        lab.counters[kind_slot(LabType::Apparatus, "多用表")] = 0;
+        lab.counters[kind_slot(LabType::Apparatus, KindId::Multimeter)] = 0;
         if (lab.multimeter_window.open == 1) {
             lab.multimeter_window.open = 0;
             c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
         }
-    } else if (index < lab.multimeter_index) {
-        --lab.multimeter_index;
     }
 
     if (index == lab.selected) {
@@ -139,11 +129,10 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
     // The other single-instance kinds may be placed again once their one
     // component is gone (the multimeter's slot goes with its index above).
     if (const KindInfo* info = find_kind(LabType::Apparatus, kind);
-        info && info->single_instance && kind != "多用表")
+        info && info->single_instance && kind != KindId::Multimeter)
         lab.counters[info->slot] = 0;
 
     erase_at(lab.components, index);
-    update_variable_lamp_present(lab);
 
     if (lab.components.empty()) {
         after_last_component_deleted(c);
@@ -223,7 +212,7 @@ void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
 void apparatus_eyedropper_press(ApparatusCanvas& c) {
     c.lab.current_colour = c.ui.screen_colour_under_pointer();
     c.ui.show_current_colour();
-    c.lab.current_tool = std::string(TOOL_COLOUR);
+    c.lab.current_tool = TOOL_COLOUR;
     c.ui.set_canvas_cursor(CanvasCursor::Colour);
 }
 

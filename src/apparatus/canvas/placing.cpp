@@ -8,7 +8,7 @@ namespace vt {
 
 void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
     ApparatusLab& lab = c.lab;
-    const std::string kind = lab.current_tool;
+    const KindId kind = lab.current_tool.kind;
     const KindInfo* info = find_kind(LabType::Apparatus, kind);
     if (info == nullptr || info->slot == 0) return;  // not a kind the component box offers
 
@@ -19,9 +19,8 @@ void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
         c.ui.show_notice_and_reset_tool(std::string(info->refusal));
         return;
     }
-    if (kind == "温变电灯") lab.variable_lamp_present = 1;
     // The one multimeter is always number 1, so its probes are "多用表1∧" and "多用表1∨".
-    if (kind == "多用表")
+    if (kind == KindId::Multimeter)
         lab.counters[info->slot] = 1;
     else
         ++lab.counters[info->slot];
@@ -33,7 +32,6 @@ void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
                                                      x - info->place_dx, y - info->place_dy,
                                                      c.display, random));
     lab.selected = static_cast<int>(lab.components.size());
-    if (kind == "多用表") lab.multimeter_index = lab.selected;
 
     c.ui.redraw(false);
     c.ui.show_component_in_settings_panel(lab.selected);

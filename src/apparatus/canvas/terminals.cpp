@@ -35,31 +35,31 @@ TerminalArea box(const char* mark, int x0, int x1, int y0, int y1, int tx, int t
 // Kinds whose terminals do not depend on the component's state, in the order
 // the kinds are tested.
 struct FixedKind {
-    std::array<std::string_view, 3> kinds;
+    std::array<KindId, 3> kinds;
     std::vector<TerminalArea> areas;
 };
 
 const std::vector<FixedKind>& fixed_kinds() {
     static const std::vector<FixedKind> table = {
-        {{"开关"}, {box("∧", 3, 43, 42, 82, 23, 62), box("∨", 109, 149, 42, 82, 129, 62)}},
-        {{"双掷"},
+        {{KindId::Switch}, {box("∧", 3, 43, 42, 82, 23, 62), box("∨", 109, 149, 42, 82, 129, 62)}},
+        {{KindId::ChangeOver},
          {box("左∧", 3, 43, 42, 82, 23, 62), box("左∨", 74, 114, 47, 87, 94, 67),
           box("右∨", 162, 202, 42, 82, 182, 62)}},
-        {{"电灯", "温变电灯"},
+        {{KindId::Lamp, KindId::VariableLamp},
          {box("∧", 2, 42, 76, 106, 22, 96), box("∨", 108, 148, 76, 116, 128, 96)}},
-        {{"电铃"}, {box("∧", 42, 75, 85, 125, 62, 105), box("∨", 76, 109, 85, 126, 89, 105)}},
-        {{"电阻"}, {box("∧", 6, 46, 2, 42, 26, 22), box("∨", 103, 143, 2, 42, 123, 22)}},
-        {{"电阻箱"}, {box("∧", 0, 40, 28, 68, 20, 48), box("∨", 134, 174, 28, 68, 154, 48)}},
-        {{"变阻器"},
+        {{KindId::Bell}, {box("∧", 42, 75, 85, 125, 62, 105), box("∨", 76, 109, 85, 126, 89, 105)}},
+        {{KindId::Resistor}, {box("∧", 6, 46, 2, 42, 26, 22), box("∨", 103, 143, 2, 42, 123, 22)}},
+        {{KindId::ResistanceBox}, {box("∧", 0, 40, 28, 68, 20, 48), box("∨", 134, 174, 28, 68, 154, 48)}},
+        {{KindId::Rheostat},
          {box("左∧", 28, 68, 36, 76, 48, 56), box("左∨", -11, 29, -8, 32, 9, 12),
           box("右∧", 180, 220, -8, 32, 200, 12), box("右∨", 140, 180, 37, 76, 160, 56)}},
-        {{"电动机"}, {box("∨", 8, 48, 69, 109, 28, 89), box("∧", 84, 124, 83, 123, 104, 103)}},
-        {{"流计单", "流表单", "压表单"},
+        {{KindId::Motor}, {box("∨", 8, 48, 69, 109, 28, 89), box("∧", 84, 124, 83, 123, 104, 103)}},
+        {{KindId::Galvanometer, KindId::SingleAmmeter, KindId::SingleVoltmeter},
          {box("∨", 9, 49, 119, 159, 29, 139), box("∧", 101, 141, 119, 159, 121, 139)}},
-        {{"流表双", "压表双"},
+        {{KindId::DualAmmeter, KindId::DualVoltmeter},
          {box("∨", 9, 49, 119, 159, 29, 139, 0), box("∧", 54, 94, 119, 159, 74, 139, 1),
           box("∧", 102, 141, 119, 159, 121, 139, 2)}},
-        {{"接线柱"}, {box("∧", 29, 69, 3, 43, 49, 23)}},
+        {{KindId::Post}, {box("∧", 29, 69, 3, 43, 49, 23)}},
     };
     return table;
 }
@@ -115,17 +115,17 @@ std::vector<TerminalArea> diode_areas(int orientation) {
 }  // namespace
 
 std::vector<TerminalArea> terminal_areas(const Component& c) {
-    if (c.kind == "电源") return supply_areas(c.state_a, c.state_b);
-    if (c.kind == "二极管") return diode_areas(c.state_b);
+    if (c.kind == KindId::Supply) return supply_areas(c.state_a, c.state_b);
+    if (c.kind == KindId::Diode) return diode_areas(c.state_b);
     for (const auto& fk : fixed_kinds())
         for (auto k : fk.kinds)
-            if (!k.empty() && c.kind == k) return fk.areas;
-    if (c.kind == "电阻测试") {
+            if (k != KindId::None && c.kind == k) return fk.areas;
+    if (c.kind == KindId::TestStand) {
         // The two terminals move with the clips: clip 1 at state A, clip 2 at state B.
         const int a = c.state_a, b = c.state_b;
         return {box("∧", a - 3, a + 37, -3, 37, a + 17, 17), box("∨", b + 6, b + 46, -3, 37, b + 26, 17)};
     }
-    if (c.kind == "电热烧瓶") return {box("∧", 20, 60, 205, 245, 40, 225), box("∨", 60, 100, 205, 245, 80, 225)};
+    if (c.kind == KindId::Flask) return {box("∧", 20, 60, 205, 245, 40, 225), box("∨", 60, 100, 205, 245, 80, 225)};
     return {};  // "多用表" (its probes are handled apart) and unknown kinds
 }
 

@@ -93,7 +93,6 @@ void ApparatusCanvasBinding::install() {
         gesture_.held_wire = 0;
         gesture_.held_wire_end = 0;
         gesture_.current_pen_drawing = 0;
-        update_variable_lamp_present(canvas_.lab);
     };
 
     QPlainTextEdit* editor = window_.annotation_editor();

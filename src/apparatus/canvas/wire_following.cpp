@@ -42,7 +42,7 @@ int floor_div(long long a, long long b) {
 }
 
 Component* multimeter_of(ApparatusLab& lab) {
-    const int m = lab.multimeter_index;
+    const int m = multimeter_index(lab);
     if (m < 1 || m > static_cast<int>(lab.components.size())) return nullptr;
     return &lab.components[static_cast<std::size_t>(m - 1)];
 }
@@ -174,7 +174,7 @@ void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
 
 void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
     ApparatusGesture& g = c.gesture;
-    if (g.drag_first_move == 1 && c.lab.multimeter_index > 0) {
+    if (g.drag_first_move == 1 && multimeter_index(c.lab) > 0) {
         // A probe resting on the moved terminal does not travel with it: it is
         // lifted off, and every wire of that probe goes.
         int red = 0, black = 0;

@@ -25,7 +25,7 @@ const char* const PROBE_REFUSAL = "程序只允许用表笔去接触导线端头
 
 // The fields a wired component of this kind may not change. (Fields that edit
 // nothing for a kind, such as a meter's category, are never enabled anyway.)
-void lock_fields_for_kind(ApparatusUi& ui, const std::string& kind) {
+void lock_fields_for_kind(ApparatusUi& ui, KindId kind) {
     const bool category = field_locked_when_wired(kind, PanelField::Category);
     const bool contact = field_locked_when_wired(kind, PanelField::Contact);
     if (category || contact) ui.disable_panel_fields(category, contact);
@@ -36,7 +36,7 @@ void lock_fields_for_kind(ApparatusUi& ui, const std::string& kind) {
 bool take_meter_range(Component& m, int range) {
     if (m.state_a != 0 && m.state_a != range) return false;
     m.state_a = range;
-    if (m.kind == "流表双")
+    if (m.kind == KindId::DualAmmeter)
         m.rated_current = range == 1 ? device::AMMETER_LOW_RANGE : device::AMMETER_HIGH_RANGE;
     else
         m.rated_voltage = range == 1 ? device::VOLTMETER_LOW_RANGE : device::VOLTMETER_HIGH_RANGE;
@@ -99,7 +99,7 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
         found = 1;
         terminal_point = hit.point;
-        if (comp.kind != "流表双" && comp.kind != "压表双") {
+        if (comp.kind != KindId::DualAmmeter && comp.kind != KindId::DualVoltmeter) {
             hit_name = hit.name;
             c.ui.show_component_in_settings_panel(i);
             lock_fields_for_kind(c.ui, comp.kind);
@@ -133,13 +133,13 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         return;
     }
 
-    if (found == 0 && lab.multimeter_index > 0 &&
-        lab.multimeter_index <= static_cast<int>(lab.components.size())) {
-        const Component& m = lab.components[static_cast<std::size_t>(lab.multimeter_index - 1)];
+    if (found == 0 && multimeter_index(lab) > 0 &&
+        multimeter_index(lab) <= static_cast<int>(lab.components.size())) {
+        const Component& m = lab.components[static_cast<std::size_t>(multimeter_index(lab) - 1)];
         if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
             found = 1;
             if (g.wire_in_progress == 1) cancel_wire_drawing(c);
-            c.ui.show_component_in_settings_panel(lab.multimeter_index);
+            c.ui.show_component_in_settings_panel(multimeter_index(lab));
             c.ui.reset_tool_to_select();
             c.ui.message_box("提示", PROBE_REFUSAL);
         }

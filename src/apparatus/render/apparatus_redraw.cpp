@@ -22,7 +22,7 @@ const QImage* picture_at(const std::vector<QImage>& table, int index) {
     return p.isNull() ? nullptr : &p;
 }
 
-const QImage* meter_dial_picture(const PictureSet& pictures, const std::string& kind) {
+const QImage* meter_dial_picture(const PictureSet& pictures, KindId kind) {
     const int s = meter_body_slot(kind);
     return s < 0 ? nullptr : picture_at(pictures.meter_dial_pictures, s - 19);
 }
@@ -60,7 +60,7 @@ void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
                const ApparatusLab& lab, const DisplaySettings& d, const ApparatusRenderHooks& hooks) {
     if (index == lab.selected && c.params_hidden == 0 && hooks.set_lamp_state_text)
         hooks.set_lamp_state_text(c.state_a == 7 ? "断路" : c.state_a == -1 ? "短路" : "正常");
-    const int base = c.kind == "电灯" ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
+    const int base = c.kind == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
     auto l = lamp_picture(base, c.state_a, c.energised, d.burnt_lamp_unchanged);
     if (!l) return;
     c.state_a = l->state_a;
@@ -111,17 +111,17 @@ void draw_flask(Canvas& back, const PictureSet& pics, Component& c) {
 void draw_component(Canvas& back, const PictureSet& pics, ApparatusLab& lab, int index,
                     const DisplaySettings& d) {
     Component& c = lab.components[static_cast<std::size_t>(index - 1)];
-    const std::string& k = c.kind;
-    if (k == "电源") {
+    const KindId k = c.kind;
+    if (k == KindId::Supply) {
         draw_power_supply(back, pics, c, flames_shown(lab, d));
-    } else if (k == "开关" || k == "双掷" || k == "电铃" || k == "电阻" || k == "电阻箱" ||
-               k == "电动机" || k == "二极管" || k == "接线柱") {
+    } else if (k == KindId::Switch || k == KindId::ChangeOver || k == KindId::Bell || k == KindId::Resistor || k == KindId::ResistanceBox ||
+               k == KindId::Motor || k == KindId::Diode || k == KindId::Post) {
         slot_keyed(back, pics, apparatus_picture_slot(c, d.burnt_lamp_unchanged), c.x, c.y);
-    } else if (k == "变阻器") {
+    } else if (k == KindId::Rheostat) {
         draw_rheostat_with_marks(back, pics, c, d);
-    } else if (k == "电阻测试") {
+    } else if (k == KindId::TestStand) {
         draw_test_stand(back, pics, c);
-    } else if (k == "电热烧瓶") {
+    } else if (k == KindId::Flask) {
         draw_flask(back, pics, c);
     }
 }
@@ -132,7 +132,7 @@ struct MeterLines {
 
 void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Component& c,
                 const ApparatusRenderHooks& hooks, bool rebuild_hint, MeterLines& lines) {
-    const bool voltmeter = c.kind == "压表单" || c.kind == "压表双";
+    const bool voltmeter = c.kind == KindId::SingleVoltmeter || c.kind == KindId::DualVoltmeter;
     // A meter outside any working circuit reads nothing; its needle rests too.
     if (c.energised != 1) (voltmeter ? c.voltage : c.current) = 0;
     c.rated_power = draw_apparatus_meter(back, c, pics);
@@ -141,7 +141,7 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
     std::string line = meter_hint_line(c, wired);
     if (voltmeter)
         lines.voltmeters += line;
-    else if (c.kind == "流计单")
+    else if (c.kind == KindId::Galvanometer)
         lines.galvanometers += line;
     else
         lines.ammeters += line;
@@ -153,8 +153,8 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
 }
 
 void draw_label(Canvas& back, const Component& c, const ApparatusLab& lab, const DisplaySettings& d) {
-    if (d.label_display == "全部隐藏" || c.kind == "变阻器") return;
-    if (c.kind == "电源" && d.label_display == "隐藏电源") return;
+    if (d.label_display == "全部隐藏" || c.kind == KindId::Rheostat) return;
+    if (c.kind == KindId::Supply && d.label_display == "隐藏电源") return;
     const Point off = apparatus_label_offset(c, flames_shown(lab, d), d.large_labels);
     draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0, c.x + off.x,
                          c.y + off.y, d.large_labels, d.r_letter_slant == 1);
@@ -353,7 +353,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
         Component& c = lab.components[static_cast<std::size_t>(i - 1)];
         if (is_apparatus_meter_kind(c.kind))
             meter_step(back, pics, lab, c, hooks, rebuild_hint, lines);
-        else if (c.kind == "电灯" || c.kind == "温变电灯")
+        else if (c.kind == KindId::Lamp || c.kind == KindId::VariableLamp)
             draw_lamp(back, pics, c, i, lab, d, hooks);
         else
             draw_component(back, pics, lab, i, d);
@@ -370,9 +370,9 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
         if (!w.points.empty()) draw_polyline(back, w.points, lab.wire_width, w.colour);
 
     // 4. The multimeter over the wires, its leads over everything below.
-    if (lab.multimeter_index >= 1 && lab.multimeter_index <= count) {
-        Component& m = lab.components[static_cast<std::size_t>(lab.multimeter_index - 1)];
-        if (m.kind == "多用表") {
+    if (multimeter_index(lab) >= 1 && multimeter_index(lab) <= count) {
+        Component& m = lab.components[static_cast<std::size_t>(multimeter_index(lab) - 1)];
+        if (m.kind == KindId::Multimeter) {
             if (rebuild_hint)
                 lines.multimeter =
                     multimeter_hint_line(m, m.energised != 1 && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
@@ -384,7 +384,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
 
     // 5. Thermometer close-ups of the flasks that show them.
     for (const auto& c : lab.components)
-        if (c.kind == "电热烧瓶" && c.state_b == 1)
+        if (c.kind == KindId::Flask && c.state_b == 1)
             draw_flask_thermometer(back, pics, c.x + 75, static_cast<int>(c.rated_voltage), 30, 100, 154, 2,
                                    rgb(128, 128, 128), rgb(255, 255, 255), c.rated_power);
 

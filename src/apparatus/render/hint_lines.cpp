@@ -40,10 +40,10 @@ std::string hint_number(double v) {
 
 std::string meter_hint_line(const Component& c, bool wired) {
     if (c.energised != 1) return wired ? line(c, "某端空接或者与无效电路连接。") : std::string();
-    if (c.kind == "流计单") return line(c, galvanometer_message(c.current, c.rated_current));
-    if (c.kind == "流表单" || c.kind == "流表双")
+    if (c.kind == KindId::Galvanometer) return line(c, galvanometer_message(c.current, c.rated_current));
+    if (c.kind == KindId::SingleAmmeter || c.kind == KindId::DualAmmeter)
         return line(c, ammeter_message(c.current, c.rated_current, "实际电流超出了测量范围！"));
-    if (c.kind == "压表单" || c.kind == "压表双")
+    if (c.kind == KindId::SingleVoltmeter || c.kind == KindId::DualVoltmeter)
         return line(c, voltmeter_message(c.voltage, c.rated_voltage, "两端电压超出了测量范围！"));
     return {};
 }

@@ -20,20 +20,20 @@ struct LabelRow {
 Point pick(const LabelRow& row, int large_labels) { return large_labels == 1 ? row.large : row.small; }
 
 struct KindLabelRow {
-    const char* kind;
+    KindId kind;
     LabelRow offsets;
 };
 
 // Labels of every kind other than the power supply.
 constexpr KindLabelRow kLabelTable[] = {
-    {"开关", {{55, 90}, {50, 90}}},       {"双掷", {{55, 90}, {50, 90}}},
-    {"电灯", {{70, 123}, {65, 123}}},     {"温变电灯", {{70, 123}, {65, 123}}},
-    {"电阻", {{60, -19}, {55, -29}}},     {"电动机", {{50, 120}, {45, 120}}},
-    {"流计单", {{8, -24}, {8, -34}}},     {"流表单", {{8, -24}, {8, -34}}},
-    {"压表单", {{8, -24}, {8, -34}}},     {"流表双", {{8, -24}, {8, -34}}},
-    {"压表双", {{8, -24}, {8, -34}}},     {"多用表", {{0, -16}, {0, -26}}},
-    {"电阻测试", {{280, 52}, {275, 50}}}, {"二极管", {{77, 85}, {77, 85}}},
-    {"接线柱", {{50, -28}, {45, -38}}},   {"电热烧瓶", {{55, 420}, {50, 420}}},
+    {KindId::Switch, {{55, 90}, {50, 90}}},       {KindId::ChangeOver, {{55, 90}, {50, 90}}},
+    {KindId::Lamp, {{70, 123}, {65, 123}}},     {KindId::VariableLamp, {{70, 123}, {65, 123}}},
+    {KindId::Resistor, {{60, -19}, {55, -29}}},     {KindId::Motor, {{50, 120}, {45, 120}}},
+    {KindId::Galvanometer, {{8, -24}, {8, -34}}},     {KindId::SingleAmmeter, {{8, -24}, {8, -34}}},
+    {KindId::SingleVoltmeter, {{8, -24}, {8, -34}}},     {KindId::DualAmmeter, {{8, -24}, {8, -34}}},
+    {KindId::DualVoltmeter, {{8, -24}, {8, -34}}},     {KindId::Multimeter, {{0, -16}, {0, -26}}},
+    {KindId::TestStand, {{280, 52}, {275, 50}}}, {KindId::Diode, {{77, 85}, {77, 85}}},
+    {KindId::Post, {{50, -28}, {45, -38}}},   {KindId::Flask, {{55, 420}, {50, 420}}},
 };
 constexpr LabelRow kOtherKindLabel{{0, -13}, {0, -23}};
 
@@ -160,44 +160,44 @@ int diode_picture_slot(double colour, int orientation, int state_a) {
     return 39 + 4 * c + 2 * orientation + (state_a != 0 ? 1 : 0);
 }
 
-int meter_body_slot(const std::string& kind) {
-    if (kind == "流计单") return 19;
-    if (kind == "流表单") return 20;
-    if (kind == "流表双") return 22;
-    if (kind == "压表单") return 21;
-    if (kind == "压表双") return 23;
+int meter_body_slot(KindId kind) {
+    if (kind == KindId::Galvanometer) return 19;
+    if (kind == KindId::SingleAmmeter) return 20;
+    if (kind == KindId::DualAmmeter) return 22;
+    if (kind == KindId::SingleVoltmeter) return 21;
+    if (kind == KindId::DualVoltmeter) return 23;
     return -1;
 }
 
 int apparatus_picture_slot(const Component& c, int burnt_unchanged) {
-    const std::string& k = c.kind;
-    if (k == "电源") {
+    const KindId k = c.kind;
+    if (k == KindId::Supply) {
         auto s = power_supply_picture(c.state_a, c.state_b);
         return s ? s->slot : -1;
     }
-    if (k == "开关") return c.state_a == 0 ? 2 : c.state_a == 1 ? 3 : -1;
-    if (k == "双掷") return c.state_a >= 0 && c.state_a <= 3 ? 34 + c.state_a : -1;
-    if (k == "电灯" || k == "温变电灯") {
-        auto l = lamp_picture(k == "电灯" ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE, c.state_a,
+    if (k == KindId::Switch) return c.state_a == 0 ? 2 : c.state_a == 1 ? 3 : -1;
+    if (k == KindId::ChangeOver) return c.state_a >= 0 && c.state_a <= 3 ? 34 + c.state_a : -1;
+    if (k == KindId::Lamp || k == KindId::VariableLamp) {
+        auto l = lamp_picture(k == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE, c.state_a,
                               c.energised, burnt_unchanged);
         return l ? l->slot : -1;
     }
-    if (k == "电铃") return slot::BELL;
-    if (k == "电阻") return slot::RESISTOR;
-    if (k == "电阻箱") return slot::RESISTANCE_BOX;
-    if (k == "变阻器") return slot::RHEOSTAT_BODY;
-    if (k == "电动机") return c.orientation >= 16 && c.orientation <= 19 ? c.orientation - 1 : -1;
+    if (k == KindId::Bell) return slot::BELL;
+    if (k == KindId::Resistor) return slot::RESISTOR;
+    if (k == KindId::ResistanceBox) return slot::RESISTANCE_BOX;
+    if (k == KindId::Rheostat) return slot::RHEOSTAT_BODY;
+    if (k == KindId::Motor) return c.orientation >= 16 && c.orientation <= 19 ? c.orientation - 1 : -1;
     if (int m = meter_body_slot(k); m >= 0) return m;
-    if (k == "二极管") return diode_picture_slot(c.value_a, c.state_b, c.state_a);
-    if (k == "接线柱") return slot::TERMINAL_POST;
-    if (k == "电阻测试") return slot::TEST_STAND_RAIL;
-    if (k == "电热烧瓶") return slot::FLASK;
-    if (k == "多用表") return slot::MULTIMETER_BODY;
+    if (k == KindId::Diode) return diode_picture_slot(c.value_a, c.state_b, c.state_a);
+    if (k == KindId::Post) return slot::TERMINAL_POST;
+    if (k == KindId::TestStand) return slot::TEST_STAND_RAIL;
+    if (k == KindId::Flask) return slot::FLASK;
+    if (k == KindId::Multimeter) return slot::MULTIMETER_BODY;
     return -1;
 }
 
 Point apparatus_label_offset(const Component& c, bool flames, int large) {
-    if (c.kind == "电源") return supply_label_offset(c.state_a, gbk_length(c.label) <= 2, flames, large);
+    if (c.kind == KindId::Supply) return supply_label_offset(c.state_a, gbk_length(c.label) <= 2, flames, large);
     for (const auto& row : kLabelTable)
         if (c.kind == row.kind) return pick(row.offsets, large);
     return pick(kOtherKindLabel, large);
@@ -273,14 +273,14 @@ ThermometerBand thermometer_band(double t) {
     return b;
 }
 
-double meter_needle_degrees(const std::string& kind, double rest, double current, double voltage,
+double meter_needle_degrees(KindId kind, double rest, double current, double voltage,
                             double rated_current, double rated_voltage) {
     double f = 0;
-    if (kind == "流计单")
+    if (kind == KindId::Galvanometer)
         f = scale_fraction(current, rated_current) / 2 + 0.5;
-    else if (kind == "流表单" || kind == "流表双")
+    else if (kind == KindId::SingleAmmeter || kind == KindId::DualAmmeter)
         f = scale_fraction(current, rated_current);
-    else if (kind == "压表单" || kind == "压表双")
+    else if (kind == KindId::SingleVoltmeter || kind == KindId::DualVoltmeter)
         f = scale_fraction(voltage, rated_voltage);
     double a = rest + 77.7 * f;
     if (std::isnan(a)) a = rest;

@@ -70,7 +70,7 @@ std::optional<LampPicture> lamp_picture(int base_slot, int state_a, int energise
 int diode_picture_slot(double colour, int orientation, int state_a);
 
 // Body picture slot of an analogue meter kind, -1 for another kind.
-int meter_body_slot(const std::string& kind);
+int meter_body_slot(KindId kind);
 
 // The main picture a component of the apparatus lab shows in its current
 // state (the rail for the test stand, the body for the rheostat, meters and
@@ -131,7 +131,7 @@ struct NeedleLine {
 // Angle in degrees of an analogue meter's needle: rest + 77.7 x fraction of
 // full scale, stopped 7 degrees beyond either end. A full scale of 0 reads
 // zero as zero and anything else as off the scale in its direction.
-double meter_needle_degrees(const std::string& kind, double rest, double current, double voltage,
+double meter_needle_degrees(KindId kind, double rest, double current, double voltage,
                             double rated_current, double rated_voltage);
 
 // Needle of the meter on the lab: pivot (x + 73, y + 95), length 76, drawn

@@ -22,6 +22,6 @@ inline const QImage* picture_or_null(const QImage& picture) {
     return picture.isNull() ? nullptr : &picture;
 }
 // The dial face of a meter kind, nullptr for another kind.
-const QImage* meter_dial_picture(const PictureSet& pictures, const std::string& kind);
+const QImage* meter_dial_picture(const PictureSet& pictures, KindId kind);
 
 }  // namespace vt

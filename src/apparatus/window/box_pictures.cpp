@@ -34,12 +34,12 @@ QImage reduce(const QImage& source) {
     return cropped.scaled(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage tool_picture(const std::string& tool) {
+QImage tool_picture(Tool tool) {
     QImage image(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    if (tool == "注释") {
+    if (tool == TOOL_ANNOTATION) {
         QFont f = p.font();
         f.setPixelSize(12);
         f.setItalic(true);
@@ -47,7 +47,7 @@ QImage tool_picture(const std::string& tool) {
         p.setFont(f);
         p.setPen(QColor(0, 90, 170));
         p.drawText(QRectF(0, 0, BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT), Qt::AlignCenter, QStringLiteral("abc"));
-    } else if (tool == "箭头") {
+    } else if (tool == TOOL_ARROW) {
         p.setPen(QPen(QColor(200, 40, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2, 9), QPointF(15, 9));
         p.setPen(Qt::NoPen);
@@ -55,7 +55,7 @@ QImage tool_picture(const std::string& tool) {
         QPolygonF head;
         head << QPointF(21, 9) << QPointF(13, 4) << QPointF(13, 14);
         p.drawPolygon(head);
-    } else if (tool == "画笔") {
+    } else if (tool == TOOL_PEN) {
         p.setPen(QPen(QColor(40, 40, 40), 1));
         p.setBrush(QColor(240, 200, 60));
         QPolygonF pen;
@@ -81,12 +81,12 @@ std::vector<QImage> component_box_pictures(const PictureSet& pictures) {
     std::vector<QImage> out;
     const DisplaySettings display;
     const RandomSource first = [](int lo, int) { return lo; };
-    for (const std::string& entry : apparatus_component_box_entries()) {
-        if (entry == "注释" || entry == "箭头" || entry == "画笔") {
+    for (const Tool entry : apparatus_component_box_entries()) {
+        if (!entry.is(ToolId::Place)) {
             out.push_back(tool_picture(entry));
             continue;
         }
-        const Component c = init_component_defaults(entry, {}, LabType::Apparatus, 1, 0, 0, display, first);
+        const Component c = init_component_defaults(entry.kind, {}, LabType::Apparatus, 1, 0, 0, display, first);
         const int slot = apparatus_picture_slot(c, 0);
         if (slot < 0 || slot >= static_cast<int>(pictures.apparatus_pictures.size())) {
             out.emplace_back();

@@ -73,10 +73,10 @@ struct WireWidthChoice {
 };
 constexpr WireWidthChoice WIRE_WIDTHS[] = {{"细导线", 3}, {"中导线", 4}, {"粗导线", 5}, {"特粗导线", 6}};
 
-int page_for_tool(const std::string& tool) {
-    if (tool == "注释") return 1;
-    if (tool == "箭头") return 2;
-    if (tool == "画笔") return 3;
+int page_for_tool(Tool tool) {
+    if (tool == TOOL_ANNOTATION) return 1;
+    if (tool == TOOL_ARROW) return 2;
+    if (tool == TOOL_PEN) return 3;
     return 0;
 }
 
@@ -86,19 +86,19 @@ const char* const DEFAULT_HINT_TEXT =
     "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
     "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
-const std::vector<std::string>& apparatus_component_box_entries() {
-    static const std::vector<std::string> entries = [] {
-        std::vector<std::string> v;
-        for (const BoxEntry& e : component_box(LabType::Apparatus)) v.emplace_back(e.tool);
+const std::vector<Tool>& apparatus_component_box_entries() {
+    static const std::vector<Tool> entries = [] {
+        std::vector<Tool> v;
+        for (const BoxEntry& e : component_box(LabType::Apparatus)) v.push_back(e.tool);
         return v;
     }();
     return entries;
 }
 
-std::string apparatus_box_caption(const std::string& entry) {
+std::string apparatus_box_caption(Tool entry) {
     for (const BoxEntry& e : component_box(LabType::Apparatus))
         if (e.tool == entry) return std::string(e.caption);
-    return entry;
+    return {};
 }
 
 // ---- construction -------------------------------------------------------------
@@ -414,7 +414,7 @@ void ApparatusWindow::build_menus() {
         menu_actions_.push_back(a);
         connect(a, &QAction::triggered, this, [this] {
             commit_annotation_edit_box();
-            set_tool("吸管");
+            set_tool(TOOL_EYEDROPPER);
         });
     }
 
@@ -451,12 +451,12 @@ void ApparatusWindow::build_tool_box() {
         QRadioButton** field;
         const char* name;
         const char* caption;
-        const char* tool;
+        Tool tool;
     };
     const Radio radios[] = {
-        {&select_radio_, "实物_选择", "选择", ""},
-        {&delete_radio_, "实物_删除", "删除", "删除元素"},
-        {&wire_radio_, "实物_导线", "导线", "导线"},
+        {&select_radio_, "实物_选择", "选择", TOOL_SELECT},
+        {&delete_radio_, "实物_删除", "删除", TOOL_DELETE},
+        {&wire_radio_, "实物_导线", "导线", TOOL_WIRE},
     };
     for (const Radio& r : radios) {
         auto* b = new QRadioButton(QString::fromUtf8(r.caption), central_);
@@ -464,7 +464,7 @@ void ApparatusWindow::build_tool_box() {
         b->setAutoExclusive(false);
         b->setMouseTracking(true);
         b->setProperty("cancelsCanvasOperationOnMove", true);
-        const std::string tool = r.tool;
+        const Tool tool = r.tool;
         connect(b, &QRadioButton::clicked, this, [this, tool] { on_tool_radio_clicked(tool); });
         *r.field = b;
     }
@@ -764,16 +764,16 @@ void ApparatusWindow::on_hint_box_double_clicked() {
 // ---- tools --------------------------------------------------------------------
 
 void ApparatusWindow::update_canvas_cursor() {
-    const std::string& tool = state_.apparatus.current_tool;
+    const Tool tool = state_.apparatus.current_tool;
     if (hooks.cursor_for_tool) {
         work_area_->setCursor(hooks.cursor_for_tool(tool));
         return;
     }
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (tool == "删除元素") shape = Qt::ForbiddenCursor;
-    else if (tool == "导线" || tool == "箭头" || tool == "画笔") shape = Qt::CrossCursor;
-    else if (tool == "注释") shape = Qt::IBeamCursor;
-    else if (tool == "染色" || tool == "吸管") shape = Qt::PointingHandCursor;
+    if (tool == TOOL_DELETE) shape = Qt::ForbiddenCursor;
+    else if (tool == TOOL_WIRE || tool == TOOL_ARROW || tool == TOOL_PEN) shape = Qt::CrossCursor;
+    else if (tool == TOOL_ANNOTATION) shape = Qt::IBeamCursor;
+    else if (tool == TOOL_COLOUR || tool == TOOL_EYEDROPPER) shape = Qt::PointingHandCursor;
     work_area_->setCursor(shape);
 }
 
@@ -782,17 +782,17 @@ void ApparatusWindow::uncheck_tool_controls() {
     for (QToolButton* b : component_buttons_) b->setChecked(false);
 }
 
-void ApparatusWindow::set_tool(const std::string& tool) {
+void ApparatusWindow::set_tool(Tool tool) {
     ApparatusLab& lab = state_.apparatus;
     lab.current_tool = tool;
-    select_radio_->setChecked(tool.empty());
-    delete_radio_->setChecked(tool == "删除元素");
-    wire_radio_->setChecked(tool == "导线");
+    select_radio_->setChecked(tool == TOOL_SELECT);
+    delete_radio_->setChecked(tool == TOOL_DELETE);
+    wire_radio_->setChecked(tool == TOOL_WIRE);
     refresh_component_box();
     update_canvas_cursor();
 }
 
-void ApparatusWindow::on_tool_radio_clicked(const std::string& tool) {
+void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
     commit_annotation_edit_box();
     set_tool(tool);
     set_settings_page(0);
@@ -803,7 +803,7 @@ void ApparatusWindow::on_component_button_clicked(int position) {
     const auto& entries = apparatus_component_box_entries();
     const int entry = position + box_page_offset_;
     if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    const std::string& tool = entries[static_cast<std::size_t>(entry - 1)];
+    const Tool tool = entries[static_cast<std::size_t>(entry - 1)];
     set_tool(tool);
     set_settings_page(page_for_tool(tool));
 }
@@ -866,7 +866,7 @@ SettingsPanel* ApparatusWindow::visible_panel() {
 void ApparatusWindow::reset_apparatus_lab() {
     if (hooks.stop_sounds) hooks.stop_sounds();
     if (hooks.close_instrument_windows) hooks.close_instrument_windows();
-    clear_apparatus_data(state_.apparatus);
+    clear_records(state_.apparatus);
     if (hooks.lab_was_reset) hooks.lab_was_reset();
     clear_settings_panel();
     annotation_editor_->hide();
@@ -876,7 +876,7 @@ void ApparatusWindow::reset_apparatus_lab() {
 }
 
 void ApparatusWindow::reset_apparatus_tool_state() {
-    set_tool("电源");  // no radio checked, the supply's box button pressed
+    set_tool(Tool::place(KindId::Supply));  // no radio checked, the supply's box button pressed
     set_settings_page(0);
     set_hint_text(DEFAULT_HINT_TEXT);
 }
@@ -886,7 +886,7 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
         hooks.commit_annotation_edit_box(true);
     else
         commit_annotation_edit_box();
-    set_tool("");  // the select radio checked, every other tool control released
+    set_tool(TOOL_SELECT);  // the select radio checked, every other tool control released
     set_settings_page(0);
     if (colour_bar_cursor_)
         for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
@@ -1015,9 +1015,9 @@ void ApparatusWindow::pick_colour(int x, int y) {
     const QColor c = bitmap.pixelColor(x, y);
     ApparatusLab& lab = state_.apparatus;
     lab.current_colour = rgb(c.red(), c.green(), c.blue());
-    const std::string& tool = lab.current_tool;
-    if (tool != "导线" && tool != "注释" && tool != "箭头" && tool != "画笔") {
-        lab.current_tool = "染色";
+    const Tool tool = lab.current_tool;
+    if (tool != TOOL_WIRE && tool != TOOL_ANNOTATION && tool != TOOL_ARROW && tool != TOOL_PEN) {
+        lab.current_tool = TOOL_COLOUR;
         uncheck_tool_controls();
         update_canvas_cursor();
     }

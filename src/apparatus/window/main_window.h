@@ -37,9 +37,9 @@ class CanvasWidget;
 
 // The entries of the component box, in box order: the 18 placeable kinds, then
 // the annotation, arrow and pen tools.
-const std::vector<std::string>& apparatus_component_box_entries();
+const std::vector<Tool>& apparatus_component_box_entries();
 // Caption shown on a component-box button.
-std::string apparatus_box_caption(const std::string& entry);
+std::string apparatus_box_caption(Tool entry);
 
 // The usage hint shown by the tool resets.
 extern const char* const DEFAULT_HINT_TEXT;
@@ -104,7 +104,7 @@ public:
     void sync_controls_with_state();
 
     // --- tools and panels ----------------------------------------------------
-    void set_tool(const std::string& tool);
+    void set_tool(Tool tool);
     void set_settings_page(int page);
     int settings_page() const;
     SettingsPanel* panel(int i) { return panels_[static_cast<std::size_t>(i)]; }
@@ -168,7 +168,7 @@ private:
     void connect_panel(SettingsPanel* panel);
     void fit_component_box();
     void on_component_button_clicked(int position);
-    void on_tool_radio_clicked(const std::string& tool);
+    void on_tool_radio_clicked(Tool tool);
     void on_page_label_pressed();
     void on_hint_box_double_clicked();
     void on_panel_field_edited(PanelField field, SettingsPanel* source);

@@ -134,10 +134,10 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
 }
 
 void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
-    const std::string& kind = state_.apparatus.components[static_cast<std::size_t>(index - 1)].kind;
+    const KindId kind = state_.apparatus.components[static_cast<std::size_t>(index - 1)].kind;
     // A meter's label heads its hint line: a relabelled meter has the hint
     // lines composed again (the dial window showing it is repainted with them).
-    const bool meter = is_apparatus_meter_kind(kind) || kind == "多用表";
+    const bool meter = is_apparatus_meter_kind(kind) || kind == KindId::Multimeter;
     if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
         hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
     if (r.electrical)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/workbench.h"
+
 class QCursor;
 
 namespace vt {
@@ -65,7 +67,7 @@ struct ApparatusWindowHooks {
     // The resistance row of the panel was used on a selected 电阻箱.
     std::function<void()> open_resistance_box_window;
     // Pointer of the work area for a tool; an empty slot gives the standard ones.
-    std::function<QCursor(const std::string& tool)> cursor_for_tool;
+    std::function<QCursor(Tool tool)> cursor_for_tool;
     // Writes one key of the settings file (section qorvantis).
     std::function<void(const std::string& key, const std::string& value)> write_setting;
 };
