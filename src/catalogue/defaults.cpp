@@ -26,14 +26,6 @@ double pick(const double (&list)[N], const RandomSource& random) {
 // State shown by a grid symbol's code: switches closed 1, change-over
 // positions 1 and 3, everything else 0. The boards keep their own copy of
 // the code tables; a new component only needs the state of its first code.
-int state_of_code(int code) {
-    switch (code) {
-        case 6: case 8: case 10: case 13: case 16: case 19: case 37: return 1;
-        case 11: case 14: case 17: case 20: return 3;
-        default: return 0;
-    }
-}
-
 void apparatus_defaults(Component& c, const DisplaySettings& display, const RandomSource& random) {
     const KindId k = c.kind;
     if (is_apparatus_meter_kind(k)) {
@@ -110,12 +102,20 @@ void household_defaults(Component& c, const KindInfo* info, const DisplaySetting
     c.ints[0] = info->width;
     c.ints[1] = info->height;
     c.orientation = first_orientation_code(LabType::Household, c.kind, display.phase_naming);
-    c.state_a = state_of_code(c.orientation);
+    c.state_a = orientation_code_state(c.orientation);
     if (c.kind == KindId::Breaker || c.kind == KindId::ResidualCurrentSwitch) c.state_a = 1;
     if (c.kind == KindId::Lamp) c.resistance = dev::HOUSEHOLD_LAMP_RESISTANCE;
 }
 
 }  // namespace
+
+int orientation_code_state(int code) {
+    switch (code) {
+        case 6: case 8: case 10: case 13: case 16: case 19: case 37: return 1;
+        case 11: case 14: case 17: case 20: return 3;
+        default: return 0;
+    }
+}
 
 int next_free_label_number(std::string_view prefix, const std::vector<Component>& existing) {
     std::vector<bool> used(existing.size() + 2, false);
@@ -169,7 +169,7 @@ Component init_component_defaults(KindId kind, const std::vector<Component>& exi
             break;
         case LabType::Schematic:
             c.orientation = first_orientation_code(lab, kind, display.phase_naming);
-            c.state_a = state_of_code(c.orientation);
+            c.state_a = orientation_code_state(c.orientation);
             break;
         case LabType::Household:
             household_defaults(c, info, display);

@@ -35,6 +35,11 @@ Component init_component_defaults(KindId kind, const std::vector<Component>& exi
                                   LabType lab, int n, int x, int y,
                                   const DisplaySettings& display, const RandomSource& random);
 
+// The state a grid-board component's orientation code implies (both grid
+// boards): 1 for the closed codes 6, 8, 10, 13, 16, 19 and 37, 3 for 11, 14,
+// 17 and 20, 0 for every other code.
+int orientation_code_state(int code);
+
 // The lowest number k >= 1 such that no component in `existing` has the label
 // prefix + k (the number written in decimal digits right after the prefix).
 int next_free_label_number(std::string_view prefix, const std::vector<Component>& existing);

@@ -4,96 +4,46 @@
 #include <vector>
 
 #include "core/kinds.h"
+#include "core/table.h"
+#include "tables/veltrane_catalogue_tables.h"
 
 namespace vt {
 namespace {
 
-constexpr std::string_view kRefuseSupply =
-    "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。";
-constexpr std::string_view kRefuseVariableLamp = "程序目前只支持一个变阻电灯的实验。";
-constexpr std::string_view kRefuseMultimeter = "程序目前只支持一个多用表的实验。";
-constexpr std::string_view kRefuseDiode = "程序目前只支持一个二极管的实验。";
+// The kind rows of one workbench, read once from the kinds table. The rows
+// and their texts live for the whole run.
+struct KindTables {
+    std::vector<KindInfo> apparatus, schematic, household;
+};
 
-// Rows without the slot; it is filled from the shared slot table so the reader
-// of lab texts and the placing code cannot disagree.
-std::vector<KindInfo> with_slots(LabType lab, std::vector<KindInfo> rows) {
-    for (auto& r : rows) r.slot = kind_slot(lab, r.kind);
-    return rows;
-}
-
-const std::vector<KindInfo>& apparatus_kinds() {
-    //  kind, name word, label prefix, slot, single, refusal, W, H, top, dx, dy, code
-    static const std::vector<KindInfo> rows = with_slots(
-        LabType::Apparatus,
-        {
-            {KindId::Supply, "电源", "E", 0, true, kRefuseSupply, 144, 34, 0, 110, 17, 0},
-            {KindId::Switch, "开关", "S", 0, false, "", 153, 80, 0, 77, 40, 0},
-            {KindId::Lamp, "电灯", "L", 0, false, "", 153, 113, 30, 77, 57, 0},
-            {KindId::Resistor, "电阻", "R", 0, false, "", 150, 45, 0, 75, 23, 0},
-            {KindId::Rheostat, "变阻器", "R", 0, false, "", 210, 74, 0, 104, 37, 0},
-            {KindId::Motor, "电动机", "M", 0, false, "", 165, 118, 0, 83, 59, 0},
-            {KindId::DualAmmeter, "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {KindId::DualVoltmeter, "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {KindId::Galvanometer, "电流计", "G", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {KindId::ResistanceBox, "电阻箱", "R", 0, false, "", 175, 112, 0, 88, 56, 0},
-            {KindId::Multimeter, "多用表", "多用表", 0, true, kRefuseMultimeter, 140, 251, 0, 70, 126, 0},
-            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 206, 80, 0, 103, 40, 0},
-            {KindId::Bell, "电铃", "电铃", 0, false, "", 154, 121, 0, 77, 61, 0},
-            {KindId::Diode, "二极管", "D", 0, true, kRefuseDiode, 100, 158, 0, 50, 79, 0},
-            {KindId::Post, "接线柱", "接线柱", 0, false, "", 99, 44, 0, 50, 22, 0},
-            {KindId::VariableLamp, "温变电灯", "L", 0, true, kRefuseVariableLamp, 153, 113, 30, 77, 57, 0},
-            {KindId::TestStand, "电阻测试", "R", 0, false, "", 578, 48, 0, 289, 24, 0},
-            {KindId::Flask, "电热烧瓶", "R", 0, false, "", 120, 416, 0, 60, 315, 0},
-            // Reached only by converting an unwired dual-range meter; they share
-            // the dual meters' slots and keep their names.
-            {KindId::SingleAmmeter, "电流表", "A", 0, false, "", 149, 180, 0, 74, 90, 0},
-            {KindId::SingleVoltmeter, "电压表", "V", 0, false, "", 149, 180, 0, 74, 90, 0},
-        });
-    return rows;
-}
-
-const std::vector<KindInfo>& schematic_kinds() {
-    // Every symbol is a 2×2-cell box; the pressed node becomes its centre.
-    static const std::vector<KindInfo> rows = with_slots(
-        LabType::Schematic,
-        {
-            {KindId::Supply, "电源", "E", 0, false, "", 60, 60, 0, 1, 1, 1},
-            {KindId::Switch, "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
-            {KindId::Lamp, "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
-            {KindId::Resistor, "电阻", "R", 0, false, "", 60, 60, 0, 1, 1, 25},
-            {KindId::Rheostat, "变阻器", "R", 0, false, "", 60, 60, 0, 1, 1, 29},
-            {KindId::Motor, "电动机", "M", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {KindId::DualAmmeter, "电流表", "A", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {KindId::DualVoltmeter, "电压表", "V", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {KindId::Galvanometer, "电流计", "G", 0, false, "", 60, 60, 0, 1, 1, 45},
-            {KindId::ResistanceBox, "电阻箱", "R", 0, false, "", 60, 60, 0, 1, 1, 27},
-            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
-            {KindId::Bell, "电铃", "电铃", 0, false, "", 60, 60, 0, 1, 1, 23},
-            {KindId::Diode, "二极管", "D", 0, false, "", 60, 60, 0, 1, 1, 33},
-            {KindId::AcSupply, "交流电源", "E", 0, false, "", 60, 60, 0, 1, 1, 47},
-        });
-    return rows;
-}
-
-const std::vector<KindInfo>& household_kinds() {
-    // first_code of the service entries is the phase-naming picture (38, 39);
-    // without phase naming they use 1 and 2 (first_orientation_code).
-    static const std::vector<KindInfo> rows = with_slots(
-        LabType::Household,
-        {
-            {KindId::TwoWireEntry, "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 90, 0, 1, 2, 38},
-            {KindId::ThreeWireEntry, "电源", "电源", 0, true, HOUSEHOLD_SECOND_SUPPLY_REFUSAL, 90, 120, 0, 1, 2, 39},
-            {KindId::EnergyMeter, "电能表", "电能表", 0, false, "", 150, 180, 0, 3, 3, 3},
-            {KindId::Earth, "接地", "接地", 0, false, "", 60, 60, 0, 1, 1, 4},
-            {KindId::Switch, "开关", "S", 0, false, "", 60, 60, 0, 1, 1, 5},
-            {KindId::ChangeOver, "双掷开关", "S", 0, false, "", 60, 60, 0, 1, 1, 9},
-            {KindId::Lamp, "电灯", "L", 0, false, "", 60, 60, 0, 1, 1, 21},
-            {KindId::Breaker, "空气开关", "空气开关", 0, false, "", 90, 90, 0, 2, 2, 25},
-            {KindId::ResidualCurrentSwitch, "漏保开关", "漏保开关", 0, false, "", 90, 90, 0, 2, 2, 29},
-            {KindId::TwoPinSocket, "二孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 33},
-            {KindId::ThreePinSocket, "三孔插座", "插座", 0, false, "", 60, 60, 0, 1, 1, 34},
-        });
-    return rows;
+const KindTables& kind_tables() {
+    static const KindTables tables = [] {
+        static const Table t = Table::parse_or_die("kinds", tables::kinds());
+        KindTables out;
+        for (const Table::Row& row : t.rows()) {
+            const std::string& lab_name = t.cell(row, "lab");
+            const LabType lab = lab_name == "apparatus"   ? LabType::Apparatus
+                                : lab_name == "schematic" ? LabType::Schematic
+                                                          : LabType::Household;
+            KindInfo k;
+            k.kind = kind_from_text(t.cell(row, "kind")).value_or(KindId::None);
+            k.name_word = t.cell(row, "name");
+            k.label_prefix = t.cell(row, "label");
+            k.slot = kind_slot(lab, k.kind);
+            k.single_instance = t.integer(row, "single").value_or(0) != 0;
+            k.refusal = t.cell(row, "refusal");
+            k.width = t.integer(row, "width").value_or(0);
+            k.height = t.integer(row, "height").value_or(0);
+            k.body_top = t.integer(row, "top").value_or(0);
+            k.place_dx = t.integer(row, "dx").value_or(0);
+            k.place_dy = t.integer(row, "dy").value_or(0);
+            k.first_code = t.integer(row, "code").value_or(0);
+            (lab == LabType::Apparatus ? out.apparatus : lab == LabType::Schematic ? out.schematic : out.household)
+                .push_back(k);
+        }
+        return out;
+    }();
+    return tables;
 }
 
 constexpr std::array<BoxEntry, 21> kApparatusBox{{
@@ -134,9 +84,9 @@ constexpr std::array<std::string_view, 5> kMetals{
 
 std::span<const KindInfo> kinds_of(LabType lab) {
     switch (lab) {
-        case LabType::Apparatus: return apparatus_kinds();
-        case LabType::Schematic: return schematic_kinds();
-        case LabType::Household: return household_kinds();
+        case LabType::Apparatus: return kind_tables().apparatus;
+        case LabType::Schematic: return kind_tables().schematic;
+        case LabType::Household: return kind_tables().household;
         case LabType::Diagram: break;
     }
     return {};

@@ -1,4 +1,6 @@
 #include "catalogue/kinds.h"
+#include "core/table.h"
+#include "tables/veltrane_catalogue_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,35 @@ TEST(Kinds, NamesOfTypesColoursAndMetals) {
     EXPECT_EQ(test_stand_metal_name(1), "镍铬合金丝");
     EXPECT_EQ(test_stand_metal_name(5), "铜丝");
     EXPECT_EQ(test_stand_metal_name(0), "");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The kinds table itself: its columns, and every row a kind of its workbench
+// with a name word, a label prefix and a body.
+TEST(Kinds, TheKindsTableHasItsShape) {
+    const Table t = Table::parse_or_die("kinds", tables::kinds());
+    EXPECT_EQ(t.columns(), (std::vector<std::string>{"lab", "kind", "name", "label", "single", "refusal", "width",
+                                                     "height", "top", "dx", "dy", "code"}));
+    EXPECT_EQ(t.size(), 45u);
+    for (const Table::Row& row : t.rows()) {
+        SCOPED_TRACE(row.line);
+        const std::string& lab = t.cell(row, "lab");
+        ASSERT_TRUE(lab == "apparatus" || lab == "schematic" || lab == "household");
+        const std::optional<KindId> kind = kind_from_text(t.cell(row, "kind"));
+        ASSERT_TRUE(kind);
+        const LabType type = lab == "apparatus" ? LabType::Apparatus
+                             : lab == "schematic" ? LabType::Schematic
+                                                  : LabType::Household;
+        EXPECT_GT(kind_slot(type, *kind), 0);
+        for (const char* number : {"single", "width", "height", "top", "dx", "dy", "code"})
+            EXPECT_TRUE(t.integer(row, number)) << number;
+        EXPECT_EQ(t.integer(row, "single") == 1, !t.cell(row, "refusal").empty());
+    }
 }
 
 }  // namespace

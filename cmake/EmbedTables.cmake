@@ -1,0 +1,25 @@
+# Data tables (tab-separated UTF-8 text) compiled into a library.
+#
+# veltrane_embed_tables(<target> <file.tsv>...) makes, for each file NAME.tsv,
+# a function `std::string_view vt::tables::NAME()` returning the file's text,
+# declared in the generated header "tables/<target>_tables.h". The text is
+# read with vt::parse_table (core/table.h). The data files are the source of
+# truth; nothing is generated into the source tree.
+function(veltrane_embed_tables target)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(header ${out_dir}/tables/${target}_tables.h)
+  set(source ${out_dir}/${target}_tables.cpp)
+  set(files)
+  foreach(f ${ARGN})
+    get_filename_component(abs ${f} ABSOLUTE)
+    list(APPEND files ${abs})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${header} ${source}
+    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${files}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
+    COMMENT "Embedding the data tables of ${target}")
+  target_sources(${target} PRIVATE ${header} ${source})
+  target_include_directories(${target} PUBLIC ${out_dir})
+endfunction()
