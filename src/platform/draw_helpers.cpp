@@ -188,4 +188,19 @@ AnnotationMetrics measure_annotation_editor(const std::string& text, const Canva
     return measure_annotation_editor(scratch, text, font);
 }
 
+void draw_annotation(Canvas& canvas, const Annotation& note) {
+    canvas.set_font(canvas_font_from_spec(note.font));
+    canvas.set_text_colour(note.colour);
+    std::size_t start = 0;
+    int k = 0;
+    while (true) {
+        const std::size_t end = note.text.find("\r\n", start);
+        const std::string line = note.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        canvas.text_out(note.x, note.y + note.line_height * k, line);
+        if (end == std::string::npos) break;
+        start = end + 2;
+        ++k;
+    }
+}
+
 }  // namespace vt

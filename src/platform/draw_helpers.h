@@ -56,6 +56,10 @@ std::vector<Point> arrow_polygon(int type, int head_length, int shaft_width, int
 void draw_arrow(Canvas& canvas, int type, Colour colour, int head_length, int shaft_width, int sx,
                 int sy, int dx, int dy);
 
+// Draws a text note: each "\r\n"-separated line at (x, y + line height x k)
+// in the note's font and colour.
+void draw_annotation(Canvas& canvas, const Annotation& note);
+
 struct AnnotationMetrics {
     int width = 0;
     int height = 0;

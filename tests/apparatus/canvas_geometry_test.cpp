@@ -191,9 +191,9 @@ TEST(CanvasHitTests, PenStrokesArrowsAndAnnotations) {
     std::vector<Annotation> notes(2);
     notes[0].x = 0; notes[0].y = 0; notes[0].width = 50; notes[0].height = 20;
     notes[1].x = 10; notes[1].y = 5; notes[1].width = 50; notes[1].height = 20;
-    EXPECT_EQ(hit_test_apparatus_annotations(notes, 20, 10), 2);  // topmost wins
-    EXPECT_EQ(hit_test_apparatus_annotations(notes, 5, 10), 1);
-    EXPECT_EQ(hit_test_apparatus_annotations(notes, 0, 10), 0);   // edges excluded
+    EXPECT_EQ(hit_test_annotations(notes, 20, 10), 2);  // topmost wins
+    EXPECT_EQ(hit_test_annotations(notes, 5, 10), 1);
+    EXPECT_EQ(hit_test_annotations(notes, 0, 10), 0);   // edges excluded
 }
 
 // ---- smoothing ---------------------------------------------------------------------------

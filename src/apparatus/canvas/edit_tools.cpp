@@ -165,7 +165,7 @@ void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
         erase_at(lab.arrows, a);
         c.ui.redraw(false);
         removed = true;
-    } else if (const int n = hit_test_apparatus_annotations(lab.annotations, x, y); n > 0) {
+    } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
         erase_at(lab.annotations, n);
         c.ui.redraw(false);
         removed = true;
@@ -200,7 +200,7 @@ void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
     } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
         lab.arrows[static_cast<std::size_t>(a - 1)].colour = colour;
         c.ui.redraw(false);
-    } else if (const int n = hit_test_apparatus_annotations(lab.annotations, x, y); n > 0) {
+    } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
         lab.annotations[static_cast<std::size_t>(n - 1)].colour = colour;
         c.ui.redraw(false);
     } else if (!recolour_wire_at_point(c, x, y)) {

@@ -304,21 +304,6 @@ void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
     back.text_out(w - 93, 57, button);
 }
 
-void draw_annotation(Canvas& back, const Annotation& note) {
-    back.set_font(canvas_font_from_spec(note.font));
-    back.set_text_colour(note.colour);
-    std::size_t start = 0;
-    int k = 0;
-    while (true) {
-        const std::size_t end = note.text.find("\r\n", start);
-        const std::string line = note.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        back.text_out(note.x, note.y + note.line_height * k, line);
-        if (end == std::string::npos) break;
-        start = end + 2;
-        ++k;
-    }
-}
-
 std::string apparatus_hint_box_text(const ApparatusLab& lab) {
     if (lab.wires.empty()) return DEFAULT_HINT_TEXT;
     return filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text);

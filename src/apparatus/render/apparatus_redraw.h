@@ -74,7 +74,5 @@ void draw_flask_thermometer(Canvas& back, const PictureSet& pictures, int px, in
 // The run clock MM:SS with its freeze/resume button at the top right.
 void draw_flask_clock(Canvas& back, const FlaskClock& clock);
 
-// One text note.
-void draw_annotation(Canvas& back, const Annotation& note);
 
 }  // namespace vt

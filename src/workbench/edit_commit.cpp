@@ -1,0 +1,19 @@
+#include "workbench/edit_commit.h"
+
+#include "core/undo.h"
+
+namespace vt {
+
+void EditCommit::commit(const Change& change) {
+    if (change.circuit) analyse();
+    if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);
+    if (change.panel != PanelUpdate::Keep) update_panel(change.panel);
+    if (change.snapshot) {
+        records_.modified = 1;
+        take_snapshot();
+    }
+}
+
+void EditCommit::take_snapshot() { push_undo_snapshot(records_); }
+
+}  // namespace vt
