@@ -5,7 +5,7 @@
 
 #include "core/kinds.h"
 #include "core/table.h"
-#include "tables/veltrane_catalogue_tables.h"
+#include "tables/catalogue_tables.h"
 
 namespace vt {
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/kinds.h"
 #include "core/table.h"
-#include "tables/veltrane_catalogue_tables.h"
+#include "tables/catalogue_tables.h"
 
 #include <gtest/gtest.h>
 
