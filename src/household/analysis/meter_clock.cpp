@@ -21,10 +21,11 @@ bool on_energy_meter_clock_tick(std::vector<Component>& components, const MeterC
     if (hold.holds()) return false;
     bool changed = false;
     for (Component& meter : components) {
-        if (meter.kind != KindId::EnergyMeter || !(meter.rated_power > TOLERANCE)) continue;
+        if (meter.kind != KindId::EnergyMeter || !(meter.rated_power > TOLERANCE) || !std::isfinite(meter.rated_power))
+            continue;
         // The analysis gives whole loads of at least 1; a smaller one read from
         // a damaged file turns like 1, so that one tick never passes a turn.
-        const double load = std::isfinite(meter.rated_power) ? std::max(meter.rated_power, 1.0) : 1.0;
+        const double load = std::max(meter.rated_power, 1.0);
         const double old_position = std::isfinite(meter.rated_current) ? meter.rated_current : 0.0;
         double p = old_position + METER_DISC_TURN / load;
         if (p - METER_DISC_TURN > TOLERANCE) {
