@@ -121,7 +121,7 @@ const CodeTables& code_tables() {
                 const std::string prefix = "s" + std::to_string(s + 1) + "_";
                 const std::string& mark = codes.cell(row, prefix + "mark");
                 if (mark.empty()) continue;
-                HouseholdTerminal& t = h.slots[static_cast<std::size_t>(s)];
+                HouseholdTerminal& t = h.terminals[static_cast<std::size_t>(s)];
                 t.mark = mark;
                 t.dc = number_cell(codes, row, prefix + "dc", "household_codes");
                 t.dr = number_cell(codes, row, prefix + "dr", "household_codes");
@@ -306,7 +306,7 @@ std::array<HouseholdSlot, 4> list_household_terminals(const Component& c) {
     const HouseholdCode* code = household_code(c.orientation);
     if (!code) return out;
     for (std::size_t s = 0; s < 4; ++s) {
-        const HouseholdTerminal& t = code->slots[s];
+        const HouseholdTerminal& t = code->terminals[s];
         if (t.mark.empty()) continue;
         out[s].name = c.name + std::string(t.mark);
         out[s].point = {c.x + t.dc, c.y + t.dr};

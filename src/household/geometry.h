@@ -76,7 +76,7 @@ struct HouseholdCode {
     HouseholdShows shows = HouseholdShows::Naming0;
     int columns = 0;  // footprint in cells
     int rows = 0;
-    std::array<HouseholdTerminal, 4> slots{};  // slots 1 .. 4 at [0 .. 3]
+    std::array<HouseholdTerminal, 4> terminals{};  // by slot: slot k at [k - 1]
     int state = 0;    // the first state integer the code stands for
 };
 

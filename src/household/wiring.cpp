@@ -122,17 +122,17 @@ void split_household_wire(HouseholdLab& lab, int extra_start, int extra_end, con
 
 void attach_household_component(HouseholdLab& lab, int index) {
     if (index < 1 || index > static_cast<int>(lab.components.size())) return;
-    const std::array<HouseholdSlot, 4> slots = list_household_terminals(lab.components[static_cast<std::size_t>(index - 1)]);
+    const std::array<HouseholdSlot, 4> terms = list_household_terminals(lab.components[static_cast<std::size_t>(index - 1)]);
 
     // Cut the first wire through each terminal's node and join it there.
-    for (const HouseholdSlot& s : slots) {
+    for (const HouseholdSlot& s : terms) {
         if (s.name.empty()) continue;
         const HouseholdWireAt at = find_household_wire_at_grid_point(lab, s.point);
         if (at.wire > 0) split_household_wire(lab, 0, 0, s.name, at, s.point);
     }
 
     // Wires that now run from a terminal into the body go, whole.
-    for (const HouseholdSlot& s : slots) {
+    for (const HouseholdSlot& s : terms) {
         if (s.name.empty()) continue;
         while (delete_one_wire_into_body(lab, s)) {
         }
@@ -143,7 +143,7 @@ void attach_household_component(HouseholdLab& lab, int index) {
         if (static_cast<int>(j) + 1 == index) continue;
         const std::array<HouseholdSlot, 4> other = list_household_terminals(lab.components[j]);
         for (const HouseholdSlot& k : other)
-            for (const HouseholdSlot& m : slots)
+            for (const HouseholdSlot& m : terms)
                 if (!k.name.empty() && !m.name.empty() && k.point == m.point)
                     upsert_junction(lab.junctions, m.point, 0, 0, 0, 0, k.name, m.name);
     }

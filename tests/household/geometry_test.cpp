@@ -109,9 +109,9 @@ std::vector<std::string> terminal_texts(int code) {
     std::vector<std::string> out;
     const HouseholdCode* h = household_code(code);
     for (std::size_t s = 0; s < 4; ++s)
-        if (!h->slots[s].mark.empty())
-            out.push_back(std::to_string(s + 1) + ":" + std::string(h->slots[s].mark) + "@" +
-                          std::to_string(h->slots[s].dc) + "," + std::to_string(h->slots[s].dr));
+        if (!h->terminals[s].mark.empty())
+            out.push_back(std::to_string(s + 1) + ":" + std::string(h->terminals[s].mark) + "@" +
+                          std::to_string(h->terminals[s].dc) + "," + std::to_string(h->terminals[s].dr));
     return out;
 }
 
@@ -149,7 +149,7 @@ TEST(HouseholdCodes, EveryTerminalHasItsSideLeadAndTick) {
 
         int terminals = 0;
         for (std::size_t s = 0; s < 4; ++s) {
-            const HouseholdTerminal& t = h.slots[s];
+            const HouseholdTerminal& t = h.terminals[s];
             if (t.mark.empty()) continue;
             ++terminals;
             // On a 2×2 part the slot is the side: 1 left, 2 right, 3 top, 4 bottom.
@@ -188,12 +188,12 @@ TEST(HouseholdCodes, EveryTerminalHasItsSideLeadAndTick) {
         // Every lead belongs to a terminal of the code.
         for (const HouseholdLead& l : household_leads(h.code)) {
             bool known = false;
-            for (const HouseholdTerminal& t : h.slots) known = known || (!t.mark.empty() && t.mark == l.mark);
+            for (const HouseholdTerminal& t : h.terminals) known = known || (!t.mark.empty() && t.mark == l.mark);
             EXPECT_TRUE(known) << h.code << " " << l.mark;
         }
         // Turning the part keeps its terminal marks: the same as its kind's.
         std::multiset<std::string_view> marks, kind_marks;
-        for (const HouseholdTerminal& t : h.slots)
+        for (const HouseholdTerminal& t : h.terminals)
             if (!t.mark.empty()) marks.insert(t.mark);
         for (std::string_view m : household_terminal_marks(h.kind)) kind_marks.insert(m);
         EXPECT_EQ(marks, kind_marks) << h.code;
@@ -229,11 +229,11 @@ TEST(HouseholdTerminals, NamesOfAComponentByItsKind) {
 }
 
 TEST(HouseholdTerminals, SlotsOfAPlacedComponent) {
-    const auto slots = list_household_terminals(household_part(KindId::ChangeOver, "双掷开关1", 13, 4, 2));
-    EXPECT_EQ(slots[0], (HouseholdSlot{"双掷开关1∧", {4, 3}, TerminalSide::Left}));
-    EXPECT_EQ(slots[1], (HouseholdSlot{"双掷开关1∨", {6, 3}, TerminalSide::Right}));
-    EXPECT_TRUE(slots[2].name.empty());
-    EXPECT_EQ(slots[3], (HouseholdSlot{"双掷开关1◎", {5, 4}, TerminalSide::Bottom}));
+    const auto terms = list_household_terminals(household_part(KindId::ChangeOver, "双掷开关1", 13, 4, 2));
+    EXPECT_EQ(terms[0], (HouseholdSlot{"双掷开关1∧", {4, 3}, TerminalSide::Left}));
+    EXPECT_EQ(terms[1], (HouseholdSlot{"双掷开关1∨", {6, 3}, TerminalSide::Right}));
+    EXPECT_TRUE(terms[2].name.empty());
+    EXPECT_EQ(terms[3], (HouseholdSlot{"双掷开关1◎", {5, 4}, TerminalSide::Bottom}));
     // Earth: only slot 3; an unknown code: nothing.
     const auto earth = list_household_terminals(household_part(KindId::Earth, "接地1", 4, 0, 0));
     EXPECT_TRUE(earth[0].name.empty() && earth[1].name.empty() && earth[3].name.empty());
