@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "household/analysis/breaker_trip.h"
 #include "household/analysis/meter_load.h"
+#include "household/analysis/picture_codes.h"
 #include "household/analysis/residual_current.h"
 
 namespace vt {
@@ -105,6 +107,50 @@ TEST(BreakerTripTable, TwelveCasesEachReachable) {
         FourTerminalNets mirrored = c.when.first_witness();
         std::swap(mirrored.on_live, mirrored.on_neutral);
         EXPECT_NE(breaker_trip_case(mirrored), 0) << "case " << c.number;
+    }
+}
+
+// The breakers' classification from one look at the conductors against the
+// classification over the merge with the other breakers' links, on random
+// conductors: everything but the net's number must agree.
+TEST(BreakerTripTable, ClosedBreakerNetsAgreeWithTheMergeTheyStandFor) {
+    std::mt19937 random(7);
+    std::vector<std::string> pool{"电源1◇", "电源1□", "电源1⊥", "L1∧", "L1∨", "L2∧", "L2∨"};
+    for (int b = 1; b <= 4; ++b)
+        for (int p = 0; p < POLE_COUNT; ++p) pool.push_back("B" + std::to_string(b) + std::string(pole_mark(p)));
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Component> components(4);
+        for (int b = 0; b < 4; ++b) {
+            components[static_cast<std::size_t>(b)].kind = b % 2 ? KindId::ResidualCurrentSwitch : KindId::Breaker;
+            components[static_cast<std::size_t>(b)].name = "B" + std::to_string(b + 1);
+            const bool closed = random() % 4 != 0;
+            components[static_cast<std::size_t>(b)].orientation = (b % 2 ? 29 : 25) + (closed ? 0 : 1);
+        }
+        HouseholdNets raw;
+        const int count = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            HouseholdNet n;
+            const int size = 1 + static_cast<int>(random() % 3);
+            for (int k = 0; k < size; ++k) n.terminals.push_back(pool[random() % pool.size()]);
+            raw.push_back(n);
+        }
+        const HouseholdNets nets = merge_household_nets(raw);
+        const ClosedBreakerNets closed(nets, components);
+        for (int number = 1; number <= 4; ++number) {
+            if (!is_closed_breaker(components[static_cast<std::size_t>(number) - 1])) continue;
+            HouseholdNets work = nets;
+            for (int other = 1; other <= 4; ++other)
+                if (other != number && is_closed_breaker(components[static_cast<std::size_t>(other) - 1]))
+                    append_pole_links(work, components[static_cast<std::size_t>(other) - 1].name);
+            FourTerminalNets expected = classify_four_terminal_nets(
+                household_terminal_lists(merge_household_nets(work)), components[static_cast<std::size_t>(number) - 1].name, 1);
+            FourTerminalNets got = closed.classify(number);
+            for (int p = 0; p < POLE_COUNT; ++p) {
+                EXPECT_EQ(got.net[static_cast<std::size_t>(p)] != 0, expected.net[static_cast<std::size_t>(p)] != 0);
+                got.net[static_cast<std::size_t>(p)] = expected.net[static_cast<std::size_t>(p)] = 0;
+            }
+            ASSERT_EQ(got, expected) << "round " << round << ", breaker " << number;
+        }
     }
 }
 

@@ -1,5 +1,10 @@
 #include "household/analysis/household_analysis.h"
 
+#include <optional>
+#include <unordered_map>
+
+#include "analysis/union_find.h"
+
 #include "household/analysis/breaker_trip.h"
 #include "household/analysis/lamp_states.h"
 #include "household/analysis/live_set.h"
@@ -25,6 +30,31 @@ void end_with_short(HouseholdLab& lab, HouseholdAnalysis& result, bool to_earth)
     (to_earth ? result.live_earth_short : result.live_neutral_short) = 1;
     switch_off_household_lamps(lab.components);
     result.hint = std::string(to_earth ? LIVE_EARTH_SHORT_HINT : LIVE_NEUTRAL_SHORT_HINT);
+}
+
+// Live and earth in one conductor once every closed breaker joins its poles
+// through (the conductors are merged already: no terminal in two of them).
+bool live_reaches_earth_through_breakers(const HouseholdNets& nets, const HouseholdParts& parts) {
+    std::unordered_map<std::string_view, int> net_of;
+    for (int i = 0; i < static_cast<int>(nets.size()); ++i)
+        for (const std::string& t : nets[static_cast<std::size_t>(i)].terminals) net_of.emplace(t, i);
+    std::vector<int> parent(nets.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = static_cast<int>(i);
+    for (const Component& c : parts.components()) {
+        if (!is_closed_breaker(c)) continue;
+        for (auto [in, out] : {std::pair{PHASE_IN, PHASE_OUT}, std::pair{NEUTRAL_IN, NEUTRAL_OUT}}) {
+            const auto a = net_of.find(c.name + std::string(in)), b = net_of.find(c.name + std::string(out));
+            if (a != net_of.end() && b != net_of.end()) unite(parent, a->second, b->second);
+        }
+    }
+    std::vector<char> live(nets.size(), 0);
+    for (int i = 0; i < static_cast<int>(nets.size()); ++i)
+        if (text_list_contains(nets[static_cast<std::size_t>(i)].terminals, SUPPLY_LIVE))
+            live[static_cast<std::size_t>(find_root(parent, i))] = 1;
+    for (int i = 0; i < static_cast<int>(nets.size()); ++i)
+        for (const std::string& t : nets[static_cast<std::size_t>(i)].terminals)
+            if (parts.is_earth_terminal(t) && live[static_cast<std::size_t>(find_root(parent, i))]) return true;
+    return false;
 }
 
 }  // namespace
@@ -81,8 +111,8 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
         result.nets_without_meters.push_back(std::move(net));
     }
     result.junction_count = static_cast<int>(lab.junctions.size());
-    result.nets = merge_household_nets(result.nets);
-    result.nets_without_meters = merge_household_nets(result.nets_without_meters);
+    result.nets = merge_household_nets(std::move(result.nets));
+    result.nets_without_meters = merge_household_nets(std::move(result.nets_without_meters));
 
     const HouseholdParts parts(components);
     if (has_live_neutral_short(result.nets)) return end_with_short(lab, result, false);
@@ -93,10 +123,12 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
     // Breakers whose own contacts short live to neutral, all decided on the
     // codes as they were before any of them trips.
     std::vector<int> trips;
-    for (int i = 1; i <= static_cast<int>(components.size()); ++i)
-        if (is_closed_breaker(components[static_cast<std::size_t>(i) - 1]) &&
-            breaker_trips_on_closing(result.nets, components, i))
-            trips.push_back(i);
+    {
+        const ClosedBreakerNets closed(result.nets, components);
+        for (int i = 1; i <= static_cast<int>(components.size()); ++i)
+            if (is_closed_breaker(components[static_cast<std::size_t>(i) - 1]) && breaker_trip_case(closed.classify(i)))
+                trips.push_back(i);
+    }
     for (int i : trips) trip_breaker(components, i);
 
     // Each residual-current switch still closed, judged with the others as
@@ -104,23 +136,19 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
     for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
         const Component& c = components[static_cast<std::size_t>(i) - 1];
         if (c.kind == KindId::ResidualCurrentSwitch && is_closed_breaker(c))
-            check_residual_current_trip(result.nets, components, i, result.trip_list, result.unusual_connection);
+            check_residual_current_trip(result.nets, components, i, result.trip_list, result.unusual_connection,
+                                        &parts);
     }
     for (int i : result.trip_list) trip_breaker(components, i);
 
     // A live-earth connection behind a closed breaker that no trip cleared.
-    {
-        HouseholdNets through = result.nets;
-        for (const Component& c : components)
-            if (is_closed_breaker(c)) append_pole_links(through, c.name);
-        if (has_live_earth_short(merge_household_nets(through), parts)) return end_with_short(lab, result, true);
-    }
+    if (live_reaches_earth_through_breakers(result.nets, parts)) return end_with_short(lab, result, true);
 
-    if (evaluate_household_lamps(result.nets, components)) result.unusual_connection = 1;
+    if (evaluate_household_lamps(result.nets, components, &parts)) result.unusual_connection = 1;
     for (int i = 1; i <= static_cast<int>(components.size()); ++i)
         if (components[static_cast<std::size_t>(i) - 1].kind == KindId::EnergyMeter)
-            compute_energy_meter_load(result.nets_without_meters, components, i);
-    result.live_set = publish_live_set(result.nets, components);
+            compute_energy_meter_load(result.nets_without_meters, components, i, &parts);
+    result.live_set = publish_live_set(result.nets, components, &parts);
 
     if (result.unusual_connection) result.hint = std::string(UNUSUAL_CONNECTION_HINT);
     else if (result.junction_count > QUIET_JUNCTION_COUNT) result.hint = std::string(NORMAL_CONNECTIONS_HINT);

@@ -12,8 +12,10 @@
 // kind (never by their name), and every one of them is the supply's earth.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -83,7 +85,7 @@ void append_pole_links(HouseholdNets& nets, std::string_view name);
 // absorbed nothing keeps its lists as they were, repeats and all.
 // The absorption order is found as a shortest path over the shared entries,
 // so the work grows as n·log n with the size of the board.
-HouseholdNets merge_household_nets(const HouseholdNets& nets);
+HouseholdNets merge_household_nets(HouseholdNets nets);
 
 // The terminal lists of the nets, in order.
 NetList household_terminal_lists(const HouseholdNets& nets);
@@ -106,27 +108,39 @@ public:
 
     // The first component of that name, nullptr for none.
     const Component* find(std::string_view name) const;
-    // True for the supply's earth terminal and for every terminal of an earth
+    // The component a terminal text belongs to: its name followed by one of
+    // the marks of its kind; nullptr when the text is no terminal of a
+    // component on the board.
+    const Component* owner(std::string_view token) const;
+    // True for the supply's earth terminal and for the terminal of every earth
     // component ("接地"): together they are the earth conductor.
     bool is_earth_terminal(std::string_view token) const;
     // True for the supply's neutral and every earth terminal: a lamp tied to
     // either has its return.
     bool is_return_terminal(std::string_view token) const;
+    // True for a terminal that the load-judging steps take out of the
+    // conductors after the merge: the four poles of an energy meter, circuit
+    // breaker or residual-current switch (closed ones are joined through by
+    // then, tripped ones conduct nothing), and every terminal of a switch,
+    // change-over switch or socket (they join conductors or nothing). Lamps,
+    // the service entry and earth keep theirs. `except` (1-based) keeps the
+    // terminals of that one component.
+    bool is_passive_terminal(std::string_view token, int except = 0) const;
 
+    // 1-based number of a component of this board.
+    int number_of(const Component& c) const { return static_cast<int>(&c - components_->data()) + 1; }
     const std::vector<Component>& components() const { return *components_; }
 
 private:
     const std::vector<Component>* components_;
-    std::vector<std::pair<std::string_view, int>> by_name_;  // sorted by name, first index kept
+    std::unordered_map<std::string_view, int> by_name_;  // 0-based index of the first of each name
 };
 
-// The terminals of a part that the load-judging steps take out of the
-// conductors after the merge: the four poles of an energy meter, circuit
-// breaker or residual-current switch (closed ones are joined through by then,
-// tripped ones conduct nothing), and every terminal of a switch, change-over
-// switch or socket (they join conductors or nothing). Lamps, the service entry
-// and earth keep theirs.
-void collect_passive_terminals(const Component& c, std::unordered_set<std::string>& terminals);
+// Removes from every net every text the predicate accepts.
+template <class Predicate>
+void remove_terminals_if(HouseholdNets& nets, Predicate&& accepts) {
+    for (HouseholdNet& net : nets) std::erase_if(net.terminals, accepts);
+}
 
 // Removes every text of the set from every net.
 void remove_terminals(HouseholdNets& nets, const std::unordered_set<std::string>& terminals);

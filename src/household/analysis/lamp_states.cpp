@@ -1,5 +1,6 @@
 #include "household/analysis/lamp_states.h"
 
+#include <optional>
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -46,17 +47,17 @@ void switch_off_household_lamps(std::vector<Component>& components) {
         if (c.kind == KindId::Lamp) c.orientation = lamp_code(c.orientation, LampLight::Off);
 }
 
-int evaluate_household_lamps(const HouseholdNets& nets, std::vector<Component>& components) {
-    const HouseholdParts parts(components);
+int evaluate_household_lamps(const HouseholdNets& nets, std::vector<Component>& components,
+                             const HouseholdParts* given_parts) {
+    std::optional<HouseholdParts> own_parts;
+    const HouseholdParts& parts = given_parts ? *given_parts : own_parts.emplace(components);
     HouseholdNets work = nets;
     replace_earth_terminals(work, parts, SUPPLY_NEUTRAL);
     for (const Component& c : components)
         if (is_closed_breaker(c)) append_pole_links(work, c.name);
-    work = merge_household_nets(work);
+    work = merge_household_nets(std::move(work));
 
-    std::unordered_set<std::string> hidden;
-    for (const Component& c : components) collect_passive_terminals(c, hidden);
-    remove_terminals(work, hidden);
+    remove_terminals_if(work, [&](const std::string& t) { return parts.is_passive_terminal(t); });
 
     // The merged nets share no terminal, so each terminal has one net.
     std::unordered_map<std::string_view, int> net_of;

@@ -22,7 +22,9 @@ void switch_off_household_lamps(std::vector<Component>& components);
 // sides and meters already joined; closed breakers are joined here). Answers
 // 1 when the pending lamps form a network beyond the analysis (an unusual
 // connection; those lamps stay off), else 0.
-int evaluate_household_lamps(const HouseholdNets& nets, std::vector<Component>& components);
+// `parts`, when given, indexes `components` (the analysis makes it once).
+int evaluate_household_lamps(const HouseholdNets& nets, std::vector<Component>& components,
+                             const HouseholdParts* parts = nullptr);
 
 // Reduces the network of the pending lamps (numbers 1-based in `components`)
 // over the conductors left after the other lamps were decided, and marks the

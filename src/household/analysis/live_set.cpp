@@ -1,5 +1,6 @@
 #include "household/analysis/live_set.h"
 
+#include <optional>
 #include <iterator>
 #include <unordered_map>
 
@@ -7,12 +8,14 @@
 
 namespace vt {
 
-LiveSet publish_live_set(const HouseholdNets& nets, const std::vector<Component>& components) {
-    const HouseholdParts parts(components);
+LiveSet publish_live_set(const HouseholdNets& nets, const std::vector<Component>& components,
+                         const HouseholdParts* given_parts) {
+    std::optional<HouseholdParts> own_parts;
+    const HouseholdParts& parts = given_parts ? *given_parts : own_parts.emplace(components);
     HouseholdNets work = nets;
     for (const Component& c : components)
         if (is_closed_breaker(c)) append_pole_links(work, c.name);
-    work = merge_household_nets(work);
+    work = merge_household_nets(std::move(work));
 
     std::unordered_map<std::string_view, int> net_of;
     std::vector<char> has_return(work.size(), 0);
@@ -34,7 +37,7 @@ LiveSet publish_live_set(const HouseholdNets& nets, const std::vector<Component>
     }
     net_of.clear();  // it views the texts of `work`, which the links may move
     work.insert(work.end(), std::make_move_iterator(bridges.begin()), std::make_move_iterator(bridges.end()));
-    const HouseholdNets bridged = merge_household_nets(work);
+    const HouseholdNets bridged = merge_household_nets(std::move(work));
 
     LiveSet live;
     for (const HouseholdNet& net : bridged)

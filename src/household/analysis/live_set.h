@@ -6,6 +6,7 @@
 // it: the earth conductor is never live while the lamps use it as a return.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/model.h"
@@ -15,6 +16,8 @@ namespace vt {
 
 // The live set of the board's conductors. When no conductor holds the live
 // terminal but the service entry is there, the set holds that terminal alone.
-LiveSet publish_live_set(const HouseholdNets& nets, const std::vector<Component>& components);
+// `parts`, when given, indexes `components` (the analysis makes it once).
+LiveSet publish_live_set(const HouseholdNets& nets, const std::vector<Component>& components,
+                         const HouseholdParts* parts = nullptr);
 
 }  // namespace vt

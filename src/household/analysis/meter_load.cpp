@@ -1,5 +1,6 @@
 #include "household/analysis/meter_load.h"
 
+#include <optional>
 #include <climits>
 #include <cmath>
 #include <unordered_set>
@@ -65,39 +66,39 @@ int load_value_of_resistance(double resistance) {
 }
 
 void compute_energy_meter_load(const HouseholdNets& nets_without_meters, std::vector<Component>& components,
-                               int number) {
+                               int number, const HouseholdParts* given_parts) {
     if (number < 1 || number > static_cast<int>(components.size())) return;
     const std::string meter = components[static_cast<std::size_t>(number) - 1].name;
+    std::optional<HouseholdParts> own_parts;
+    const HouseholdParts& parts = given_parts ? *given_parts : own_parts.emplace(components);
     HouseholdNets work = nets_without_meters;
-    {
-        const HouseholdParts parts(components);
-        replace_earth_terminals(work, parts, SUPPLY_EARTH);
-    }
+    replace_earth_terminals(work, parts, SUPPLY_EARTH);
     // The meter measures between its phase input and output: its neutral pole
     // conducts, its phase pole does not.
     const std::string neutral_out = meter + std::string(NEUTRAL_OUT), neutral_in = meter + std::string(NEUTRAL_IN);
     for (HouseholdNet& net : work) replace_equal_texts(net.terminals, neutral_out, neutral_in);
 
-    std::unordered_set<std::string> hidden;
     for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
         if (i == number) continue;
         const Component& c = components[static_cast<std::size_t>(i) - 1];
         if (is_closed_breaker(c) || c.kind == KindId::EnergyMeter) append_pole_links(work, c.name);
         else if (is_unlit_lamp(c)) work.push_back(component_link(c.name, MARK_UP, MARK_DOWN));
-        if (is_unlit_lamp(c)) {
-            hidden.insert(c.name + std::string(MARK_UP));
-            hidden.insert(c.name + std::string(MARK_DOWN));
-        }
-        collect_passive_terminals(c, hidden);
     }
-    work = merge_household_nets(work);
-    remove_terminals(work, hidden);
+    work = merge_household_nets(std::move(work));
+    // The unlit lamps have joined their conductors like wires; the lit and dim
+    // ones are the loads and keep their terminals.
+    remove_terminals_if(work, [&](const std::string& t) {
+        if (parts.is_passive_terminal(t, number)) return true;
+        const Component* c = parts.owner(t);
+        return c && is_unlit_lamp(*c) && parts.number_of(*c) != number;
+    });
     drop_nets_without_terminals(work);
     components[static_cast<std::size_t>(number) - 1].rated_power =
-        static_cast<double>(energy_meter_load_value(work, components, number));
+        static_cast<double>(energy_meter_load_value(work, components, number, &parts));
 }
 
-int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Component>& components, int number) {
+int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Component>& components, int number,
+                            const HouseholdParts* given_parts) {
     if (number < 1 || number > static_cast<int>(components.size())) return 0;
     const std::string name = components[static_cast<std::size_t>(number) - 1].name;
     NetList reduced = distinct_terminal_lists(nets);
@@ -112,7 +113,8 @@ int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Compone
     TextList m1, m2;
     const int relation = relate_two_nets(reduced, name, f.net[POLE_PHASE_OUT], f.net[POLE_NEUTRAL_IN], m1, m2);
     if (relation != 1 || f.size[POLE_PHASE_OUT] != 2 || m1.empty()) return 0;
-    const HouseholdParts parts(components);
+    std::optional<HouseholdParts> own_parts;
+    const HouseholdParts& parts = given_parts ? *given_parts : own_parts.emplace(components);
     const double r = single_load_resistance(terminal_component_name(m1.front()), table, parts,
                                             rule->value == MeterLoadRule::Value::SingleEarth);
     return load_value_of_resistance(r);

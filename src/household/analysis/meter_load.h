@@ -5,6 +5,7 @@
 // (tables/meter_load.tsv).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,12 +41,14 @@ int load_value_of_resistance(double resistance);
 // phase pole does not; closed breakers, unlit lamps and the other meters join
 // their terminals; every part but the lit and dim lamps and the supply is
 // then taken out.
+// `parts`, when given, indexes `components` (the analysis makes it once).
 void compute_energy_meter_load(const HouseholdNets& nets_without_meters, std::vector<Component>& components,
-                               int number);
+                               int number, const HouseholdParts* parts = nullptr);
 
 // The load value of meter `number` over conductors prepared as above: they are
 // reduced in the energy-meter mode (which works out the resistance of every
 // merged group) and the rules are applied.
-int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Component>& components, int number);
+int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Component>& components, int number,
+                            const HouseholdParts* parts = nullptr);
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 #include "household/analysis/residual_current.h"
 
+#include <optional>
 #include <algorithm>
 #include <unordered_set>
 
@@ -155,26 +156,23 @@ ResidualCurrentVerdict analyse_residual_current_paths(const HouseholdNets& nets,
 }
 
 ResidualCurrentVerdict check_residual_current_trip(const HouseholdNets& nets, std::vector<Component>& components,
-                                                   int number, std::vector<int>& trip_list, int& unusual) {
+                                                   int number, std::vector<int>& trip_list, int& unusual,
+                                                   const HouseholdParts* given_parts) {
     if (number < 1 || number > static_cast<int>(components.size())) return {};
+    std::optional<HouseholdParts> own_parts;
+    const HouseholdParts& parts = given_parts ? *given_parts : own_parts.emplace(components);
     HouseholdNets work = nets;
-    {
-        const HouseholdParts parts(components);
-        replace_earth_terminals(work, parts, SUPPLY_EARTH);
-    }
+    replace_earth_terminals(work, parts, SUPPLY_EARTH);
     for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
         const Component& c = components[static_cast<std::size_t>(i) - 1];
         if (i != number && is_closed_breaker(c)) append_pole_links(work, c.name);
     }
-    work = merge_household_nets(work);
+    work = merge_household_nets(std::move(work));
 
     // What the switch does not see: the poles of every other four-terminal
     // part (tripped breakers conduct nothing, closed ones are joined through)
     // and the terminals of switches and sockets.
-    std::unordered_set<std::string> hidden;
-    for (int i = 1; i <= static_cast<int>(components.size()); ++i)
-        if (i != number) collect_passive_terminals(components[static_cast<std::size_t>(i) - 1], hidden);
-    remove_terminals(work, hidden);
+    remove_terminals_if(work, [&](const std::string& t) { return parts.is_passive_terminal(t, number); });
     drop_nets_without_terminals(work);
 
     const ResidualCurrentVerdict verdict = analyse_residual_current_paths(work, components, number);

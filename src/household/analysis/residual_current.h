@@ -5,6 +5,7 @@
 // (tables/residual_current_cases.tsv, tables/residual_current_tests.tsv).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ ResidualCurrentVerdict analyse_residual_current_paths(const HouseholdNets& nets,
 // through, the switch's own contacts stay open, and every part but the lamps
 // and the supply is taken out after the merge. A trip appends the number to
 // `trip_list`; an unusual connection sets `unusual` to 1.
+// `parts`, when given, indexes `components` (the analysis makes it once).
 ResidualCurrentVerdict check_residual_current_trip(const HouseholdNets& nets, std::vector<Component>& components,
-                                                   int number, std::vector<int>& trip_list, int& unusual);
+                                                   int number, std::vector<int>& trip_list, int& unusual,
+                                                   const HouseholdParts* parts = nullptr);
 
 }  // namespace vt
