@@ -11,6 +11,7 @@
 
 #include "house_builder.h"
 #include "household/analysis/household_analysis.h"
+#include "household/analysis/lamp_states.h"
 #include "household/geometry.h"
 
 namespace vt {
@@ -268,6 +269,34 @@ TEST(HouseholdLamps, AMeshBeyondTheAnalysisIsUnusualAndStaysOff) {
             EXPECT_EQ(light_of(c.orientation), Light::Off) << c.name;
         }
     }
+}
+
+TEST(HouseholdLamps, DimMarkingOpensOnlyCompositesThatExist) {
+    std::vector<Component> lamps(3);
+    for (int i = 0; i < 3; ++i) {
+        lamps[static_cast<std::size_t>(i)].kind = KindId::Lamp;
+        lamps[static_cast<std::size_t>(i)].name = "电灯" + std::to_string(i + 1);
+        lamps[static_cast<std::size_t>(i)].orientation = i == 2 ? 23 : 21;
+    }
+    std::vector<PseudoComponent> table(2);
+    table[0].name = "拟组件1";
+    table[0].parts = {"电灯1∧", "电灯3∨"};
+    table[1].name = "拟组件2";
+    table[1].parts = {"拟组件1∧", "拟组件2∨", "拟组件9∧"};  // itself, and one never made
+    const std::vector<int> pending{1, 2, 3};
+    mark_composite_lamps_dim("拟组件2", table, 2, pending, lamps);
+    EXPECT_EQ(lamps[0].orientation, 35);
+    EXPECT_EQ(lamps[1].orientation, 21);  // not inside
+    EXPECT_EQ(lamps[2].orientation, 36);
+    // Only the first `count` composites are looked at.
+    lamps[0].orientation = 21;
+    mark_composite_lamps_dim("拟组件1", table, 0, pending, lamps);
+    EXPECT_EQ(lamps[0].orientation, 21);
+    // A plain name marks the pending lamp of that name only.
+    mark_composite_lamps_dim("电灯2", table, 2, {1}, lamps);
+    EXPECT_EQ(lamps[1].orientation, 21);
+    mark_composite_lamps_dim("电灯2", table, 2, pending, lamps);
+    EXPECT_EQ(lamps[1].orientation, 35);
 }
 
 TEST(HouseholdBreakers, TripsOnClosing) {
