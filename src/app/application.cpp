@@ -5,6 +5,7 @@
 
 #include "analysis/apparatus_analysis.h"
 #include "app/help_file.h"
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/art/pictures.h"
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/box_pictures.h"

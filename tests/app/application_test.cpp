@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/help_file.h"
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"

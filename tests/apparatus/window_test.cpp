@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/art/pictures.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"

@@ -8,7 +8,7 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
-#include "apparatus/window/main_window.h"
+#include "apparatus/render/hint_lines.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/text.h"

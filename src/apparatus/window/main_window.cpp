@@ -24,6 +24,7 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/dial_zeroing.h"
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/window/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
@@ -81,10 +82,6 @@ int page_for_tool(Tool tool) {
 }
 
 }  // namespace
-
-const char* const DEFAULT_HINT_TEXT =
-    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
-    "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
 const std::vector<Tool>& apparatus_component_box_entries() {
     static const std::vector<Tool> entries = [] {

@@ -46,9 +46,6 @@ const std::vector<Tool>& apparatus_component_box_entries();
 // Caption shown on a component-box button.
 std::string apparatus_box_caption(Tool entry);
 
-// The usage hint shown by the tool resets.
-extern const char* const DEFAULT_HINT_TEXT;
-
 // Designed client size of the main window and the work area's place in it.
 inline constexpr int DESIGN_CLIENT_WIDTH = 842;
 inline constexpr int DESIGN_CLIENT_HEIGHT = 621;
