@@ -35,6 +35,7 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
+#include "workbench/settings_menus.h"
 
 namespace vt {
 
@@ -311,93 +312,10 @@ void ApparatusWindow::build_menus() {
     settings_menu_ = new QMenu(QStringLiteral("设置&S"), this);
     settings_menu_->setObjectName(QStringLiteral("实物设置菜单"));
 
-    // Labels.
-    QMenu* labels = settings_menu_->addMenu(QStringLiteral("元件标签显示"));
-    auto* label_group = new QActionGroup(this);
-    for (const char* text : {"全部显示", "隐藏电源", "全部隐藏"}) {
-        QAction* a = add_choice(labels, label_group, text);
-        const std::string value = text;
-        connect(a, &QAction::triggered, this, [this, value] {
-            state_.display.label_display = value;
-            write_setting(std::string(KEY_LABEL_DISPLAY), label_display_setting_text(value));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* label_size = settings_menu_->addMenu(QStringLiteral("元件标签大小"));
-    auto* size_group = new QActionGroup(this);
-    for (int large : {0, 1}) {
-        QAction* a = add_choice(label_size, size_group, large ? "大字标签" : "小字标签");
-        connect(a, &QAction::triggered, this, [this, large] {
-            state_.display.large_labels = large;
-            write_setting(std::string(KEY_LARGE_LABELS), large_labels_setting_text(large));
-            redraw_apparatus_lab(false);
-        });
-    }
-    // Wires.
-    QMenu* wires = settings_menu_->addMenu(QStringLiteral("导线粗细"));
-    auto* wire_group = new QActionGroup(this);
-    for (const WireWidthChoice& c : WIRE_WIDTHS) {
-        QAction* a = add_choice(wires, wire_group, c.text);
-        const WireWidthChoice choice = c;
-        connect(a, &QAction::triggered, this, [this, choice] {
-            state_.apparatus.wire_width = choice.width;
-            write_setting(std::string(KEY_WIRE_WIDTH), wire_width_setting_text(choice.width));
-            redraw_apparatus_lab(false);
-        });
-    }
-    settings_menu_->addSeparator();
-    // Effects.
-    QMenu* shorts = settings_menu_->addMenu(QStringLiteral("电源短路显示"));
-    auto* short_group = new QActionGroup(this);
-    for (int text_only : {0, 1}) {
-        QAction* a = add_choice(shorts, short_group, text_only ? "只显示文字提示" : "显示火焰和文字提示");
-        connect(a, &QAction::triggered, this, [this, text_only] {
-            state_.display.short_circuit_text_only = text_only;
-            write_setting(std::string(KEY_SHORT_CIRCUIT_TEXT), flag_setting_text(text_only));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* burnt = settings_menu_->addMenu(QStringLiteral("灯泡烧坏效果"));
-    auto* burnt_group = new QActionGroup(this);
-    for (int unchanged : {0, 1}) {
-        QAction* a = add_choice(burnt, burnt_group, unchanged ? "烧坏后灯泡不变" : "烧坏后灯泡发黑");
-        connect(a, &QAction::triggered, this, [this, unchanged] {
-            state_.display.burnt_lamp_unchanged = unchanged;
-            write_setting(std::string(KEY_BURNT_LAMP_UNCHANGED), flag_setting_text(unchanged));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* marks = settings_menu_->addMenu(QStringLiteral("变阻器字母标识"));
-    auto* marks_group = new QActionGroup(this);
-    const char* mark_texts[3] = {"不标字母", "只标滑片P", "标P、A、B、C、D"};
-    for (int m = 0; m < 3; ++m) {
-        QAction* a = add_choice(marks, marks_group, mark_texts[m]);
-        connect(a, &QAction::triggered, this, [this, m] {
-            state_.display.rheostat_marks = m;
-            write_setting(std::string(KEY_RHEOSTAT_MARKS), number_setting_text(m));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* slant = settings_menu_->addMenu(QStringLiteral("电阻标签R字体"));
-    auto* slant_group = new QActionGroup(this);
-    for (int s : {1, 0}) {
-        QAction* a = add_choice(slant, slant_group, s ? "R字母倾斜" : "R字母正体");
-        connect(a, &QAction::triggered, this, [this, s] { set_r_letter_slant(s); });
-    }
-    settings_menu_->addSeparator();
-    // Clock, meters, zeroing.
-    QMenu* clock = settings_menu_->addMenu(QStringLiteral("烧瓶计时钟"));
-    auto* clock_group = new QActionGroup(this);
-    connect(add_choice(clock, clock_group, "通电显示时钟"), &QAction::triggered, this,
-            [this] { set_flask_clock_display(1); });
-    connect(add_choice(clock, clock_group, "不显示时钟"), &QAction::triggered, this,
-            [this] { set_flask_clock_display(0); });
-    QMenu* names = settings_menu_->addMenu(QStringLiteral("放大表盘表名"));
-    auto* names_group = new QActionGroup(this);
-    connect(add_choice(names, names_group, "显示大字表名"), &QAction::triggered, this,
-            [this] { set_large_meter_name_display(1); });
-    connect(add_choice(names, names_group, "隐藏大字表名"), &QAction::triggered, this,
-            [this] { set_large_meter_name_display(0); });
+    // The display settings, one row of the shared table each.
+    settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); }, this);
+    settings_menus_->build(settings_menu_, apparatus_settings_menus(), {2, 6});
+    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
     QMenu* zeroing = settings_menu_->addMenu(QStringLiteral("指针调零与否"));
     auto* zero_group = new QActionGroup(this);
     connect(add_choice(zeroing, zero_group, "需手动调零"), &QAction::triggered, this, [this] {
@@ -883,28 +801,31 @@ void ApparatusWindow::show_notice_and_reset_tool(const std::string& text) {
 
 void ApparatusWindow::write_setting(const std::string& key, const std::string& value) { settings_.write(key, value); }
 
-void ApparatusWindow::set_flask_clock_display(int show) {
-    state_.display.flask_clock_shown = show ? 1 : 0;
-    state_.apparatus.flask_clock.frozen = 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_FLASK_CLOCK), flask_clock_setting_text(show ? 1 : 0));
-    redraw_apparatus_lab(false);
+void ApparatusWindow::choose_setting(std::string_view key, int value) {
+    for (const SettingsMenuRow& row : apparatus_settings_menus())
+        if (row.key == key) settings_menus_->choose(row, value);
 }
 
-void ApparatusWindow::set_large_meter_name_display(int show) {
-    state_.display.large_meter_name_shown = show ? 1 : 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_LARGE_METER_NAME), flag_setting_text(show ? 1 : 0));
-    if (workbench_) workbench_->redraw_dial_windows();
+void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
+    switch (effect) {
+        case SettingsEffect::FlaskClock:
+            state_.apparatus.flask_clock.frozen = 0;
+            redraw_apparatus_lab(false);
+            break;
+        case SettingsEffect::DialWindows:
+            if (workbench_) workbench_->redraw_dial_windows();
+            break;
+        case SettingsEffect::RedrawDiagram:
+            redraw_apparatus_lab(false);
+            if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
+            break;
+        case SettingsEffect::Redraw: redraw_apparatus_lab(false); break;
+    }
 }
 
-void ApparatusWindow::set_r_letter_slant(int slanted) {
-    state_.display.r_letter_slant = slanted ? 1 : 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_R_LETTER_SLANT), r_letter_slant_setting_text(slanted ? 1 : 0));
-    redraw_apparatus_lab(false);
-    if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
-}
+void ApparatusWindow::set_flask_clock_display(int show) { choose_setting(KEY_FLASK_CLOCK, show ? 1 : 0); }
+void ApparatusWindow::set_large_meter_name_display(int show) { choose_setting(KEY_LARGE_METER_NAME, show ? 1 : 0); }
+void ApparatusWindow::set_r_letter_slant(int slanted) { choose_setting(KEY_R_LETTER_SLANT, slanted ? 1 : 0); }
 
 void ApparatusWindow::set_meter_zeroing_mode(int mode) {
     if (workbench_) {
@@ -932,27 +853,7 @@ void ApparatusWindow::sync_controls_with_state() {
     auto check = [this](const char* text, bool on) {
         if (QAction* a = menu_action(text)) a->setChecked(on);
     };
-    const bool hide_supply = d.label_display == "隐藏电源";
-    const bool hide_all = d.label_display == "全部隐藏";
-    check("全部显示", !hide_supply && !hide_all);
-    check("隐藏电源", hide_supply);
-    check("全部隐藏", hide_all);
-    check("小字标签", d.large_labels == 0);
-    check("大字标签", d.large_labels != 0);
-    for (const WireWidthChoice& c : WIRE_WIDTHS) check(c.text, lab.wire_width == c.width);
-    check("显示火焰和文字提示", d.short_circuit_text_only == 0);
-    check("只显示文字提示", d.short_circuit_text_only != 0);
-    check("烧坏后灯泡发黑", d.burnt_lamp_unchanged == 0);
-    check("烧坏后灯泡不变", d.burnt_lamp_unchanged != 0);
-    check("不标字母", d.rheostat_marks == 0);
-    check("只标滑片P", d.rheostat_marks == 1);
-    check("标P、A、B、C、D", d.rheostat_marks == 2);
-    check("R字母倾斜", d.r_letter_slant != 0);
-    check("R字母正体", d.r_letter_slant == 0);
-    check("通电显示时钟", d.flask_clock_shown != 0);
-    check("不显示时钟", d.flask_clock_shown == 0);
-    check("显示大字表名", d.large_meter_name_shown != 0);
-    check("隐藏大字表名", d.large_meter_name_shown == 0);
+    settings_menus_->sync();
     check("需手动调零", d.manual_zeroing != 0);
     check("已调零免操作", d.manual_zeroing == 0);
 

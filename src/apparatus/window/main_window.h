@@ -22,6 +22,7 @@
 #include "apparatus/window/settings_panel.h"
 #include "core/workbench.h"
 #include "platform/canvas.h"
+#include "workbench/settings_menus.h"
 
 class QAction;
 class QActionGroup;
@@ -212,6 +213,10 @@ private:
     void on_arrow_spinner_changed(SettingsPanel* source, int which);
     void on_pen_changed(SettingsPanel* source);
     void write_setting(const std::string& key, const std::string& value);
+    // A display setting chosen in its menu or elsewhere (the clock box of the
+    // work area): the row of the settings table with the key takes the value.
+    void choose_setting(std::string_view key, int value);
+    void on_setting_changed(SettingsEffect effect);
     void update_canvas_cursor();
     void uncheck_tool_controls();
     void fill_panel_from_component(int index);
@@ -241,6 +246,7 @@ private:
     QMenu* file_menu_ = nullptr;
     QMenu* settings_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
+    SettingsMenus* settings_menus_ = nullptr;
     std::vector<QAction*> menu_actions_;
     QRadioButton* select_radio_ = nullptr;
     QRadioButton* delete_radio_ = nullptr;
