@@ -1,4 +1,7 @@
 #include "catalogue/parameters.h"
+#include "core/kinds.h"
+#include "core/table.h"
+#include "tables/catalogue_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,49 @@ TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
     }
     EXPECT_EQ(parameter_dialog_current_text(CMD_WIRE_METAL, stand, LabType::Apparatus), "镍铬合金丝");
     EXPECT_TRUE(parameter_dialog_choices(CMD_NAME, stand, LabType::Apparatus).empty());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The value-rules table: every row a kind of the apparatus lab with a known
+// quantity; a ranged row has words for its refusal and a range that holds its
+// usual values; the dialog's prompt names the component.
+TEST(ValueRules, EveryRowIsAKindOfTheLabWithASoundRange) {
+    const Table t = Table::parse_or_die("value_rules", tables::value_rules());
+    ASSERT_GT(t.size(), 20u);
+    for (const Table::Row& row : t.rows()) {
+        SCOPED_TRACE(row.line);
+        const std::optional<KindId> kind = kind_from_text(t.cell(row, "kind"));
+        ASSERT_TRUE(kind);
+        EXPECT_GT(kind_slot(LabType::Apparatus, *kind), 0);
+        const std::string& prompt = t.cell(row, "prompt");
+        if (!prompt.empty()) EXPECT_NE(prompt.find("{who}"), std::string::npos);
+        if (t.cell(row, "min").empty()) continue;
+        EXPECT_FALSE(t.cell(row, "what").empty());
+        const double min = *t.real(row, "min");
+        const std::optional<double> max = t.real(row, "max");
+        if (max) EXPECT_LT(min, *max);
+        const Quantity q = [&] {
+            for (Quantity cand : {Quantity::Resistance, Quantity::InternalResistance, Quantity::Voltage,
+                                  Quantity::RatedVoltage, Quantity::RatedCurrent, Quantity::SliderPosition,
+                                  Quantity::WireLength, Quantity::WireDiameter})
+                if (const ValueRule* r = value_rule(*kind, cand); r && r->what == t.cell(row, "what") &&
+                                                                   r->prompt == prompt)
+                    return cand;
+            return Quantity::Label;
+        }();
+        const ValueRule* r = value_rule(*kind, q);
+        ASSERT_NE(r, nullptr);
+        for (const std::string& choice : r->choices) {
+            const double v = std::stod(choice);
+            EXPECT_TRUE(r->min_open ? v > min : v >= min) << choice;
+            if (max) EXPECT_LE(v, *max) << choice;
+        }
+    }
 }
 
 }  // namespace
