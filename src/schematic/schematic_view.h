@@ -12,7 +12,7 @@
 //   update_panel(p)    ShowSelected: show_component_in_settings_panel for the
 //                      schematic board and board.selected (its name, kind and
 //                      help text on page 0 of 手绘选择夹); Clear: empty those
-//                      texts; the board never asks for Locks;
+//                      texts;
 //   take_snapshot()    the default: one undo snapshot of the board's records.
 //
 // The schematic board has no analysis: the commit's analyse step is never

@@ -50,13 +50,15 @@ public:
     std::vector<CommitStep> steps;
     std::vector<PanelUpdate> panels;
     Canvas back;
+    // Long runs of edits may skip the painting; the grid stays as it was.
+    bool painting = true;
 
     void paint() { redraw_schematic_board(back, board_, gesture_, grid_, display_, schematic_pictures()); }
 
 protected:
     void redraw(bool) override {
         steps.push_back(CommitStep::Redraw);
-        paint();
+        if (painting) paint();
     }
     void update_panel(PanelUpdate p) override {
         steps.push_back(CommitStep::Panel);

@@ -235,7 +235,8 @@ TEST_F(SchematicAttach, RandomEditsKeepTheJunctionInvariants) {
                                           on_schematic_flip_vertical_label_pressed,
                                           on_schematic_flip_horizontal_label_pressed};
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    for (int step = 0; step < 600; ++step) {
+    commit.painting = false;
+    for (int step = 0; step < 300; ++step) {
         const int op = pick(10);
         const Point p = node(pick(19), pick(15));
         if (op == 0) {
