@@ -159,11 +159,10 @@ void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
         g.wire_in_progress.points.push_back({p.col, p.row});
         if (connects) {
             const int k = g.wire_in_progress.number;
-            g.wire_drawing = 0;
             if (at.wire > 0) split_schematic_wire(b, 0, k, "", at, p);
             else upsert_junction(b.junctions, p, 0, 0, k, 0, terminal, "");
             b.wires.push_back(g.wire_in_progress);
-            g.wire_in_progress.points.clear();
+            g.drop_wire();
             change = Change::drawing();
         }
         // Any other node is a bend: it joins nothing, even where it crosses a
@@ -183,8 +182,6 @@ void schematic_wire_rubber_band(SchematicContext& c, int x, int y) {
 void finish_schematic_wire(SchematicContext& c) {
     SchematicGesture& g = c.gesture;
     g.button_down = 0;
-    g.wire_drawing = 0;
-    g.rubber_band = 0;
     Change change = Change::view_only();
     if (g.wire_in_progress.points.size() >= 2) {
         c.board.wires.push_back(g.wire_in_progress);
@@ -193,7 +190,7 @@ void finish_schematic_wire(SchematicContext& c) {
         // Nothing was drawn: the number recorded where the wire started goes again.
         replace_in_junctions(c.board.junctions, g.wire_in_progress.number, 0, 0, 0, "", "");
     }
-    g.wire_in_progress.points.clear();
+    g.drop_wire();
     c.commit.commit(change);
 }
 

@@ -19,6 +19,7 @@
 #include "schematic/art/symbols.h"
 #include "schematic/board_render.h"
 #include "schematic/canvas_handlers.h"
+#include "schematic/wiring.h"
 
 namespace {
 
@@ -226,7 +227,10 @@ QImage schematic_demo(bool names, bool p_marks) {
     const auto place = [&](vt::KindId kind, int col, int row, int code) {
         board.current_tool = vt::Tool::place(kind);
         press(col, row);
+        const int i = static_cast<int>(board.components.size());
+        vt::detach_schematic_component(board, i);
         board.components.back().orientation = code;
+        vt::attach_schematic_component(board, i);
     };
     place(vt::KindId::Supply, 2, 2, 2);
     place(vt::KindId::Switch, 6, 2, 5);
