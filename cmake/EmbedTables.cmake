@@ -15,13 +15,15 @@ function(veltrane_embed_tables target group)
     get_filename_component(abs ${f} ABSOLUTE)
     list(APPEND files ${abs})
   endforeach()
+  # The file list travels with "|" between paths: a ";" would end the command.
+  string(REPLACE ";" "|" files_arg "${files}")
   add_custom_command(
     OUTPUT ${header} ${source}
-    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${files}"
+    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} -DFILES=${files_arg}
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     COMMENT "Embedding the ${group} tables of ${target}"
-    VERBATIM)  # keeps the list's semicolons from the shell when a group has several files
+    VERBATIM)
   target_sources(${target} PRIVATE ${header} ${source})
   target_include_directories(${target} PUBLIC ${out_dir})
 endfunction()

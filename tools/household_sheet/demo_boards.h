@@ -104,7 +104,7 @@ inline std::vector<std::pair<QString, QImage>> demo_boards(const vt::HouseholdPi
         note.font.size = 12;
         lab.annotations.push_back(note);
         lab.arrows.push_back(vt::Arrow{0, vt::rgb(200, 0, 0), 15, 3, 735, 95, 0, 30});
-        lab.pen_drawings.push_back(vt::PenDrawing{{vt::PenStroke{{{660, 330}, {690, 340}, {730, 336}, {770, 346}}, vt::rgb(0, 120, 0), 3}}});
+        lab.pen_drawings.push_back(vt::PenDrawing{{vt::PenStroke{{{560, 470}, {590, 480}, {630, 476}, {670, 486}}, vt::rgb(0, 120, 0), 3}}});
         out.push_back({"board_house", render(lab, 960, 640, {1, 0}, s)});
     }
     {

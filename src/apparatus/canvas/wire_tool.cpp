@@ -56,32 +56,28 @@ int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const Te
 }
 
 void cancel_wire_drawing(ApparatusCanvas& c) {
-    ApparatusGesture& g = c.gesture;
-    g.wire_in_progress = 0;
-    g.wire_in_progress_points.clear();
-    g.wire_start_terminal.clear();
-    c.ui.redraw(false);
-    // A dual-range meter whose range terminals stay free goes back to range 0.
-    c.ui.refresh_panel_locks();
+    c.gesture.wire.drop();
+    // A dual-range meter whose range terminal the wire had taken goes back to range 0.
+    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    c.commit({.redraw = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey) {
+void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey, PanelUpdate panel) {
     ApparatusGesture& g = c.gesture;
-    if (end == g.wire_start_terminal || wire_exists_between(c.lab, g.wire_start_terminal, end)) {
+    if (end == g.wire.start || wire_exists_between(c.lab, g.wire.start, end)) {
         cancel_wire_drawing(c);
         return;
     }
-    g.wire_in_progress_points.push_back({ex, ey});
+    g.wire.points.push_back({ex, ey});
     Wire w;
     w.number = 0;
-    w.points = thin_and_smooth_wire_path(g.wire_in_progress_points);
+    w.points = thin_and_smooth_wire_path(g.wire.points);
     w.colour = c.lab.current_colour;
-    w.start = g.wire_start_terminal;
+    w.start = g.wire.start;
     w.end = end;
     c.lab.wires.push_back(std::move(w));
-    g.wire_in_progress_points.clear();
-    c.ui.analyse();
-    c.ui.push_undo_snapshot();
+    g.wire.points.clear();
+    c.commit(Change::electrical(panel));
 }
 
 void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
@@ -99,37 +95,32 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
         found = 1;
         terminal_point = hit.point;
-        if (comp.kind != KindId::DualAmmeter && comp.kind != KindId::DualVoltmeter) {
+        // The press selects the component; the panel shows it once, with what
+        // the press did (a wire ended, a range taken) already in place.
+        lab.selected = i;
+        const bool dual_meter = comp.kind == KindId::DualAmmeter || comp.kind == KindId::DualVoltmeter;
+        if (!dual_meter || hit.part == 0 || take_meter_range(comp, hit.part)) {
+            // A dual-range meter takes its range at the press, before any wire exists.
             hit_name = hit.name;
-            c.ui.show_component_in_settings_panel(i);
-            lock_fields_for_kind(c.ui, comp.kind);
-        } else {
-            if (hit.part == 0) {
-                hit_name = hit.name;
-            } else if (take_meter_range(comp, hit.part)) {
-                // The range is taken at the press, before any wire exists.
-                hit_name = hit.name;
+            if (g.wire.active == 0) {
+                g.wire.active = 1;
+                g.wire.points = {terminal_point, {px, py}};
+                g.wire.start = hit_name;
+                c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
+                c.ui.draw_wire_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
             } else {
-                // The other range terminal is in use (the cancel also refreshes the locks).
-                cancel_wire_drawing(c);
+                g.wire.active = 0;
+                finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);
             }
-            c.ui.show_component_in_settings_panel(i);
-            c.ui.disable_panel_fields(true, false);
-        }
-        break;
-    }
-
-    if (found == 1 && !hit_name.empty()) {
-        if (g.wire_in_progress == 0) {
-            g.wire_in_progress = 1;
-            g.wire_in_progress_points = {terminal_point, {px, py}};
-            g.wire_start_terminal = hit_name;
-            c.ui.draw_wire_path_on_back_canvas(g.wire_in_progress_points, lab.wire_width,
-                                               lab.current_colour);
         } else {
-            g.wire_in_progress = 0;
-            finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y);
+            // The other range terminal is in use (the cancel also refreshes the panel).
+            cancel_wire_drawing(c);
         }
+        // Fields a wired component may not change stay locked.
+        if (dual_meter)
+            c.ui.disable_panel_fields(true, false);
+        else
+            lock_fields_for_kind(c.ui, lab.components[static_cast<std::size_t>(i - 1)].kind);
         return;
     }
 
@@ -138,22 +129,20 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         const Component& m = lab.components[static_cast<std::size_t>(multimeter_index(lab) - 1)];
         if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
             found = 1;
-            if (g.wire_in_progress == 1) cancel_wire_drawing(c);
-            c.ui.show_component_in_settings_panel(multimeter_index(lab));
+            if (g.wire.active == 1) cancel_wire_drawing(c);
+            c.lab.selected = multimeter_index(lab);
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.ui.reset_tool_to_select();
             c.ui.message_box("提示", PROBE_REFUSAL);
         }
     }
 
-    if (found == 0 && g.wire_in_progress == 1) {
-        g.wire_in_progress = 0;
-        const PolylineEnds ends = polyline_end_points(g.wire_in_progress_points);
+    if (found == 0 && g.wire.active == 1) {
+        g.wire.active = 0;
+        const PolylineEnds ends = polyline_end_points(g.wire.points);
         if (std::abs(px - ends.first_x) < LOOSE_WIRE_MIN_DISTANCE &&
             std::abs(py - ends.first_y) < LOOSE_WIRE_MIN_DISTANCE) {
-            g.wire_in_progress_points.clear();
-            g.wire_start_terminal.clear();
-            c.ui.refresh_panel_locks();
-            c.ui.redraw(false);
+            cancel_wire_drawing(c);
         } else {
             finish_apparatus_wire(c, "", px, py);
         }

@@ -92,16 +92,16 @@ QImage box_button(int entry) {
     QImage img = blank(71, 23);
     QPainter p;
     begin(p, img);
-    const QRectF icon_box(1, 1, 26, 21);
+    const QRectF icon_box(1, 1, 22, 21);
     if (e.tool.is(ToolId::Place)) {
-        const QImage icon = icon_of(part_picture(box_code(e.tool.kind)), 26, 21);
+        const QImage icon = icon_of(part_picture(box_code(e.tool.kind)), 22, 21);
         p.drawImage(QPointF(icon_box.center().x() - icon.width() / 2.0, icon_box.center().y() - icon.height() / 2.0), icon);
     } else {
         tool_icon(p, e.tool.id, icon_box);
     }
     const QString caption = QString::fromUtf8(e.caption.data(), static_cast<int>(e.caption.size()));
-    const double px = caption.size() >= 4 ? 10.5 : 11.5;
-    centred_cjk_text(p, QPointF(49.5, 11.5), caption, px);
+    const double px = caption.size() >= 4 ? 10 : 11.5;
+    centred_cjk_text(p, QPointF(47.5, 11.5), caption, px);
     p.end();
     return hardened(img);
 }

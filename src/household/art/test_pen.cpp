@@ -145,7 +145,7 @@ QImage scene_picture(int w, int h, Grip grip, bool lit, const Placement& at, boo
     const double mid = (kNeonFrom + kNeonTo) / 2 * at.scale;
     const double a = at.angle * M_PI / 180;
     const QPointF centre = at.tip + QPointF(std::cos(a) * mid, -std::sin(a) * mid);
-    const QImage glow = glow_layer(w, h, centre, 5 * at.scale, 16 * at.scale, QColor(255, 120, 40), 0.75);
+    const QImage glow = glow_layer(w, h, centre, 4 * at.scale, 22 * at.scale, QColor(255, 120, 40), 0.6);
     if (keyed_on_white) return keyed_in_glow(img, glow);
     QImage both = glow.copy();
     QPainter q(&both);
