@@ -25,6 +25,7 @@ enum class SettingsEffect {
     RedrawDiagram,   // repaint, and build an open simplified diagram again
     DialWindows,     // repaint the open dial windows
     FlaskClock,      // the clock starts afresh (unfrozen) and the lab is repainted
+    Edit,            // the workbench's records follow the choice: an edit with its own undo step
 };
 
 struct SettingsMenuRow {
