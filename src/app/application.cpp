@@ -17,6 +17,9 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
+#include "apparatus/window/toolbar_icons.h"
+#include "household/household_workbench.h"
+#include "platform/windows.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -46,6 +49,8 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
+    // A household window still open goes first: it works on this state.
+    delete household_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -115,11 +120,19 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
         return;
     }
+    if (choice == CommandLineChoice::Household) {
+        state_.household.current_folder = folder_of(path);
+        state_.household.file_name = file_name_of(path);
+    }
     open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
                                  *text);
 }
 
-void Application::open_board_from_command_line(LabType lab, const std::string&) {
+void Application::open_board_from_command_line(LabType lab, const std::string& text) {
+    if (lab == LabType::Household) {
+        open_household_from_command_line(text);
+        return;
+    }
     // The board windows are not part of the program yet: say so plainly and
     // leave the apparatus lab ready to use.
     ApparatusWindow& w = *window_;
@@ -186,8 +199,53 @@ void Application::open_schematic_board() {
     message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
 }
 
-void Application::open_household_lab() {
-    message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);
+void Application::open_household_lab() { bring_to_front(open_household_window()); }
+
+// ---- the household window ---------------------------------------------------------------
+
+HouseholdWindow* Application::open_household_window() {
+    if (household_window_ && !household_window_->closing()) return household_window_;
+    auto* w = new HouseholdWindow(state_, settings_, this, [this] { return cipher_key(); });
+    w->set_colour_bar_bitmap(pictures().colour_bar_bitmap);
+    std::vector<QIcon> icons(12);
+    const std::pair<int, ToolbarIcon> pictures_by_index[] = {
+        {1, ToolbarIcon::New},       {2, ToolbarIcon::Open},         {3, ToolbarIcon::Save},
+        {4, ToolbarIcon::Undo},      {6, ToolbarIcon::Picture},      {7, ToolbarIcon::Schematic},
+        {8, ToolbarIcon::ApparatusLab}, {10, ToolbarIcon::Help},     {11, ToolbarIcon::Exit},
+    };
+    for (const auto& [index, icon] : pictures_by_index) icons[static_cast<std::size_t>(index)] = toolbar_icon(icon);
+    w->set_toolbar_icons(icons);
+    household_window_ = w;
+    w->showMaximized();
+    return w;
+}
+
+void Application::open_household_from_command_line(const std::string& text) {
+    HouseholdLab probe;
+    if (!parse_lab_text(text, probe)) {
+        window_->showMaximized();
+        message_box(window_.get(), "提示：", "无法打开实验文件：文件内容不是家庭电路。", BoxIcon::Warning);
+        return;
+    }
+    window_->showMinimized();
+    HouseholdWindow* w = open_household_window();
+    w->workbench().load_board(text);
+    state_.household_front_pending = 1;
+}
+
+void Application::show_apparatus_lab() { window_->bring_to_front(); }
+
+void Application::household_window_closing() { household_window_ = nullptr; }
+
+bool Application::front_handover_tick() {
+    if (state_.household_front_pending != 1) return false;
+    // The first two ticks only count; the window comes forward on the second.
+    if (state_.front_tick_count < 2) ++state_.front_tick_count;
+    if (state_.front_tick_count == 2) {
+        if (household_window_) bring_to_front(household_window_);
+        state_.household_front_pending = 0;
+    }
+    return true;
 }
 
 void Application::export_picture() {

@@ -4,6 +4,7 @@
 // main window's File and Help menus.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
+#include "household/window/household_window.h"
 #include "platform/settings_file.h"
 
 namespace vt {
@@ -34,7 +36,7 @@ enum class CommandLineChoice {
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
 
-class Application : public ApparatusCommands {
+class Application : public ApparatusCommands, public HouseholdCommands {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
@@ -70,9 +72,16 @@ public:
     void open_schematic_board() override;
     void open_household_lab() override;
     void rebuild_open_diagram() override {}
+    bool front_handover_tick() override;
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
+
+    // --- commands of the household window ---------------------------------------
+    void show_apparatus_lab() override;
+    void household_window_closing() override;
+    // The household window while it is open, else null.
+    HouseholdWindow* household_window() { return household_window_; }
 
     // Asks for a file and opens it; false when cancelled or refused.
     bool open_lab_file();
@@ -96,12 +105,19 @@ private:
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
     void load_lab(const std::string& path, const std::string& text);
+    // The household window, made and shown maximised when it is not open.
+    HouseholdWindow* open_household_window();
+    // "aij" on the command line: the household window opens with the text read
+    // (the main window stays minimised) and comes to the front on the timer's
+    // second tick.
+    void open_household_from_command_line(const std::string& text);
 
     AppState state_;
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
+    QPointer<HouseholdWindow> household_window_;
 };
 
 }  // namespace vt

@@ -127,7 +127,7 @@ TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
 }
 
 TEST_F(ApplicationTest, StartWithABoardFileSaysTheBoardIsNotThereYet) {
-    for (const char* name : {"board.aip", "house.aij"}) {
+    for (const char* name : {"board.aip"}) {
         boxes.clear();
         auto fresh = std::make_unique<Application>(path("settings.data"));
         const std::string file = write_lab_file(name);

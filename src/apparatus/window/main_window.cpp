@@ -174,6 +174,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     motor_timer_->setObjectName(QStringLiteral("电机时钟"));
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
+        if (commands_ && commands_->front_handover_tick()) return;
         if (workbench_) workbench_->timer_tick();
     });
     motor_timer_->start();

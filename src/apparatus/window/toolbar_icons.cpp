@@ -151,6 +151,24 @@ void draw_household(QPainter& p) {
     p.drawRect(QRectF(13.5, 15, 4, 6.5));
 }
 
+void draw_apparatus_lab(QPainter& p) {
+    // A dry cell and a glowing lamp on the bench: the apparatus lab.
+    p.setPen(QPen(INK, 1.2));
+    p.setBrush(QColor(150, 110, 70));
+    p.drawRect(QRectF(1.5, 19.5, 21, 3));
+    p.setBrush(QColor(40, 110, 60));
+    p.drawRect(QRectF(3.5, 9.5, 6, 10));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(5.5, 7.5, 2, 2));
+    p.setBrush(QColor(90, 90, 90));
+    p.drawRect(QRectF(14.5, 16.5, 6, 3));
+    p.setBrush(YELLOW);
+    p.drawEllipse(QRectF(12.5, 5.5, 10, 11));
+    p.setPen(QPen(QColor(200, 120, 20), 1));
+    p.drawLine(QPointF(15.5, 13), QPointF(17.5, 9.5));
+    p.drawLine(QPointF(17.5, 9.5), QPointF(19.5, 13));
+}
+
 void draw_help(QPainter& p) {
     p.setPen(QPen(BLUE.darker(120), 1.2));
     p.setBrush(BLUE);
@@ -191,6 +209,7 @@ QImage toolbar_picture(ToolbarIcon which) {
         case ToolbarIcon::Diagram: draw_diagram(p); break;
         case ToolbarIcon::Schematic: draw_schematic(p); break;
         case ToolbarIcon::Household: draw_household(p); break;
+        case ToolbarIcon::ApparatusLab: draw_apparatus_lab(p); break;
         case ToolbarIcon::Help: draw_help(p); break;
         case ToolbarIcon::Exit: draw_exit(p); break;
     }

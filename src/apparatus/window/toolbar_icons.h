@@ -16,6 +16,7 @@ enum class ToolbarIcon {
     Diagram,
     Schematic,
     Household,
+    ApparatusLab,  // the board windows' way back to the apparatus lab
     Help,
     Exit,
 };

@@ -561,16 +561,17 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) {
 // ---- events of the controls ---------------------------------------------------------------
 
 bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (closing_) return false;
+    // Nothing is handled while the window is being built or taken down.
+    if (closing_ || !workbench_) return false;
     const QEvent::Type type = event->type();
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool left_press = type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+    const bool press = type == QEvent::MouseButtonPress;
+    const Qt::MouseButton button = press ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
+    const bool left_press = button == Qt::LeftButton;
     if (watched == canvas_ && type == QEvent::FocusOut) {
         workbench_->lost_focus();
         return false;
     }
-    if ((watched == editor_ || watched == editor_->viewport()) && type == QEvent::MouseButtonPress &&
-        mouse->button() == Qt::RightButton) {
+    if ((watched == editor_ || watched == editor_->viewport()) && button == Qt::RightButton) {
         // A right press in the editor ends the note.
         workbench_->commit_note(true);
         return true;

@@ -127,6 +127,9 @@ public:
 
     // Places the controls for a client size.
     void lay_out(int client_width, int client_height);
+    // As many box buttons as fit beside the drawing area (at least one); the
+    // page label shows when not all 14 fit.
+    void fit_component_box();
 
     // --- HouseholdView ------------------------------------------------------------------------------
     Canvas& back_canvas() override { return back_canvas_; }
@@ -183,7 +186,6 @@ private:
     void build_hint_box();
     void build_canvas();
     void apply_settings_at_creation();
-    void fit_component_box();
     void refresh_component_buttons();
     void on_component_button_clicked(int tag);
     void on_setting_changed(int effect);
