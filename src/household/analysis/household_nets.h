@@ -2,7 +2,7 @@
 // analysis builds on.
 //
 // A household conductor (HouseholdNet) is the set of wires and terminals that
-// are one piece of metal: every junction of the board starts one, a closed
+// are joined with nothing between them: every junction of the board starts one, a closed
 // switch, a conducting change-over side, an energy meter's pass-through or a
 // closed breaker joins two terminals with a "link" (a net without wires), and
 // merging joins every two nets that share a terminal or a wire.
