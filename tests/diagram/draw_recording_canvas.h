@@ -20,11 +20,11 @@ public:
     }
     void set_pen_colour(Colour colour) override {
         pen_colour = colour;
-        log.push_back("pen colour " + rgb_text(colour));
+        log.push_back("pen-colour " + rgb_text(colour));
     }
     void set_text_colour(Colour colour) override {
         text_colour = colour;
-        log.push_back("text colour " + rgb_text(colour));
+        log.push_back("text-colour " + rgb_text(colour));
     }
     void set_font(const std::string& face, int points) override {
         log.push_back("font " + face + " " + std::to_string(points));
