@@ -17,6 +17,7 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
+#include "diagram/window/diagram_window.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 
@@ -66,6 +67,7 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
+    diagram_.reset();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -234,12 +236,29 @@ void Application::undo() {
 
 void Application::exit() { window_->close(); }
 
-// The other windows join the program in later versions; until then each
-// button says so plainly.
+// The simplified diagram of the apparatus lab: toolbar button 7 opens its
+// window, or brings the open one to the front and builds it again.
 void Application::open_diagram() {
-    message_box(window_.get(), "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
+    if (!diagram_) {
+        DiagramHost host;
+        host.parent = window_.get();
+        host.export_picture = [this](QWidget* parent, const QImage& picture, LabType lab) {
+            export_picture_of(parent, picture, lab);
+        };
+        host.focus_workbench = [this](LabType lab) {
+            if (lab == LabType::Apparatus) window_->focus_work_area();
+        };
+        diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
+    }
+    diagram_->open_from(LabType::Apparatus);
 }
 
+void Application::rebuild_open_diagram() {
+    if (diagram_) diagram_->rebuild_open_diagram();
+}
+
+// The other windows join the program in later versions; until then each
+// button says so plainly.
 void Application::open_schematic_board() {
     message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
 }
@@ -248,26 +267,27 @@ void Application::open_household_lab() {
     message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);
 }
 
-void Application::export_picture() {
-    ApparatusWindow& w = *window_;
+void Application::export_picture() { export_picture_of(window_.get(), window_->front_image(), LabType::Apparatus); }
+
+void Application::export_picture_of(QWidget* parent, const QImage& picture, LabType lab) {
     const std::optional<std::string> path =
-        save_file_dialog(&w, EXPORT_PICTURE_TITLE, PICTURE_FILE_FILTER, desktop_folder());
+        save_file_dialog(parent, EXPORT_PICTURE_TITLE, PICTURE_FILE_FILTER, desktop_folder());
     if (!path) return;
-    const QImage image = w.front_image().convertToFormat(QImage::Format_RGB32);
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     RgbImage rgb{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
     std::string error;
     if (choose_export_format(*path) == ImageFormat::Unknown) {
-        message_box(&w, "提示：", "图片文件名的扩展名应是 jpg、bmp 或 gif，图片没有保存。", BoxIcon::Warning);
+        message_box(parent, "提示：", "图片文件名的扩展名应是 jpg、bmp 或 gif，图片没有保存。", BoxIcon::Warning);
         return;
     }
-    if (!export_image_file(*path, rgb, LabType::Apparatus, &error)) {
-        message_box(&w, "提示：", "图片保存失败：" + error, BoxIcon::Error);
+    if (!export_image_file(*path, rgb, lab, &error)) {
+        message_box(parent, "提示：", "图片保存失败：" + error, BoxIcon::Error);
         return;
     }
-    if (message_box(&w, "提示：", "图片已保存为“" + *path + "”。\n现在打开这张图片吗？", BoxIcon::Question,
+    if (message_box(parent, "提示：", "图片已保存为“" + *path + "”。\n现在打开这张图片吗？", BoxIcon::Question,
                     BoxButtons::YesNo) == BoxAnswer::Yes) {
         if (!open_document(*path))
-            message_box(&w, "提示：", "没有找到能打开这张图片的程序。", BoxIcon::Warning);
+            message_box(parent, "提示：", "没有找到能打开这张图片的程序。", BoxIcon::Warning);
     }
 }
 

@@ -14,10 +14,14 @@
 #include "core/workbench.h"
 #include "platform/settings_file.h"
 
+class QImage;
+class QWidget;
+
 namespace vt {
 
 class ApparatusWindow;
 class ApparatusWorkbench;
+class DiagramController;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -74,7 +78,7 @@ public:
     void open_diagram() override;
     void open_schematic_board() override;
     void open_household_lab() override;
-    void rebuild_open_diagram() override {}
+    void rebuild_open_diagram() override;
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
@@ -97,6 +101,9 @@ public:
 
 private:
     void apply_settings();
+    // Saves a picture of a drawing area through the save dialog, with the
+    // JPEG quality of the workbench it shows.
+    void export_picture_of(QWidget* parent, const QImage& picture, LabType lab);
     // Replaces the apparatus lab by the lab text read from `path` (already
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
@@ -106,6 +113,7 @@ private:
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
+    std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
 };
 
 }  // namespace vt
