@@ -14,14 +14,12 @@
 #include "core/workbench.h"
 #include "platform/settings_file.h"
 
-class QImage;
-class QWidget;
-
 namespace vt {
 
 class ApparatusWindow;
 class ApparatusWorkbench;
 class DiagramController;
+class ExperimentFiles;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -36,12 +34,6 @@ enum class CommandLineChoice {
 // compared exactly (so "x.AIE" is not an experiment file).
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
-// Titles and filters of the apparatus lab's file dialogs.
-inline constexpr const char* OPEN_LAB_TITLE = "打开电路实验文件：";
-inline constexpr const char* SAVE_LAB_TITLE = "保存电路实验文件：";
-inline constexpr const char* LAB_FILE_FILTER = "电路实验文件(*.aie)|*.aie";
-inline constexpr const char* EXPORT_PICTURE_TITLE = "保存当前图片：";
-inline constexpr const char* PICTURE_FILE_FILTER = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
 
 class Application : public ApparatusCommands {
 public:
@@ -101,9 +93,6 @@ public:
 
 private:
     void apply_settings();
-    // Saves a picture of a drawing area through the save dialog, with the
-    // JPEG quality of the workbench it shows.
-    void export_picture_of(QWidget* parent, const QImage& picture, LabType lab);
     // Replaces the apparatus lab by the lab text read from `path` (already
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
@@ -113,6 +102,7 @@ private:
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
+    std::unique_ptr<ExperimentFiles> files_;
     std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
 };
 
