@@ -338,34 +338,39 @@ TEST(DiagramBuilder, ThreeTerminalElements) {
         EXPECT_EQ(r.work.counter, static_cast<int>(r.work.table.size()));
     }
     {
-        // A resistor across a rheostat's two ends.
+        // A resistor across a rheostat's two ends; a wire joins its two slider posts.
         DiagramLab lab;
-        lab.source("a", "d");
-        lab.rheostat("变阻器1", "a", "c", "b");
+        lab.source("a", "b");
+        lab.rheostat("变阻器1", "a", "c", "b", "c");
         lab.resistor("电阻1", "a", "b");
-        lab.lamp("电灯1", "b", "d");
-        lab.lamp("电灯2", "c", "d");
         const DiagramResult r = lab.build();
         const PseudoComponent& cross = r.work.table[1];
         EXPECT_EQ(cross.merge_operator, "\u253F");
         EXPECT_EQ(cross.parts, (TextList{"变阻器1○", "电阻1∧"}));
+        EXPECT_EQ(cross.dirs, TextList{"左"});
         EXPECT_EQ(cross.width, 1.5);
         EXPECT_EQ(cross.height, 2.0);
     }
     {
-        // Resistors across all three pairs of a rheostat's terminals.
+        // Resistors across all three pairs of a rheostat's terminals; a lamp
+        // hangs from one end to a terminal post wired to nothing else.
         DiagramLab lab;
-        lab.source("a", "b");
+        lab.source("a", "c");
         lab.rheostat("变阻器1", "a", "c", "b");
         lab.resistor("电阻1", "a", "b");
         lab.resistor("电阻2", "a", "c");
         lab.resistor("电阻3", "c", "b");
+        lab.lamp("电灯1", "b", "d");
+        lab.add(KindId::Post, "接线柱1", {{"∧", "d"}});
         const DiagramResult r = lab.build();
         const PseudoComponent& cross = r.work.table[1];
         EXPECT_EQ(cross.merge_operator, "\u2542");
         EXPECT_EQ(cross.parts, (TextList{"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∧"}));
         EXPECT_EQ(cross.width, 3.5);
         EXPECT_EQ(cross.height, 3.375);
+        // The lamp then hangs from the composite's ● end and joins it.
+        ASSERT_EQ(r.status, DiagramStatus::Drawn);
+        EXPECT_EQ(testing::composite(r, r.root_token)->parts, (TextList{"拟组件2◎", "电灯1∧"}));
     }
 }
 
