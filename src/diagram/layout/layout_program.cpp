@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "analysis/nets.h"
 #include "core/table.h"
 #include "tables/layouts_tables.h"
 
@@ -20,8 +21,6 @@ constexpr std::string_view kUp = "∧";
 constexpr std::string_view kDown = "∨";
 constexpr std::string_view kLeft = "左";
 constexpr std::string_view kRight = "右";
-// What opposite_terminal gives for a token that ends in neither end mark.
-constexpr std::string_view kNoTerminal = "※§※";
 
 // The larger of two values; of two within 1e-7 of each other, the first.
 double tolerant_max(double a, double b) { return a - b >= -kTolerance ? a : b; }
@@ -37,14 +36,6 @@ std::string_view last_char(std::string_view text) {
     std::size_t start = text.size() - 1;
     while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
     return text.substr(start);
-}
-
-std::string opposite(std::string_view token) {
-    const std::string_view mark = last_char(token);
-    if (mark != kUp && mark != kDown) return std::string(kNoTerminal);
-    std::string out(token.substr(0, token.size() - mark.size()));
-    out += mark == kUp ? kDown : kUp;
-    return out;
 }
 
 std::string_view swap_side(std::string_view word) {
@@ -135,6 +126,8 @@ struct KindProgram {
     int parts_read = 0;
     bool has_up = false;
     bool has_down = false;
+    bool by_stub = false;
+    bool by_side = false;
 };
 
 namespace {
@@ -586,6 +579,8 @@ struct Compiler {
                 row.branch = *br;
                 if (row.branch.end == kUp) p.has_up = true;
                 if (row.branch.end == kDown) p.has_down = true;
+                if (row.branch.stub >= 0) p.by_stub = true;
+                if (!row.branch.side.empty()) p.by_side = true;
                 const std::string& guard = t->cell(r, "if");
                 std::string_view cond;
                 if (guard.empty()) row.guard = Guard::None;
@@ -937,7 +932,7 @@ struct Run {
                     const Node& tok = node(r.token);
                     const int index = tok.index == 0 ? i : tok.index;
                     s.part = index;
-                    if (tok.op == Op::Opp) s.token = opposite(part_token(tok.index));
+                    if (tok.op == Op::Opp) s.token = opposite_terminal(part_token(tok.index));
                     else s.token = std::string(part_token(tok.index));
                     s.a[0] = column(r.c[0], s.g[0]);
                     s.a[1] = row(r.c[1], s.g[1]);
@@ -1035,6 +1030,12 @@ std::optional<double> evaluate_size(std::string_view expression, const LayoutFra
     run.sx = frame.W > 0.0 ? frame.w / frame.W : frame.w;
     run.sy = frame.H > 0.0 ? frame.h / frame.H : frame.h;
     return run.value(n);
+}
+
+LayoutLibrary::Orientation LayoutLibrary::orientation(std::string_view kind) const {
+    const KindProgram* p = find(kind);
+    if (!p) return {};
+    return {p->has_up || p->has_down, p->by_stub, p->by_side};
 }
 
 LayoutResult LayoutLibrary::run(std::string_view kind, const LayoutFrame& frame, LayoutSink& sink) const {

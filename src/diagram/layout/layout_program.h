@@ -142,6 +142,14 @@ public:
     // True for a kind whose layout has rows for the end mark "∧" and none for
     // "∨" (a composite named only by its "∧" token).
     bool single_ended(std::string_view kind) const;
+    // What chooses among a kind's rows: the end mark of the drawn token (rows
+    // for "∧" or "∨"), the stub side or the side word handed down.
+    struct Orientation {
+        bool end_mark = false;
+        bool stub = false;
+        bool side = false;
+    };
+    Orientation orientation(std::string_view kind) const;
 
 private:
     LayoutLibrary();
