@@ -66,7 +66,7 @@ struct KindFacts {
     std::string height;
     std::string mirror;
     std::string nets;
-    std::string nets_right;
+    std::string nets_other;
 };
 
 inline const std::vector<KindFacts>& kind_facts() {
@@ -80,7 +80,7 @@ inline const std::vector<KindFacts>& kind_facts() {
         if (!t) return out;
         for (const Table::Row& r : t->rows())
             out.push_back({t->cell(r, "kind"), t->cell(r, "parts"), t->cell(r, "width"), t->cell(r, "height"),
-                           t->cell(r, "mirror"), t->cell(r, "nets"), t->cell(r, "nets_right")});
+                           t->cell(r, "mirror"), t->cell(r, "nets"), t->cell(r, "nets_other")});
         return out;
     }();
     return facts;
