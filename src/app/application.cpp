@@ -5,9 +5,9 @@
 
 #include "analysis/apparatus_analysis.h"
 #include "app/help_file.h"
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/art/pictures.h"
-#include "apparatus/canvas/window_binding.h"
-#include "apparatus/render/apparatus_rendering.h"
+#include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
 #include "core/records.h"
@@ -60,77 +60,18 @@ CommandLineChoice command_line_choice(const std::vector<std::string>& arguments)
 Application::Application(std::string settings_path)
     : settings_(settings_path.empty() ? settings_file_path() : std::move(settings_path)) {
     set_modal_box_flag(&state_.modal_box_open);
-    window_ = std::make_unique<ApparatusWindow>(state_);
-    wire_window();
-    compose_apparatus_lab();
+    window_ = std::make_unique<ApparatusWindow>(state_, settings_);
+    workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
+    window_->attach(*workbench_, *this);
 }
 
 Application::~Application() {
-    rendering_.reset();
+    // The window stops calling the workbench before the workbench goes.
+    window_->detach();
+    workbench_.reset();
+    window_.reset();
     set_modal_box_flag(nullptr);
 }
-
-void Application::compose_apparatus_lab() {
-    ApparatusWindow& w = *window_;
-    ApparatusCanvasServices services;
-    services.destroy_instrument_window = [this](InstrumentWindow which) {
-        if (which == InstrumentWindow::Dial1) rendering_->dials().close(1);
-        if (which == InstrumentWindow::Dial2) rendering_->dials().close(2);
-    };
-    canvas_ = new ApparatusCanvasBinding(w, services);
-    rendering_ = std::make_unique<ApparatusRendering>(w, canvas_->gesture(), pictures());
-    w.hooks.analyse = [this] { analyse_apparatus_circuit(state_.apparatus); };
-    w.hooks.set_meter_zeroing_mode = [this](int mode) { rendering_->dials().set_meter_zeroing_mode(mode); };
-    w.hooks.cursor_for_tool = [](Tool tool) {
-        switch (tool.id) {
-            case ToolId::Select: return lab_cursor(LabCursor::Select);
-            case ToolId::Wire: return lab_cursor(LabCursor::Wire);
-            case ToolId::Delete: return lab_cursor(LabCursor::Delete);
-            case ToolId::Colour: return lab_cursor(LabCursor::ColourBrush);
-            case ToolId::Eyedropper: return lab_cursor(LabCursor::Eyedropper);
-            case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
-            case ToolId::Arrow:
-            case ToolId::Pen: return QCursor(Qt::CrossCursor);
-            case ToolId::Place: break;
-        }
-        return lab_cursor(LabCursor::Place);
-    };
-}
-
-void Application::reopen_instrument_windows(const UndoRecord& record) {
-    ApparatusLab& lab = state_.apparatus;
-    DialWindows& dials = rendering_->dials();
-    const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};
-    for (int k = 1; k <= 2; ++k) {
-        const std::string name = record.get(keys[k - 1]);
-        // A window whose meter is no longer on the lab stays closed.
-        if (name.empty() || find_record_by_name(lab.components, name) == 0) continue;
-        lab.dial_windows[static_cast<std::size_t>(k - 1)].meter_name = name;
-        dials.load(k);
-        dials.draw_enlarged_meter_dial(k);
-    }
-    const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
-    if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
-        lab.last_dial_window = last;
-}
-
-void Application::wire_window() {
-    ApparatusWindow& w = *window_;
-    w.hooks.write_setting = [this](const std::string& key, const std::string& value) {
-        settings_.write(key, value);
-    };
-    w.hooks.push_undo_snapshot = [this] { push_undo_snapshot(); };
-    w.commands.new_lab = [this] { new_lab(); };
-    w.commands.open_file = [this] { open_lab_file(); };
-    w.commands.save_file = [this] { save_lab_file(); };
-    w.commands.undo = [this] { undo(); };
-    w.commands.export_picture = [this] { export_picture(); };
-    w.commands.help = [this] { open_help(); };
-    w.commands.about = [this] { show_about(); };
-    w.commands.exit = [this] { window_->close(); };
-}
-
-void Application::push_undo_snapshot() { push_apparatus_undo_snapshot(state_.apparatus, state_.display); }
 
 std::string Application::cipher_key() const {
     const std::string key = settings_.read(std::string(CIPHER_KEY_SETTING), std::string(DEFAULT_CIPHER_KEY));
@@ -222,24 +163,19 @@ std::optional<std::string> Application::read_experiment_text(const std::string& 
 }
 
 void Application::load_lab(const std::string& path, const std::string& text) {
-    ApparatusWindow& w = *window_;
-    w.reset_apparatus_lab();
+    workbench_->reset_lab();
     state_.apparatus.undo.clear();
     parse_lab_text(text, state_.apparatus);
     state_.apparatus.current_folder = folder_of(path);
     state_.apparatus.file_name = file_name_of(path);
-    w.analyse();
-    w.reset_apparatus_tool_to_select();
-    if (state_.apparatus.selected > 0)
-        w.show_component_in_settings_panel(state_.apparatus.selected);
-    push_undo_snapshot();
+    workbench_->settle_loaded_lab();
 }
 
 // ---- file commands -----------------------------------------------------------------
 
 void Application::new_lab() {
     ApparatusWindow& w = *window_;
-    w.reset_apparatus_lab();
+    workbench_->reset_lab();
     state_.apparatus.undo.clear();
     state_.apparatus.file_name.clear();
     w.reset_apparatus_tool_state();
@@ -290,19 +226,26 @@ bool Application::save_lab_file_at(const std::string& path) {
 }
 
 void Application::undo() {
-    ApparatusWindow& w = *window_;
-    w.reset_apparatus_lab();  // also empties the panel and shows the empty lab
+    workbench_->reset_lab();  // also empties the panel and shows the empty lab
     const std::optional<UndoRecord> record = undo_step(state_.apparatus);
     if (!record) return;  // the history is used up: the lab stays empty
-    state_.display.burnt_lamp_unchanged = record->get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
-    w.set_meter_zeroing_mode(record->get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
-    w.sync_controls_with_state();
-    reopen_instrument_windows(*record);
-    w.analyse();
-    if (state_.apparatus.selected > 0)
-        w.show_component_in_settings_panel(state_.apparatus.selected);
-    else
-        w.clear_settings_panel();
+    workbench_->restore_after_undo(*record);
+}
+
+void Application::exit() { window_->close(); }
+
+// The other windows join the program in later versions; until then each
+// button says so plainly.
+void Application::open_diagram() {
+    message_box(window_.get(), "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
+}
+
+void Application::open_schematic_board() {
+    message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
+}
+
+void Application::open_household_lab() {
+    message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);
 }
 
 void Application::export_picture() {
