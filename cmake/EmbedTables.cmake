@@ -20,7 +20,8 @@ function(veltrane_embed_tables target group)
     COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${files}"
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
-    COMMENT "Embedding the ${group} tables of ${target}")
+    COMMENT "Embedding the ${group} tables of ${target}"
+    VERBATIM)
   target_sources(${target} PRIVATE ${header} ${source})
   target_include_directories(${target} PUBLIC ${out_dir})
 endfunction()
