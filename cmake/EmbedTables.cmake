@@ -15,9 +15,12 @@ function(veltrane_embed_tables target group)
     get_filename_component(abs ${f} ABSOLUTE)
     list(APPEND files ${abs})
   endforeach()
+  # The file list travels as one argument joined by "|", quoted for the shell
+  # (VERBATIM): a bare ";" would end the command that runs the script.
+  string(REPLACE ";" "|" joined "${files}")
   add_custom_command(
     OUTPUT ${header} ${source}
-    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${files}"
+    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${joined}"
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     COMMENT "Embedding the ${group} tables of ${target}"

@@ -1,6 +1,7 @@
 # Writes HEADER and SOURCE for the table files in FILES (see EmbedTables.cmake).
 # Each file becomes one function returning its text; the text is split into
 # raw string literals of at most 8,000 bytes so no compiler limit is reached.
+string(REPLACE "|" ";" FILES "${FILES}")
 set(decls "")
 set(defs "")
 foreach(f ${FILES})
