@@ -36,6 +36,8 @@ struct PairSignature {
 
     // A flag by its number (pair_flag in pattern_tables.h).
     bool flag(int number) const;
+
+    friend bool operator==(const PairSignature&, const PairSignature&) = default;
 };
 
 PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, std::string_view e2);
