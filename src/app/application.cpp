@@ -17,34 +17,13 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
+#include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 
 namespace vt {
 
 namespace {
-
-std::string folder_of(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string file_name_of(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string decipher_message(DecipherError e) {
-    switch (e) {
-        case DecipherError::NotExperimentFile: return "这不是电路实验文件。";
-        case DecipherError::Truncated: return "文件不完整，可能在复制或下载时被截断。";
-        case DecipherError::WrongKeyOrDamaged: return "文件已损坏，或是用另一个密钥保存的。";
-        case DecipherError::NotText: return "文件内容无法识别。";
-        case DecipherError::BadKey: return "设置中的文件密钥无效。";
-        case DecipherError::None: break;
-    }
-    return "文件无法读取。";
-}
 
 }  // namespace
 
@@ -60,6 +39,7 @@ CommandLineChoice command_line_choice(const std::vector<std::string>& arguments)
 Application::Application(std::string settings_path)
     : settings_(settings_path.empty() ? settings_file_path() : std::move(settings_path)) {
     set_modal_box_flag(&state_.modal_box_open);
+    files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
     window_->attach(*workbench_, *this);
@@ -150,24 +130,14 @@ void Application::open_board_from_command_line(LabType lab, const std::string&) 
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
-    std::string error;
-    const std::optional<Bytes> bytes = read_file(path, &error);
-    if (!bytes) {
-        message = "文件无法读取。";
-        return std::nullopt;
-    }
-    DecipherError reason = DecipherError::None;
-    std::optional<std::string> text = decipher_experiment(*bytes, cipher_key(), &reason);
-    if (!text) message = decipher_message(reason);
-    return text;
+    return files_->read_text(path, message);
 }
 
 void Application::load_lab(const std::string& path, const std::string& text) {
     workbench_->reset_lab();
     state_.apparatus.undo.clear();
     parse_lab_text(text, state_.apparatus);
-    state_.apparatus.current_folder = folder_of(path);
-    state_.apparatus.file_name = file_name_of(path);
+    files_->remember(path);
     workbench_->settle_loaded_lab();
 }
 
@@ -182,48 +152,20 @@ void Application::new_lab() {
 }
 
 bool Application::open_lab_file() {
-    const std::optional<std::string> path =
-        open_file_dialog(window_.get(), OPEN_LAB_TITLE, LAB_FILE_FILTER, state_.apparatus.current_folder);
-    if (!path) return false;
-    return open_lab_file_at(*path);
+    const std::optional<std::string> path = files_->ask_open_path(window_.get());
+    return path && open_lab_file_at(*path);
 }
 
 bool Application::open_lab_file_at(const std::string& path) {
-    ApparatusWindow& w = *window_;
-    std::string message;
-    const std::optional<std::string> text = read_experiment_text(path, message);
-    ApparatusLab probe;
-    if (text && !parse_lab_text(*text, probe)) message = "文件内容不是实物实验。";
-    if (!text || !message.empty()) {
-        message_box(&w, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：" + message, BoxIcon::Warning);
-        return false;
-    }
+    const std::optional<std::string> text = files_->read_lab_text(window_.get(), path);
+    if (!text) return false;
     load_lab(path, *text);
     return true;
 }
 
-bool Application::save_lab_file() {
-    std::string suggested = state_.apparatus.file_name;
-    const std::optional<std::string> path = save_file_dialog(window_.get(), SAVE_LAB_TITLE, LAB_FILE_FILTER,
-                                                             state_.apparatus.current_folder, suggested);
-    if (!path) return false;
-    return save_lab_file_at(*path);
-}
+bool Application::save_lab_file() { return files_->save(window_.get()); }
 
-bool Application::save_lab_file_at(const std::string& path) {
-    ApparatusWindow& w = *window_;
-    const std::optional<Bytes> bytes = encipher_experiment(write_lab_text(state_.apparatus), cipher_key());
-    std::string error;
-    if (!bytes || !save_file_atomically(path, *bytes, &error)) {
-        message_box(&w, "提示：",
-                    "保存失败，实验没有保存到“" + path + "”。" + (error.empty() ? "" : "\n" + error),
-                    BoxIcon::Error);
-        return false;
-    }
-    state_.apparatus.current_folder = folder_of(path);
-    state_.apparatus.file_name = file_name_of(path);
-    return true;
-}
+bool Application::save_lab_file_at(const std::string& path) { return files_->save_at(window_.get(), path); }
 
 void Application::undo() {
     workbench_->reset_lab();  // also empties the panel and shows the empty lab
@@ -249,26 +191,7 @@ void Application::open_household_lab() {
 }
 
 void Application::export_picture() {
-    ApparatusWindow& w = *window_;
-    const std::optional<std::string> path =
-        save_file_dialog(&w, EXPORT_PICTURE_TITLE, PICTURE_FILE_FILTER, desktop_folder());
-    if (!path) return;
-    const QImage image = w.front_image().convertToFormat(QImage::Format_RGB32);
-    RgbImage rgb{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
-    std::string error;
-    if (choose_export_format(*path) == ImageFormat::Unknown) {
-        message_box(&w, "提示：", "图片文件名的扩展名应是 jpg、bmp 或 gif，图片没有保存。", BoxIcon::Warning);
-        return;
-    }
-    if (!export_image_file(*path, rgb, LabType::Apparatus, &error)) {
-        message_box(&w, "提示：", "图片保存失败：" + error, BoxIcon::Error);
-        return;
-    }
-    if (message_box(&w, "提示：", "图片已保存为“" + *path + "”。\n现在打开这张图片吗？", BoxIcon::Question,
-                    BoxButtons::YesNo) == BoxAnswer::Yes) {
-        if (!open_document(*path))
-            message_box(&w, "提示：", "没有找到能打开这张图片的程序。", BoxIcon::Warning);
-    }
+    export_workbench_picture(window_.get(), window_->front_image(), LabType::Apparatus);
 }
 
 void Application::open_help() {

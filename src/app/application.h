@@ -18,6 +18,7 @@ namespace vt {
 
 class ApparatusWindow;
 class ApparatusWorkbench;
+class ExperimentFiles;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -32,12 +33,6 @@ enum class CommandLineChoice {
 // compared exactly (so "x.AIE" is not an experiment file).
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
-// Titles and filters of the apparatus lab's file dialogs.
-inline constexpr const char* OPEN_LAB_TITLE = "打开电路实验文件：";
-inline constexpr const char* SAVE_LAB_TITLE = "保存电路实验文件：";
-inline constexpr const char* LAB_FILE_FILTER = "电路实验文件(*.aie)|*.aie";
-inline constexpr const char* EXPORT_PICTURE_TITLE = "保存当前图片：";
-inline constexpr const char* PICTURE_FILE_FILTER = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
 
 class Application : public ApparatusCommands {
 public:
@@ -106,6 +101,7 @@ private:
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
+    std::unique_ptr<ExperimentFiles> files_;
 };
 
 }  // namespace vt

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"

@@ -25,7 +25,7 @@
 #include "apparatus/art/pictures.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"

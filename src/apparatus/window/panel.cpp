@@ -9,7 +9,7 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/kinds.h"
 #include "catalogue/panel_content.h"
 #include "platform/qt_text.h"
