@@ -287,7 +287,7 @@ void BM_ApparatusSolve(benchmark::State& state) {
     GeneratedLab g = generate(static_cast<int>(state.range(0)), 0);
     const DisplaySettings display;
     for (auto _ : state) {
-        analyse_apparatus_circuit(g.lab, RedrawHook{});
+        analyse_apparatus_circuit(g.lab);
         benchmark::DoNotOptimize(g.lab.components.front().current);
     }
     state.counters["components"] = static_cast<double>(g.lab.components.size());
@@ -299,7 +299,7 @@ void BM_ApparatusSolveMesh(benchmark::State& state) {
     GeneratedLab g = generate(static_cast<int>(state.range(0)), 1);
     const DisplaySettings display;
     for (auto _ : state) {
-        analyse_apparatus_circuit(g.lab, RedrawHook{});
+        analyse_apparatus_circuit(g.lab);
         benchmark::DoNotOptimize(g.lab.components.front().current);
     }
 }
@@ -309,7 +309,7 @@ void BM_ApparatusSolveNonlinear(benchmark::State& state) {
     GeneratedLab g = generate(static_cast<int>(state.range(0)), 2);
     const DisplaySettings display;
     for (auto _ : state) {
-        analyse_apparatus_circuit(g.lab, RedrawHook{});
+        analyse_apparatus_circuit(g.lab);
         benchmark::DoNotOptimize(g.lab.components.front().current);
     }
     state.counters["newton_steps"] = last_apparatus_solve_report().newton_iterations;
@@ -348,9 +348,9 @@ double ngspice_seconds(const std::vector<std::string>& elements, int ops) {
 double our_solve_seconds(GeneratedLab& g) {
     const DisplaySettings display;
     const int runs = 2000;
-    analyse_apparatus_circuit(g.lab, RedrawHook{});
+    analyse_apparatus_circuit(g.lab);
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) analyse_apparatus_circuit(g.lab, RedrawHook{});
+    for (int i = 0; i < runs; ++i) analyse_apparatus_circuit(g.lab);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(stop - start).count() / runs;
 }

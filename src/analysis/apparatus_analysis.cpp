@@ -219,7 +219,6 @@ struct Work {
 
     const CircuitSolution* solution = nullptr;  // of the last pass
     ApparatusSolveReport report;
-    RedrawHook hook;
 };
 
 Work& work() {
@@ -769,13 +768,8 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
 
 }  // namespace
 
-void set_apparatus_redraw_hook(RedrawHook hook) { work().hook = std::move(hook); }
 
 void analyse_apparatus_circuit(ApparatusLab& lab) {
-    analyse_apparatus_circuit(lab, work().hook);
-}
-
-void analyse_apparatus_circuit(ApparatusLab& lab, const RedrawHook& redraw) {
     Work& w = work();
     lab.solve_busy = 1;
 
@@ -822,7 +816,6 @@ void analyse_apparatus_circuit(ApparatusLab& lab, const RedrawHook& redraw) {
     lab.flask_clock.active = heating ? 1 : 0;
     if (!heating) lab.flask_clock.frozen = 0;
 
-    if (redraw) redraw(true);
     lab.solve_busy = 0;
 }
 

@@ -23,17 +23,11 @@ inline constexpr std::string_view HINT_LAMP_BURNT = "两端电压过高，灯丝
 inline constexpr std::string_view HINT_NOT_CONVERGED =
     "二极管或温变电灯的工作状态未能算定，回路中的读数仅供参考。";
 
-// Repaints the apparatus lab; `rebuild_hint` true also recomposes the meter
-// hint lines. The rendering installs it; until then the solve redraws nothing.
-using RedrawHook = std::function<void(bool rebuild_hint)>;
-void set_apparatus_redraw_hook(RedrawHook hook);
-
-// Recomputes every result of the lab from its components and wires, sets the
-// general hint, the short-circuit flag and the flask clock's active flag, and
-// ends with redraw(true) while `solve_busy` is still set. The first form uses
-// the hook installed with set_apparatus_redraw_hook.
+// Recomputes every result of the lab from its components and wires, and sets
+// the general hint, the short-circuit flag and the flask clock's active flag.
+// It draws nothing: the lab's edit commit redraws after it. `solve_busy` is
+// set while it runs.
 void analyse_apparatus_circuit(ApparatusLab& lab);
-void analyse_apparatus_circuit(ApparatusLab& lab, const RedrawHook& redraw);
 
 // What the solve found beyond the component fields (for tests and the
 // benchmark; the program only reads the lab).

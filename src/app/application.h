@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
 #include "platform/settings_file.h"
 
 namespace vt {
 
-class ApparatusCanvasBinding;
-class ApparatusRendering;
 class ApparatusWindow;
-struct UndoRecord;
+class ApparatusWorkbench;
+class ExperimentFiles;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -33,25 +33,20 @@ enum class CommandLineChoice {
 // compared exactly (so "x.AIE" is not an experiment file).
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
-// Titles and filters of the apparatus lab's file dialogs.
-inline constexpr const char* OPEN_LAB_TITLE = "打开电路实验文件：";
-inline constexpr const char* SAVE_LAB_TITLE = "保存电路实验文件：";
-inline constexpr const char* LAB_FILE_FILTER = "电路实验文件(*.aie)|*.aie";
-inline constexpr const char* EXPORT_PICTURE_TITLE = "保存当前图片：";
-inline constexpr const char* PICTURE_FILE_FILTER = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
 
-class Application {
+class Application : public ApparatusCommands {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
     explicit Application(std::string settings_path = {});
-    ~Application();
+    ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     AppState& state() { return state_; }
     SettingsFile& settings() { return settings_; }
     ApparatusWindow& window() { return *window_; }
+    ApparatusWorkbench& workbench() { return *workbench_; }
 
     // The start-up proper, in order: the window minimised and captioned, the
     // font substitutions, the annotation font and pen defaults, the settings
@@ -66,7 +61,19 @@ public:
     void open_board_from_command_line(LabType lab, const std::string& text);
 
     // --- commands of the main window ----------------------------------------
-    void new_lab();
+    void new_lab() override;
+    void open_file() override { open_lab_file(); }
+    void save_file() override { save_lab_file(); }
+    void undo() override;
+    void export_picture() override;
+    void open_diagram() override;
+    void open_schematic_board() override;
+    void open_household_lab() override;
+    void rebuild_open_diagram() override {}
+    void help() override { open_help(); }
+    void about() override { show_about(); }
+    void exit() override;
+
     // Asks for a file and opens it; false when cancelled or refused.
     bool open_lab_file();
     // Opens the file; on failure tells the user and changes nothing.
@@ -74,8 +81,6 @@ public:
     // Asks for a file name and saves; true when saved.
     bool save_lab_file();
     bool save_lab_file_at(const std::string& path);
-    void undo();
-    void export_picture();
     void open_help();
     void show_about();
 
@@ -86,14 +91,7 @@ public:
     std::optional<std::string> read_experiment_text(const std::string& path, std::string& message) const;
 
 private:
-    void wire_window();
-    // The parts of the apparatus lab that give the window its behaviour: the
-    // drawing, the work area's mouse handling and the circuit analysis.
-    void compose_apparatus_lab();
-    // Undo reopens the dial windows a snapshot names.
-    void reopen_instrument_windows(const UndoRecord& record);
     void apply_settings();
-    void push_undo_snapshot();
     // Replaces the apparatus lab by the lab text read from `path` (already
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
@@ -102,8 +100,8 @@ private:
     AppState state_;
     SettingsFile settings_;
     std::unique_ptr<ApparatusWindow> window_;
-    ApparatusCanvasBinding* canvas_ = nullptr;  // a child of the window
-    std::unique_ptr<ApparatusRendering> rendering_;
+    std::unique_ptr<ApparatusWorkbench> workbench_;
+    std::unique_ptr<ExperimentFiles> files_;
 };
 
 }  // namespace vt

@@ -259,6 +259,8 @@ struct DiagramResult {
     int floating_caption_y = 0;
     std::vector<FloatingBandRow> floating_rows;
     std::string direction_caption;  // the caption of the power-direction label
+
+    int reduction_cycles = 0;    // cycles of the reduction loop, the last (quiet) one included
 };
 
 }  // namespace vt

@@ -211,6 +211,10 @@ bool compile_row(const Table& table, const Table::Row& raw, PatternRow& row, std
             return false;
         }
         l.name = std::string(literal.substr(0, at));
+        if (l.name.empty()) {
+            error = "a condition without a name: " + std::string(literal);
+            return false;
+        }
         row.when.push_back(std::move(l));
     }
 

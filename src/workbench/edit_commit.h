@@ -21,9 +21,8 @@ namespace vt {
 // What the settings panel does after an edit.
 enum class PanelUpdate {
     Keep,          // nothing
-    ShowSelected,  // show the selected component (its values changed or it was selected)
-    Clear,         // the selection went away
-    Locks,         // only the fields locked by wiring may have changed
+    ShowSelected,  // show the selected component anew (selected, changed, wired or unwired)
+    Clear,         // the selection went away: the panel shows no component
 };
 
 struct Change {

@@ -15,7 +15,7 @@ using testing::LabBuilder;
 
 void solve(LabBuilder& b) {
     b.wire();
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
 }
 
 TEST(ApparatusSolve, ClosedLoopLightsTheLampAndTellsTheCircuitIsClosed) {
@@ -145,7 +145,7 @@ TEST(ApparatusSolve, LampBurnsOutAndOpensItsBranch) {
     // Mended (level 0) on a safe supply it lights again.
     b.get("电灯1").state_a = 0;
     b.get("电源1").value_a = 2.5 * (device::LAMP_RESISTANCE + 1) / device::LAMP_RESISTANCE;
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(b.get("电灯1").state_a, 5);
 }
 
@@ -202,7 +202,7 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
 
     // Now the flask heats.
     b.lab.wires.push_back({0, {}, 0, "电热烧瓶1∨", "电源1∨"});
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(flask.state_a, 1);
     EXPECT_EQ(b.lab.flask_clock.active, 1);
 }
@@ -276,12 +276,12 @@ TEST(ApparatusSolve, ChangeOverSwitchAndRheostat) {
     EXPECT_NEAR(rh.voltage, 6, 1e-12);
     EXPECT_EQ(b.get("电阻1").current, 0);
     sw.state_a = 2;  // lever raised on the right: open
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(sw.current, 0);
     EXPECT_NEAR(sw.voltage, 6, 1e-12);  // pivot against the right contact
     EXPECT_EQ(rh.energised, 0);
     sw.state_a = 1;
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_NEAR(b.get("电阻1").current, 0.6, 1e-12);
 }
 
@@ -296,25 +296,25 @@ TEST(ApparatusSolve, MultimeterRanges) {
     b.wire();
 
     meter.state_a = 15;  // 10 V range: 200 kΩ
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     const double shunt = 1 / (1 / 20.0 + 1 / 200000.0);
     EXPECT_NEAR(meter.voltage, 3 * shunt / (11 + shunt), 1e-12);
     EXPECT_EQ(meter.energised, 1);
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     meter.state_a = 5;  // ×10 Ω: the network between the probes, supply as its 1 Ω
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_NEAR(meter.reading, 1 / (1 / 20.0 + 1 / 11.0), 1e-12);
     EXPECT_EQ(meter.energised, 1);
     EXPECT_NEAR(b.get("电阻2").voltage, 3.0 * 20 / 31, 1e-12);  // the ohm ranges draw nothing from the lab
 
     meter.state_a = 1;  // off
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(meter.energised, 0);
     EXPECT_EQ(meter.current, 0);
 
     meter.state_a = 17;  // 1 mA range: 250 Ω between a and n
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     const double parallel = 1 / (1 / 20.0 + 1 / 250.0);
     EXPECT_NEAR(meter.current, 3 / (11 + parallel) * parallel / 250, 1e-12);
 }
@@ -330,17 +330,17 @@ TEST(ApparatusSolve, MultimeterOhmRangeProbes) {
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     b.lab.wires.push_back({0, {}, 0, "多用表1∨", "电阻1∨"});
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(meter.energised, 1);
     EXPECT_NEAR(meter.reading, 47, 1e-12);
 
     b.get("电阻1").state_a = 1;  // opened: nothing between the probes
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(meter.energised, 1);
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     b.lab.wires = {{0, {}, 0, "多用表1∧", "多用表1∨"}};  // tips touching
-    analyse_apparatus_circuit(b.lab, RedrawHook{});
+    analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(meter.energised, 1);
     EXPECT_EQ(meter.reading, 0);
 }
@@ -358,27 +358,15 @@ TEST(ApparatusSolve, VariableLampAtItsRating) {
     EXPECT_TRUE(last_apparatus_solve_report().converged);
 }
 
-TEST(ApparatusSolve, BusyDuringTheRedrawAndClearedAfter) {
+TEST(ApparatusSolve, TheSolveLeavesItsResultsAndIsNoLongerBusy) {
     LabBuilder b;
     b.supply("电源1", "p", "n", 3, 0);
     b.lamp("电灯1", "p", "n");
     b.wire();
-    int calls = 0;
-    analyse_apparatus_circuit(b.lab, [&](bool rebuild_hint) {
-        ++calls;
-        EXPECT_TRUE(rebuild_hint);
-        EXPECT_EQ(b.lab.solve_busy, 1);
-        EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);  // results are in place
-    });
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(b.lab.solve_busy, 0);
-
-    // The installed hook serves the short form.
-    int hooked = 0;
-    set_apparatus_redraw_hook([&](bool) { ++hooked; });
+    b.lab.solve_busy = 1;
     analyse_apparatus_circuit(b.lab);
-    set_apparatus_redraw_hook({});
-    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
+    EXPECT_EQ(b.lab.solve_busy, 0);
 }
 
 TEST(ApparatusSolve, EveryHintNamesTheCircuitForTheHintFilter) {

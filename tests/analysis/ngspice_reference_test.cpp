@@ -217,7 +217,7 @@ public:
     // Solves both ways and compares every current, voltage and node potential.
     void check(const std::string& title) {
         b.wire();
-        analyse_apparatus_circuit(b.lab, RedrawHook{});
+        analyse_apparatus_circuit(b.lab);
         ASSERT_TRUE(last_apparatus_solve_report().converged) << title;
         const auto sim = run_ngspice(title, spice, options);
         ASSERT_FALSE(sim.empty()) << title << ": ngspice did not run";

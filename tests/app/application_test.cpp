@@ -13,6 +13,8 @@
 
 #include "app/application.h"
 #include "app/help_file.h"
+#include "apparatus/render/hint_lines.h"
+#include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"
@@ -307,7 +309,7 @@ TEST_F(ApplicationTest, HintBoxShowsTheUsageHintUntilTheFirstWire) {
     w.start = "电源1∧";
     w.end = "电灯1∧";
     lab.wires.push_back(w);
-    app->window().analyse();
+    app->workbench().commit(Change::electrical());
     EXPECT_TRUE(to_std_string(box->toPlainText()).starts_with("提示：")) << to_std_string(box->toPlainText());
     EXPECT_NE(box->toPlainText(), usage);
 }

@@ -30,7 +30,7 @@ protected:
         static const PictureSet shared = testpics::make();
         pictures = &shared;
         back.resize(621, 502);
-        ui.analysis = [this] { analyse_apparatus_circuit(lab, [](bool) {}); };
+        ui.analysis = [this] { analyse_apparatus_circuit(lab); };
         ui.painter = [this](bool rebuild) {
             redraw_apparatus_lab(back, lab, display, gesture, *pictures, render_hooks, rebuild);
         };
@@ -111,7 +111,7 @@ TEST_F(CanvasCircuit, SwitchOperatedByDoubleClickPutsTheLampOutAndBack) {
     EXPECT_GE(comp(lamp).state_a, 1);
     // Undo steps back over the last double click.
     undo();
-    analyse_apparatus_circuit(lab, [](bool) {});
+    analyse_apparatus_circuit(lab);
     EXPECT_EQ(comp(sw).state_a, 0);
     EXPECT_EQ(comp(lamp).state_a, 0);
 }

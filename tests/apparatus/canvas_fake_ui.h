@@ -13,9 +13,9 @@
 
 namespace vt::testing_support {
 
-class FakeApparatusUi : public ApparatusUi {
+class FakeApparatusUi : public ApparatusUi, public EditCommit {
 public:
-    FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : lab_(lab), display_(display) {}
+    FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : EditCommit(lab), lab_(lab), display_(display) {}
 
     ApparatusCanvas* canvas = nullptr;  // set by the fixture; used for commit-on-reset
 
@@ -27,7 +27,6 @@ public:
     std::vector<Point> last_wire_path;
     std::vector<int> panel_shows;
     int panel_clears = 0;
-    int lock_refreshes = 0;
     std::vector<std::pair<bool, bool>> disabled_fields;
     int page = -1;
     std::vector<std::string> notices;
@@ -37,7 +36,6 @@ public:
     CanvasCursor cursor = CanvasCursor::Select;
     int colour_shows = 0;
     int tool_resets = 0;
-    int lab_resets = 0;
     int tool_state_resets = 0;
 
     // --- what the widgets report ---
@@ -63,6 +61,7 @@ public:
     int char_width = 7;     // every character, for measuring
 
     void redraw(bool rebuild_hint) override {
+        steps.push_back(CommitStep::Redraw);
         ++redraws;
         if (rebuild_hint) ++rebuild_redraws;
         if (painter) painter(rebuild_hint);
@@ -72,22 +71,26 @@ public:
         last_wire_path = points;
     }
     int canvas_width() const override { return width; }
+    // --- the lab's edit cycle, recorded ---
+    std::vector<CommitStep> steps;  // every step of every commit, in order
+    int commits = 0;
     void analyse() override {
+        steps.push_back(CommitStep::Analyse);
         ++analyses;
         if (analysis) analysis();
-        redraw(true);
     }
-    void push_undo_snapshot() override { push_apparatus_undo_snapshot(lab_, display_); }
-    void reset_lab() override {
-        ++lab_resets;
-        clear_records(lab_);
-        if (canvas) {  // as the window's reset lets go of what the gestures name
-            canvas->gesture.carried_probe = 0;
-            canvas->gesture.current_pen_drawing = 0;
-        }
-        editor_visible = false;
-        redraw(false);
+    void update_panel(PanelUpdate update) override {
+        steps.push_back(CommitStep::Panel);
+        if (update == PanelUpdate::ShowSelected && lab_.selected_component())
+            panel_shows.push_back(lab_.selected);
+        else
+            ++panel_clears;
     }
+    void take_snapshot() override {
+        steps.push_back(CommitStep::Snapshot);
+        push_apparatus_undo_snapshot(lab_, display_);
+    }
+
     void reset_tool_state() override {
         ++tool_state_resets;
         lab_.current_tool = Tool::place(KindId::Supply);
@@ -95,7 +98,7 @@ public:
     void reset_tool_to_select() override {
         ++tool_resets;
         if (canvas) {
-            canvas->gesture.annotation_editing = 0;
+            canvas->gesture.note.editing = 0;
             commit_apparatus_annotation_edit_box(*canvas);
         }
         lab_.current_tool = TOOL_SELECT;
@@ -104,30 +107,11 @@ public:
     void set_flask_clock_display(int show) override {
         display_.flask_clock_shown = show;
         lab_.flask_clock.frozen = 0;
-        redraw(false);
+        commit(Change::view_only());
     }
     void open_parameter_dialog(const std::string& command) override { dialogs.push_back(command); }
     void destroy_instrument_window(InstrumentWindow which) override {
         destroyed_windows.push_back(which);
-    }
-    void show_component_in_settings_panel(int index) override {
-        lab_.selected = index;
-        panel_shows.push_back(index);
-    }
-    void clear_settings_panel() override { ++panel_clears; }
-    void refresh_panel_locks() override {
-        ++lock_refreshes;
-        // The part of the lock refresh the canvas relies on: a dual-range meter
-        // whose range terminals carry no wire returns to range 0.
-        for (Component& c : lab_.components) {
-            if (c.kind != KindId::DualAmmeter && c.kind != KindId::DualVoltmeter) continue;
-            bool used = false;
-            for (const Wire& w : lab_.wires)
-                if (w.start == c.name + "∧" || w.end == c.name + "∧") used = true;
-            if (used) continue;
-            c.state_a = 0;
-            if (c.kind == KindId::DualAmmeter) c.rated_current = 3; else c.rated_voltage = 15;
-        }
     }
     void disable_panel_fields(bool category, bool contact) override {
         disabled_fields.emplace_back(category, contact);

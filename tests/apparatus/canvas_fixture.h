@@ -22,7 +22,7 @@ protected:
     DisplaySettings display;
     ApparatusGesture gesture;
     FakeApparatusUi ui{lab, display};
-    ApparatusCanvas canvas{lab, gesture, display, ui};
+    ApparatusCanvas canvas{lab, gesture, display, ui, ui};
 
     void press(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas, x, y); }
     void release(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas, x, y); }

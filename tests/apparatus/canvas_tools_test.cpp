@@ -91,12 +91,12 @@ TEST_F(CanvasPlacing, MultimeterIsAlwaysNumberOneAndSingleKindsComeBackAfterDele
     const int m = place(KindId::Multimeter, 300, 200);
     EXPECT_EQ(comp(m).name, "多用表1");
     EXPECT_EQ(multimeter_index(lab), 2);
-    gesture.carried_probe = 1;
+    gesture.probe.probe = 1;
     lab.current_tool = TOOL_DELETE;
     click(comp(m).x + 70, comp(m).y + 100);
     EXPECT_EQ(lab.components.size(), 1u);
     EXPECT_EQ(multimeter_index(lab), 0);
-    EXPECT_EQ(gesture.carried_probe, 0);
+    EXPECT_EQ(gesture.probe.probe, 0);
     place(KindId::Multimeter, 300, 200);
     EXPECT_EQ(lab.components.back().name, "多用表1");
     EXPECT_EQ(multimeter_index(lab), 2);
@@ -134,9 +134,9 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     const auto undo_before = lab.undo.size();
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2);  // anywhere in the terminal's area
-    EXPECT_EQ(gesture.wire_in_progress, 1);
-    EXPECT_EQ(gesture.wire_start_terminal, "电源1∧");
-    EXPECT_EQ(gesture.wire_in_progress_points,
+    EXPECT_EQ(gesture.wire.active, 1);
+    EXPECT_EQ(gesture.wire.start, "电源1∧");
+    EXPECT_EQ(gesture.wire.points,
               (std::vector<Point>{SUPPLY_PLUS, {SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2}}));
     EXPECT_EQ(ui.wire_path_draws, 1);  // only the path, no full redraw
     EXPECT_EQ(lab.selected, 1);        // the terminal's component is shown
@@ -144,7 +144,7 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     EXPECT_EQ(ui.disabled_fields.back(), (std::pair<bool, bool>{true, true}));  // supply: 类别 and 触点位
     move(220, 300);
     move(240, 400);
-    EXPECT_EQ(gesture.wire_in_progress_points.size(), 4u);
+    EXPECT_EQ(gesture.wire.points.size(), 4u);
     EXPECT_EQ(ui.wire_path_draws, 3);
     click(LAMP_PLUS.x, LAMP_PLUS.y);
     ASSERT_EQ(lab.wires.size(), 1u);
@@ -155,8 +155,8 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     EXPECT_EQ(w.points.front(), SUPPLY_PLUS);
     EXPECT_EQ(w.points.back(), LAMP_PLUS);
     EXPECT_GT(w.points.size(), 4u);  // smoothed
-    EXPECT_EQ(gesture.wire_in_progress, 0);
-    EXPECT_TRUE(gesture.wire_in_progress_points.empty());
+    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_TRUE(gesture.wire.points.empty());
     EXPECT_EQ(ui.analyses, 1);
     EXPECT_EQ(lab.undo.size(), undo_before + 1);
 
@@ -175,8 +175,8 @@ TEST_F(CanvasWiring, RepeatedAndDuplicateWiresAreRefused) {
     // Back to the start terminal.
     wire(SUPPLY_PLUS, {SUPPLY_PLUS.x + 5, SUPPLY_PLUS.y});
     EXPECT_EQ(lab.wires.size(), 1u);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
-    EXPECT_TRUE(gesture.wire_start_terminal.empty());
+    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_TRUE(gesture.wire.start.empty());
     EXPECT_GT(ui.redraws, redraws);  // redrawn at once without the path
     // The same pair drawn the other way round.
     wire(LAMP_PLUS, SUPPLY_PLUS);
@@ -189,8 +189,8 @@ TEST_F(CanvasWiring, LooseEndsNeedFiftyPixels) {
     // 49 px right and 49 px below the start terminal point: thrown away.
     wire(SUPPLY_MINUS, {SUPPLY_MINUS.x + 49, SUPPLY_MINUS.y + 49});
     EXPECT_TRUE(lab.wires.empty());
-    EXPECT_EQ(gesture.wire_in_progress, 0);
-    EXPECT_TRUE(gesture.wire_start_terminal.empty());
+    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_TRUE(gesture.wire.start.empty());
     EXPECT_EQ(ui.analyses, 0);
     // 50 px right: a loose wire with a free end at the press point.
     wire(SUPPLY_MINUS, {SUPPLY_MINUS.x + 50, SUPPLY_MINUS.y});
@@ -206,7 +206,7 @@ TEST_F(CanvasWiring, LooseEndsNeedFiftyPixels) {
     const int redraws = ui.redraws;
     click(600, 20);
     EXPECT_EQ(ui.redraws, redraws);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
 }
 
 TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
@@ -218,7 +218,7 @@ TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
     click(500, 199);
     EXPECT_EQ(comp(m).state_a, 1);
     EXPECT_DOUBLE_EQ(comp(m).rated_current, 0.6);
-    EXPECT_EQ(gesture.wire_start_terminal, "电流表1∧");
+    EXPECT_EQ(gesture.wire.start, "电流表1∧");
     // Thrown away: the range returns to 0 with the lock refresh.
     click(530, 230);
     EXPECT_EQ(comp(m).state_a, 0);
@@ -228,14 +228,14 @@ TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
     EXPECT_EQ(comp(m).state_a, 1);
     // The high range is busy while the low one carries a wire: the press starts nothing.
     click(547, 199);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
     EXPECT_EQ(comp(m).state_a, 1);
     EXPECT_EQ(lab.selected, m);
     // ... and cancels a wire in progress.
     click(SUPPLY_MINUS.x, SUPPLY_MINUS.y);
-    ASSERT_EQ(gesture.wire_in_progress, 1);
+    ASSERT_EQ(gesture.wire.active, 1);
     click(547, 199);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
     EXPECT_EQ(lab.wires.size(), 1u);
     // The common terminal is always free to take.
     wire({455, 199}, SUPPLY_MINUS);
@@ -248,9 +248,9 @@ TEST_F(CanvasWiring, ProbeTipsAreRefusedWithAMessage) {
     const int m = place(KindId::Multimeter, 450, 150);
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_MINUS.x, SUPPLY_MINUS.y);
-    ASSERT_EQ(gesture.wire_in_progress, 1);
+    ASSERT_EQ(gesture.wire.active, 1);
     click(457 + 20, 372 - 20);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
     EXPECT_TRUE(lab.wires.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, "提示");
@@ -270,7 +270,7 @@ TEST_F(CanvasWiring, WireToolWithoutComponentsOnlySetsThePage) {
     ui.page = 3;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     EXPECT_EQ(ui.page, PAGE_COMPONENT);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
 }
 
 // ---- right press, cancel, clock box -------------------------------------------------------
@@ -279,7 +279,7 @@ TEST_F(CanvasWiring, RightPressDropsTheWireThenResetsTheTool) {
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
+    EXPECT_EQ(gesture.wire.active, 0);
     EXPECT_EQ(gesture.right_press_consumed, 1);
     EXPECT_EQ(lab.current_tool, TOOL_WIRE);
     on_apparatus_front_canvas_right_mouse_released(canvas, 300, 300);
@@ -287,29 +287,29 @@ TEST_F(CanvasWiring, RightPressDropsTheWireThenResetsTheTool) {
     right_click(300, 300);
     EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     // With the select tool and nothing pending the right press only forgets the held wire.
-    gesture.held_wire = 1;
+    gesture.held.wire = 1;
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
-    EXPECT_EQ(gesture.held_wire, 0);
+    EXPECT_EQ(gesture.held.wire, 0);
     EXPECT_EQ(gesture.right_press_consumed, 0);
 }
 
 TEST_F(CanvasWiring, LeavingTheWorkAreaCancelsPendingGestures) {
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
-    gesture.carried_probe = 2;
-    gesture.held_component = 1;
-    gesture.held_wire = 3;
-    gesture.held_wire_point = 4;
-    gesture.held_wire_moved = 1;
-    gesture.held_wire_points = {{1, 1}};
+    gesture.probe.probe = 2;
+    gesture.held.component = 1;
+    gesture.held.wire = 3;
+    gesture.held.wire_point = 4;
+    gesture.held.wire_moved = 1;
+    gesture.held.wire_points = {{1, 1}};
     cancel_pending_apparatus_canvas_operation(canvas);
-    EXPECT_EQ(gesture.wire_in_progress, 0);
-    EXPECT_TRUE(gesture.wire_start_terminal.empty());
-    EXPECT_EQ(gesture.carried_probe, 0);
-    EXPECT_EQ(gesture.held_component, 0);
-    EXPECT_EQ(gesture.held_wire, 0);
-    EXPECT_EQ(gesture.held_wire_point, 0);
-    EXPECT_TRUE(gesture.held_wire_points.empty());
+    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_TRUE(gesture.wire.start.empty());
+    EXPECT_EQ(gesture.probe.probe, 0);
+    EXPECT_EQ(gesture.held.component, 0);
+    EXPECT_EQ(gesture.held.wire, 0);
+    EXPECT_EQ(gesture.held.wire_point, 0);
+    EXPECT_TRUE(gesture.held.wire_points.empty());
     // Nothing pending: nothing redrawn.
     const int redraws = ui.redraws;
     cancel_pending_apparatus_canvas_operation(canvas);
@@ -352,7 +352,7 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
     press(100, 100);
     EXPECT_EQ(ui.page, PAGE_ANNOTATION);
     EXPECT_TRUE(ui.editor_visible);
-    EXPECT_EQ(gesture.annotation_editing, 1);
+    EXPECT_EQ(gesture.note.editing, 1);
     EXPECT_EQ(ui.editor_left, 100);
     EXPECT_EQ(ui.editor_top, 92);  // 100 − 15/2, truncated
     EXPECT_EQ(ui.editor_width, 12);
@@ -423,7 +423,7 @@ TEST_F(CanvasNotes, RightPressCommitsAndKeepsTheTool) {
     ui.editor_text = "x";
     on_apparatus_annotation_edit_box_right_mouse_pressed(canvas);
     EXPECT_EQ(lab.annotations.size(), 2u);
-    EXPECT_EQ(gesture.annotation_editing, 0);
+    EXPECT_EQ(gesture.note.editing, 0);
 }
 
 // ---- delete tool, colour brush, eyedropper ---------------------------------------------------
@@ -517,7 +517,7 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
     note.width = 100;
     note.height = 30;
     lab.annotations.push_back(note);
-    gesture.current_pen_drawing = 1;
+    gesture.pen.current_drawing = 1;
 
     lab.current_colour = rgb(0, 200, 0);
     lab.current_tool = TOOL_COLOUR;
@@ -532,10 +532,10 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
     lab.current_tool = TOOL_DELETE;
     click(450, 22);
     EXPECT_EQ(lab.pen_drawings[0].strokes.size(), 1u);
-    EXPECT_EQ(gesture.current_pen_drawing, 1);
+    EXPECT_EQ(gesture.pen.current_drawing, 1);
     click(450, 58);
     EXPECT_TRUE(lab.pen_drawings.empty());  // a drawing without strokes goes
-    EXPECT_EQ(gesture.current_pen_drawing, 0);
+    EXPECT_EQ(gesture.pen.current_drawing, 0);
     click(450, 95);
     EXPECT_TRUE(lab.arrows.empty());
     click(450, 140);
@@ -545,12 +545,12 @@ TEST_F(CanvasEditing, ColourBrushAndDeleteToolTakeStrokesArrowsAndNotesFirst) {
 
 TEST_F(CanvasEditing, DeletingAComponentTakesItsWires) {
     lab.current_tool = TOOL_DELETE;
-    gesture.held_wire = 2;
+    gesture.held.wire = 2;
     click(300, 380);  // the lamp's body, away from the wires' points
     ASSERT_EQ(lab.components.size(), 1u);
     EXPECT_EQ(comp(1).name, "电源1");
     EXPECT_TRUE(lab.wires.empty());
-    EXPECT_EQ(gesture.held_wire, 0);
+    EXPECT_EQ(gesture.held.wire, 0);
     EXPECT_EQ(lab.selected, 0);  // the lamp was selected (placed last)
     EXPECT_EQ(ui.panel_clears, 1);
     undo();
@@ -578,7 +578,7 @@ TEST_F(CanvasEmptying, DeletingTheLastComponentKeepsHistoryAndDrawings) {
     PenDrawing d;
     d.strokes.push_back({{{10, 10}, {60, 10}}, rgb(1, 2, 3), 3});
     lab.pen_drawings.push_back(d);
-    gesture.current_pen_drawing = 1;
+    gesture.pen.current_drawing = 1;
     push_apparatus_undo_snapshot(lab, display);
     ASSERT_EQ(lab.undo.size(), 2u);
 
@@ -586,11 +586,11 @@ TEST_F(CanvasEmptying, DeletingTheLastComponentKeepsHistoryAndDrawings) {
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
     EXPECT_EQ(variable_lamp_present(lab), 0);
-    EXPECT_EQ(ui.lab_resets, 1);
+    EXPECT_EQ(ui.tool_state_resets, 1);  // the lab and its tool state were reset
     EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));  // the whole tool state is reset
     ASSERT_EQ(lab.pen_drawings.size(), 1u);
     EXPECT_EQ(lab.pen_drawings[0], d);
-    EXPECT_EQ(gesture.current_pen_drawing, 1);
+    EXPECT_EQ(gesture.pen.current_drawing, 1);
     // The history stays and the empty lab is one more step.
     ASSERT_EQ(lab.undo.size(), 3u);
     undo();
@@ -606,7 +606,7 @@ TEST_F(CanvasEmptying, LastComponentWithNotesLeftOnlyRedraws) {
     lab.current_tool = TOOL_DELETE;
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
-    EXPECT_EQ(ui.lab_resets, 0);
+    EXPECT_EQ(ui.tool_state_resets, 0);
     EXPECT_EQ(lab.current_tool, TOOL_DELETE);
     EXPECT_EQ(lab.arrows.size(), 1u);
     EXPECT_EQ(lab.undo.size(), 2u);
@@ -798,12 +798,12 @@ TEST_F(CanvasDoubleClick, OnlyWithTheSelectToolAndRadio) {
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
     ui.select_radio = true;
-    gesture.wire_in_progress = 1;
+    gesture.wire.active = 1;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
     EXPECT_EQ(lab.undo.size(), steps);
     // With all three, the same double click closes the switch.
-    gesture.wire_in_progress = 0;
+    gesture.wire.active = 0;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 1);
 }

@@ -1,18 +1,18 @@
-// The canvas bound to the real main window: mouse events of 实物前画板, the
-// annotation editor 实物注释编辑框 and the window's commit and cancel hooks.
+// The canvas behind the real main window: mouse events of 实物前画板, the
+// annotation editor 实物注释编辑框, and the window's note commit and cancel.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "apparatus/canvas/window_binding.h"
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
 #include "test_app.h"
+#include "window_rig.h"
 
 namespace vt {
 namespace {
@@ -20,18 +20,12 @@ namespace {
 class CanvasWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_test_app();
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return BoxAnswer::Ok;
         });
-        window = std::make_unique<ApparatusWindow>(state);
-        binding = new ApparatusCanvasBinding(*window);
     }
-    void TearDown() override {
-        window.reset();
-        set_message_box_hook({});
-    }
+    void TearDown() override { set_message_box_hook({}); }
 
     void press(int x, int y) { window->front_canvas()->on_press(LEFT_BUTTON, x, y); }
     void release(int x, int y) { window->front_canvas()->on_release(LEFT_BUTTON, x, y); }
@@ -48,9 +42,13 @@ protected:
         return r && r->isChecked();
     }
 
-    AppState state;
-    std::unique_ptr<ApparatusWindow> window;
-    ApparatusCanvasBinding* binding = nullptr;  // owned by the window
+    struct App {
+        App() { ensure_test_app(); }
+    } app;
+    testing_support::WindowRig rig;
+    AppState& state = rig.state;
+    std::unique_ptr<ApparatusWindow>& window = rig.window;
+    ApparatusWorkbench* binding = rig.workbench.get();
     std::vector<MessageBoxRequest> boxes;
 };
 
@@ -82,13 +80,13 @@ TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanva
     window->set_tool(TOOL_WIRE);
     lab.current_colour = rgb(0, 0, 200);
     click(190, 200);  // the supply's "∧"
-    ASSERT_EQ(binding->gesture().wire_in_progress, 1);
+    ASSERT_EQ(binding->gesture().wire.active, 1);
     window->front_canvas()->on_move(0, 190, 300);
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(0, 0, 200));
     EXPECT_EQ(window->front_canvas()->front().pixel(190, 260), rgb(0, 0, 200));
     // The pointer moves onto another control of the window.
     window->cancel_pending_canvas_operation();
-    EXPECT_EQ(binding->gesture().wire_in_progress, 0);
+    EXPECT_EQ(binding->gesture().wire.active, 0);
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(255, 255, 255));
 }
 
@@ -98,12 +96,12 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     click(300, 200);
     window->set_tool(TOOL_WIRE);
     click(190, 200);  // the supply's "∧": a wire starts there
-    ASSERT_EQ(binding->gesture().wire_in_progress, 1);
+    ASSERT_EQ(binding->gesture().wire.active, 1);
     // A new lab (the File menu can be reached from the keyboard meanwhile).
-    window->reset_apparatus_lab();
-    EXPECT_EQ(binding->gesture().wire_in_progress, 0);
-    EXPECT_TRUE(binding->gesture().wire_start_terminal.empty());
-    EXPECT_TRUE(binding->gesture().wire_in_progress_points.empty());
+    rig.workbench->reset_lab();
+    EXPECT_EQ(binding->gesture().wire.active, 0);
+    EXPECT_TRUE(binding->gesture().wire.start.empty());
+    EXPECT_TRUE(binding->gesture().wire.points.empty());
 
     // A press on a terminal of the new lab starts a wire instead of ending
     // one from the old lab.
@@ -111,8 +109,8 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     click(500, 300);
     window->set_tool(TOOL_WIRE);
     click(390, 300);  // the new supply's "∧"
-    EXPECT_EQ(binding->gesture().wire_in_progress, 1);
-    EXPECT_EQ(binding->gesture().wire_start_terminal, "电源1∧");
+    EXPECT_EQ(binding->gesture().wire.active, 1);
+    EXPECT_EQ(binding->gesture().wire.start, "电源1∧");
     EXPECT_TRUE(lab.wires.empty());
 }
 
@@ -127,11 +125,11 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     const int empty_width = editor->width();
     editor->setPlainText(QStringLiteral("电流\n方向"));
     EXPECT_GT(editor->width(), empty_width);
-    EXPECT_GT(editor->height(), 2 * binding->gesture().annotation_line_height);
+    EXPECT_GT(editor->height(), 2 * binding->gesture().note.line_height);
     window->reset_apparatus_tool_to_select();
     ASSERT_EQ(lab.annotations.size(), 1u);
     EXPECT_EQ(lab.annotations[0].text, "电流\r\n方向");
-    EXPECT_EQ(lab.annotations[0].x, 100 + binding->gesture().annotation_caret.x);
+    EXPECT_EQ(lab.annotations[0].x, 100 + binding->gesture().note.caret.x);
     EXPECT_FALSE(editor->isVisibleTo(window.get()));
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_EQ(lab.current_tool, TOOL_SELECT);
@@ -144,12 +142,12 @@ TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {
     PenDrawing d;
     d.strokes.push_back({{{10, 10}, {80, 10}}, rgb(0, 128, 0), 3});
     lab.pen_drawings.push_back(d);
-    binding->gesture().current_pen_drawing = 1;
+    binding->gesture().pen.current_drawing = 1;
     window->set_tool(TOOL_DELETE);
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
     ASSERT_EQ(lab.pen_drawings.size(), 1u);
-    EXPECT_EQ(binding->gesture().current_pen_drawing, 1);
+    EXPECT_EQ(binding->gesture().pen.current_drawing, 1);
     EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));
     EXPECT_EQ(lab.undo.size(), 2u);
 }
@@ -176,7 +174,7 @@ TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
     lab.wires.push_back(Wire{0, {clip1, {clip1.x, ty + 150}}, rgb(255, 0, 0), before.name + "∧", ""});
     lab.wires.push_back(Wire{0, {{clip2.x, ty + 150}, clip2}, rgb(0, 0, 255), "电源1∨", before.name + "∨"});
     std::vector<std::vector<Point>> analysed;
-    window->hooks.analyse = [&] {
+    rig.workbench->on_analyse = [&] {
         analysed.push_back(lab.wires[0].points);
         analysed.push_back(lab.wires[1].points);
     };
@@ -199,7 +197,7 @@ TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
     ASSERT_EQ(analysed.size(), 2u);
     EXPECT_EQ(analysed[0], lab.wires[0].points);
     EXPECT_EQ(analysed[1], lab.wires[1].points);
-    EXPECT_TRUE(binding->gesture().held_wires_from.empty());
+    EXPECT_TRUE(binding->gesture().held.wires_from.empty());
 }
 
 }  // namespace

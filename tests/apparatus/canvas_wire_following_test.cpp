@@ -74,8 +74,8 @@ TEST_F(WireFollowing, LooseWiresMoveWholeAndTheOthersStretchFromTheirPressCopies
         make_wire(t, "电源1∧", {{100, 100}}),  // a single point cannot stretch
     };
     const std::vector<Wire> before = lab.wires;
-    collect_wires_at_terminal(lab.wires, t, gesture.held_wires_from, gesture.held_wires_to,
-                              gesture.held_wires_loose);
+    collect_wires_at_terminal(lab.wires, t, gesture.held.wires_from, gesture.held.wires_to,
+                              gesture.held.wires_loose);
     // Two moves of one drag: the second starts again from the copies.
     shift_attached_wire_points(canvas, 3, 3);
     shift_attached_wire_points(canvas, -7, 5);
@@ -110,10 +110,10 @@ TEST_F(WireFollowing, ProbesOnTheMovedTerminalAreLiftedOnceAndLoseAllTheirWires)
         make_wire("电源1∨", t, {{200, 50}, {20, 10}}),    // 5 wire ending at the clip
         make_wire("多用表1∧", "电阻测试1∨", {}),          // 6 red probe on the other clip: goes too
     };
-    gesture.held_wire = 5;
-    collect_wires_at_terminal(lab.wires, t, gesture.held_wires_from, gesture.held_wires_to,
-                              gesture.held_wires_loose);
-    gesture.drag_first_move = 1;
+    gesture.held.wire = 5;
+    collect_wires_at_terminal(lab.wires, t, gesture.held.wires_from, gesture.held.wires_to,
+                              gesture.held.wires_loose);
+    gesture.held.first_move = 1;
     update_probe_wires_for_moved_terminal(canvas, t, 10);
 
     // The red probe's wire met first finds the tips together and spreads
@@ -124,10 +124,10 @@ TEST_F(WireFollowing, ProbesOnTheMovedTerminalAreLiftedOnceAndLoseAllTheirWires)
     EXPECT_EQ(lab.wires[0].points, (std::vector<Point>{{20, 10}, {70, 10}}));
     EXPECT_EQ(lab.wires[1].start, "电源1∨");
     EXPECT_EQ(lab.wires[1].points.back(), (Point{30, 10}));
-    EXPECT_EQ(indices(gesture.held_wires_loose), (std::vector<int>{1}));
-    EXPECT_EQ(indices(gesture.held_wires_to), (std::vector<int>{2}));
-    EXPECT_EQ(gesture.held_wire, 2);
-    EXPECT_EQ(gesture.drag_first_move, 0);
+    EXPECT_EQ(indices(gesture.held.wires_loose), (std::vector<int>{1}));
+    EXPECT_EQ(indices(gesture.held.wires_to), (std::vector<int>{2}));
+    EXPECT_EQ(gesture.held.wire, 2);
+    EXPECT_EQ(gesture.held.first_move, 0);
 
     // The next move of the same drag only shifts.
     update_probe_wires_for_moved_terminal(canvas, t, -5);
@@ -141,9 +141,9 @@ TEST_F(WireFollowing, ACopyWhoseWireWentMovesNothing) {
     comp(2).ints = {400, 300, 500, 300};
     lab.wires = {make_wire("多用表1∧", "电阻测试1∧", {}), make_wire("电源1∨", "电源1∧", {{0, 0}, {9, 9}})};
     // A copy naming a wire that the rebuild removes (and one out of range).
-    gesture.held_wires_loose = {{1, {{70, 70}}, "多用表1∧", ""}, {7, {{80, 80}}, "电源1∨", ""}};
-    gesture.held_wire = 1;
-    gesture.held_wire_end = 1;
+    gesture.held.wires_loose = {{1, {{70, 70}}, "多用表1∧", ""}, {7, {{80, 80}}, "电源1∨", ""}};
+    gesture.held.wire = 1;
+    gesture.held.wire_end = 1;
     int red = 0, black = 0;
     mark_probe_on_wire(canvas, 1, red, black);
     EXPECT_EQ(red, 1);
@@ -151,9 +151,9 @@ TEST_F(WireFollowing, ACopyWhoseWireWentMovesNothing) {
     EXPECT_EQ(tips(), (std::array<int, 4>{400, 280, 500, 300}));
     rebuild_probe_wires(canvas, red, black);
     ASSERT_EQ(lab.wires.size(), 1u);
-    EXPECT_EQ(indices(gesture.held_wires_loose), (std::vector<int>{0, 0}));
-    EXPECT_EQ(gesture.held_wire, 0);
-    EXPECT_EQ(gesture.held_wire_end, 0);
+    EXPECT_EQ(indices(gesture.held.wires_loose), (std::vector<int>{0, 0}));
+    EXPECT_EQ(gesture.held.wire, 0);
+    EXPECT_EQ(gesture.held.wire_end, 0);
     shift_attached_wire_points(canvas, 5, 5);
     EXPECT_EQ(lab.wires[0].points, (std::vector<Point>{{0, 0}, {9, 9}}));
 }
@@ -176,9 +176,9 @@ TEST_F(WireFollowing, BothClipsOfAStandMovedByANewLengthTakeTheirWires) {
     EXPECT_EQ(lab.wires[2].points.back(), (Point{490, 20}));
     EXPECT_EQ(tips(), (std::array<int, 4>{420, 280, 380, 280}));
     // Nothing is left for a later move to start from.
-    EXPECT_TRUE(gesture.held_wires_from.empty());
-    EXPECT_TRUE(gesture.held_wires_to.empty());
-    EXPECT_TRUE(gesture.held_wires_loose.empty());
+    EXPECT_TRUE(gesture.held.wires_from.empty());
+    EXPECT_TRUE(gesture.held.wires_to.empty());
+    EXPECT_TRUE(gesture.held.wires_loose.empty());
 
     // An unchanged clip keeps its wires; a bad index changes nothing.
     const std::vector<Wire> now = lab.wires;

@@ -64,9 +64,8 @@ TEST(RenderGolden, LabsDrawExactlyAsKept) {
         ApparatusGesture gesture;
         ApparatusRenderHooks hooks;
         const PictureSet& pictures = vt::pictures();
-        analyse_apparatus_circuit(lab, [&](bool rebuild) {
-            redraw_apparatus_lab(back, lab, gc.display, gesture, pictures, hooks, rebuild);
-        });
+        analyse_apparatus_circuit(lab);
+        redraw_apparatus_lab(back, lab, gc.display, gesture, pictures, hooks, true);
         const std::string png = kDir + gc.name + ".png";
         if (write) {
             ASSERT_TRUE(back.image().save(QString::fromStdString(png)));

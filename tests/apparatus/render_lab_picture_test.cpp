@@ -76,9 +76,8 @@ TEST_F(RenderLabPicture, SolvedCircuitLightsTheLampAndMovesTheNeedles) {
     std::string hint;
     hooks.set_hint_box = [&](const std::string& t) { hint = t; };
     const PictureSet& pictures = vt::pictures();
-    analyse_apparatus_circuit(lab, [&](bool rebuild) {
-        redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, rebuild);
-    });
+    analyse_apparatus_circuit(lab);
+    redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, true);
 
     if (const char* out = std::getenv("VELTRANE_RENDER_PNG")) back.image().save(QString::fromUtf8(out));
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
@@ -395,17 +396,17 @@ TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
 TEST_F(RenderRedraw, ShapeInProgressOnTop) {
     lab.current_colour = rgb(0, 0, 255);
     lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{10, 300}, {600, 300}}, rgb(0, 255, 0), 3}}});
-    gesture.wire_in_progress = 1;
-    gesture.wire_in_progress_points = {{300, 200}, {300, 400}};
-    gesture.arrow_in_progress = 1;  // ignored while a wire is drawn
+    gesture.wire.active = 1;
+    gesture.wire.points = {{300, 200}, {300, 400}};
+    gesture.arrow.active = 1;  // ignored while a wire is drawn
     gesture.press_x = 100;
     gesture.press_y = 100;
-    gesture.arrow_end_x = 200;
-    gesture.arrow_end_y = 100;
+    gesture.arrow.end_x = 200;
+    gesture.arrow.end_y = 100;
     redraw();
     EXPECT_EQ(back.pixel(300, 300), rgb(0, 0, 255));
     EXPECT_EQ(back.pixel(150, 100), WHITE);
-    gesture.wire_in_progress = 0;
+    gesture.wire.active = 0;
     redraw();
     EXPECT_NE(back.pixel(150, 100), WHITE);
 }

@@ -21,14 +21,16 @@
 #include <map>
 #include <memory>
 
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/art/pictures.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "test_app.h"
+#include "window_rig.h"
 
 namespace vt {
 namespace {
@@ -36,16 +38,6 @@ namespace {
 class ApparatusWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensure_test_app();
-        window = std::make_unique<ApparatusWindow>(state);
-        window->hooks.write_setting = [this](const std::string& k, const std::string& v) {
-            written[k] = v;
-            ++writes;
-        };
-        window->hooks.push_undo_snapshot = [this] { ++snapshots; };
-        window->hooks.analyse = [this] { ++analyses; };
-        window->hooks.cancel_pending_canvas_operation = [this] { ++cancels; };
-        window->hooks.commit_annotation_edit_box = [this](bool) { ++commits; };
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return BoxAnswer::Ok;
@@ -78,14 +70,21 @@ protected:
 
     std::string field_text(const std::string& name) { return to_std_string(control<QLineEdit>(name)->text()); }
 
-    AppState state;
-    std::unique_ptr<ApparatusWindow> window;
-    std::map<std::string, std::string> written;
-    int writes = 0;
-    int snapshots = 0;
-    int analyses = 0;
-    int cancels = 0;
-    int commits = 0;
+    // A note typed into the annotation editor, as the annotation tool leaves it.
+    void type_note(const std::string& text) {
+        window->annotation_editor_show(10, 10, 80, 30, 0);
+        window->annotation_editor_set_text(text);
+    }
+    std::size_t notes() const { return state.apparatus.annotations.size(); }
+
+    struct App {
+        App() { ensure_test_app(); }
+    } app;
+    testing_support::WindowRig rig;
+    AppState& state = rig.state;
+    std::unique_ptr<ApparatusWindow>& window = rig.window;
+    int& snapshots = rig.workbench->snapshots;
+    int& analyses = rig.workbench->analyses;
     std::vector<MessageBoxRequest> boxes;
 };
 
@@ -153,11 +152,12 @@ TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     window->set_tool(TOOL_SELECT);
     auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
+    type_note("a note");
     control<QRadioButton>("实物_导线")->click();
     EXPECT_EQ(state.apparatus.current_tool, TOOL_WIRE);
     EXPECT_EQ(small->currentIndex(), 0);
     EXPECT_EQ(large->currentIndex(), 0);
-    EXPECT_GE(commits, 1);  // the tool radio commits a note being typed first
+    EXPECT_EQ(notes(), 1u);  // the tool radio commits a note being typed first
 
     // Only one panel is shown, by the window's size.
     window->lay_out(842, 621);
@@ -191,11 +191,10 @@ TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {
         {"需手动调零", "SDTL", "Z", [](const AppState& s) { return s.display.manual_zeroing; }, 1},
     };
     for (const Case& c : cases) {
-        written.clear();
         QAction* a = window->menu_action(c.item);
         ASSERT_NE(a, nullptr) << c.item;
         a->trigger();
-        EXPECT_EQ(written[c.key], c.value) << c.item;
+        EXPECT_EQ(rig.setting(c.key), c.value) << c.item;
         EXPECT_EQ(c.global(state), c.expected) << c.item;
         EXPECT_TRUE(a->isChecked()) << c.item;
     }
@@ -215,7 +214,7 @@ TEST_F(ApparatusWindowTest, ZeroingMenusPutMetersBackAndTakeASnapshot) {
     EXPECT_EQ(state.display.manual_zeroing, 0);
     EXPECT_DOUBLE_EQ(state.apparatus.components[0].value_a, 230.8);
     EXPECT_EQ(state.apparatus.components[0].state_b, 1);
-    EXPECT_EQ(written["SDTL"], "");
+    EXPECT_EQ(rig.setting("SDTL"), "");
     EXPECT_EQ(snapshots, 1);
     // Switching to manual zeroing while it is already on does nothing.
     window->menu_action("需手动调零")->trigger();
@@ -252,7 +251,7 @@ TEST_F(ApparatusWindowTest, PanelShowsTheComponentInBothTwins) {
     Wire w;
     w.start = c.name + "∧";
     state.apparatus.wires.push_back(w);
-    window->refresh_apparatus_panel_locks();
+    window->show_component_in_settings_panel(index);
     EXPECT_FALSE(control<QLineEdit>("类别编辑框小")->isEnabled());
     EXPECT_FALSE(control<QLineEdit>("类别编辑框大")->isEnabled());
     window->clear_settings_panel();
@@ -430,13 +429,13 @@ TEST_F(ApparatusWindowTest, ArrowSpinnersKeepTheShaftWithinItsLimit) {
     head->setValue(20);
     shaft->setValue(6);
     EXPECT_EQ(state.apparatus.arrow.shaft_width, 6);
-    EXPECT_EQ(written["SWJBC"], "6");
+    EXPECT_EQ(rig.setting("SWJBC"), "6");
     // Lowering the head to 12 lowers the shaft to 3 without rewriting SWJBC.
     head->setValue(12);
     EXPECT_EQ(state.apparatus.arrow.head_length, 12);
-    EXPECT_EQ(written["SWJRC"], "12");
+    EXPECT_EQ(rig.setting("SWJRC"), "12");
     EXPECT_EQ(state.apparatus.arrow.shaft_width, 3);
-    EXPECT_EQ(written["SWJBC"], "6");
+    EXPECT_EQ(rig.setting("SWJBC"), "6");
     EXPECT_EQ(control<QSpinBox>("实物箭粗调节器小")->value(), 3);
     EXPECT_EQ(control<QSpinBox>("实物箭刃调节器大")->value(), 12);
     // The limit is shown in the hint box without replacing the lab's own hint.
@@ -448,7 +447,7 @@ TEST_F(ApparatusWindowTest, ArrowSpinnersKeepTheShaftWithinItsLimit) {
     EXPECT_EQ(state.apparatus.arrow.type, 1);
     type->stepUp();
     EXPECT_EQ(state.apparatus.arrow.type, 0);
-    EXPECT_EQ(written["SWJLX"], "0");
+    EXPECT_EQ(rig.setting("SWJLX"), "0");
     // The previews are drawn in the current colour.
     EXPECT_FALSE(window->findChild<PictureBox*>(QStringLiteral("实物箭头画板小"))->image().isNull());
 }
@@ -467,46 +466,49 @@ TEST_F(ApparatusWindowTest, AnnotationFontControlsSetTheEditorFont) {
         EXPECT_EQ(to_std_string(control<QComboBox>(std::string("实物字体名列表框") + suffix)->currentText()), "宋体");
         EXPECT_EQ(to_std_string(control<QComboBox>(std::string("实物字体大小列表框") + suffix)->currentText()), "9");
     }
-    int refits = 0;
-    window->hooks.refit_annotation_editor = [&] { ++refits; };
+    const int margin_at_9 = rig.workbench->gesture().note.margin;
     control<QCheckBox>("实物粗体框小")->setChecked(true);
     control<QComboBox>("实物字体大小列表框大")->setCurrentText(QStringLiteral("16"));
     EXPECT_TRUE(control<QCheckBox>("实物粗体框大")->isChecked());
     EXPECT_EQ(control<QComboBox>("实物字体大小列表框小")->currentText(), QStringLiteral("16"));
     EXPECT_TRUE(window->annotation_editor()->font().bold());
     EXPECT_EQ(window->annotation_editor()->font().pixelSize(), 21);  // 16 pt at 96 dpi
-    EXPECT_EQ(refits, 2);
+    // The editor is measured anew: a wider "aaa" at 16 pt bold.
+    EXPECT_GT(rig.workbench->gesture().note.margin, margin_at_9);
 }
 
 TEST_F(ApparatusWindowTest, HintBoxDoubleClickHidesCircuitHints) {
     window->set_hint_text("提示：电源没有形成回路。");
     auto* box = control<QTextEdit>("实物提示超级编辑框");
+    type_note("a note");
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(box->viewport(), &dbl);
     EXPECT_EQ(state.apparatus.circuit_hints_hidden, 1);
     EXPECT_EQ(to_std_string(box->toPlainText()), "已隐藏电路提示，双击提示栏恢复显示。");
-    EXPECT_GE(commits, 1);
+    EXPECT_EQ(notes(), 1u);  // the note being typed was committed first
     QApplication::sendEvent(box->viewport(), &dbl);
     EXPECT_EQ(state.apparatus.circuit_hints_hidden, 0);
     EXPECT_EQ(to_std_string(box->toPlainText()), "提示：电源没有形成回路。");
 }
 
 TEST_F(ApparatusWindowTest, MovingOntoPanelControlsCancelsTheCanvasGesture) {
+    // A carried probe shows whether the gesture was cancelled: the cancel lets it go.
+    ApparatusGesture& g = rig.workbench->gesture();
     for (const char* name : {"名称标签小", "额流标签大", "元件设置分组框小", "实物元件说明标签小", "实物_选择",
                              "工具箱顶标签", "实物工具条"}) {
-        const int before = cancels;
+        g.probe.probe = 1;
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(control(name), &move);
-        EXPECT_EQ(cancels, before + 1) << name;
+        EXPECT_EQ(g.probe.probe, 0) << name;
     }
     // The resistance caption cancels on a right release instead.
-    const int before = cancels;
+    g.probe.probe = 1;
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(control("电阻标签小"), &release);
-    EXPECT_EQ(cancels, before + 1);
+    EXPECT_EQ(g.probe.probe, 0);
 }
 
 TEST_F(ApparatusWindowTest, ToolResets) {
@@ -542,39 +544,37 @@ TEST_F(ApparatusWindowTest, ToolResets) {
     EXPECT_EQ(boxes[0].title, "提示：");
     EXPECT_EQ(state.apparatus.current_tool, TOOL_SELECT);
 
-    // reset_apparatus_lab empties the lab and the panel.
+    // Resetting the lab empties it and the panel.
     place(KindId::Lamp);
     state.apparatus.counters[3] = 1;
-    window->reset_apparatus_lab();
+    rig.workbench->reset_lab();
     EXPECT_TRUE(state.apparatus.components.empty());
     EXPECT_EQ(state.apparatus.selected, 0);
     EXPECT_EQ(state.apparatus.counters[3], 0);
     EXPECT_EQ(field_text("名称编辑框小"), "");
 }
 
-TEST_F(ApparatusWindowTest, BoardButtonsAnswerUntilTheirWindowsExist) {
-    window->on_toolbar_clicked(7);
-    window->on_toolbar_clicked(8);
-    window->on_toolbar_clicked(9);
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0].text, "简化电路图窗口尚未提供。");
-    EXPECT_EQ(boxes[1].text, "电路图手绘板窗口尚未提供。");
-    EXPECT_EQ(boxes[2].text, "家庭电路实验室窗口尚未提供。");
-    // A command that is wired runs after the note being typed is committed.
-    int opened = 0;
-    window->commands.open_diagram = [&] { ++opened; };
-    const int before = commits;
-    window->on_toolbar_clicked(7);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(commits, before + 1);
+TEST_F(ApparatusWindowTest, ToolbarButtonsRunTheirCommandsAfterCommittingTheNote) {
+    const std::pair<int, const char*> buttons[] = {{1, "new_lab"},      {2, "open_file"},
+                                                   {3, "save_file"},    {4, "undo"},
+                                                   {6, "export_picture"}, {7, "open_diagram"},
+                                                   {8, "open_schematic_board"}, {9, "open_household_lab"},
+                                                   {10, "help"},         {11, "exit"}};
+    for (const auto& [index, command] : buttons) {
+        rig.commands.calls.clear();
+        type_note("note");
+        const std::size_t before = notes();
+        window->on_toolbar_clicked(index);
+        EXPECT_EQ(rig.commands.calls, std::vector<std::string>{command}) << index;
+        EXPECT_EQ(notes(), before + 1) << index;
+    }
 }
 
 // A meter's label heads its line of the hint: relabelling it by the panel or
 // by the dialog has the hint lines composed again; another component's label
 // only needs a plain redraw.
 TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
-    std::vector<bool> redraws;
-    window->hooks.redraw = [&](bool rebuild_hint) { redraws.push_back(rebuild_hint); };
+    std::vector<bool>& redraws = rig.workbench->redraws;
     struct Case {
         KindId kind;
         bool rebuild;
@@ -614,6 +614,7 @@ TEST_F(ApparatusWindowTest, DestroyingTheWindowWithAnEditedFieldAppliesNothing) 
     edit->setFocus();
     QApplication::processEvents();
     edit->setText(QStringLiteral("20"));
+    window->detach();
     window.reset();
     EXPECT_DOUBLE_EQ(state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance, before);
     EXPECT_EQ(analyses, 0);

@@ -50,7 +50,7 @@ TEST(EditCommit, RunsTheCycleOnceInTheSharedOrder) {
         {LabType::Schematic, false, Change::electrical(PanelUpdate::ShowSelected), {S::Redraw, S::Panel, S::Snapshot}},
         {LabType::Apparatus, true, Change::drawing(), {S::Redraw, S::Snapshot}},
         {LabType::Apparatus, true, Change::view_only(), {S::Redraw}},
-        {LabType::Apparatus, true, Change{false, false, false, PanelUpdate::Locks, false}, {S::Panel}},
+        {LabType::Apparatus, true, Change{false, false, false, PanelUpdate::ShowSelected, false}, {S::Panel}},
     };
     for (const Case& c : cases) {
         WorkbenchRecords records(c.lab);

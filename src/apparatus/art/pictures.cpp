@@ -87,6 +87,21 @@ QCursor lab_cursor(LabCursor which) {
     return QCursor(QPixmap::fromImage(c.image), c.hot_spot.x(), c.hot_spot.y());
 }
 
+QCursor apparatus_tool_cursor(Tool tool) {
+    switch (tool.id) {
+        case ToolId::Select: return lab_cursor(LabCursor::Select);
+        case ToolId::Wire: return lab_cursor(LabCursor::Wire);
+        case ToolId::Delete: return lab_cursor(LabCursor::Delete);
+        case ToolId::Colour: return lab_cursor(LabCursor::ColourBrush);
+        case ToolId::Eyedropper: return lab_cursor(LabCursor::Eyedropper);
+        case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
+        case ToolId::Arrow:
+        case ToolId::Pen: return QCursor(Qt::CrossCursor);
+        case ToolId::Place: break;
+    }
+    return lab_cursor(LabCursor::Place);
+}
+
 int meter_dial_index(KindId kind) {
     static constexpr KindId kinds[5] = {KindId::Galvanometer, KindId::SingleAmmeter, KindId::SingleVoltmeter,
                                         KindId::DualAmmeter, KindId::DualVoltmeter};

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/workbench.h"
 
 namespace vt {
 
@@ -94,6 +95,8 @@ PictureSet build_pictures();
 
 // A pointer for the canvas; needs a QGuiApplication.
 QCursor lab_cursor(LabCursor which);
+// The work area's pointer for a tool.
+QCursor apparatus_tool_cursor(Tool tool);
 
 // Dial face index of a meter kind, -1 for a kind that has none.
 int meter_dial_index(KindId kind);

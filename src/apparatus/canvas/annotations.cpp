@@ -28,28 +28,28 @@ bool is_blank_note(const std::string& text) {
 
 void open_apparatus_annotation_editor(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    g.annotation_editing = 1;
-    g.annotation_editor_width = g.annotation_margin;
-    g.annotation_editor_height = g.annotation_line_height + 8;
+    g.note.editing = 1;
+    g.note.width = g.note.margin;
+    g.note.height = g.note.line_height + 8;
     c.ui.set_settings_page(PAGE_ANNOTATION);
     c.ui.annotation_editor_set_text("");
     // The first line is centred vertically on the press point.
-    const int top = static_cast<int>(std::trunc(y - g.annotation_line_height / 2.0));
-    c.ui.annotation_editor_show(x, top, g.annotation_editor_width, g.annotation_editor_height,
+    const int top = static_cast<int>(std::trunc(y - g.note.line_height / 2.0));
+    c.ui.annotation_editor_show(x, top, g.note.width, g.note.height,
                                 c.lab.current_colour);
-    g.annotation_caret = c.ui.annotation_editor_focus();
+    g.note.caret = c.ui.annotation_editor_focus();
 }
 
 void on_apparatus_annotation_edit_box_text_changed(ApparatusCanvas& c) {
     ApparatusGesture& g = c.gesture;
     const AnnotationEditorMetrics m = c.ui.measure_annotation_editor(c.ui.annotation_editor_text());
-    g.annotation_editor_width = m.width;
-    g.annotation_editor_height = m.height;
+    g.note.width = m.width;
+    g.note.height = m.height;
     c.ui.annotation_editor_resize(m.width, m.height);
 }
 
 void on_apparatus_annotation_edit_box_right_mouse_pressed(ApparatusCanvas& c) {
-    c.gesture.annotation_editing = 0;
+    c.gesture.note.editing = 0;
     commit_apparatus_annotation_edit_box(c);
 }
 
@@ -61,18 +61,17 @@ void commit_apparatus_annotation_edit_box(ApparatusCanvas& c) {
     const std::string text = ui.annotation_editor_text();
     if (!is_blank_note(text)) {
         Annotation a;
-        a.x = ui.annotation_editor_left() + g.annotation_caret.x;
-        a.y = ui.annotation_editor_top() + g.annotation_caret.y;
-        a.width = ui.annotation_editor_width() - g.annotation_margin + g.annotation_caret.x;
+        a.x = ui.annotation_editor_left() + g.note.caret.x;
+        a.y = ui.annotation_editor_top() + g.note.caret.y;
+        a.width = ui.annotation_editor_width() - g.note.margin + g.note.caret.x;
         a.height = ui.annotation_editor_height() - 8;
-        a.margin = g.annotation_margin;
-        a.line_height = g.annotation_line_height;
+        a.margin = g.note.margin;
+        a.line_height = g.note.line_height;
         a.font = ui.annotation_editor_font();
         a.colour = c.lab.current_colour;
         a.text = text;
         c.lab.annotations.push_back(std::move(a));
-        ui.redraw(false);
-        ui.push_undo_snapshot();
+        c.commit(Change::drawing());
     }
     ui.annotation_editor_set_text("");
 }
@@ -82,13 +81,13 @@ void refit_apparatus_annotation_editor(ApparatusCanvas& c) {
     const bool shown = c.ui.annotation_editor_visible();
     const AnnotationEditorMetrics m =
         c.ui.measure_annotation_editor(shown ? c.ui.annotation_editor_text() : std::string());
-    g.annotation_margin = m.margin;
-    g.annotation_line_height = m.line_height;
+    g.note.margin = m.margin;
+    g.note.line_height = m.line_height;
     if (shown) {
-        g.annotation_editor_width = m.width;
-        g.annotation_editor_height = m.height;
+        g.note.width = m.width;
+        g.note.height = m.height;
         c.ui.annotation_editor_resize(m.width, m.height);
-        g.annotation_caret = c.ui.annotation_editor_focus();
+        g.note.caret = c.ui.annotation_editor_focus();
     }
 }
 

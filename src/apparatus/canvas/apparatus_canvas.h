@@ -61,9 +61,18 @@ int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const Te
 void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y);
 void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y);
 void apparatus_eyedropper_press(ApparatusCanvas& c);
+// Remove or recolour the wire near the point; 1 when there was one. The
+// caller commits the change (delete: electrical, recolour: drawing).
 int delete_wire_at_point(ApparatusCanvas& c, int px, int py);
-void delete_apparatus_component(ApparatusCanvas& c, int index);
 int recolour_wire_at_point(ApparatusCanvas& c, int px, int py);
+// Removes component `index` (1-based) with its wires and commits the change
+// without a snapshot of its own being left out: one edit, one commit.
+void delete_apparatus_component(ApparatusCanvas& c, int index);
+
+// Empties the lab: the instrument windows bound to it close, its records are
+// cleared (undo history, tool and file stay), every gesture lets go of it and
+// the annotation editor is hidden. The caller commits the redraw and panel.
+void empty_apparatus_lab(ApparatusCanvas& c);
 
 // ---- wires following a moved terminal ----------------------------------------------
 // Empties the three lists and fills them with copies of the wires at `terminal`

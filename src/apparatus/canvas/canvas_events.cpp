@@ -14,7 +14,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
     g.press_x = x;
     g.press_y = y;
     g.button_down = 0;
-    g.annotation_editing = 0;
+    g.note.editing = 0;
     // A note being typed is committed (or dropped when blank) before the press acts.
     commit_apparatus_annotation_edit_box(c);
 
@@ -48,7 +48,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
             in_flask_clock_box(c, x, y)) {
             // The clock's freeze button: the press does nothing else.
             c.lab.flask_clock.frozen = c.lab.flask_clock.frozen == 1 ? 0 : 1;
-            c.ui.redraw(false);
+            c.commit(Change::view_only());
             return;
         }
         g.button_down = 1;
@@ -57,21 +57,17 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
 
 void on_apparatus_front_canvas_right_mouse_pressed(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.held_wire > 0) g.held_wire = 0;
+    if (g.held.wire > 0) g.held.wire = 0;
     const Tool tool = c.lab.current_tool;
-    if (g.wire_in_progress == 1 && tool == TOOL_WIRE) {
+    if (g.wire.active == 1 && tool == TOOL_WIRE) {
         // Drops the wire being drawn; the wire tool stays.
         g.right_press_consumed = 1;
-        g.wire_in_progress = 0;
-        g.wire_start_terminal.clear();
-        g.wire_in_progress_points.clear();
-        c.ui.refresh_panel_locks();
-        c.ui.redraw(false);
+        cancel_wire_drawing(c);
         return;
     }
-    if (g.annotation_editing == 1 && tool == TOOL_ANNOTATION) {
+    if (g.note.editing == 1 && tool == TOOL_ANNOTATION) {
         g.right_press_consumed = 1;
-        g.annotation_editing = 0;
+        g.note.editing = 0;
         commit_apparatus_annotation_edit_box(c);
         return;
     }
@@ -86,23 +82,17 @@ void on_apparatus_front_canvas_right_mouse_pressed(ApparatusCanvas& c, int x, in
 void cancel_pending_apparatus_canvas_operation(ApparatusCanvas& c) {
     ApparatusGesture& g = c.gesture;
     g.button_down = 0;
-    g.carried_probe = 0;  // the probe stays where it is, no longer carried
-    if (g.wire_in_progress == 1) {
-        g.wire_in_progress = 0;
-        g.wire_start_terminal.clear();
-        g.wire_in_progress_points.clear();
-        c.ui.refresh_panel_locks();
-        c.ui.redraw(false);
-    }
-    if (g.held_component == 1) g.held_component = 0;
-    if (g.held_wire_end == 1) g.held_wire_end = 0;
-    if (g.held_wire_point > 0) {
-        if (g.held_wire_moved == 1) {
-            g.held_wire_moved = 0;
-            g.held_wire = 0;
+    g.probe.drop();  // the probe stays where it is, no longer carried
+    if (g.wire.active == 1) cancel_wire_drawing(c);
+    if (g.held.component == 1) g.held.component = 0;
+    if (g.held.wire_end == 1) g.held.wire_end = 0;
+    if (g.held.wire_point > 0) {
+        if (g.held.wire_moved == 1) {
+            g.held.wire_moved = 0;
+            g.held.wire = 0;
         }
-        g.held_wire_point = 0;
-        g.held_wire_points.clear();
+        g.held.wire_point = 0;
+        g.held.wire_points.clear();
     }
 }
 
@@ -110,11 +100,11 @@ void on_apparatus_front_canvas_mouse_moved(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     g.last_pointer_x = x;
     g.last_pointer_y = y;
-    if (g.wire_in_progress == 1) {
+    if (g.wire.active == 1) {
         // The path grows by every move; the back canvas is not cleared, the
         // drawn path simply gets longer.
-        g.wire_in_progress_points.push_back({x, y});
-        c.ui.draw_wire_path_on_back_canvas(g.wire_in_progress_points, c.lab.wire_width,
+        g.wire.points.push_back({x, y});
+        c.ui.draw_wire_path_on_back_canvas(g.wire.points, c.lab.wire_width,
                                            c.lab.current_colour);
         return;
     }
@@ -123,16 +113,16 @@ void on_apparatus_front_canvas_mouse_moved(ApparatusCanvas& c, int x, int y) {
 
 void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int /*x*/, int /*y*/) {
     ApparatusGesture& g = c.gesture;
-    if (g.held_clip_1 == 1 || g.held_clip_2 == 1) {
-        g.held_wires_from.clear();
-        g.held_wires_to.clear();
-        g.held_wires_loose.clear();
+    if (g.held.clip_1 == 1 || g.held.clip_2 == 1) {
+        g.held.wires_from.clear();
+        g.held.wires_to.clear();
+        g.held.wires_loose.clear();
     }
     g.button_down = 0;
-    g.drag_first_move = 0;
-    g.held_rheostat_slider = 0;
-    g.held_clip_1 = 0;
-    g.held_clip_2 = 0;
+    g.held.first_move = 0;
+    g.held.rheostat_slider = 0;
+    g.held.clip_1 = 0;
+    g.held.clip_2 = 0;
     // The drops of the select tool and the arrow and pen commits join here.
 }
 

@@ -1,9 +1,10 @@
-// What the apparatus canvas asks of the rest of the program.
+// What the apparatus canvas asks of the window around it.
 //
 // The canvas logic works on plain data (ApparatusLab, ApparatusGesture,
-// DisplaySettings); everything that touches a widget, another subsystem's
-// window or the clock goes through this interface. The main window binds it
-// to the real panels, redraw, analysis and undo; tests bind it to a recorder.
+// DisplaySettings) and commits its edits through the lab's edit commit
+// (analysis, redraw, panel and undo); everything else that touches a widget,
+// an instrument window or the clock goes through this interface. The main
+// window implements it; tests bind it to a recorder.
 #pragma once
 
 #include <string>
@@ -39,9 +40,7 @@ class ApparatusUi {
 public:
     virtual ~ApparatusUi() = default;
 
-    // --- drawing -------------------------------------------------------------
-    // Repaints the whole lab from its data (redraw_apparatus_lab).
-    virtual void redraw(bool rebuild_hint) = 0;
+    // --- drawing (the full redraw goes through the edit commit) ---------------
     // Draws the path of the wire being drawn onto the back canvas, over what is
     // already there, and copies the back canvas to the work area (no full redraw).
     virtual void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width,
@@ -50,14 +49,6 @@ public:
     virtual int canvas_width() const = 0;
 
     // --- other subsystems ------------------------------------------------------
-    // analyse_apparatus_circuit; ends with redraw(true).
-    virtual void analyse() = 0;
-    // push_apparatus_undo_snapshot.
-    virtual void push_undo_snapshot() = 0;
-    // reset_apparatus_lab: closes the instrument windows, empties the five arrays,
-    // zeroes the counters, multimeter index and selection, restores the panel,
-    // hides the annotation editor, refreshes the component box and redraws.
-    virtual void reset_lab() = 0;
     // reset_apparatus_tool_state: tool "电源", default pointer and pages, radios unchecked.
     virtual void reset_tool_state() = 0;
     // reset_apparatus_tool_to_select (commits a note being typed first).
@@ -70,10 +61,6 @@ public:
     virtual void destroy_instrument_window(InstrumentWindow which) = 0;
 
     // --- settings panel ----------------------------------------------------------
-    virtual void show_component_in_settings_panel(int index) = 0;
-    // Empties both panels' component fields and restores their default captions.
-    virtual void clear_settings_panel() = 0;
-    virtual void refresh_panel_locks() = 0;
     // Disables the category (类别编辑框) and/or contact-position (触点位编辑框) boxes of both panels.
     virtual void disable_panel_fields(bool category, bool contact_position) = 0;
     // Both tab controls 实物选择夹小 and 实物选择夹大 go to the page.

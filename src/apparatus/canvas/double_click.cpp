@@ -5,6 +5,7 @@
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "catalogue/defaults.h"
+#include "catalogue/panel_content.h"
 
 namespace vt {
 
@@ -14,15 +15,16 @@ bool is_meter_with_two_forms(KindId kind) {
     return kind == KindId::SingleAmmeter || kind == KindId::DualAmmeter || kind == KindId::SingleVoltmeter || kind == KindId::DualVoltmeter;
 }
 
-// Swaps an unwired meter between its single- and dual-range form and redraws;
-// the dial windows are repainted when one of them shows the meter under its new name.
-void convert_meter(ApparatusCanvas& c, Component& m) {
+// Swaps an unwired meter between its single- and dual-range form. Returns
+// whether a dial window shows the meter under its new name, so that its hint
+// lines and dial are composed again.
+bool convert_meter(ApparatusCanvas& c, Component& m) {
     const RandomSource random = [&c](int lo, int hi) { return c.ui.random_int(lo, hi); };
     convert_meter_range_form(m, c.display.manual_zeroing, random);
     bool shown_in_dial = false;
     for (const DialWindowBinding& d : c.lab.dial_windows)
         if (d.open == 1 && d.meter_name == m.name) shown_in_dial = true;
-    c.ui.redraw(shown_in_dial);
+    return shown_in_dial;
 }
 
 // Steps a supply to the next family: the high-energy battery to four dry
@@ -47,9 +49,8 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
     Component& comp = c.lab.components[static_cast<std::size_t>(i - 1)];
     const KindId kind = comp.kind;
     auto panel_analysis_undo = [&] {
-        c.ui.show_component_in_settings_panel(i);
-        c.ui.analyse();
-        c.ui.push_undo_snapshot();
+        c.lab.selected = i;
+        c.commit(Change::electrical(PanelUpdate::ShowSelected));
     };
     if (kind == KindId::Switch) {
         comp.state_a = comp.state_a == 0 ? 1 : 0;
@@ -67,17 +68,16 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
     }
     if (is_meter_with_two_forms(kind)) {
         if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
-        convert_meter(c, comp);
-        c.ui.show_component_in_settings_panel(i);
-        c.ui.push_undo_snapshot();
+        const bool shown_in_dial = convert_meter(c, comp);
+        c.lab.selected = i;
+        c.commit({.rebuild_hint = shown_in_dial, .panel = PanelUpdate::ShowSelected, .snapshot = true});
         return true;
     }
     if (kind == KindId::Supply) {
         if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
         step_supply_type(comp);
-        c.ui.redraw(false);
-        c.ui.show_component_in_settings_panel(i);
-        c.ui.push_undo_snapshot();
+        c.lab.selected = i;
+        c.commit(Change::drawing(PanelUpdate::ShowSelected));
         return true;
     }
     if (kind == KindId::Resistor) {
@@ -94,7 +94,8 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         const int dx = x - comp.x, dy = y - comp.y;
         if (dx >= 30 && dx <= 90 && dy >= 383 && dy <= 400) {
             // The dialog edits the selected component: make it the flask.
-            c.ui.show_component_in_settings_panel(i);
+            c.lab.selected = i;
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.ui.open_parameter_dialog("修改电阻值");
         }
         return false;  // the search goes on
@@ -107,7 +108,7 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
 void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y) {
     ApparatusLab& lab = c.lab;
     ApparatusGesture& g = c.gesture;
-    if (lab.current_tool == TOOL_SELECT && g.wire_in_progress == 0 && c.ui.select_radio_checked()) {
+    if (lab.current_tool == TOOL_SELECT && g.wire.active == 0 && c.ui.select_radio_checked()) {
         const int count = static_cast<int>(lab.components.size());
         for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
             if (!hit_test_component_body(lab.components, i, x, y)) continue;
@@ -121,14 +122,13 @@ void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y) 
         lab.annotations.clear();
         lab.arrows.clear();
         lab.pen_drawings.clear();
-        g.current_pen_drawing = 0;
-        g.held_wire = 0;
-        g.held_wire_end = 0;
-        c.ui.refresh_panel_locks();
-        c.ui.analyse();
+        g.pen.current_drawing = 0;
+        g.held.wire = 0;
+        g.held.wire_end = 0;
+        reset_unwired_dual_meters(lab.components, lab.wires);
         // An emptied lab keeps its history: the snapshot of the empty lab is
         // one more step that undo goes back over.
-        c.ui.push_undo_snapshot();
+        c.commit(Change::electrical(PanelUpdate::ShowSelected));
     }
 }
 

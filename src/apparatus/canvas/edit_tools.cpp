@@ -2,11 +2,14 @@
 // eyedropper, with the removal of wires and components they share.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "catalogue/kinds.h"
+#include "catalogue/panel_content.h"
 #include "core/kinds.h"
+#include "core/undo.h"
 
 namespace vt {
 
@@ -40,52 +43,25 @@ void close_window(ApparatusUi& ui, int& open, std::string& bound_name, Instrumen
 // The lab just lost its last component. Without notes and arrows the whole
 // lab and the tool state are reset; pen drawings (and any wire with no end
 // left on a terminal) stay, so nothing the user drew is lost with it.
-void after_last_component_deleted(ApparatusCanvas& c) {
+Change after_last_component_deleted(ApparatusCanvas& c) {
     ApparatusLab& lab = c.lab;
-    if (!lab.annotations.empty() || !lab.arrows.empty() || !lab.wires.empty()) {
-        c.ui.redraw(false);
-        return;
-    }
+    if (!lab.annotations.empty() || !lab.arrows.empty() || !lab.wires.empty())
+        return Change::drawing(PanelUpdate::Clear);
     std::vector<PenDrawing> drawings = std::move(lab.pen_drawings);
-    const int current_drawing = c.gesture.current_pen_drawing;
-    c.ui.reset_lab();
+    const int current_drawing = c.gesture.pen.current_drawing;
+    empty_apparatus_lab(c);
     c.ui.reset_tool_state();
-    c.gesture.carried_probe = 0;
-    if (!drawings.empty()) {
-        // The drawings come back as they were, with the one a new stroke may join.
-        lab.pen_drawings = std::move(drawings);
-        c.gesture.current_pen_drawing = current_drawing;
-        c.ui.redraw(false);
-    } else {
-        c.gesture.current_pen_drawing = 0;
-    }
+    // The drawings come back as they were, with the one a new stroke may join.
+    lab.pen_drawings = std::move(drawings);
+    c.gesture.pen.current_drawing = lab.pen_drawings.empty() ? 0 : current_drawing;
+    return Change::drawing(PanelUpdate::Clear);
 }
 
-}  // namespace
-
-int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
-    const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
-    if (i == 0) return 0;
-    erase_at(c.lab.wires, i);
-    c.gesture.held_wire = 0;
-    c.gesture.held_wire_end = 0;
-    c.ui.refresh_panel_locks();
-    c.ui.analyse();
-    return 1;
-}
-
-int recolour_wire_at_point(ApparatusCanvas& c, int px, int py) {
-    const int i = wire_with_point_near(c.lab.wires, px, py, COLOUR_REACH);
-    if (i == 0) return 0;
-    c.lab.wires[static_cast<std::size_t>(i - 1)].colour = c.lab.current_colour;
-    c.ui.redraw(false);
-    return 1;
-}
-
-void delete_apparatus_component(ApparatusCanvas& c, int index) {
+// Removes component `index` with its wires and lets go of what names it;
+// returns what the removal changed, for the caller to commit.
+Change remove_apparatus_component(ApparatusCanvas& c, int index) {
     ApparatusLab& lab = c.lab;
     ApparatusGesture& g = c.gesture;
-    if (index < 1 || index > static_cast<int>(lab.components.size())) return;
     const std::string name = lab.components[static_cast<std::size_t>(index - 1)].name;
     const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
 
@@ -97,8 +73,8 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
     });
     if (lab.wires.size() != before) {
         // The wire the select tool remembers may have gone or moved in the array.
-        g.held_wire = 0;
-        g.held_wire_end = 0;
+        g.held.wire = 0;
+        g.held.wire_end = 0;
     }
 
     for (int k = 0; k < 2; ++k) {
@@ -111,7 +87,7 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
                      InstrumentWindow::ResistanceBox);
 
     if (index == multimeter_index(lab)) {
-        g.carried_probe = 0;
+        g.probe.drop();
         lab.counters[kind_slot(LabType::Apparatus, KindId::Multimeter)] = 0;
         if (lab.multimeter_window.open == 1) {
             lab.multimeter_window.open = 0;
@@ -119,9 +95,10 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
         }
     }
 
+    PanelUpdate panel = PanelUpdate::ShowSelected;
     if (index == lab.selected) {
         lab.selected = 0;
-        c.ui.clear_settings_panel();
+        panel = PanelUpdate::Clear;
     } else if (index < lab.selected) {
         --lab.selected;
     }
@@ -134,19 +111,61 @@ void delete_apparatus_component(ApparatusCanvas& c, int index) {
 
     erase_at(lab.components, index);
 
-    if (lab.components.empty()) {
-        after_last_component_deleted(c);
-    } else {
-        c.ui.refresh_panel_locks();
-        c.ui.analyse();
+    if (lab.components.empty()) return after_last_component_deleted(c);
+    reset_unwired_dual_meters(lab.components, lab.wires);
+    return Change::electrical(panel);
+}
+
+}  // namespace
+
+void empty_apparatus_lab(ApparatusCanvas& c) {
+    ApparatusLab& lab = c.lab;
+    for (int k = 0; k < 2; ++k) {
+        DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
+        if (d.open == 1) close_window(c.ui, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
     }
+    if (lab.resistance_box_window.open == 1)
+        close_window(c.ui, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
+                     InstrumentWindow::ResistanceBox);
+    if (lab.multimeter_window.open == 1) {
+        lab.multimeter_window.open = 0;
+        c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
+    }
+    clear_records(lab);
+    // A wire in progress starts at a terminal of the old lab, a carried probe
+    // belongs to its multimeter: nothing may go on with what is gone.
+    c.gesture.drop_lab_items();
+    c.ui.annotation_editor_hide();
+    c.ui.annotation_editor_set_text("");
+}
+
+int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
+    const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
+    if (i == 0) return 0;
+    erase_at(c.lab.wires, i);
+    c.gesture.held.wire = 0;
+    c.gesture.held.wire_end = 0;
+    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    return 1;
+}
+
+int recolour_wire_at_point(ApparatusCanvas& c, int px, int py) {
+    const int i = wire_with_point_near(c.lab.wires, px, py, COLOUR_REACH);
+    if (i == 0) return 0;
+    c.lab.wires[static_cast<std::size_t>(i - 1)].colour = c.lab.current_colour;
+    return 1;
+}
+
+void delete_apparatus_component(ApparatusCanvas& c, int index) {
+    if (index < 1 || index > static_cast<int>(c.lab.components.size())) return;
+    c.commit(remove_apparatus_component(c, index));
 }
 
 void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
     ApparatusLab& lab = c.lab;
     ApparatusGesture& g = c.gesture;
     g.delete_press_hit = 0;
-    bool removed = false;
+    std::optional<Change> change;
 
     if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, 0, 0); h.hit) {
         auto& strokes = lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)].strokes;
@@ -154,39 +173,31 @@ void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
         if (strokes.empty()) {
             // A drawing without strokes goes; the drawing a new stroke may join follows.
             erase_at(lab.pen_drawings, h.drawing);
-            if (g.current_pen_drawing == h.drawing)
-                g.current_pen_drawing = 0;
-            else if (g.current_pen_drawing > h.drawing)
-                --g.current_pen_drawing;
+            if (g.pen.current_drawing == h.drawing)
+                g.pen.current_drawing = 0;
+            else if (g.pen.current_drawing > h.drawing)
+                --g.pen.current_drawing;
         }
-        c.ui.redraw(false);
-        removed = true;
+        change = Change::drawing();
     } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
         erase_at(lab.arrows, a);
-        c.ui.redraw(false);
-        removed = true;
+        change = Change::drawing();
     } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
         erase_at(lab.annotations, n);
-        c.ui.redraw(false);
-        removed = true;
+        change = Change::drawing();
     } else if (delete_wire_at_point(c, x, y)) {
-        removed = true;
+        change = Change::electrical(PanelUpdate::ShowSelected);
     } else {
         const int count = static_cast<int>(lab.components.size());
-        for (int i = 1; i <= count; ++i) {
-            if (hit_test_component_body(lab.components, i, x, y)) {
-                delete_apparatus_component(c, i);
-                removed = true;
-                break;
-            }
-        }
+        for (int i = 1; i <= count && !change; ++i)
+            if (hit_test_component_body(lab.components, i, x, y)) change = remove_apparatus_component(c, i);
     }
 
-    if (!removed) return;
+    if (!change) return;
     g.delete_press_hit = 1;
     // Also when the lab is now empty the history stays: the empty lab is one
     // more step that undo can go back over.
-    c.ui.push_undo_snapshot();
+    c.commit(*change);
 }
 
 void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
@@ -196,17 +207,14 @@ void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
         lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)]
             .strokes[static_cast<std::size_t>(h.stroke - 1)]
             .colour = colour;
-        c.ui.redraw(false);
     } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
         lab.arrows[static_cast<std::size_t>(a - 1)].colour = colour;
-        c.ui.redraw(false);
     } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
         lab.annotations[static_cast<std::size_t>(n - 1)].colour = colour;
-        c.ui.redraw(false);
     } else if (!recolour_wire_at_point(c, x, y)) {
         return;
     }
-    c.ui.push_undo_snapshot();
+    c.commit(Change::drawing());
 }
 
 void apparatus_eyedropper_press(ApparatusCanvas& c) {

@@ -8,7 +8,8 @@
 // itself and `multimeter_index` live in ApparatusLab (core/workbench.h); the
 // flask-clock flags live in DisplaySettings::flask_clock_shown and
 // ApparatusLab::flask_clock (active, frozen); the zeroing marker is drawn from
-// DisplaySettings::manual_zeroing alone.
+// DisplaySettings::manual_zeroing alone. Each tool's state is a struct of its
+// own with one way to let it go.
 //
 // Flags are ints 0 or 1; indices are 1-based into the named array, 0 for none.
 #pragma once
@@ -39,6 +40,78 @@ struct DragSnapshot {
     std::vector<PenDrawing> pen_drawings;
 };
 
+// The wire tool's wire being drawn: a terminal point, the press point and one
+// point per move.
+struct WireDrawing {
+    int active = 0;
+    std::vector<Point> points;
+    TerminalName start;            // "" when none
+    void drop() { *this = {}; }
+};
+
+// A multimeter probe carried by the pointer.
+struct ProbeCarry {
+    int probe = 0;                 // 0 none, 1 red ("多用表1∧"), 2 black ("多用表1∨")
+    void drop() { probe = 0; }
+};
+
+// What the select tool holds from its press to its release.
+struct HeldItem {
+    int pen_drawing = 0;                     // index into pen_drawings
+    std::vector<PenStroke> pen_drawing_strokes;  // its strokes at the press
+    int arrow = 0;                           // index into arrows
+    int annotation = 0;                      // index into annotations
+    Point origin;                  // start of the held arrow / position of the held note or component
+    int wire = 0;                  // index into wires; outlives its gesture (see the select tool)
+    int wire_end = 0;              // one end of `wire` is detached and follows the pointer
+    int wire_point = 0;            // interior point by which `wire` is held, 0 none
+    int wire_moved = 0;            // the wire held at an interior point has been bent
+    std::vector<Point> wire_points;          // the held wire's points at the press
+    int component = 0;             // the body of the selected component is dragged
+    int rheostat_slider = 0;
+    int clip_1 = 0;                // clip 1 of the 电阻测试 stand
+    int clip_2 = 0;                // clip 2
+    int part_start = 0;            // slider (state A) or clip (state A / state B) at the press
+    int first_move = 0;            // set by a body or clip press, cleared by its first move
+    std::vector<HeldWireCopy> wires_from;    // start at a moved terminal, other end on a terminal
+    std::vector<HeldWireCopy> wires_to;      // end at a moved terminal, other end on a terminal
+    std::vector<HeldWireCopy> wires_loose;   // one end at a moved terminal, the other free
+    DragSnapshot snapshot;
+    void drop() { *this = {}; }
+};
+
+// The arrow tool's arrow being drawn from the press point.
+struct ArrowDrawing {
+    int active = 0;
+    int end_x = 0;
+    int end_y = 0;
+    void drop() { *this = {}; }
+};
+
+// The pen tool: the stroke being drawn, and the drawing a new stroke joins
+// when it begins soon enough after the last one ended.
+struct PenState {
+    int stroke_active = 0;
+    PenStroke stroke;                        // press point first
+    long long press_time = 0;                // ms of uptime at the pen press
+    long long last_stroke_end = 0;           // ms when the last stroke was committed, 0 before
+    int current_drawing = 0;                 // drawing a new stroke may join, 0 none
+    void drop_stroke() {
+        stroke_active = 0;
+        stroke = {};
+    }
+};
+
+// The annotation editor 实物注释编辑框 and the metrics of its font.
+struct NoteEditing {
+    int editing = 0;               // opened by the annotation tool, waiting for text
+    int width = 0;
+    int height = 0;
+    int margin = 0;                // width of "aaa" in the editor's font
+    int line_height = 0;           // height of "f" in the editor's font
+    Point caret;                   // caret inside the editor, read when it gets the focus
+};
+
 struct ApparatusGesture {
     // --- pointer and buttons ----------------------------------------------
     int press_x = 0;               // last left press; start of an arrow being drawn
@@ -47,58 +120,25 @@ struct ApparatusGesture {
     int last_pointer_y = 0;
     int button_down = 0;           // left button held after a select, arrow or pen press
     int right_press_consumed = 0;  // the right press cancelled something; the release only clears it
-
-    // --- wire in progress --------------------------------------------------
-    int wire_in_progress = 0;
-    std::vector<Point> wire_in_progress_points;  // terminal point, press point, one per move
-    TerminalName wire_start_terminal;             // "" when none
-
-    // --- multimeter probes -------------------------------------------------
-    // (multimeter_index lives in ApparatusLab)
-    int carried_probe = 0;         // 0 none, 1 red ("多用表1∧"), 2 black ("多用表1∨")
-
-    // --- what the select tool holds ---------------------------------------
-    int held_pen_drawing = 0;                     // index into pen_drawings
-    std::vector<PenStroke> held_pen_drawing_strokes;  // its strokes at the press
-    int held_arrow = 0;                           // index into arrows
-    int held_annotation = 0;                      // index into annotations
-    Point held_origin;             // start of the held arrow / position of the held note or component
-    int held_wire = 0;             // index into wires; outlives its gesture (see the select tool)
-    int held_wire_end = 0;         // one end of held_wire is detached and follows the pointer
-    int held_wire_point = 0;       // interior point by which held_wire is held, 0 none
-    int held_wire_moved = 0;       // the wire held at an interior point has been bent
-    std::vector<Point> held_wire_points;          // the held wire's points at the press
-    int held_component = 0;        // the body of the selected component is dragged
-    int held_rheostat_slider = 0;
-    int held_clip_1 = 0;           // clip 1 of the 电阻测试 stand
-    int held_clip_2 = 0;           // clip 2
-    int held_part_start = 0;       // slider (state A) or clip (state A / state B) at the press
-    int drag_first_move = 0;       // set by a body or clip press, cleared by its first move
-    std::vector<HeldWireCopy> held_wires_from;    // start at a moved terminal, other end on a terminal
-    std::vector<HeldWireCopy> held_wires_to;      // end at a moved terminal, other end on a terminal
-    std::vector<HeldWireCopy> held_wires_loose;   // one end at a moved terminal, the other free
-    DragSnapshot drag_snapshot;
-
-    // --- arrows and pen strokes -------------------------------------------
-    int arrow_in_progress = 0;
-    int arrow_end_x = 0;
-    int arrow_end_y = 0;
-    int stroke_in_progress = 0;
-    PenStroke stroke_in_progress_record;          // press point first
-    long long stroke_press_time = 0;              // ms of uptime at the pen press
-    long long last_stroke_end_time = 0;           // ms when the last stroke was committed, 0 before
-    int current_pen_drawing = 0;                  // drawing a new stroke may join, 0 none
-
-    // --- annotation editor (实物注释编辑框) -------------------------------
-    int annotation_editing = 0;    // opened by the annotation tool, waiting for text
-    int annotation_editor_width = 0;
-    int annotation_editor_height = 0;
-    int annotation_margin = 0;     // width of "aaa" in the editor's font
-    int annotation_line_height = 0;  // height of "f" in the editor's font
-    Point annotation_caret;        // caret inside the editor, read when it gets the focus
-
-    // --- other -------------------------------------------------------------
     int delete_press_hit = 0;      // the last delete press removed something
+
+    WireDrawing wire;
+    ProbeCarry probe;
+    HeldItem held;
+    ArrowDrawing arrow;
+    PenState pen;
+    NoteEditing note;
+
+    // Lets go of everything that names an item of the lab: the lab was
+    // emptied, replaced or stepped back, so no gesture may go on with it.
+    void drop_lab_items() {
+        wire.drop();
+        probe.drop();
+        held.drop();
+        arrow.drop();
+        pen.drop_stroke();
+        pen.current_drawing = 0;
+    }
 };
 
 }  // namespace vt

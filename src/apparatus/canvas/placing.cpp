@@ -33,9 +33,7 @@ void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
                                                      c.display, random));
     lab.selected = static_cast<int>(lab.components.size());
 
-    c.ui.redraw(false);
-    c.ui.show_component_in_settings_panel(lab.selected);
-    c.ui.push_undo_snapshot();
+    c.commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
 }  // namespace vt

@@ -144,17 +144,17 @@ void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
                     ? new_index[static_cast<std::size_t>(index - 1)]
                     : 0;
     };
-    for (auto* list : {&g.held_wires_loose, &g.held_wires_from, &g.held_wires_to})
+    for (auto* list : {&g.held.wires_loose, &g.held.wires_from, &g.held.wires_to})
         for (HeldWireCopy& copy : *list) repoint(copy.wire_index);
     // The wire the next select press tries first is the same wire, or none.
-    repoint(g.held_wire);
-    if (g.held_wire == 0) g.held_wire_end = 0;
+    repoint(g.held.wire);
+    if (g.held.wire == 0) g.held.wire_end = 0;
 }
 
 void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
     ApparatusGesture& g = c.gesture;
     // A free wire keeps its shape and moves whole.
-    for (const HeldWireCopy& copy : g.held_wires_loose) {
+    for (const HeldWireCopy& copy : g.held.wires_loose) {
         Wire* w = wire_of(c.lab, copy);
         if (w == nullptr) continue;
         w->points = copy.points;
@@ -164,17 +164,17 @@ void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
         }
     }
     // A wire to another terminal stretches: its moved end follows fully, its far end stays.
-    for (const HeldWireCopy& copy : g.held_wires_from)
+    for (const HeldWireCopy& copy : g.held.wires_from)
         if (Wire* w = wire_of(c.lab, copy))
             w->points = stretched(copy.points, dx, dy, [](long long i, long long n) { return n - 1 - i; });
-    for (const HeldWireCopy& copy : g.held_wires_to)
+    for (const HeldWireCopy& copy : g.held.wires_to)
         if (Wire* w = wire_of(c.lab, copy))
             w->points = stretched(copy.points, dx, dy, [](long long i, long long) { return i; });
 }
 
 void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
     ApparatusGesture& g = c.gesture;
-    if (g.drag_first_move == 1 && multimeter_index(c.lab) > 0) {
+    if (g.held.first_move == 1 && multimeter_index(c.lab) > 0) {
         // A probe resting on the moved terminal does not travel with it: it is
         // lifted off, and every wire of that probe goes.
         int red = 0, black = 0;
@@ -185,7 +185,7 @@ void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalNam
         }
         if (red == 1 || black == 1) rebuild_probe_wires(c, red, black);
     }
-    g.drag_first_move = 0;
+    g.held.first_move = 0;
     shift_attached_wire_points(c, dx, 0);
 }
 
@@ -197,15 +197,15 @@ void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shif
     for (const auto& [mark, shift] : clips) {
         if (shift == 0) continue;
         const TerminalName terminal = name + mark;
-        collect_wires_at_terminal(c.lab.wires, terminal, g.held_wires_from, g.held_wires_to, g.held_wires_loose);
-        g.drag_first_move = 1;
+        collect_wires_at_terminal(c.lab.wires, terminal, g.held.wires_from, g.held.wires_to, g.held.wires_loose);
+        g.held.first_move = 1;
         update_probe_wires_for_moved_terminal(c, terminal, shift);
     }
     // The copies describe the wires before this change: no later move may
     // start again from them.
-    g.held_wires_from.clear();
-    g.held_wires_to.clear();
-    g.held_wires_loose.clear();
+    g.held.wires_from.clear();
+    g.held.wires_to.clear();
+    g.held.wires_loose.clear();
 }
 
 }  // namespace vt

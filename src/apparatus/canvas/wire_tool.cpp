@@ -56,32 +56,28 @@ int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const Te
 }
 
 void cancel_wire_drawing(ApparatusCanvas& c) {
-    ApparatusGesture& g = c.gesture;
-    g.wire_in_progress = 0;
-    g.wire_in_progress_points.clear();
-    g.wire_start_terminal.clear();
-    c.ui.redraw(false);
-    // A dual-range meter whose range terminals stay free goes back to range 0.
-    c.ui.refresh_panel_locks();
+    c.gesture.wire.drop();
+    // A dual-range meter whose range terminal the wire had taken goes back to range 0.
+    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    c.commit({.redraw = true, .panel = PanelUpdate::ShowSelected});
 }
 
 void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey) {
     ApparatusGesture& g = c.gesture;
-    if (end == g.wire_start_terminal || wire_exists_between(c.lab, g.wire_start_terminal, end)) {
+    if (end == g.wire.start || wire_exists_between(c.lab, g.wire.start, end)) {
         cancel_wire_drawing(c);
         return;
     }
-    g.wire_in_progress_points.push_back({ex, ey});
+    g.wire.points.push_back({ex, ey});
     Wire w;
     w.number = 0;
-    w.points = thin_and_smooth_wire_path(g.wire_in_progress_points);
+    w.points = thin_and_smooth_wire_path(g.wire.points);
     w.colour = c.lab.current_colour;
-    w.start = g.wire_start_terminal;
+    w.start = g.wire.start;
     w.end = end;
     c.lab.wires.push_back(std::move(w));
-    g.wire_in_progress_points.clear();
-    c.ui.analyse();
-    c.ui.push_undo_snapshot();
+    g.wire.points.clear();
+    c.commit(Change::electrical());
 }
 
 void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
@@ -99,9 +95,10 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
         found = 1;
         terminal_point = hit.point;
+        c.lab.selected = i;
         if (comp.kind != KindId::DualAmmeter && comp.kind != KindId::DualVoltmeter) {
             hit_name = hit.name;
-            c.ui.show_component_in_settings_panel(i);
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             lock_fields_for_kind(c.ui, comp.kind);
         } else {
             if (hit.part == 0) {
@@ -113,21 +110,21 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
                 // The other range terminal is in use (the cancel also refreshes the locks).
                 cancel_wire_drawing(c);
             }
-            c.ui.show_component_in_settings_panel(i);
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.ui.disable_panel_fields(true, false);
         }
         break;
     }
 
     if (found == 1 && !hit_name.empty()) {
-        if (g.wire_in_progress == 0) {
-            g.wire_in_progress = 1;
-            g.wire_in_progress_points = {terminal_point, {px, py}};
-            g.wire_start_terminal = hit_name;
-            c.ui.draw_wire_path_on_back_canvas(g.wire_in_progress_points, lab.wire_width,
+        if (g.wire.active == 0) {
+            g.wire.active = 1;
+            g.wire.points = {terminal_point, {px, py}};
+            g.wire.start = hit_name;
+            c.ui.draw_wire_path_on_back_canvas(g.wire.points, lab.wire_width,
                                                lab.current_colour);
         } else {
-            g.wire_in_progress = 0;
+            g.wire.active = 0;
             finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y);
         }
         return;
@@ -138,22 +135,20 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         const Component& m = lab.components[static_cast<std::size_t>(multimeter_index(lab) - 1)];
         if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
             found = 1;
-            if (g.wire_in_progress == 1) cancel_wire_drawing(c);
-            c.ui.show_component_in_settings_panel(multimeter_index(lab));
+            if (g.wire.active == 1) cancel_wire_drawing(c);
+            c.lab.selected = multimeter_index(lab);
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.ui.reset_tool_to_select();
             c.ui.message_box("提示", PROBE_REFUSAL);
         }
     }
 
-    if (found == 0 && g.wire_in_progress == 1) {
-        g.wire_in_progress = 0;
-        const PolylineEnds ends = polyline_end_points(g.wire_in_progress_points);
+    if (found == 0 && g.wire.active == 1) {
+        g.wire.active = 0;
+        const PolylineEnds ends = polyline_end_points(g.wire.points);
         if (std::abs(px - ends.first_x) < LOOSE_WIRE_MIN_DISTANCE &&
             std::abs(py - ends.first_y) < LOOSE_WIRE_MIN_DISTANCE) {
-            g.wire_in_progress_points.clear();
-            g.wire_start_terminal.clear();
-            c.ui.refresh_panel_locks();
-            c.ui.redraw(false);
+            cancel_wire_drawing(c);
         } else {
             finish_apparatus_wire(c, "", px, py);
         }

@@ -8,7 +8,7 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
-#include "apparatus/window/main_window.h"
+#include "apparatus/render/hint_lines.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -381,14 +381,14 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
         for (const auto& s : drawing.strokes) draw_polyline(back, s.points, s.width, s.colour);
 
     // 9. The shape being drawn, at most one.
-    if (g.wire_in_progress == 1)
-        draw_polyline(back, g.wire_in_progress_points, lab.wire_width, lab.current_colour);
-    else if (g.arrow_in_progress == 1)
+    if (g.wire.active == 1)
+        draw_polyline(back, g.wire.points, lab.wire_width, lab.current_colour);
+    else if (g.arrow.active == 1)
         draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
-                   g.press_x, g.press_y, g.arrow_end_x - g.press_x, g.arrow_end_y - g.press_y);
-    else if (g.stroke_in_progress == 1)
-        draw_polyline(back, g.stroke_in_progress_record.points, g.stroke_in_progress_record.width,
-                      g.stroke_in_progress_record.colour);
+                   g.press_x, g.press_y, g.arrow.end_x - g.press_x, g.arrow.end_y - g.press_y);
+    else if (g.pen.stroke_active == 1)
+        draw_polyline(back, g.pen.stroke.points, g.pen.stroke.width,
+                      g.pen.stroke.colour);
 
     // 10 - 11. Zeroing marker and run clock.
     if (d.manual_zeroing == 1)

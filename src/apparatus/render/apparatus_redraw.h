@@ -52,7 +52,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
 
 // The text the hint box shows: the composed hint (filtered while circuit
 // hints are hidden) once the lab has a wire, the usage hint
-// (DEFAULT_HINT_TEXT of the main window) before.
+// (DEFAULT_HINT_TEXT, hint_lines.h) before.
 std::string apparatus_hint_box_text(const ApparatusLab& lab);
 
 // One analogue meter: body, zero screw and needle. Returns the needle angle in radians.

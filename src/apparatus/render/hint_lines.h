@@ -9,6 +9,12 @@
 
 namespace vt {
 
+// The usage hint: how to place and move components. The hint box shows it
+// while the lab has no wire, and the tool resets put it back.
+inline constexpr const char* DEFAULT_HINT_TEXT =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
+    "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+
 // A real as the hint shows it: up to 13 significant digits, no trailing zeros.
 std::string hint_number(double v);
 

@@ -21,7 +21,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "apparatus/apparatus_workbench.h"
+#include "apparatus/art/pictures.h"
 #include "apparatus/render/dial_zeroing.h"
+#include "apparatus/render/hint_lines.h"
 #include "apparatus/window/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
@@ -31,6 +34,8 @@
 #include "platform/draw_helpers.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/settings_file.h"
+#include "workbench/settings_menus.h"
 
 namespace vt {
 
@@ -62,9 +67,6 @@ constexpr int BOX_BUTTON_HEIGHT = 24;
 constexpr int BOX_BUTTON_WIDTH = 77;
 const QColor BOX_BLUE(0, 128, 192);
 
-const char* const TOOLBAR_DIAGRAM_MISSING = "简化电路图窗口尚未提供。";
-const char* const TOOLBAR_SCHEMATIC_MISSING = "电路图手绘板窗口尚未提供。";
-const char* const TOOLBAR_HOUSEHOLD_MISSING = "家庭电路实验室窗口尚未提供。";
 
 // Wire widths by the key DXCX: "X" 3, "" 4, "C" 5, "T" 6.
 struct WireWidthChoice {
@@ -81,10 +83,6 @@ int page_for_tool(Tool tool) {
 }
 
 }  // namespace
-
-const char* const DEFAULT_HINT_TEXT =
-    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。\r\n"
-    "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
 const std::vector<Tool>& apparatus_component_box_entries() {
     static const std::vector<Tool> entries = [] {
@@ -103,8 +101,8 @@ std::string apparatus_box_caption(Tool entry) {
 
 // ---- construction -------------------------------------------------------------
 
-ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state) {
+ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidget* parent)
+    : QMainWindow(parent), state_(state), settings_(settings) {
     setObjectName(QStringLiteral("实物实验窗"));
     setWindowTitle(QStringLiteral("Veltrane 电学实验室 — 实物实验"));
     central_ = new QWidget(this);
@@ -123,24 +121,28 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     work_area_ = new CanvasWidget(central_, "实物前画板");
     work_area_->setMouseTracking(true);
     work_area_->setFocusPolicy(Qt::ClickFocus);
+    // The work area's mouse events go to the workbench as they come.
     work_area_->on_press = [this](int button, int x, int y) {
-        if (button == LEFT_BUTTON && canvas_handlers_.left_pressed) canvas_handlers_.left_pressed(x, y);
-        if (button == RIGHT_BUTTON && canvas_handlers_.right_pressed) canvas_handlers_.right_pressed(x, y);
+        if (!workbench_) return;
+        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
+        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
     };
     work_area_->on_release = [this](int button, int x, int y) {
-        if (button == LEFT_BUTTON && canvas_handlers_.left_released) canvas_handlers_.left_released(x, y);
-        if (button == RIGHT_BUTTON && canvas_handlers_.right_released) canvas_handlers_.right_released(x, y);
+        if (!workbench_) return;
+        if (button == LEFT_BUTTON) workbench_->left_released(x, y);
+        if (button == RIGHT_BUTTON) workbench_->right_released(x, y);
     };
     work_area_->on_double_click = [this](int button, int x, int y) {
-        if (button == LEFT_BUTTON && canvas_handlers_.double_clicked) canvas_handlers_.double_clicked(x, y);
+        if (!workbench_) return;
+        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
         // The second press of a right double click is an ordinary right press.
-        if (button == RIGHT_BUTTON && canvas_handlers_.right_pressed) canvas_handlers_.right_pressed(x, y);
+        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
     };
     work_area_->on_move = [this](int, int x, int y) {
-        if (canvas_handlers_.mouse_moved) canvas_handlers_.mouse_moved(x, y);
+        if (workbench_) workbench_->mouse_moved(x, y);
     };
     work_area_->on_wheel = [this](int notches, int, int) {
-        if (canvas_handlers_.wheel_scrolled) canvas_handlers_.wheel_scrolled(notches);
+        if (workbench_) workbench_->wheel_scrolled(notches);
     };
     work_area_->on_resize = [this](int w, int h) {
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
@@ -159,6 +161,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     annotation_editor_->document()->setDocumentMargin(0);
     annotation_editor_->setFont(qfont_from_canvas_font(CanvasFont{}));
     annotation_editor_->hide();
+    lay_out_editor_events();
 
     build_toolbars();
     build_menus();
@@ -171,7 +174,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, QWidget* parent)
     motor_timer_->setObjectName(QStringLiteral("电机时钟"));
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
-        if (hooks.timer_tick) hooks.timer_tick();
+        if (workbench_) workbench_->timer_tick();
     });
     motor_timer_->start();
 
@@ -204,8 +207,10 @@ ApparatusWindow::~ApparatusWindow() {
     for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
-void ApparatusWindow::set_canvas_handlers(ApparatusCanvasHandlers handlers) {
-    canvas_handlers_ = std::move(handlers);
+void ApparatusWindow::attach(ApparatusWorkbench& workbench, ApparatusCommands& commands) {
+    workbench_ = &workbench;
+    commands_ = &commands;
+    update_canvas_cursor();
 }
 
 CanvasWidget* ApparatusWindow::front_canvas() { return work_area_; }
@@ -307,106 +312,23 @@ void ApparatusWindow::build_menus() {
     settings_menu_ = new QMenu(QStringLiteral("设置&S"), this);
     settings_menu_->setObjectName(QStringLiteral("实物设置菜单"));
 
-    // Labels.
-    QMenu* labels = settings_menu_->addMenu(QStringLiteral("元件标签显示"));
-    auto* label_group = new QActionGroup(this);
-    for (const char* text : {"全部显示", "隐藏电源", "全部隐藏"}) {
-        QAction* a = add_choice(labels, label_group, text);
-        const std::string value = text;
-        connect(a, &QAction::triggered, this, [this, value] {
-            state_.display.label_display = value;
-            write_setting(std::string(KEY_LABEL_DISPLAY), label_display_setting_text(value));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* label_size = settings_menu_->addMenu(QStringLiteral("元件标签大小"));
-    auto* size_group = new QActionGroup(this);
-    for (int large : {0, 1}) {
-        QAction* a = add_choice(label_size, size_group, large ? "大字标签" : "小字标签");
-        connect(a, &QAction::triggered, this, [this, large] {
-            state_.display.large_labels = large;
-            write_setting(std::string(KEY_LARGE_LABELS), large_labels_setting_text(large));
-            redraw_apparatus_lab(false);
-        });
-    }
-    // Wires.
-    QMenu* wires = settings_menu_->addMenu(QStringLiteral("导线粗细"));
-    auto* wire_group = new QActionGroup(this);
-    for (const WireWidthChoice& c : WIRE_WIDTHS) {
-        QAction* a = add_choice(wires, wire_group, c.text);
-        const WireWidthChoice choice = c;
-        connect(a, &QAction::triggered, this, [this, choice] {
-            state_.apparatus.wire_width = choice.width;
-            write_setting(std::string(KEY_WIRE_WIDTH), wire_width_setting_text(choice.width));
-            redraw_apparatus_lab(false);
-        });
-    }
-    settings_menu_->addSeparator();
-    // Effects.
-    QMenu* shorts = settings_menu_->addMenu(QStringLiteral("电源短路显示"));
-    auto* short_group = new QActionGroup(this);
-    for (int text_only : {0, 1}) {
-        QAction* a = add_choice(shorts, short_group, text_only ? "只显示文字提示" : "显示火焰和文字提示");
-        connect(a, &QAction::triggered, this, [this, text_only] {
-            state_.display.short_circuit_text_only = text_only;
-            write_setting(std::string(KEY_SHORT_CIRCUIT_TEXT), flag_setting_text(text_only));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* burnt = settings_menu_->addMenu(QStringLiteral("灯泡烧坏效果"));
-    auto* burnt_group = new QActionGroup(this);
-    for (int unchanged : {0, 1}) {
-        QAction* a = add_choice(burnt, burnt_group, unchanged ? "烧坏后灯泡不变" : "烧坏后灯泡发黑");
-        connect(a, &QAction::triggered, this, [this, unchanged] {
-            state_.display.burnt_lamp_unchanged = unchanged;
-            write_setting(std::string(KEY_BURNT_LAMP_UNCHANGED), flag_setting_text(unchanged));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* marks = settings_menu_->addMenu(QStringLiteral("变阻器字母标识"));
-    auto* marks_group = new QActionGroup(this);
-    const char* mark_texts[3] = {"不标字母", "只标滑片P", "标P、A、B、C、D"};
-    for (int m = 0; m < 3; ++m) {
-        QAction* a = add_choice(marks, marks_group, mark_texts[m]);
-        connect(a, &QAction::triggered, this, [this, m] {
-            state_.display.rheostat_marks = m;
-            write_setting(std::string(KEY_RHEOSTAT_MARKS), number_setting_text(m));
-            redraw_apparatus_lab(false);
-        });
-    }
-    QMenu* slant = settings_menu_->addMenu(QStringLiteral("电阻标签R字体"));
-    auto* slant_group = new QActionGroup(this);
-    for (int s : {1, 0}) {
-        QAction* a = add_choice(slant, slant_group, s ? "R字母倾斜" : "R字母正体");
-        connect(a, &QAction::triggered, this, [this, s] { set_r_letter_slant(s); });
-    }
-    settings_menu_->addSeparator();
-    // Clock, meters, zeroing.
-    QMenu* clock = settings_menu_->addMenu(QStringLiteral("烧瓶计时钟"));
-    auto* clock_group = new QActionGroup(this);
-    connect(add_choice(clock, clock_group, "通电显示时钟"), &QAction::triggered, this,
-            [this] { set_flask_clock_display(1); });
-    connect(add_choice(clock, clock_group, "不显示时钟"), &QAction::triggered, this,
-            [this] { set_flask_clock_display(0); });
-    QMenu* names = settings_menu_->addMenu(QStringLiteral("放大表盘表名"));
-    auto* names_group = new QActionGroup(this);
-    connect(add_choice(names, names_group, "显示大字表名"), &QAction::triggered, this,
-            [this] { set_large_meter_name_display(1); });
-    connect(add_choice(names, names_group, "隐藏大字表名"), &QAction::triggered, this,
-            [this] { set_large_meter_name_display(0); });
+    // The display settings, one row of the shared table each.
+    settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); }, this);
+    settings_menus_->build(settings_menu_, apparatus_settings_menus(), {2, 6});
+    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
     QMenu* zeroing = settings_menu_->addMenu(QStringLiteral("指针调零与否"));
     auto* zero_group = new QActionGroup(this);
     connect(add_choice(zeroing, zero_group, "需手动调零"), &QAction::triggered, this, [this] {
         // Switching to manual zeroing acts only while it is off.
         if (state_.display.manual_zeroing == 0) {
             set_meter_zeroing_mode(1);
-            if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+            if (workbench_) workbench_->commit({.redraw = false, .snapshot = true});
         }
         sync_controls_with_state();
     });
     connect(add_choice(zeroing, zero_group, "已调零免操作"), &QAction::triggered, this, [this] {
         set_meter_zeroing_mode(0);
-        if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+        if (workbench_) workbench_->commit({.redraw = false, .snapshot = true});
     });
     settings_menu_->addSeparator();
     {
@@ -427,7 +349,7 @@ void ApparatusWindow::build_menus() {
         QAction* b = help_menu_->addAction(QStringLiteral("关于本软件"));
         menu_actions_.push_back(b);
         connect(b, &QAction::triggered, this, [this] {
-            if (commands.about) commands.about();
+            if (commands_) commands_->about();
         });
     }
 }
@@ -670,6 +592,12 @@ void ApparatusWindow::mouseMoveEvent(QMouseEvent* event) {
 
 bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (annotation_editor_ && (watched == annotation_editor_ || watched == annotation_editor_->viewport()) &&
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // A right press in the editor ends the note.
+        if (workbench_) workbench_->note_right_pressed();
+        return true;
+    }
     if (hint_box_ && watched == hint_box_->viewport()) {
         if (type == QEvent::MouseMove) {
             cancel_pending_canvas_operation();
@@ -709,14 +637,14 @@ bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ApparatusWindow::cancel_pending_canvas_operation() {
-    if (hooks.cancel_pending_canvas_operation) hooks.cancel_pending_canvas_operation();
+    if (workbench_) workbench_->cancel_pending_operation();
 }
 
 void ApparatusWindow::commit_annotation_edit_box() {
-    if (hooks.commit_annotation_edit_box) {
-        hooks.commit_annotation_edit_box(false);
+    if (workbench_) {
+        workbench_->commit_note(false);
     } else if (annotation_editor_->isVisible()) {
-        // Nothing turns the text into a note without the canvas: drop it.
+        // Nothing turns the text into a note without the workbench: drop it.
         annotation_editor_->hide();
         annotation_editor_->clear();
     }
@@ -725,20 +653,13 @@ void ApparatusWindow::commit_annotation_edit_box() {
 // ---- drawing and hints ----------------------------------------------------------
 
 void ApparatusWindow::redraw_apparatus_lab(bool rebuild_hint) {
-    if (hooks.redraw) {
-        hooks.redraw(rebuild_hint);  // the drawing also chooses what the hint box shows
+    if (workbench_) {
+        workbench_->commit({.rebuild_hint = rebuild_hint});
         return;
     }
     back_canvas_.fill(rgb(255, 255, 255));
     present_back_canvas();
     refresh_hint_box();
-}
-
-void ApparatusWindow::analyse() {
-    if (hooks.analyse)
-        hooks.analyse();
-    else
-        redraw_apparatus_lab(true);
 }
 
 void ApparatusWindow::set_hint_text(const std::string& text) {
@@ -764,17 +685,7 @@ void ApparatusWindow::on_hint_box_double_clicked() {
 // ---- tools --------------------------------------------------------------------
 
 void ApparatusWindow::update_canvas_cursor() {
-    const Tool tool = state_.apparatus.current_tool;
-    if (hooks.cursor_for_tool) {
-        work_area_->setCursor(hooks.cursor_for_tool(tool));
-        return;
-    }
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (tool == TOOL_DELETE) shape = Qt::ForbiddenCursor;
-    else if (tool == TOOL_WIRE || tool == TOOL_ARROW || tool == TOOL_PEN) shape = Qt::CrossCursor;
-    else if (tool == TOOL_ANNOTATION) shape = Qt::IBeamCursor;
-    else if (tool == TOOL_COLOUR || tool == TOOL_EYEDROPPER) shape = Qt::PointingHandCursor;
-    work_area_->setCursor(shape);
+    work_area_->setCursor(apparatus_tool_cursor(state_.apparatus.current_tool));
 }
 
 void ApparatusWindow::uncheck_tool_controls() {
@@ -863,18 +774,6 @@ SettingsPanel* ApparatusWindow::visible_panel() {
 
 // ---- resets -------------------------------------------------------------------
 
-void ApparatusWindow::reset_apparatus_lab() {
-    if (hooks.stop_sounds) hooks.stop_sounds();
-    if (hooks.close_instrument_windows) hooks.close_instrument_windows();
-    clear_records(state_.apparatus);
-    if (hooks.lab_was_reset) hooks.lab_was_reset();
-    clear_settings_panel();
-    annotation_editor_->hide();
-    annotation_editor_->clear();
-    refresh_component_box();
-    redraw_apparatus_lab(false);
-}
-
 void ApparatusWindow::reset_apparatus_tool_state() {
     set_tool(Tool::place(KindId::Supply));  // no radio checked, the supply's box button pressed
     set_settings_page(0);
@@ -882,8 +781,8 @@ void ApparatusWindow::reset_apparatus_tool_state() {
 }
 
 void ApparatusWindow::reset_apparatus_tool_to_select() {
-    if (hooks.commit_annotation_edit_box)
-        hooks.commit_annotation_edit_box(true);
+    if (workbench_)
+        workbench_->commit_note(true);
     else
         commit_annotation_edit_box();
     set_tool(TOOL_SELECT);  // the select radio checked, every other tool control released
@@ -894,42 +793,43 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
 }
 
 void ApparatusWindow::show_notice_and_reset_tool(const std::string& text) {
-    message_box(this, "提示：", text, BoxIcon::Information);
+    vt::message_box(this, "提示：", text, BoxIcon::Information);
     reset_apparatus_tool_to_select();
 }
 
 // ---- display settings -------------------------------------------------------------
 
-void ApparatusWindow::write_setting(const std::string& key, const std::string& value) {
-    if (hooks.write_setting) hooks.write_setting(key, value);
+void ApparatusWindow::write_setting(const std::string& key, const std::string& value) { settings_.write(key, value); }
+
+void ApparatusWindow::choose_setting(std::string_view key, int value) {
+    for (const SettingsMenuRow& row : apparatus_settings_menus())
+        if (row.key == key) settings_menus_->choose(row, value);
 }
 
-void ApparatusWindow::set_flask_clock_display(int show) {
-    state_.display.flask_clock_shown = show ? 1 : 0;
-    state_.apparatus.flask_clock.frozen = 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_FLASK_CLOCK), flask_clock_setting_text(show ? 1 : 0));
-    redraw_apparatus_lab(false);
+void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
+    switch (effect) {
+        case SettingsEffect::FlaskClock:
+            state_.apparatus.flask_clock.frozen = 0;
+            redraw_apparatus_lab(false);
+            break;
+        case SettingsEffect::DialWindows:
+            if (workbench_) workbench_->redraw_dial_windows();
+            break;
+        case SettingsEffect::RedrawDiagram:
+            redraw_apparatus_lab(false);
+            if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
+            break;
+        case SettingsEffect::Redraw: redraw_apparatus_lab(false); break;
+    }
 }
 
-void ApparatusWindow::set_large_meter_name_display(int show) {
-    state_.display.large_meter_name_shown = show ? 1 : 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_LARGE_METER_NAME), flag_setting_text(show ? 1 : 0));
-    if (hooks.redraw_dial_windows) hooks.redraw_dial_windows();
-}
-
-void ApparatusWindow::set_r_letter_slant(int slanted) {
-    state_.display.r_letter_slant = slanted ? 1 : 0;
-    sync_controls_with_state();
-    write_setting(std::string(KEY_R_LETTER_SLANT), r_letter_slant_setting_text(slanted ? 1 : 0));
-    redraw_apparatus_lab(false);
-    if (state_.diagram.window_open == 1 && hooks.rebuild_open_diagram) hooks.rebuild_open_diagram();
-}
+void ApparatusWindow::set_flask_clock_display(int show) { choose_setting(KEY_FLASK_CLOCK, show ? 1 : 0); }
+void ApparatusWindow::set_large_meter_name_display(int show) { choose_setting(KEY_LARGE_METER_NAME, show ? 1 : 0); }
+void ApparatusWindow::set_r_letter_slant(int slanted) { choose_setting(KEY_R_LETTER_SLANT, slanted ? 1 : 0); }
 
 void ApparatusWindow::set_meter_zeroing_mode(int mode) {
-    if (hooks.set_meter_zeroing_mode) {
-        hooks.set_meter_zeroing_mode(mode);
+    if (workbench_) {
+        workbench_->set_meter_zeroing_mode(mode);
         sync_controls_with_state();
         return;
     }
@@ -953,27 +853,7 @@ void ApparatusWindow::sync_controls_with_state() {
     auto check = [this](const char* text, bool on) {
         if (QAction* a = menu_action(text)) a->setChecked(on);
     };
-    const bool hide_supply = d.label_display == "隐藏电源";
-    const bool hide_all = d.label_display == "全部隐藏";
-    check("全部显示", !hide_supply && !hide_all);
-    check("隐藏电源", hide_supply);
-    check("全部隐藏", hide_all);
-    check("小字标签", d.large_labels == 0);
-    check("大字标签", d.large_labels != 0);
-    for (const WireWidthChoice& c : WIRE_WIDTHS) check(c.text, lab.wire_width == c.width);
-    check("显示火焰和文字提示", d.short_circuit_text_only == 0);
-    check("只显示文字提示", d.short_circuit_text_only != 0);
-    check("烧坏后灯泡发黑", d.burnt_lamp_unchanged == 0);
-    check("烧坏后灯泡不变", d.burnt_lamp_unchanged != 0);
-    check("不标字母", d.rheostat_marks == 0);
-    check("只标滑片P", d.rheostat_marks == 1);
-    check("标P、A、B、C、D", d.rheostat_marks == 2);
-    check("R字母倾斜", d.r_letter_slant != 0);
-    check("R字母正体", d.r_letter_slant == 0);
-    check("通电显示时钟", d.flask_clock_shown != 0);
-    check("不显示时钟", d.flask_clock_shown == 0);
-    check("显示大字表名", d.large_meter_name_shown != 0);
-    check("隐藏大字表名", d.large_meter_name_shown == 0);
+    settings_menus_->sync();
     check("需手动调零", d.manual_zeroing != 0);
     check("已调零免操作", d.manual_zeroing == 0);
 
@@ -1092,7 +972,9 @@ void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     f.italic = source->font_italic->isChecked();
     f.underline = source->font_underline->isChecked();
     annotation_editor_->setFont(qfont_from_canvas_font(f));
+    // The editor's QFont holds a pixel size; the note keeps the point size chosen.
     annotation_editor_->setProperty("canvasFontFace", to_qstring(f.face));
+    annotation_editor_->setProperty("canvasFontSize", f.size);
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;
@@ -1105,35 +987,28 @@ void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
         p->font_underline->setChecked(f.underline);
     }
     syncing_ = false;
-    if (hooks.refit_annotation_editor) hooks.refit_annotation_editor();
+    if (workbench_) workbench_->refit_note_editor();
 }
 
 // ---- commands -----------------------------------------------------------------
 
 void ApparatusWindow::on_toolbar_clicked(int index) {
     commit_annotation_edit_box();
-    auto run = [this](const std::function<void()>& command, const char* missing) {
-        if (command)
-            command();
-        else if (missing)
-            message_box(this, "提示：", missing, BoxIcon::Information);
-    };
+    if (!commands_) {
+        if (index == 11) close();
+        return;
+    }
     switch (index) {
-        case 1: run(commands.new_lab, nullptr); break;
-        case 2: run(commands.open_file, nullptr); break;
-        case 3: run(commands.save_file, nullptr); break;
-        case 4: run(commands.undo, nullptr); break;
-        case 6: run(commands.export_picture, nullptr); break;
-        case 7: run(commands.open_diagram, TOOLBAR_DIAGRAM_MISSING); break;
-        case 8: run(commands.open_schematic_board, TOOLBAR_SCHEMATIC_MISSING); break;
-        case 9: run(commands.open_household_lab, TOOLBAR_HOUSEHOLD_MISSING); break;
-        case 10: run(commands.help, nullptr); break;
-        case 11:
-            if (commands.exit)
-                commands.exit();
-            else
-                close();
-            break;
+        case 1: commands_->new_lab(); break;
+        case 2: commands_->open_file(); break;
+        case 3: commands_->save_file(); break;
+        case 4: commands_->undo(); break;
+        case 6: commands_->export_picture(); break;
+        case 7: commands_->open_diagram(); break;
+        case 8: commands_->open_schematic_board(); break;
+        case 9: commands_->open_household_lab(); break;
+        case 10: commands_->help(); break;
+        case 11: commands_->exit(); break;
         default: break;
     }
 }

@@ -3,9 +3,11 @@
 // right, the hint box below, the menu toolbar and the command toolbar above,
 // the settings menus and the 100 ms timer 电机时钟.
 //
-// The window works on the AppState of the application object. What happens on
-// the work area, the drawing of the lab, the analysis and the file commands are
-// reached through the hooks of window_hooks.h.
+// The window works on the AppState of the application object. It is the view
+// of the apparatus lab's workbench (ApparatusView): what happens on the work
+// area goes to the workbench, whose edit commit analyses, redraws, fills the
+// panels and takes the snapshot; the file and window commands go to the
+// application (ApparatusCommands).
 #pragma once
 
 #include <QMainWindow>
@@ -15,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "apparatus/apparatus_view.h"
+#include "apparatus/window/apparatus_commands.h"
 #include "apparatus/window/settings_panel.h"
-#include "apparatus/window/window_hooks.h"
 #include "core/workbench.h"
 #include "platform/canvas.h"
+#include "workbench/settings_menus.h"
 
 class QAction;
 class QActionGroup;
@@ -33,7 +37,9 @@ class QToolButton;
 
 namespace vt {
 
+class ApparatusWorkbench;
 class CanvasWidget;
+class SettingsFile;
 
 // The entries of the component box, in box order: the 18 placeable kinds, then
 // the annotation, arrow and pen tools.
@@ -41,31 +47,33 @@ const std::vector<Tool>& apparatus_component_box_entries();
 // Caption shown on a component-box button.
 std::string apparatus_box_caption(Tool entry);
 
-// The usage hint shown by the tool resets.
-extern const char* const DEFAULT_HINT_TEXT;
-
 // Designed client size of the main window and the work area's place in it.
 inline constexpr int DESIGN_CLIENT_WIDTH = 842;
 inline constexpr int DESIGN_CLIENT_HEIGHT = 621;
 
-class ApparatusWindow : public QMainWindow {
+class ApparatusWindow : public QMainWindow, public ApparatusView {
     Q_OBJECT
 public:
-    explicit ApparatusWindow(AppState& state, QWidget* parent = nullptr);
+    // The settings file receives what the settings menus and controls choose.
+    ApparatusWindow(AppState& state, SettingsFile& settings, QWidget* parent = nullptr);
     ~ApparatusWindow() override;
 
     AppState& state() { return state_; }
-    ApparatusWindowHooks hooks;
-    ApparatusWindowCommands commands;
-    void set_canvas_handlers(ApparatusCanvasHandlers handlers);
+    // The workbench behind the work area and the application's commands; the
+    // window works without them (a blank lab) until they are attached.
+    void attach(ApparatusWorkbench& workbench, ApparatusCommands& commands);
+    void detach() {
+        workbench_ = nullptr;
+        commands_ = nullptr;
+    }
 
     // --- the work area -----------------------------------------------------
-    Canvas& back_canvas() { return back_canvas_; }           // 实物后画板
+    Canvas& back_canvas() override { return back_canvas_; }  // 实物后画板
     CanvasWidget* front_canvas();                           // 实物前画板
     // Copies the back canvas to the work area and shows it.
-    void present_back_canvas();
+    void present_back_canvas() override;
     QPlainTextEdit* annotation_editor() { return annotation_editor_; }  // 实物注释编辑框
-    int canvas_width() const;
+    int canvas_width() const override;
     int canvas_height() const;
     // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
@@ -80,13 +88,13 @@ public:
     void set_component_box_pictures(const std::vector<QImage>& pictures);
 
     // --- routines of the lab -------------------------------------------------
+    // Repaints the lab (through the workbench's commit, which also chooses
+    // what the hint box shows).
     void redraw_apparatus_lab(bool rebuild_hint = false);
-    void analyse();
-    void reset_apparatus_lab();
     void reset_apparatus_tool_state();
     void reset_apparatus_tool_to_select();
-    void show_notice_and_reset_tool(const std::string& text);
-    void set_flask_clock_display(int show);
+    void show_notice_and_reset_tool(const std::string& text) override;
+    void set_flask_clock_display(int show) override;
     void set_large_meter_name_display(int show);
     void set_r_letter_slant(int slanted);
     void set_meter_zeroing_mode(int mode);
@@ -98,30 +106,28 @@ public:
     void set_hint_text(const std::string& text);
     void refresh_hint_box();
     // Shows a text in the hint box as it is (the lab drawing's choice).
-    void show_hint_box_text(const std::string& text);
+    void show_hint_box_text(const std::string& text) override;
     // Makes every menu check and tool control agree with the state (after
     // start-up has read the settings, and after undo restored display flags).
-    void sync_controls_with_state();
+    void sync_controls_with_state() override;
 
     // --- tools and panels ----------------------------------------------------
     void set_tool(Tool tool);
-    void set_settings_page(int page);
+    void set_settings_page(int page) override;
     int settings_page() const;
     SettingsPanel* panel(int i) { return panels_[static_cast<std::size_t>(i)]; }
     SettingsPanel* visible_panel();
-    void show_current_colour();
+    void show_current_colour() override;
     void pick_colour(int x, int y);
-    void refresh_component_box();
+    void refresh_component_box() override;
     void refresh_arrow_previews();
     // Page 0 of both panels.
-    void clear_settings_panel();
-    void show_component_in_settings_panel(int index);
-    void refresh_apparatus_panel_locks();
-    void disable_panel_fields(bool category, bool contact_position);
+    void clear_settings_panel() override;
+    void show_component_in_settings_panel(int index) override;
+    void disable_panel_fields(bool category, bool contact_position) override;
     // parameter_dialog_command is set and the parameter dialog opens modally
-    // for the selected component; an accepted change is analysed (or
-    // redrawn), shown in the panel and snapshotted.
-    void open_parameter_dialog(const std::string& command);
+    // for the selected component; an accepted change is settled by the workbench.
+    void open_parameter_dialog(const std::string& command) override;
     const std::string& parameter_dialog_command() const { return parameter_dialog_command_; }
     // The user finished typing in a value box: apply it or refuse it.
     void apply_panel_field(PanelField field, const std::string& text);
@@ -151,6 +157,35 @@ public:
     // Number of component-box buttons that fit beside a work area of this height.
     static int component_buttons_fitting(int canvas_height);
 
+    // --- ApparatusUi and ApparatusView -----------------------------------------
+    void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) override;
+    void reset_tool_state() override { reset_apparatus_tool_state(); }
+    void reset_tool_to_select() override { reset_apparatus_tool_to_select(); }
+    void destroy_instrument_window(InstrumentWindow which) override;
+    bool select_radio_checked() const override;
+    void message_box(const std::string& title, const std::string& text) override;
+    void set_canvas_cursor(CanvasCursor cursor) override;
+    Colour screen_colour_under_pointer() override;
+    bool annotation_editor_visible() const override;
+    void annotation_editor_show(int left, int top, int width, int height, Colour text_colour) override;
+    void annotation_editor_hide() override;
+    std::string annotation_editor_text() const override;
+    void annotation_editor_set_text(const std::string& text) override;
+    void annotation_editor_resize(int width, int height) override;
+    int annotation_editor_left() const override;
+    int annotation_editor_top() const override;
+    int annotation_editor_width() const override;
+    int annotation_editor_height() const override;
+    FontSpec annotation_editor_font() const override;
+    Point annotation_editor_focus() override;
+    AnnotationEditorMetrics measure_annotation_editor(const std::string& text) override;
+    long long now_ms() override;
+    int random_int(int low, int high) override;
+    void raise_annotation_editor() override;
+    void show_lamp_state_text(const std::string& text) override;
+    QWidget* instrument_owner() override { return this; }
+    void focus_work_area() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -178,21 +213,29 @@ private:
     void on_arrow_spinner_changed(SettingsPanel* source, int which);
     void on_pen_changed(SettingsPanel* source);
     void write_setting(const std::string& key, const std::string& value);
+    // A display setting chosen in its menu or elsewhere (the clock box of the
+    // work area): the row of the settings table with the key takes the value.
+    void choose_setting(std::string_view key, int value);
+    void on_setting_changed(SettingsEffect effect);
     void update_canvas_cursor();
     void uncheck_tool_controls();
     void fill_panel_from_component(int index);
     // The component the panel shows, null when the selection names none.
     Component* selected_component();
     // After an accepted change of component `index` (panel field or parameter
-    // dialog): clips that moved take their wires along, the lab is analysed
-    // (or redrawn), the panel shows the new values and undo takes a snapshot.
+    // dialog): the workbench settles it (wires on moved clips, analysis or
+    // redraw, panel, one snapshot).
     void settle_component_edit(int index, const EditResult& r);
     void show_arrow_limit_hint(int limit);
+    void lay_out_editor_events();
 
     // Menu actions that check one item of a group.
     QAction* add_choice(QMenu* menu, QActionGroup* group, const char* text);
 
     AppState& state_;
+    SettingsFile& settings_;
+    ApparatusWorkbench* workbench_ = nullptr;
+    ApparatusCommands* commands_ = nullptr;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
     QPlainTextEdit* annotation_editor_ = nullptr;
@@ -203,6 +246,7 @@ private:
     QMenu* file_menu_ = nullptr;
     QMenu* settings_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
+    SettingsMenus* settings_menus_ = nullptr;
     std::vector<QAction*> menu_actions_;
     QRadioButton* select_radio_ = nullptr;
     QRadioButton* delete_radio_ = nullptr;
@@ -224,9 +268,6 @@ private:
     std::string field_before_edit_[PANEL_FIELD_COUNT];
     std::string parameter_dialog_command_;
     std::unique_ptr<QCursor> colour_bar_cursor_;
-
-    friend class CanvasWidget;
-    ApparatusCanvasHandlers canvas_handlers_;
 };
 
 }  // namespace vt

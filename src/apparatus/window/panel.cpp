@@ -6,9 +6,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "apparatus/apparatus_workbench.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 #include "catalogue/kinds.h"
 #include "catalogue/panel_content.h"
 #include "platform/qt_text.h"
@@ -96,12 +97,6 @@ Component* ApparatusWindow::selected_component() {
     return &lab.components[static_cast<std::size_t>(lab.selected - 1)];
 }
 
-void ApparatusWindow::refresh_apparatus_panel_locks() {
-    ApparatusLab& lab = state_.apparatus;
-    reset_unwired_dual_meters(lab.components, lab.wires);
-    if (selected_component()) fill_panel_from_component(lab.selected);
-}
-
 void ApparatusWindow::disable_panel_fields(bool category, bool contact_position) {
     for (SettingsPanel* p : panels_) {
         if (category) p->field_edits[static_cast<std::size_t>(PanelField::Category)]->setEnabled(false);
@@ -123,7 +118,7 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
     if (!r.ok) {
         // Refused: the field shows the old value again and nothing changes.
         fill_panel_from_component(index);
-        message_box(this, "提示：", r.message, BoxIcon::Warning);
+        vt::message_box(this, "提示：", r.message, BoxIcon::Warning);
         fill_panel_from_component(index);
         return;
     }
@@ -134,18 +129,10 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
 }
 
 void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
-    const KindId kind = state_.apparatus.components[static_cast<std::size_t>(index - 1)].kind;
-    // A meter's label heads its hint line: a relabelled meter has the hint
-    // lines composed again (the dial window showing it is repainted with them).
-    const bool meter = is_apparatus_meter_kind(kind) || kind == KindId::Multimeter;
-    if ((r.clip1_shift != 0 || r.clip2_shift != 0) && hooks.follow_moved_clips)
-        hooks.follow_moved_clips(index, r.clip1_shift, r.clip2_shift);
-    if (r.electrical)
-        analyse();
+    if (workbench_)
+        workbench_->settle_component_edit(index, r);
     else
-        redraw_apparatus_lab(meter);
-    show_component_in_settings_panel(index);
-    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+        show_component_in_settings_panel(index);
 }
 
 void ApparatusWindow::open_parameter_dialog(const std::string& command) {
@@ -167,15 +154,15 @@ void ApparatusWindow::on_question_box_double_clicked() {
     Component* c = selected_component();
     if (!c) return;
     c->params_hidden = c->params_hidden ? 0 : 1;
-    redraw_apparatus_lab(false);
-    show_component_in_settings_panel(state_.apparatus.selected);
-    if (hooks.push_undo_snapshot) hooks.push_undo_snapshot();
+    if (workbench_)
+        workbench_->commit(Change::drawing(PanelUpdate::ShowSelected));
+    else
+        show_component_in_settings_panel(state_.apparatus.selected);
 }
 
 void ApparatusWindow::on_resistance_row_pressed() {
     const Component* c = selected_component();
-    if (c && panel_content(*c, false).resistance_opens_box && hooks.open_resistance_box_window)
-        hooks.open_resistance_box_window();
+    (void)c;  // the resistance-box panel opens from here once it exists
 }
 
 }  // namespace vt

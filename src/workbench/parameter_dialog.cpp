@@ -1,4 +1,4 @@
-#include "apparatus/window/parameter_dialog.h"
+#include "workbench/parameter_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

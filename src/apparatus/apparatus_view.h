@@ -1,0 +1,41 @@
+// What the apparatus lab's workbench asks of its main window, beside the
+// widget operations of the canvas (ApparatusUi): the drawing surface, the hint
+// box, the settings panels and the owner of the instrument windows. The main
+// window implements it; the workbench never includes the window's header.
+#pragma once
+
+#include <string>
+
+#include "apparatus/canvas/canvas_ui.h"
+#include "platform/canvas.h"
+
+class QWidget;
+
+namespace vt {
+
+class ApparatusView : public ApparatusUi {
+public:
+    // The back canvas 实物后画板 the lab is painted on, and its copy to the
+    // work area 实物前画板.
+    virtual Canvas& back_canvas() = 0;
+    virtual void present_back_canvas() = 0;
+    // Keeps the annotation editor on top of a freshly shown picture.
+    virtual void raise_annotation_editor() = 0;
+    // Shows a text in the hint box 实物提示超级编辑框 as it is.
+    virtual void show_hint_box_text(const std::string& text) = 0;
+    // The lamp state field of both panels (触点位编辑框小/大) of a selected lamp.
+    virtual void show_lamp_state_text(const std::string& text) = 0;
+
+    // The settings panels show component `index` (1-based), or no component.
+    virtual void show_component_in_settings_panel(int index) = 0;
+    virtual void clear_settings_panel() = 0;
+    // The component box, radios and menu checks follow the state again.
+    virtual void refresh_component_box() = 0;
+    virtual void sync_controls_with_state() = 0;
+
+    // The window the instrument windows belong to, and the work area's focus.
+    virtual QWidget* instrument_owner() = 0;
+    virtual void focus_work_area() = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,126 @@
+#include "apparatus/apparatus_workbench.h"
+
+#include "analysis/apparatus_analysis.h"
+#include "catalogue/kinds.h"
+#include "core/records.h"
+#include "core/settings.h"
+#include "core/undo.h"
+#include "platform/settings_file.h"
+
+namespace vt {
+
+ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, SettingsFile& settings,
+                                       const PictureSet& pictures)
+    : EditCommit(state.apparatus),
+      state_(state),
+      view_(view),
+      pictures_(pictures),
+      canvas_{state.apparatus, gesture_, state.display, view, *this} {
+    DialWindows::Hooks dial_hooks;
+    dial_hooks.redraw = [this] { commit(Change::view_only()); };
+    dial_hooks.write_setting = [&settings](const std::string& key, const std::string& value) {
+        settings.write(key, value);
+    };
+    dial_hooks.check_zeroing_menu = [this](bool) { view_.sync_controls_with_state(); };
+    dial_hooks.focus_work_area = [this] { view_.focus_work_area(); };
+    dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.instrument_owner(),
+                                           dial_hooks);
+
+    render_hooks_.present = [this](const Canvas&) { view_.present_back_canvas(); };
+    render_hooks_.repaint_annotation_editor = [this] { view_.raise_annotation_editor(); };
+    render_hooks_.set_hint_box = [this](const std::string& text) { view_.show_hint_box_text(text); };
+    render_hooks_.draw_enlarged_meter_dial = [this](int k) { dials_->draw_enlarged_meter_dial(k); };
+    render_hooks_.close_dial_window = [this](int k) { dials_->close(k); };
+    render_hooks_.set_lamp_state_text = [this](const std::string& text) { view_.show_lamp_state_text(text); };
+
+    // The editor's margin and line height for its starting font.
+    refit_note_editor();
+}
+
+ApparatusWorkbench::~ApparatusWorkbench() = default;
+
+// ---- the edit cycle --------------------------------------------------------------
+
+void ApparatusWorkbench::analyse() { analyse_apparatus_circuit(state_.apparatus); }
+
+void ApparatusWorkbench::redraw(bool rebuild_hint) {
+    redraw_apparatus_lab(view_.back_canvas(), state_.apparatus, state_.display, gesture_, pictures_, render_hooks_,
+                         rebuild_hint);
+    // Whatever switched the zeroing mode (menu or undo), the dial windows grow
+    // or shrink with it and show or hide their screw.
+    if (shown_zeroing_mode_ != state_.display.manual_zeroing) {
+        shown_zeroing_mode_ = state_.display.manual_zeroing;
+        dials_->fit_zeroing_mode();
+    }
+}
+
+void ApparatusWorkbench::update_panel(PanelUpdate update) {
+    const ApparatusLab& lab = state_.apparatus;
+    if (update == PanelUpdate::ShowSelected && lab.selected_component())
+        view_.show_component_in_settings_panel(lab.selected);
+    else
+        view_.clear_settings_panel();
+}
+
+void ApparatusWorkbench::take_snapshot() { push_apparatus_undo_snapshot(state_.apparatus, state_.display); }
+
+// ---- notes -------------------------------------------------------------------------
+
+void ApparatusWorkbench::commit_note(bool stop_editing) {
+    if (stop_editing) gesture_.note.editing = 0;
+    commit_apparatus_annotation_edit_box(canvas_);
+}
+
+// ---- the lab as a whole ------------------------------------------------------------------
+
+void ApparatusWorkbench::reset_lab() {
+    empty_apparatus_lab(canvas_);
+    dials_->close_all();
+    view_.refresh_component_box();
+    commit({.panel = PanelUpdate::Clear});
+}
+
+void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
+    ApparatusLab& lab = state_.apparatus;
+    state_.display.burnt_lamp_unchanged = record.get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
+    set_meter_zeroing_mode(record.get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
+    view_.sync_controls_with_state();
+    const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};
+    for (int k = 1; k <= 2; ++k) {
+        const std::string name = record.get(keys[k - 1]);
+        // A window whose meter is no longer on the lab stays closed.
+        if (name.empty() || find_record_by_name(lab.components, name) == 0) continue;
+        lab.dial_windows[static_cast<std::size_t>(k - 1)].meter_name = name;
+        dials_->load(k);
+        dials_->draw_enlarged_meter_dial(k);
+    }
+    const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
+    if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
+        lab.last_dial_window = last;
+    commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
+}
+
+void ApparatusWorkbench::settle_loaded_lab() {
+    commit({.circuit = true});
+    view_.reset_tool_to_select();
+    commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});
+}
+
+// ---- edits from the panels -----------------------------------------------------------------
+
+void ApparatusWorkbench::settle_component_edit(int index, const EditResult& r) {
+    ApparatusLab& lab = state_.apparatus;
+    if (index < 1 || index > static_cast<int>(lab.components.size())) return;
+    const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
+    // A meter's label heads its hint line: a relabelled meter has the hint
+    // lines composed again (the dial window showing it is repainted with them).
+    const bool meter = is_apparatus_meter_kind(kind) || kind == KindId::Multimeter;
+    if (r.clip1_shift != 0 || r.clip2_shift != 0)
+        follow_moved_test_stand_clips(canvas_, index, r.clip1_shift, r.clip2_shift);
+    lab.selected = index;
+    commit({.circuit = r.electrical, .rebuild_hint = meter, .panel = PanelUpdate::ShowSelected, .snapshot = true});
+}
+
+void ApparatusWorkbench::set_meter_zeroing_mode(int mode) { dials_->set_meter_zeroing_mode(mode); }
+
+}  // namespace vt

@@ -1,0 +1,97 @@
+// The apparatus lab's controller: it owns the work area's gesture state and
+// the instrument windows, runs the lab's edit cycle (analysis, redraw, panel,
+// snapshot) and is what the main window calls for everything that happens on
+// the lab. The chain from a mouse event to the pixels is short and lives
+// here: window event -> handler of apparatus/canvas -> commit() -> solve ->
+// redraw_apparatus_lab -> the window's work area.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "apparatus/apparatus_view.h"
+#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/render/apparatus_redraw.h"
+#include "apparatus/render/dial_windows.h"
+#include "catalogue/parameters.h"
+#include "core/workbench.h"
+#include "workbench/edit_commit.h"
+
+namespace vt {
+
+class SettingsFile;
+struct UndoRecord;
+
+class ApparatusWorkbench : public EditCommit {
+public:
+    // The view (the main window) and the settings file must outlive the workbench.
+    ApparatusWorkbench(AppState& state, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures);
+    ~ApparatusWorkbench() override;
+
+    ApparatusLab& lab() { return state_.apparatus; }
+    DisplaySettings& display() { return state_.display; }
+    ApparatusGesture& gesture() { return gesture_; }
+    ApparatusCanvas& canvas() { return canvas_; }
+    DialWindows& dials() { return *dials_; }
+
+    // --- the work area 实物前画板 -----------------------------------------------------
+    void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
+    void mouse_moved(int x, int y) { on_apparatus_front_canvas_mouse_moved(canvas_, x, y); }
+    void left_released(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas_, x, y); }
+    void double_clicked(int x, int y) { on_apparatus_front_canvas_double_clicked(canvas_, x, y); }
+    void right_pressed(int x, int y) { on_apparatus_front_canvas_right_mouse_pressed(canvas_, x, y); }
+    void right_released(int x, int y) { on_apparatus_front_canvas_right_mouse_released(canvas_, x, y); }
+    void wheel_scrolled(int notches) { on_apparatus_front_canvas_wheel_scrolled(canvas_, notches); }
+    // The pointer left the work area for another control.
+    void cancel_pending_operation() { cancel_pending_apparatus_canvas_operation(canvas_); }
+
+    // --- the annotation editor 实物注释编辑框 ----------------------------------------
+    // Turns the note being typed into an annotation; with `stop_editing` the
+    // annotation tool's editing flag is cleared first.
+    void commit_note(bool stop_editing);
+    void note_text_changed() { on_apparatus_annotation_edit_box_text_changed(canvas_); }
+    void note_right_pressed() { on_apparatus_annotation_edit_box_right_mouse_pressed(canvas_); }
+    // The editor's font changed: take its margin and line height anew.
+    void refit_note_editor() { refit_apparatus_annotation_editor(canvas_); }
+
+    // --- the lab as a whole ------------------------------------------------------------
+    // Empties the lab: sounds stop, instrument windows close, every gesture
+    // lets go, the panels show no component and the lab is drawn empty.
+    void reset_lab();
+    // After an undo step read `record`: display flags, instrument windows,
+    // analysis and panel follow it.
+    void restore_after_undo(const UndoRecord& record);
+    // After a lab text was read into the emptied lab (a file opened): analyse,
+    // the select tool, the selected component in the panel, the first snapshot.
+    void settle_loaded_lab();
+
+    // --- edits from the panels and the parameter dialog ----------------------------------
+    // Component `index` took an accepted edit: moved clips take their wires
+    // along, and the lab is analysed (or redrawn), shown and snapshotted once.
+    void settle_component_edit(int index, const EditResult& result);
+    // Switches the manual zeroing of the meters (1 manual, 0 pre-zeroed).
+    void set_meter_zeroing_mode(int mode);
+    // Repaints the open dial windows (the large-name setting changed).
+    void redraw_dial_windows() { dials_->draw_open_dials(); }
+
+    // One tick of the 100 ms timer 电机时钟.
+    void timer_tick() {}
+
+protected:
+    void analyse() override;
+    void redraw(bool rebuild_hint) override;
+    void update_panel(PanelUpdate update) override;
+    void take_snapshot() override;
+
+private:
+    AppState& state_;
+    ApparatusView& view_;
+    const PictureSet& pictures_;
+    ApparatusGesture gesture_;
+    ApparatusCanvas canvas_;
+    std::unique_ptr<DialWindows> dials_;
+    ApparatusRenderHooks render_hooks_;
+    int shown_zeroing_mode_ = -1;
+};
+
+}  // namespace vt

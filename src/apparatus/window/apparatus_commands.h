@@ -1,0 +1,28 @@
+// The commands of the main window's menus and toolbar that work on more than
+// the apparatus lab: files, undo, pictures, the other windows, help. The
+// application implements them; the window calls them and nothing else.
+#pragma once
+
+#include <string>
+
+namespace vt {
+
+class ApparatusCommands {
+public:
+    virtual ~ApparatusCommands() = default;
+    virtual void new_lab() = 0;
+    virtual void open_file() = 0;
+    virtual void save_file() = 0;
+    virtual void undo() = 0;
+    virtual void export_picture() = 0;
+    virtual void open_diagram() = 0;
+    virtual void open_schematic_board() = 0;
+    virtual void open_household_lab() = 0;
+    // The R-letter slant changed: an open simplified diagram is built again.
+    virtual void rebuild_open_diagram() = 0;
+    virtual void help() = 0;
+    virtual void about() = 0;
+    virtual void exit() = 0;
+};
+
+}  // namespace vt

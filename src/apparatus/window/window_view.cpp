@@ -1,0 +1,171 @@
+// The main window as the view of the apparatus lab's workbench: the widget
+// operations the canvas handlers and the workbench ask for (the annotation
+// editor, messages, pointer, instrument windows, hint box, drawing surface).
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "apparatus/apparatus_workbench.h"
+#include "apparatus/window/main_window.h"
+#include "platform/canvas_widget.h"
+#include "platform/draw_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "platform/windows.h"
+
+namespace vt {
+
+namespace {
+
+// The editor holds "\n" between lines; notes keep "\r\n".
+std::string to_note_text(const QString& editor_text) {
+    std::string out;
+    for (char ch : to_std_string(editor_text)) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+QString to_editor_text(const std::string& note_text) {
+    std::string out;
+    for (std::size_t i = 0; i < note_text.size(); ++i)
+        if (!(note_text[i] == '\r' && i + 1 < note_text.size() && note_text[i + 1] == '\n')) out += note_text[i];
+    return to_qstring(out);
+}
+
+CanvasFont canvas_font_of(const QPlainTextEdit* editor) {
+    const QFont f = editor->font();
+    CanvasFont c;
+    const QVariant face = editor->property("canvasFontFace");
+    c.face = face.isValid() ? to_std_string(face.toString()) : to_std_string(f.family());
+    const QVariant size = editor->property("canvasFontSize");
+    c.size = size.isValid() ? size.toInt() : (f.pointSize() > 0 ? f.pointSize() : 9);
+    c.bold = f.bold();
+    c.italic = f.italic();
+    c.underline = f.underline();
+    c.strike_out = f.strikeOut();
+    return c;
+}
+
+}  // namespace
+
+// ---- drawing -----------------------------------------------------------------------
+
+void ApparatusWindow::draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) {
+    draw_polyline(back_canvas_, points, width, colour);
+    present_back_canvas();
+}
+
+void ApparatusWindow::raise_annotation_editor() {
+    if (annotation_editor_->isVisible()) {
+        annotation_editor_->raise();
+        annotation_editor_->update();
+    }
+}
+
+void ApparatusWindow::show_lamp_state_text(const std::string& text) {
+    for (const char* name : {"触点位编辑框小", "触点位编辑框大"})
+        if (auto* edit = find_control<QLineEdit>(this, name)) edit->setText(to_qstring(text));
+}
+
+void ApparatusWindow::focus_work_area() { work_area_->setFocus(); }
+
+// ---- instrument windows, messages and pointer ------------------------------------------
+
+void ApparatusWindow::destroy_instrument_window(InstrumentWindow which) {
+    if (!workbench_) return;
+    if (which == InstrumentWindow::Dial1) workbench_->dials().close(1);
+    if (which == InstrumentWindow::Dial2) workbench_->dials().close(2);
+}
+
+bool ApparatusWindow::select_radio_checked() const { return select_radio_->isChecked(); }
+
+void ApparatusWindow::message_box(const std::string& title, const std::string& text) {
+    vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
+}
+
+void ApparatusWindow::set_canvas_cursor(CanvasCursor) {
+    // The window picks the pointer of the current tool (the colour pointer for "染色").
+    set_tool(state_.apparatus.current_tool);
+}
+
+Colour ApparatusWindow::screen_colour_under_pointer() {
+    // The pointer is on the work area at the press point: what the screen
+    // shows there is the work area's picture.
+    const ApparatusGesture& g = workbench_->gesture();
+    const Colour c = work_area_->front().pixel(g.press_x, g.press_y);
+    return c < 0 ? rgb(255, 255, 255) : c;
+}
+
+// ---- the annotation editor 实物注释编辑框 ------------------------------------------------
+
+void ApparatusWindow::lay_out_editor_events() {
+    annotation_editor_->setContextMenuPolicy(Qt::NoContextMenu);
+    annotation_editor_->installEventFilter(this);
+    annotation_editor_->viewport()->installEventFilter(this);
+    connect(annotation_editor_, &QPlainTextEdit::textChanged, this, [this] {
+        if (workbench_) workbench_->note_text_changed();
+    });
+}
+
+bool ApparatusWindow::annotation_editor_visible() const {
+    // The editor's own flag, whether or not the window is on the screen.
+    return !annotation_editor_->isHidden();
+}
+
+void ApparatusWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
+    QPalette pal = annotation_editor_->palette();
+    pal.setColor(QPalette::Text,
+                 QColor(colour_red(text_colour), colour_green(text_colour), colour_blue(text_colour)));
+    annotation_editor_->setPalette(pal);
+    annotation_editor_->setGeometry(left, top, width, height);
+    annotation_editor_->show();
+    annotation_editor_->raise();
+}
+
+void ApparatusWindow::annotation_editor_hide() { annotation_editor_->hide(); }
+
+std::string ApparatusWindow::annotation_editor_text() const { return to_note_text(annotation_editor_->toPlainText()); }
+
+void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
+    annotation_editor_->setPlainText(to_editor_text(text));
+}
+
+void ApparatusWindow::annotation_editor_resize(int width, int height) { annotation_editor_->resize(width, height); }
+int ApparatusWindow::annotation_editor_left() const { return annotation_editor_->x(); }
+int ApparatusWindow::annotation_editor_top() const { return annotation_editor_->y(); }
+int ApparatusWindow::annotation_editor_width() const { return annotation_editor_->width(); }
+int ApparatusWindow::annotation_editor_height() const { return annotation_editor_->height(); }
+
+FontSpec ApparatusWindow::annotation_editor_font() const {
+    const CanvasFont c = canvas_font_of(annotation_editor_);
+    FontSpec f;
+    f.face = c.face;
+    f.size = c.size;
+    f.bold = c.bold ? 1 : 0;
+    f.italic = c.italic ? 1 : 0;
+    f.underline = c.underline ? 1 : 0;
+    f.strike_out = 0;  // never set by the program
+    return f;
+}
+
+Point ApparatusWindow::annotation_editor_focus() {
+    annotation_editor_->setFocus();
+    const QPoint caret = annotation_editor_->viewport()->mapTo(annotation_editor_, annotation_editor_->cursorRect().topLeft());
+    return {caret.x(), caret.y()};
+}
+
+AnnotationEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
+    const AnnotationMetrics m = vt::measure_annotation_editor(text, canvas_font_of(annotation_editor_));
+    return {m.width, m.height, m.margin, m.line_height};
+}
+
+// ---- services ------------------------------------------------------------------------------
+
+long long ApparatusWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
+int ApparatusWindow::random_int(int low, int high) { return vt::random_int(low, high); }
+
+}  // namespace vt

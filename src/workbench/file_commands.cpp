@@ -1,0 +1,136 @@
+#include "workbench/file_commands.h"
+
+#include <QImage>
+
+#include "core/experiment_file.h"
+#include "core/image_export.h"
+#include "core/lab_text.h"
+#include "platform/services.h"
+
+namespace vt {
+
+namespace {
+
+std::string decipher_message(DecipherError e) {
+    switch (e) {
+        case DecipherError::NotExperimentFile: return "这不是电路实验文件。";
+        case DecipherError::Truncated: return "文件不完整，可能在复制或下载时被截断。";
+        case DecipherError::WrongKeyOrDamaged: return "文件已损坏，或是用另一个密钥保存的。";
+        case DecipherError::NotText: return "文件内容无法识别。";
+        case DecipherError::BadKey: return "设置中的文件密钥无效。";
+        case DecipherError::None: break;
+    }
+    return "文件无法读取。";
+}
+
+}  // namespace
+
+const LabFileTexts& lab_file_texts(LabType lab) {
+    static const LabFileTexts apparatus{"打开电路实验文件：", "保存电路实验文件：", "电路实验文件(*.aie)|*.aie",
+                                        "电路实验文件(*.aie)|*.aie", "实物实验"};
+    static const LabFileTexts schematic{"打开电路图文件：", "保存电路图文件：", "电路图文件(*.aip)|*.aip",
+                                        "电路图文件(*.aip)|*.aip", "电路图"};
+    static const LabFileTexts household{"打开家庭电路文件：", "保存家庭电路文件：", "电路实验文件(*.aij)|*.aij",
+                                        "家庭电路文件(*.aij)|*.aij", "家庭电路"};
+    switch (lab) {
+        case LabType::Schematic: return schematic;
+        case LabType::Household: return household;
+        case LabType::Apparatus:
+        case LabType::Diagram: break;
+    }
+    return apparatus;
+}
+
+std::string folder_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string file_name_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+ExperimentFiles::ExperimentFiles(WorkbenchRecords& records, std::function<std::string()> cipher_key)
+    : records_(records), cipher_key_(std::move(cipher_key)) {}
+
+std::optional<std::string> ExperimentFiles::read_text(const std::string& path, std::string& message) const {
+    std::string error;
+    const std::optional<Bytes> bytes = read_file(path, &error);
+    if (!bytes) {
+        message = "文件无法读取。";
+        return std::nullopt;
+    }
+    DecipherError reason = DecipherError::None;
+    std::optional<std::string> text = decipher_experiment(*bytes, cipher_key_(), &reason);
+    if (!text) message = decipher_message(reason);
+    return text;
+}
+
+std::optional<std::string> ExperimentFiles::read_lab_text(QWidget* parent, const std::string& path) const {
+    std::string message;
+    std::optional<std::string> text = read_text(path, message);
+    if (text) {
+        WorkbenchRecords probe(records_.lab);
+        if (!parse_lab_text(*text, probe)) {
+            message = std::string("文件内容不是") + lab_file_texts(records_.lab).content + "。";
+            text.reset();
+        }
+    }
+    if (!text)
+        message_box(parent, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：" + message, BoxIcon::Warning);
+    return text;
+}
+
+std::optional<std::string> ExperimentFiles::ask_open_path(QWidget* parent) const {
+    const LabFileTexts& t = lab_file_texts(records_.lab);
+    return open_file_dialog(parent, t.open_title, t.open_filter, records_.current_folder);
+}
+
+bool ExperimentFiles::save(QWidget* parent) {
+    const LabFileTexts& t = lab_file_texts(records_.lab);
+    const std::optional<std::string> path =
+        save_file_dialog(parent, t.save_title, t.save_filter, records_.current_folder, records_.file_name);
+    return path && save_at(parent, *path);
+}
+
+bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
+    const std::optional<Bytes> bytes = encipher_experiment(write_lab_text(records_), cipher_key_());
+    std::string error;
+    if (!bytes || !save_file_atomically(path, *bytes, &error)) {
+        message_box(parent, "提示：",
+                    "保存失败，实验没有保存到“" + path + "”。" + (error.empty() ? "" : "\n" + error),
+                    BoxIcon::Error);
+        return false;
+    }
+    remember(path);
+    return true;
+}
+
+void ExperimentFiles::remember(const std::string& path) {
+    records_.current_folder = folder_of(path);
+    records_.file_name = file_name_of(path);
+}
+
+void export_workbench_picture(QWidget* parent, const QImage& picture, LabType lab) {
+    const std::optional<std::string> path =
+        save_file_dialog(parent, EXPORT_PICTURE_TITLE, PICTURE_FILE_FILTER, desktop_folder());
+    if (!path) return;
+    if (choose_export_format(*path) == ImageFormat::Unknown) {
+        message_box(parent, "提示：", "图片文件名的扩展名应是 jpg、bmp 或 gif，图片没有保存。", BoxIcon::Warning);
+        return;
+    }
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const RgbImage rgb{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
+    std::string error;
+    if (!export_image_file(*path, rgb, lab, &error)) {
+        message_box(parent, "提示：", "图片保存失败：" + error, BoxIcon::Error);
+        return;
+    }
+    if (message_box(parent, "提示：", "图片已保存为“" + *path + "”。\n现在打开这张图片吗？", BoxIcon::Question,
+                    BoxButtons::YesNo) == BoxAnswer::Yes) {
+        if (!open_document(*path)) message_box(parent, "提示：", "没有找到能打开这张图片的程序。", BoxIcon::Warning);
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,68 @@
+// The files of a workbench: its experiment files (the lab text, enciphered)
+// and pictures of its drawing area. Every workbench opens, saves and exports
+// the same way; only the dialog texts and what it does with a text it read
+// differ.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/workbench.h"
+
+class QImage;
+class QWidget;
+
+namespace vt {
+
+// The file dialogs of a workbench.
+struct LabFileTexts {
+    const char* open_title;
+    const char* save_title;
+    const char* open_filter;
+    const char* save_filter;
+    // Completes "文件内容不是…" when a file holds another workbench's text.
+    const char* content;
+};
+const LabFileTexts& lab_file_texts(LabType lab);
+
+inline constexpr const char* EXPORT_PICTURE_TITLE = "保存当前图片：";
+inline constexpr const char* PICTURE_FILE_FILTER = "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif";
+
+// The folder part and the name part of a path.
+std::string folder_of(const std::string& path);
+std::string file_name_of(const std::string& path);
+
+class ExperimentFiles {
+public:
+    // `cipher_key` gives the key to use now (it is a setting).
+    ExperimentFiles(WorkbenchRecords& records, std::function<std::string()> cipher_key);
+
+    // Reads and deciphers an experiment file; nullopt with the message for
+    // the user in `message` when it cannot.
+    std::optional<std::string> read_text(const std::string& path, std::string& message) const;
+    // The text of the file at `path` when it is a lab text of this
+    // workbench; otherwise the user is told why (parent of the message box)
+    // and nothing is returned. The workbench is not touched.
+    std::optional<std::string> read_lab_text(QWidget* parent, const std::string& path) const;
+    // Asks for a file in the workbench's folder: its path, nullopt when cancelled.
+    std::optional<std::string> ask_open_path(QWidget* parent) const;
+
+    // Asks for a file name and saves; true when saved.
+    bool save(QWidget* parent);
+    // Saves the workbench's lab text there and remembers the folder and the
+    // name; a failure is reported and false returned.
+    bool save_at(QWidget* parent, const std::string& path);
+    // Remembers where the workbench's text came from.
+    void remember(const std::string& path);
+
+private:
+    WorkbenchRecords& records_;
+    std::function<std::string()> cipher_key_;
+};
+
+// Asks for a picture file and writes the image there (JPG, BMP or GIF by the
+// ending), then offers to open it. Reports a wrong ending or a failed write.
+void export_workbench_picture(QWidget* parent, const QImage& image, LabType lab);
+
+}  // namespace vt

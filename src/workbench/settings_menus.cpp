@@ -1,0 +1,126 @@
+#include "workbench/settings_menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "core/settings.h"
+#include "platform/qt_text.h"
+#include "platform/settings_file.h"
+
+namespace vt {
+
+namespace {
+
+// A row for a 0/1 field of the display settings.
+SettingsMenuRow flag_row(std::string_view title, std::string_view key, std::string_view off, std::string_view on,
+                         int DisplaySettings::*field, std::function<std::string(int)> text,
+                         SettingsEffect effect = SettingsEffect::Redraw, bool on_first = false) {
+    SettingsMenuRow r;
+    r.title = title;
+    r.key = key;
+    r.items = on_first ? std::vector<SettingsMenuRow::Item>{{on, 1}, {off, 0}}
+                       : std::vector<SettingsMenuRow::Item>{{off, 0}, {on, 1}};
+    r.get = [field](const AppState& s) { return s.display.*field != 0 ? 1 : 0; };
+    r.set = [field](AppState& s, int v) { s.display.*field = v; };
+    r.setting_text = std::move(text);
+    r.effect = effect;
+    return r;
+}
+
+}  // namespace
+
+const std::vector<SettingsMenuRow>& apparatus_settings_menus() {
+    static const std::vector<SettingsMenuRow> rows = [] {
+        std::vector<SettingsMenuRow> v;
+        {
+            SettingsMenuRow r;
+            r.title = "元件标签显示";
+            r.key = KEY_LABEL_DISPLAY;
+            const std::string_view texts[] = {LABELS_ALL_SHOWN, LABELS_SOURCES_HIDDEN, LABELS_ALL_HIDDEN};
+            for (int i = 0; i < 3; ++i) r.items.push_back({texts[i], i});
+            r.get = [](const AppState& s) {
+                if (s.display.label_display == LABELS_SOURCES_HIDDEN) return 1;
+                if (s.display.label_display == LABELS_ALL_HIDDEN) return 2;
+                return 0;
+            };
+            r.set = [texts](AppState& s, int i) { s.display.label_display = std::string(texts[i]); };
+            r.setting_text = [texts](int i) { return label_display_setting_text(texts[i]); };
+            v.push_back(std::move(r));
+        }
+        v.push_back(flag_row("元件标签大小", KEY_LARGE_LABELS, "小字标签", "大字标签", &DisplaySettings::large_labels,
+                             large_labels_setting_text));
+        {
+            SettingsMenuRow r;
+            r.title = "导线粗细";
+            r.key = KEY_WIRE_WIDTH;
+            r.items = {{"细导线", 3}, {"中导线", 4}, {"粗导线", 5}, {"特粗导线", 6}};
+            r.get = [](const AppState& s) { return s.apparatus.wire_width; };
+            r.set = [](AppState& s, int w) { s.apparatus.wire_width = w; };
+            r.setting_text = wire_width_setting_text;
+            v.push_back(std::move(r));
+        }
+        v.push_back(flag_row("电源短路显示", KEY_SHORT_CIRCUIT_TEXT, "显示火焰和文字提示", "只显示文字提示",
+                             &DisplaySettings::short_circuit_text_only, flag_setting_text));
+        v.push_back(flag_row("灯泡烧坏效果", KEY_BURNT_LAMP_UNCHANGED, "烧坏后灯泡发黑", "烧坏后灯泡不变",
+                             &DisplaySettings::burnt_lamp_unchanged, flag_setting_text));
+        {
+            SettingsMenuRow r;
+            r.title = "变阻器字母标识";
+            r.key = KEY_RHEOSTAT_MARKS;
+            r.items = {{"不标字母", 0}, {"只标滑片P", 1}, {"标P、A、B、C、D", 2}};
+            r.get = [](const AppState& s) { return s.display.rheostat_marks; };
+            r.set = [](AppState& s, int m) { s.display.rheostat_marks = m; };
+            r.setting_text = number_setting_text;
+            v.push_back(std::move(r));
+        }
+        v.push_back(flag_row("电阻标签R字体", KEY_R_LETTER_SLANT, "R字母正体", "R字母倾斜",
+                             &DisplaySettings::r_letter_slant, r_letter_slant_setting_text,
+                             SettingsEffect::RedrawDiagram, true));
+        v.push_back(flag_row("烧瓶计时钟", KEY_FLASK_CLOCK, "不显示时钟", "通电显示时钟",
+                             &DisplaySettings::flask_clock_shown, flask_clock_setting_text, SettingsEffect::FlaskClock,
+                             true));
+        v.push_back(flag_row("放大表盘表名", KEY_LARGE_METER_NAME, "隐藏大字表名", "显示大字表名",
+                             &DisplaySettings::large_meter_name_shown, flag_setting_text, SettingsEffect::DialWindows,
+                             true));
+        return v;
+    }();
+    return rows;
+}
+
+SettingsMenus::SettingsMenus(AppState& state, SettingsFile& settings, Changed changed, QObject* parent)
+    : QObject(parent), state_(state), settings_(settings), changed_(std::move(changed)) {}
+
+void SettingsMenus::build(QMenu* menu, const std::vector<SettingsMenuRow>& rows,
+                          const std::vector<int>& separator_after) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SettingsMenuRow& row = rows[i];
+        QMenu* sub = menu->addMenu(to_qstring(std::string(row.title)));
+        auto* group = new QActionGroup(sub);
+        for (const SettingsMenuRow::Item& item : row.items) {
+            QAction* a = sub->addAction(to_qstring(std::string(item.text)));
+            a->setCheckable(true);
+            group->addAction(a);
+            const int value = item.value;
+            connect(a, &QAction::triggered, this, [this, &row, value] { choose(row, value); });
+            built_.push_back({&row, value, a});
+            actions_.push_back(a);
+        }
+        for (int s : separator_after)
+            if (s == static_cast<int>(i)) menu->addSeparator();
+    }
+    sync();
+}
+
+void SettingsMenus::choose(const SettingsMenuRow& row, int value) {
+    row.set(state_, value);
+    settings_.write(std::string(row.key), row.setting_text(value));
+    sync();
+    if (changed_) changed_(row.effect);
+}
+
+void SettingsMenus::sync() {
+    for (const Built& b : built_) b.action->setChecked(b.row->get(state_) == b.value);
+}
+
+}  // namespace vt

@@ -1,0 +1,87 @@
+// The main window with a real workbench behind it whose analysis, redraws and
+// snapshots are counted, a settings file in a scratch folder and commands
+// that only record what was asked of them: the window's tests drive real
+// widgets and look at the lab, the settings and these counts.
+#pragma once
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apparatus/apparatus_workbench.h"
+#include "apparatus/art/pictures.h"
+#include "apparatus/window/main_window.h"
+#include "platform/settings_file.h"
+
+namespace vt::testing_support {
+
+class CountingWorkbench : public ApparatusWorkbench {
+public:
+    using ApparatusWorkbench::ApparatusWorkbench;
+    int analyses = 0;
+    int snapshots = 0;
+    std::vector<bool> redraws;  // the rebuild flag of each redraw
+    // Solve the circuit for real, or only count the analysis.
+    bool solve = false;
+    // Called at each analysis, before any solve.
+    std::function<void()> on_analyse;
+
+protected:
+    void analyse() override {
+        ++analyses;
+        if (on_analyse) on_analyse();
+        if (solve) ApparatusWorkbench::analyse();
+    }
+    void redraw(bool rebuild_hint) override {
+        redraws.push_back(rebuild_hint);
+        ApparatusWorkbench::redraw(rebuild_hint);
+    }
+    void take_snapshot() override {
+        ++snapshots;
+        ApparatusWorkbench::take_snapshot();
+    }
+};
+
+class RecordingCommands : public ApparatusCommands {
+public:
+    std::vector<std::string> calls;
+    void new_lab() override { calls.push_back("new_lab"); }
+    void open_file() override { calls.push_back("open_file"); }
+    void save_file() override { calls.push_back("save_file"); }
+    void undo() override { calls.push_back("undo"); }
+    void export_picture() override { calls.push_back("export_picture"); }
+    void open_diagram() override { calls.push_back("open_diagram"); }
+    void open_schematic_board() override { calls.push_back("open_schematic_board"); }
+    void open_household_lab() override { calls.push_back("open_household_lab"); }
+    void rebuild_open_diagram() override { calls.push_back("rebuild_open_diagram"); }
+    void help() override { calls.push_back("help"); }
+    void about() override { calls.push_back("about"); }
+    void exit() override { calls.push_back("exit"); }
+};
+
+struct WindowRig {
+    WindowRig()
+        : settings(dir.filePath(QStringLiteral("sysconfig.data")).toStdString()),
+          window(std::make_unique<ApparatusWindow>(state, settings)),
+          workbench(std::make_unique<CountingWorkbench>(state, *window, settings, pictures())) {
+        window->attach(*workbench, commands);
+    }
+    ~WindowRig() {
+        if (window) window->detach();
+        workbench.reset();
+        window.reset();
+    }
+    // The value the settings file holds for a key, "<none>" when unwritten.
+    std::string setting(const std::string& key) const { return settings.read(key, "<none>"); }
+
+    QTemporaryDir dir;
+    AppState state;
+    SettingsFile settings;
+    RecordingCommands commands;
+    std::unique_ptr<ApparatusWindow> window;
+    std::unique_ptr<CountingWorkbench> workbench;
+};
+
+}  // namespace vt::testing_support
