@@ -115,9 +115,9 @@ TEST(PatternExamples, PairPassJoinedByWiresAndElements) {
              "S1◎, S2◎", "左, 左", 3.0, 1.25, "拟电源1∧ 拟组件2∧ | - | - | 拟组件2∨ L∧ | L∨ 拟电源1∨"},
             // Block 9 takes the dirs of whichever of its two arrangements holds.
             {"κ, E1○ to E2◎", "E1○ E2◎ | E1● E2● | E1◎ Z1∧ Z2∧ | E2○ Z3∧ Z4∧", {}, 9, "E1,E2", "κ", "E1◎, E2○",
-             "左, 右", 2.75, 2.125, "- | - | 拟组件2∧ Z1∧ Z2∧ | 拟组件2∨ Z3∧ Z4∧"},
-            {"κ, E1● to E2◎", "E1● E2◎ | E1○ E2● | E1◎ Z1∧ Z2∧ | E2○ Z3∧ Z4∧", {}, 9, "E1,E2", "κ", "E1◎, E2○",
              "右, 右", 2.75, 2.125, "- | - | 拟组件2∧ Z1∧ Z2∧ | 拟组件2∨ Z3∧ Z4∧"},
+            {"κ, E1● to E2◎", "E1● E2◎ | E1○ E2● | E1◎ Z1∧ Z2∧ | E2○ Z3∧ Z4∧", {}, 9, "E1,E2", "κ", "E1◎, E2○",
+             "左, 右", 2.75, 2.125, "- | - | 拟组件2∧ Z1∧ Z2∧ | 拟组件2∨ Z3∧ Z4∧"},
             // ν with E1 a three-terminal composite 2 wide and 1.5 high: the height
             // stacks the joining element on the taller of E1 and E2.
             {"ν with a composite", "拟组件2○ E2○ | 拟组件2◎ R∧ | E2◎ R∨ | 拟组件2● Z1∧ Z2∧ | E2● Z3∧ Z4∧",

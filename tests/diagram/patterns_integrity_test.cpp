@@ -93,11 +93,20 @@ TEST(PatternIntegrity, ABrokenPairRowIsCaught) {
     };
     const auto ops = check::operator_blocks(check::PAIR_OPERATORS);
     for (const BrokenRow& b : cases) {
+        // The broken row read on its own, in place of the table's row.
+        const std::string text = with_cell(tables::three_terminal_pair_patterns(), b.block, b.column, b.value);
+        std::string header_and_row;
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            const std::string line = text.substr(start, end - start);
+            if (line.starts_with("block\t") || line.starts_with(std::to_string(b.block) + "\t")) header_and_row += line + "\n";
+        }
         std::string error;
-        const auto table =
-            parse_pair_pattern_table(with_cell(tables::three_terminal_pair_patterns(), b.block, b.column, b.value), &error);
-        ASSERT_TRUE(table) << error;
-        const std::vector<std::string> problems = check::check_pair_row(*table, static_cast<std::size_t>(b.block), ops);
+        const auto row = parse_pair_pattern_rows(header_and_row, &error);
+        ASSERT_TRUE(row && row->rows.size() == 1) << error;
+        PatternTable table = pair_pattern_table();
+        table.rows[static_cast<std::size_t>(b.block)] = row->rows[0];
+        const std::vector<std::string> problems = check::check_pair_row(table, static_cast<std::size_t>(b.block), ops);
         std::string all;
         for (const std::string& p : problems) all += p + "\n";
         EXPECT_NE(all.find(b.found), std::string::npos) << "block " << b.block << " " << b.column << ":\n" << all;
