@@ -96,6 +96,23 @@ inline const std::vector<PictureCircuit>& picture_circuits() {
              lab.change_over("双掷开关2", "b", "e", "c");
              lab.lamp("电灯1", "e", "d");
          }},
+        // Two blocks of the diagram benchmark's chain: a lamp beside a resistor,
+        // a potentiometer with its lamp, staircase switches, a bell.
+        {"benchmark_blocks",
+         [](DiagramLab& lab) {
+             lab.source("n0", "end");
+             for (int b = 0; b < 2; ++b) {
+                 const std::string in = "n" + std::to_string(b), s = std::to_string(b + 1);
+                 const std::string out = b == 1 ? std::string("end") : "n" + std::to_string(b + 1);
+                 lab.lamp("电灯" + s + "1", in, in + "p");
+                 lab.resistor("电阻" + s, in, in + "p");
+                 lab.rheostat("变阻器" + s, in + "p", in + "m", in + "q");
+                 lab.lamp("电灯" + s + "2", in + "m", in + "q");
+                 lab.change_over("双掷开关" + s + "1", in + "u", in + "q", in + "v");
+                 lab.change_over("双掷开关" + s + "2", in + "u", in + "w", in + "v");
+                 lab.two(KindId::Bell, "电铃" + s, in + "w", out);
+             }
+         }},
     };
     return circuits;
 }
