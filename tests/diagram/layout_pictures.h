@@ -96,6 +96,18 @@ inline const std::vector<PictureCircuit>& picture_circuits() {
              lab.change_over("双掷开关2", "b", "e", "c");
              lab.lamp("电灯1", "e", "d");
          }},
+        // Staircase lights and a dimmer made of a rheostat: the picture of the README.
+        {"staircase_and_dimmer",
+         [](DiagramLab& lab) {
+             lab.source("a", "f");
+             lab.switch_("开关1", "a", "b");
+             lab.change_over("双掷开关1", "c", "b", "d");
+             lab.change_over("双掷开关2", "c", "e", "d");
+             lab.rheostat("变阻器1", "e", "g", "f");
+             lab.lamp("电灯1", "g", "f");
+             lab.two(KindId::DualAmmeter, "电流表1", "e", "h");
+             lab.lamp("电灯2", "h", "f");
+         }},
         // Two blocks of the diagram benchmark's chain: a lamp beside a resistor,
         // a potentiometer with its lamp, staircase switches, a bell.
         {"benchmark_blocks",
