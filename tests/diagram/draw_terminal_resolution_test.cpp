@@ -58,6 +58,37 @@ TEST(CompositeTerminalRules, TheTableIsSoundAndCoversEveryKindTheDiagramDraws) {
     EXPECT_EQ(ops, kinds);
 }
 
+TEST(CompositeTerminalResolution, EveryRuleLeadsToATerminalOfOneOfItsParts) {
+    // Each operator's composite with seven real parts: every mark it has a
+    // rule for resolves, for either direction, to a terminal or port of one
+    // of those parts; the marks it has no rule for resolve to nothing.
+    const Table t = Table::parse_or_die("composite_terminal_rules", tables::composite_terminal_rules());
+    const std::pair<const char*, const char*> columns[] = {
+        {"up", "∧"}, {"down", "∨"}, {"common", "◎"}, {"end", "○"}, {"other_end", "●"}};
+    const std::vector<std::string> parts = {"甲1∧", "甲2∨", "甲3∧", "甲4∨", "甲5∧", "甲6∨", "甲7∧"};
+    int resolved = 0;
+    for (const Table::Row& row : t.rows()) {
+        const std::string& op = t.cell(row, "operator");
+        for (const char* d1 : {"左", "右"}) {
+            const CompositeTable table = {composite("拟组件2", op, parts, 3, 3, {d1})};
+            for (const auto& [column, mark] : columns) {
+                const std::string got = resolve_composite_terminal(std::string("拟组件2") + mark, table);
+                if (t.cell(row, column) == "—") {
+                    EXPECT_EQ(got, "") << op << " " << mark;
+                    continue;
+                }
+                const std::string name = drop_last_chars(got, 1);
+                EXPECT_TRUE(name.size() == std::string("甲1").size() && name.rfind("甲", 0) == 0)
+                    << op << " " << mark << " " << d1 << " gave '" << got << "'";
+                ++resolved;
+            }
+        }
+    }
+    // 169 ∧ rules, 163 ∨ rules (six operators have ∧ only), both for the
+    // source band, "/" and "\\", and three for each three-terminal operator.
+    EXPECT_EQ(resolved, 2 * (169 + 163 + 3 * 2 + 9 * 3));
+}
+
 TEST(CompositeTerminalResolution, TokensThatNameNoCompositeComeBackUnchangedOrResolveToNothing) {
     const CompositeTable t = {composite("拟电源1", "*", {"", "电源1∧", ""}, 1, 1),
                               composite("拟组件2", "-", {"电灯1∧", "电阻1∨"}, 2, 1)};
