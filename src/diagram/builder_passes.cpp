@@ -13,45 +13,41 @@
 namespace vt {
 namespace {
 
-// The nets holding each token, in net order. The keys view the nets' own
-// texts, so an index serves only until the nets change; every pass builds a
-// fresh one at the start of each sweep.
+// The nets holding each token. It views the nets' own texts, so it serves
+// only until the nets change; every pass builds a fresh one at the start of
+// each sweep. A token stands in one net at most after the net stage; should
+// one stand in several, the questions are answered by a scan of the nets.
 class NetIndex {
 public:
-    explicit NetIndex(const NetList& nets) : nets_(nets) {
-        for (int n = 0; n < static_cast<int>(nets.size()); ++n)
-            for (const std::string& token : nets[static_cast<std::size_t>(n)]) {
-                std::vector<int>& holders = map_[token];
-                if (holders.empty() || holders.back() != n) holders.push_back(n);
-            }
-    }
-    const std::vector<int>& holders(std::string_view token) const {
-        static const std::vector<int> none;
-        auto it = map_.find(token);
-        return it == map_.end() ? none : it->second;
-    }
+    explicit NetIndex(const NetList& nets) : nets_(nets), first_(nets) {}
     // True when one and the same net holds both tokens.
     bool together(std::string_view a, std::string_view b) const {
-        const std::vector<int>& ha = holders(a);
-        if (ha.empty()) return false;
-        const std::vector<int>& hb = holders(b);
-        for (int n : ha)
-            if (std::find(hb.begin(), hb.end(), n) != hb.end()) return true;
+        const int fa = first_.find(a), fb = first_.find(b);
+        if (fa < 0 || fb < 0) return false;
+        if (fa == fb) return true;
+        if (!first_.has_repeats()) return false;
+        for (const Net& net : nets_)
+            if (std::find(net.begin(), net.end(), a) != net.end() && std::find(net.begin(), net.end(), b) != net.end())
+                return true;
         return false;
     }
     // classify_terminal, read from the index.
     int classify(std::string_view token) const {
         if (has_three_terminal_mark(token)) return 3;
-        const std::vector<int>& h = holders(opposite_terminal(token));
-        if (h.empty()) return 1;
-        return nets_[static_cast<std::size_t>(h.front())].size() == 1 ? 1 : 2;
+        const int n = first_.find(opposite_terminal(token));
+        if (n < 0) return 1;
+        return nets_[static_cast<std::size_t>(n)].size() == 1 ? 1 : 2;
     }
-    const NetList& nets() const { return nets_; }
 
 private:
     const NetList& nets_;
-    std::unordered_map<std::string_view, std::vector<int>> map_;
+    TokenNetIndex first_;
 };
+
+// A terminal of the virtual source, told without making a text.
+bool is_virtual_source_token(std::string_view token) {
+    return token.starts_with(VIRTUAL_SOURCE) && utf8_chars(token.substr(VIRTUAL_SOURCE.size())) == 1;
+}
 
 std::string with_mark(std::string_view name, std::string_view mark) {
     std::string out(name);
@@ -237,20 +233,26 @@ bool reduce_degenerate_three_terminal(DiagramWork& w) {
 }
 
 bool reduce_self_looped_element(DiagramWork& w) {
+    // Which parts have both terminals in one net, found in one scan: wrapping
+    // one part touches no other part's tokens, so the set does not change
+    // while the names are worked through.
+    std::unordered_set<std::string> looped;
+    for (const Net& net : w.nets) {
+        if (net.size() < 2) continue;
+        for (const std::string& t : net) {
+            if (!t.ends_with(MARK_UP)) continue;
+            const std::string down = opposite_terminal(t);
+            if (std::find(net.begin(), net.end(), down) != net.end()) looped.insert(terminal_component_name(t));
+        }
+    }
+    if (looped.empty()) return false;
+
     TextList names;
     collect_net_component_names(w.nets, names);
     bool result = false;
     for (const std::string& n : names) {
-        if (n == VIRTUAL_SOURCE || n.empty()) continue;
+        if (n == VIRTUAL_SOURCE || n.empty() || !looped.count(n)) continue;
         const std::string up = with_mark(n, MARK_UP), down = with_mark(n, MARK_DOWN);
-        bool looped = false;
-        for (const Net& net : w.nets)
-            if (std::find(net.begin(), net.end(), up) != net.end() &&
-                std::find(net.begin(), net.end(), down) != net.end()) {
-                looped = true;
-                break;
-            }
-        if (!looped) continue;
         PseudoComponent record;
         record.merge_operator = std::string(merge_op::SELF_LOOP);
         record.width = pseudo_component_width(n, w.table) + 0.25;
@@ -266,17 +268,30 @@ bool reduce_self_looped_element(DiagramWork& w) {
 
 bool reduce_dangling_element(DiagramWork& w) {
     bool result = false;
+    auto may_dangle = [](const std::string& t) {
+        return !t.empty() && !is_virtual_source_token(t) && !has_three_terminal_mark(t);
+    };
     // Every merge takes at least one token out of the nets.
     for (;;) {
+        // Most cycles have no net of three or more entries with two parts that
+        // could dangle; the index is built only when one has.
+        bool worth_a_look = false;
+        for (const Net& net : w.nets) {
+            if (net.size() <= 2) continue;
+            if (std::count_if(net.begin(), net.end(), may_dangle) >= 2) {
+                worth_a_look = true;
+                break;
+            }
+        }
+        if (!worth_a_look) break;
+
         const NetIndex index(w.nets);
         TextList candidates;
         for (const Net& net : w.nets) {
             if (net.size() <= 2) continue;
             candidates.clear();
             for (const std::string& t : net)
-                if (!t.empty() && terminal_component_name(t) != VIRTUAL_SOURCE && !has_three_terminal_mark(t) &&
-                    index.classify(t) == 1)
-                    candidates.push_back(t);
+                if (may_dangle(t) && index.classify(t) == 1) candidates.push_back(t);
             if (candidates.size() >= 2) break;
         }
         if (candidates.size() < 2) break;
