@@ -243,6 +243,15 @@ TEST(LayoutDispatch, WhatALayoutLeavesOutIsNoted) {
     unknown.d.draw("拟组件2∧", 30, 30, unknown.box.w, unknown.box.h);
     EXPECT_TRUE(unknown.d.canvas.drawn().empty());
     EXPECT_EQ(notes.size(), 1u);
+
+    // A floating part's mark at a leaf drawn with a tag side other than 0 and 1.
+    RecordingDrawing tagged;
+    tagged.tags = {{"电阻1∧", "电灯1∧"}};
+    notes.clear();
+    tagged.draw("电阻1∧", 30, 30, 96, 56, 2);
+    EXPECT_TRUE(tagged.canvas.only({"ellipse"}).empty());
+    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(tagged.tags[0].empty());  // left for a later leaf
     layout::set_layout_trace_handler(previous);
 }
 

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "diagram/draw/picture_choice.h"
 #include "diagram/draw/primitives.h"
+#include "diagram/layout/layout_trace.h"
 
 namespace vt {
 
@@ -89,6 +90,8 @@ bool draw_tag(DiagramDrawContext& ctx, const DiagramItemCall& c, bool three_term
             } else if (c.tag_side == 1) {
                 end_ring(canvas, floor_px(left ? cx - c.w / 2 : cx + c.w / 2), cy, number);
             } else {
+                layout::note_layout_skip("the mark of floating part " + std::to_string(number) + " at " + t +
+                                         " is left for a later leaf: tag side " + std::to_string(c.tag_side));
                 continue;
             }
             return true;
