@@ -110,6 +110,14 @@ const Example kExamples[] = {
       "H 198 438 37", "H 246 294 65", "V 294 65 93",
       "box E1○ 246 93 96 56 side 右 stub 0", "box P2∨ 342 93 96 56",
       "dot 54 89", "dot 438 89"}},
+    // ш with P3 three grid units wide: W 5.5. The upper row is bridged to the
+    // right riser for "∧"; for "∨" the line to P1 takes up the width instead.
+    {"sha_wide_third_up", "ш", {{1, 1}, {1, 1}, {3, 1}, {1, 1}, {1, 1}}, {1, 5}, "∧", "", 0,
+     {"box P3∧ 246 93 288 56", "box E5○ 246 37 96 56 side 右 stub 0", "box P4∧ 342 37 96 56", "H 438 534 65",
+      "H 54 294 37"}, true},
+    {"sha_wide_third_down", "ш", {{1, 1}, {1, 1}, {3, 1}, {1, 1}, {1, 1}}, {1, 5}, "∨", "", 0,
+     {"box P3∨ 54 93 288 56", "H 198 534 37", "H 246 390 65", "V 390 65 93", "box E1○ 342 93 96 56 side 右 stub 0"},
+     true},
     // Three real elements stacked: W 2, H 13/4. The stacked family keeps its
     // boxes, tokens and side words for "∨" and only turns the leads round.
     {"stacked_up", "┐", ones(3), {1, 3}, "∧", "", 0,
