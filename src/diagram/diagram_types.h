@@ -137,6 +137,11 @@ struct DiagramWork {
     int counter = 0;                     // always equals table.size()
     std::vector<FloatingSubcircuit> floating;   // cut off by the pruning step, in the order found
     std::vector<CollapsedElement> collapsed;    // one per three-terminal element
+    // Set by a reduction pass that meets a group it cannot merge without cutting
+    // the new composite off the circuit (a terminal of it would stand in no
+    // net). The pass leaves the nets as they are and the build ends with the
+    // beyond-the-drawing refusal instead of drawing an incomplete tree.
+    bool beyond_drawing = false;
 };
 
 // ---- Building ----------------------------------------------------------------

@@ -28,10 +28,16 @@ TEST(DiagramLeaf, LeadsRunFromTheBoxEdgesToTheSymbolWhichIsCentredUnderItsLabel)
                                  "picture 61,46 Lamp"}));
 }
 
-TEST(DiagramLeaf, ANarrowBoxStillDrawsItsLeadsToTheSymbol) {
+TEST(DiagramLeaf, ANarrowBoxKeepsItsLeadsInsideTheBox) {
+    // 20 pixels wide: the symbol's gap of 30 is wider than the box, so the
+    // leads shrink to nothing at the box's edges instead of running back out.
     RecordingDrawing d;
     d.draw("电阻1∧", 10, 0, 20, 20);
-    EXPECT_EQ(d.canvas.only({"line"}), (Log{"line 10,10 5,10", "line 35,10 31,10"}));
+    EXPECT_EQ(d.canvas.only({"line"}), (Log{"line 10,10 10,10", "line 31,10 31,10"}));
+    // 34 pixels wide: the leads reach from the edges to the symbol.
+    RecordingDrawing e;
+    e.draw("电阻1∧", 10, 0, 34, 20);
+    EXPECT_EQ(e.canvas.only({"line"}), (Log{"line 10,10 12,10", "line 42,10 45,10"}));
 }
 
 TEST(DiagramLeaf, AThreeTerminalElementGetsItsCommonLeadFromAboveOrBelow) {

@@ -8,6 +8,7 @@
 #include "diagram/draw/leaf.h"
 #include "diagram/draw/primitives.h"
 #include "diagram/draw/simple_layouts.h"
+#include "diagram/layout/layout_trace.h"
 #include "tables/draw_tables.h"
 
 namespace vt {
@@ -129,6 +130,7 @@ void draw_diagram_item(DiagramDrawContext& ctx, const DiagramItemCall& given) {
         --ctx.depth;
         return;
     }
+    layout::note_layout_skip("composite " + call.composite->name + " of the unknown kind \"" + kind + "\"");
 }
 
 }  // namespace vt

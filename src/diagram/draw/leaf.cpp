@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "diagram/draw/picture_choice.h"
 #include "diagram/draw/primitives.h"
+#include "diagram/layout/layout_trace.h"
 
 namespace vt {
 
@@ -89,6 +90,8 @@ bool draw_tag(DiagramDrawContext& ctx, const DiagramItemCall& c, bool three_term
             } else if (c.tag_side == 1) {
                 end_ring(canvas, floor_px(left ? cx - c.w / 2 : cx + c.w / 2), cy, number);
             } else {
+                layout::note_layout_skip("the mark of floating part " + std::to_string(number) + " at " + t +
+                                         " is left for a later leaf: tag side " + std::to_string(c.tag_side));
                 continue;
             }
             return true;
@@ -122,9 +125,12 @@ void draw_leaf_item(DiagramDrawContext& ctx, const DiagramItemCall& c, bool thre
     canvas.set_pen_colour(BLACK);
     canvas.set_pen_width(DIAGRAM_LINE_PEN);
     // The leads run from the box edges to the symbol; the right one ends a
-    // pixel past the box, where the next box's lead begins.
-    draw_diagram_hline(canvas, c.x, diagram_pixel(cx - 15), cy);
-    draw_diagram_hline(canvas, diagram_pixel(cx + 15), diagram_pixel(c.x + c.w + 1), cy);
+    // pixel past the box, where the next box's lead begins. In a box
+    // narrower than the gap around the symbol they stop at the box's edges
+    // rather than run back out of it.
+    const int right_end = diagram_pixel(c.x + c.w + 1);
+    draw_diagram_hline(canvas, c.x, std::max(c.x, diagram_pixel(cx - 15)), cy);
+    draw_diagram_hline(canvas, std::min(diagram_pixel(cx + 15), right_end), right_end, cy);
     if (three_terminal) {
         if (c.stub_side == 0)
             draw_diagram_vline(canvas, cx, c.y, diagram_pixel(cy - 10));
