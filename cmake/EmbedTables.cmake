@@ -15,12 +15,11 @@ function(veltrane_embed_tables target group)
     get_filename_component(abs ${f} ABSOLUTE)
     list(APPEND files ${abs})
   endforeach()
-  # The file list travels as one argument joined by "|", quoted for the shell
-  # (VERBATIM): a bare ";" would end the command that runs the script.
-  string(REPLACE ";" "|" joined "${files}")
+  # The file list travels with "|" between paths: a ";" would end the command.
+  string(REPLACE ";" "|" files_arg "${files}")
   add_custom_command(
     OUTPUT ${header} ${source}
-    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} "-DFILES=${joined}"
+    COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DSOURCE=${source} -DFILES=${files_arg}
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTablesScript.cmake
     COMMENT "Embedding the ${group} tables of ${target}"

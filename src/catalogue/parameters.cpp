@@ -8,7 +8,10 @@
 #include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
 #include "catalogue/kinds.h"
+#include "core/kinds.h"
+#include "core/table.h"
 #include "core/text.h"
+#include "tables/catalogue_tables.h"
 
 namespace vt {
 namespace {
@@ -106,14 +109,75 @@ std::optional<int> whole_number(std::string_view text) {
 
 bool is_lamp(const Component& c) { return c.kind == KindId::Lamp || c.kind == KindId::VariableLamp; }
 
-bool has_editable_resistance(const Component& c) {
-    static constexpr std::array<KindId, 9> kinds{
-        KindId::Resistor, KindId::Rheostat, KindId::Lamp, KindId::VariableLamp, KindId::Motor,
-        KindId::Bell, KindId::ResistanceBox, KindId::Flask, KindId::Supply};
-    for (auto k : kinds)
-        if (c.kind == k) return true;
-    return false;
+constexpr std::pair<std::string_view, Quantity> kQuantityNames[] = {
+    {"Label", Quantity::Label},
+    {"Resistance", Quantity::Resistance},
+    {"InternalResistance", Quantity::InternalResistance},
+    {"Voltage", Quantity::Voltage},
+    {"RatedVoltage", Quantity::RatedVoltage},
+    {"RatedCurrent", Quantity::RatedCurrent},
+    {"SliderPosition", Quantity::SliderPosition},
+    {"WireLength", Quantity::WireLength},
+    {"WireDiameter", Quantity::WireDiameter},
+    {"WireMetal", Quantity::WireMetal},
+    {"SupplyType", Quantity::SupplyType},
+    {"Polarity", Quantity::Polarity},
+    {"SwitchState", Quantity::SwitchState},
+    {"ChangeOverPosition", Quantity::ChangeOverPosition},
+    {"FaultState", Quantity::FaultState},
+    {"DiodeColour", Quantity::DiodeColour},
+    {"DiodeOrientation", Quantity::DiodeOrientation},
+};
+
+std::vector<std::string> split_words(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
 }
+
+const std::vector<ValueRule>& value_rules() {
+    static const std::vector<ValueRule> rules = [] {
+        const Table t = Table::parse_or_die("value_rules", tables::value_rules());
+        std::vector<ValueRule> out;
+        for (const Table::Row& row : t.rows()) {
+            ValueRule r;
+            r.kind = kind_from_text(t.cell(row, "kind")).value_or(KindId::None);
+            for (const auto& [name, q] : kQuantityNames)
+                if (t.cell(row, "quantity") == name) r.quantity = q;
+            r.what = t.cell(row, "what");
+            r.unit = t.cell(row, "unit");
+            r.min = t.real(row, "min").value_or(0);
+            r.min_open = t.integer(row, "min_open").value_or(0) != 0;
+            r.max = t.real(row, "max");
+            r.prompt = t.cell(row, "prompt");
+            r.choices = split_words(t.cell(row, "choices"));
+            out.push_back(std::move(r));
+        }
+        return out;
+    }();
+    return rules;
+}
+
+// The rule's refusal for a number outside its range up to `max`.
+std::string range_message(const ValueRule& r, double max) {
+    return r.min_open ? positive_range_message(r.what, max, r.unit) : closed_range_message(r.what, r.min, max, r.unit);
+}
+
+// `text` as a number within the rule's range (up to `max`), or the refusal.
+std::optional<double> number_for(const ValueRule& r, std::string_view text, double max, std::string& refusal) {
+    auto v = number_in(text, r.min, r.min_open, max);
+    if (!v) refusal = range_message(r, max);
+    return v;
+}
+
+// A rule every caller has made sure exists.
+const ValueRule& rule_of(const Component& c, Quantity q) { return *value_rule(c.kind, q); }
 
 // ---- Appliers (the component is known to carry the quantity) -------------------
 
@@ -126,33 +190,29 @@ EditResult apply_label(std::string_view text, Component& c) {
 }
 
 EditResult apply_resistance(std::string_view text, Component& c) {
-    if (c.kind == KindId::Supply) {
-        if (!dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
-        auto v = number_in(text, 0, false, dev::HIGH_ENERGY_INTERNAL_R_MAX);
-        if (!v) return refuse(closed_range_message("内阻", 0, dev::HIGH_ENERGY_INTERNAL_R_MAX, "Ω"));
-        c.resistance = *v;
-    } else if (c.kind == KindId::Resistor) {
-        auto v = number_in(text, 0, false, dev::RESISTANCE_MAX);
-        if (!v) return refuse(closed_range_message("电阻值", 0, dev::RESISTANCE_MAX, "Ω"));
-        c.resistance = *v;
-    } else if (c.kind == KindId::ResistanceBox) {
-        auto v = number_in(text, 0, false, dev::RESISTANCE_BOX_MAX);
-        const std::string message = "电阻箱的阻值必须是" + range_text(0, dev::RESISTANCE_BOX_MAX, "Ω") +
-                                    "之间的数值，最多一位小数。";
+    const bool supply = c.kind == KindId::Supply;
+    if (supply && !dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
+    const ValueRule& r = rule_of(c, supply ? Quantity::InternalResistance : Quantity::Resistance);
+    std::string refusal;
+    if (c.kind == KindId::ResistanceBox) {
+        // The five knobs show tenths at most.
+        auto v = number_in(text, r.min, r.min_open, *r.max);
+        const std::string message = r.what + "必须是" + range_text(r.min, *r.max, r.unit) + "之间的数值，最多一位小数。";
         if (!v) return refuse(message);
         const double tenths = *v * 10.0;
         if (std::fabs(tenths - std::round(tenths)) > 1e-6) return refuse(message);
         c.resistance = std::round(tenths) / 10.0;
     } else if (c.kind == KindId::VariableLamp) {
+        // The cold resistance stays at or below the hot one the ratings give.
         const double hot = c.rated_current > 0 ? c.rated_voltage / c.rated_current : dev::RESISTANCE_MAX;
-        auto v = number_in(text, 0, true, hot);
+        auto v = number_in(text, r.min, r.min_open, hot);
         if (!v)
             return refuse("冷态电阻必须大于0且不超过额定电压与额定电流之比（" +
                           decimal_text(round_significant(hot, 3)) + "Ω）。");
         c.resistance = *v;
     } else {
-        auto v = number_in(text, 0, true, dev::RESISTANCE_MAX);
-        if (!v) return refuse(positive_range_message("电阻值", dev::RESISTANCE_MAX, "Ω"));
+        auto v = number_for(r, text, *r.max, refusal);
+        if (!v) return refuse(refusal);
         c.resistance = *v;
     }
     return accepted();
@@ -160,8 +220,10 @@ EditResult apply_resistance(std::string_view text, Component& c) {
 
 EditResult apply_voltage(std::string_view text, Component& c) {
     if (!dev::supply_values_editable(c.state_a)) return refuse(std::string(kCellsFixed));
-    auto v = number_in(text, 0, false, dev::HIGH_ENERGY_EMF_MAX);
-    if (!v) return refuse(closed_range_message("电压", 0, dev::HIGH_ENERGY_EMF_MAX, "V"));
+    const ValueRule& r = rule_of(c, Quantity::Voltage);
+    std::string refusal;
+    auto v = number_for(r, text, *r.max, refusal);
+    if (!v) return refuse(refusal);
     c.value_a = *v;
     return accepted();
 }
@@ -170,9 +232,10 @@ EditResult apply_voltage(std::string_view text, Component& c) {
 // variable lamp keeps its cold resistance, which must stay at or below the
 // hot resistance the ratings give.
 EditResult apply_rating(bool voltage, std::string_view text, Component& c) {
-    const double max = voltage ? dev::RATED_VOLTAGE_MAX : dev::RATED_CURRENT_MAX;
-    auto v = number_in(text, 0, true, max);
-    if (!v) return refuse(positive_range_message(voltage ? "额定电压" : "额定电流", max, voltage ? "V" : "A"));
+    const ValueRule& r = rule_of(c, voltage ? Quantity::RatedVoltage : Quantity::RatedCurrent);
+    std::string refusal;
+    auto v = number_for(r, text, *r.max, refusal);
+    if (!v) return refuse(refusal);
     if (c.kind == KindId::Rheostat) {
         c.rated_current = *v;
         return accepted();
@@ -195,9 +258,9 @@ EditResult apply_slider(std::string_view text, Component& c) {
 }
 
 EditResult apply_wire_length(std::string_view text, Component& c) {
-    const double max = test_stand_max_length();
-    auto v = number_in(text, 0, false, max);
-    if (!v) return refuse(closed_range_message("导线长度", 0, max, "cm"));
+    std::string refusal;
+    auto v = number_for(rule_of(c, Quantity::WireLength), text, test_stand_max_length(), refusal);
+    if (!v) return refuse(refusal);
     const double length = std::round(*v * 10.0) / 10.0;
     const int old1 = c.state_a, old2 = c.state_b;
     const int span = test_stand_clip2_for_length(0, length);  // clip gap for this length
@@ -220,10 +283,10 @@ EditResult apply_wire_length(std::string_view text, Component& c) {
 }
 
 EditResult apply_wire_diameter(std::string_view text, Component& c) {
-    auto v = number_in(text, dev::TEST_STAND_DIAMETER_MIN, false, dev::TEST_STAND_DIAMETER_MAX);
-    if (!v)
-        return refuse(closed_range_message("导线直径", dev::TEST_STAND_DIAMETER_MIN,
-                                           dev::TEST_STAND_DIAMETER_MAX, "mm"));
+    const ValueRule& r = rule_of(c, Quantity::WireDiameter);
+    std::string refusal;
+    auto v = number_for(r, text, *r.max, refusal);
+    if (!v) return refuse(refusal);
     c.rated_current = *v;
     c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), c.rated_voltage, c.rated_current);
     return accepted();
@@ -413,30 +476,18 @@ std::optional<std::string> clean_user_label(std::string_view text, std::string& 
     return t;
 }
 
+const ValueRule* value_rule(KindId kind, Quantity q) {
+    for (const ValueRule& r : value_rules())
+        if (r.kind == kind && r.quantity == q) return &r;
+    return nullptr;
+}
+
 bool quantity_applies(Quantity q, const Component& c, LabType lab) {
     if (q == Quantity::Label) return lab != LabType::Diagram;
-    if (!is_apparatus(lab)) return false;
-    const KindId k = c.kind;
-    switch (q) {
-        case Quantity::Label: return true;
-        case Quantity::Resistance: return k != KindId::Supply && has_editable_resistance(c);
-        case Quantity::InternalResistance:
-        case Quantity::Voltage: return k == KindId::Supply && dev::supply_values_editable(c.state_a);
-        case Quantity::RatedVoltage: return is_lamp(c);
-        case Quantity::RatedCurrent: return is_lamp(c) || k == KindId::Rheostat;
-        case Quantity::SliderPosition: return k == KindId::Rheostat;
-        case Quantity::WireLength:
-        case Quantity::WireDiameter:
-        case Quantity::WireMetal: return k == KindId::TestStand;
-        case Quantity::SupplyType:
-        case Quantity::Polarity: return k == KindId::Supply;
-        case Quantity::SwitchState: return k == KindId::Switch;
-        case Quantity::ChangeOverPosition: return k == KindId::ChangeOver;
-        case Quantity::FaultState: return is_lamp(c) || k == KindId::Resistor;
-        case Quantity::DiodeColour:
-        case Quantity::DiodeOrientation: return k == KindId::Diode;
-    }
-    return false;
+    if (!is_apparatus(lab) || value_rule(c.kind, q) == nullptr) return false;
+    // The supply's cells have fixed values; only the high-energy battery's are set.
+    if (q == Quantity::InternalResistance || q == Quantity::Voltage) return dev::supply_values_editable(c.state_a);
+    return true;
 }
 
 EditResult apply_quantity(Quantity q, std::string_view text, Component& c, LabType lab) {
@@ -524,23 +575,13 @@ std::string parameter_dialog_prompt(std::string_view command, const Component& c
     auto q = command_quantity(command, c);
     if (!q) return {};
     const std::string who = c.label.empty() ? c.name : c.label;
-    switch (*q) {
-        case Quantity::Label: return "请输入" + who + "的新名称（最多10个字符）：";
-        case Quantity::Resistance:
-            if (c.kind == KindId::VariableLamp) return "请选择或输入" + who + "的冷态电阻（Ω）：";
-            if (c.kind == KindId::Flask) return "请选择或输入" + who + "中电热丝的电阻（Ω）：";
-            if (c.kind == KindId::Rheostat) return "请选择或输入" + who + "的最大电阻（Ω）：";
-            return "请选择或输入" + who + "的电阻值（Ω）：";
-        case Quantity::InternalResistance: return "请输入" + who + "的内阻（Ω）：";
-        case Quantity::Voltage: return "请输入" + who + "的电压（V）：";
-        case Quantity::RatedVoltage: return "请输入" + who + "的额定电压（V）：";
-        case Quantity::RatedCurrent: return "请输入" + who + "的额定电流（A）：";
-        case Quantity::SliderPosition: return "请输入" + who + "的触点位置（0～100）：";
-        case Quantity::WireLength: return "请输入" + who + "接入电路的导线长度（cm）：";
-        case Quantity::WireDiameter: return "请输入" + who + "的导线直径（mm）：";
-        case Quantity::WireMetal: return "请选择" + who + "的导线材料：";
-        default: return {};
-    }
+    if (*q == Quantity::Label) return "请输入" + who + "的新名称（最多10个字符）：";
+    const ValueRule* r = value_rule(c.kind, *q);
+    if (!r || r->prompt.empty()) return {};
+    std::string prompt = r->prompt;
+    const std::string placeholder = "{who}";
+    if (const auto at = prompt.find(placeholder); at != std::string::npos) prompt.replace(at, placeholder.size(), who);
+    return prompt;
 }
 
 std::string parameter_dialog_current_text(std::string_view command, const Component& c, LabType lab) {
@@ -553,31 +594,8 @@ std::vector<std::string> parameter_dialog_choices(std::string_view command, cons
                                                   LabType lab) {
     auto q = command_quantity(command, c);
     if (!q || !quantity_applies(*q, c, lab)) return {};
-    std::vector<std::string> out;
-    auto add = [&](std::initializer_list<double> values) {
-        for (double v : values) out.push_back(decimal_text(v));
-    };
-    switch (*q) {
-        case Quantity::Resistance:
-            if (c.kind == KindId::Flask) add({5, 10, 15, 20});
-            else if (c.kind == KindId::Rheostat) add({10, 20, 50, 100, 200});
-            else if (c.kind == KindId::VariableLamp) add({1, 2, 3});
-            else if (c.kind == KindId::ResistanceBox) add({0, 1, 5, 10, 20, 50, 100, 1000});
-            else add({1, 2, 5, 10, 15, 20, 30, 50, 100});
-            break;
-        case Quantity::RatedVoltage: add({1.5, 2.5, 3.8, 6}); break;
-        case Quantity::RatedCurrent:
-            if (c.kind == KindId::Rheostat) add({0.5, 1, 1.5, 2});
-            else add({0.2, 0.25, 0.3, 0.5});
-            break;
-        case Quantity::WireLength: add({10, 20, 25, 40, 50, 75, 80}); break;
-        case Quantity::WireDiameter: add({0.2, 0.3, 0.5, 0.8, 1}); break;
-        case Quantity::WireMetal:
-            for (int m = 1; m <= 5; ++m) out.emplace_back(test_stand_metal_name(m));
-            break;
-        default: break;
-    }
-    return out;
+    const ValueRule* r = value_rule(c.kind, *q);
+    return r ? r->choices : std::vector<std::string>{};
 }
 
 EditResult validate_and_apply(std::string_view command, std::string_view text, Component& c,

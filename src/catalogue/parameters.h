@@ -87,6 +87,24 @@ enum class Quantity {
     DiodeOrientation,   // 正极在左/正极在右
 };
 
+// The rule a value of a kind follows (a row of the value-rules table): the
+// words of its refusal, its range (an unset max is worked out from the
+// component), the dialog's prompt ({who} stands for the component's label)
+// and the usual values the dialog offers.
+struct ValueRule {
+    KindId kind = KindId::None;
+    Quantity quantity = Quantity::Label;
+    std::string what;
+    std::string unit;
+    double min = 0;
+    bool min_open = false;  // the minimum itself is refused
+    std::optional<double> max;
+    std::string prompt;
+    std::vector<std::string> choices;
+};
+// The rule of the kind's quantity, null when the kind has no such quantity.
+const ValueRule* value_rule(KindId kind, Quantity q);
+
 // Whether the quantity exists for this component (and may be edited at all,
 // wired or not: the supply's cells have fixed values).
 bool quantity_applies(Quantity q, const Component& c, LabType lab);

@@ -32,7 +32,7 @@ std::string write_lab_text(const AppState& state, LabType lab);
 // On success it also recomputes each label's single-byte flag, raises each
 // kind counter to the largest instance number read (household service
 // entries set their slot to 1) and, on the grid boards, raises next_wire_id
-// to the largest wire number read.
+// to the largest wire number read, in the wires or in the junctions.
 bool parse_lab_text(std::string_view text, WorkbenchRecords& records);
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state);
 

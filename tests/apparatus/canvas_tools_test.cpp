@@ -2,6 +2,9 @@
 // apparatus work area, driven by mouse positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "apparatus/canvas/hit_tests.h"
 #include "apparatus/canvas_fixture.h"
 #include "core/lab_text.h"
@@ -117,6 +120,47 @@ TEST_F(CanvasPlacing, EverySingleInstanceKindIsRefusedTwiceAndComesBackAfterDele
         ASSERT_EQ(lab.components.size(), 2u) << kind;
         EXPECT_EQ(lab.components.back().name, first) << kind;
         delete_apparatus_component(canvas, 2);
+    }
+}
+
+// ---- one edit, one commit -----------------------------------------------------------
+
+// Every user edit runs the lab's cycle once, in its order (analysis, redraw,
+// panel, snapshot), and takes exactly one snapshot.
+TEST_F(CanvasPlacing, EachEditRunsTheCycleOnceWithOneSnapshot) {
+    using S = CommitStep;
+    struct Case {
+        const char* edit;
+        std::function<void()> run;
+        std::vector<S> steps;
+    };
+    const Case cases[] = {
+        {"place a supply", [&] { place(KindId::Supply, 300, 200); }, {S::Redraw, S::Panel, S::Snapshot}},
+        {"place a lamp", [&] { place(KindId::Lamp, 300, 400); }, {S::Redraw, S::Panel, S::Snapshot}},
+        {"start a wire (the press selects the supply)", [&] {
+             lab.current_tool = TOOL_WIRE;
+             click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
+         }, {S::Panel}},
+        {"end the wire on the lamp", [&] { click(LAMP_PLUS.x, LAMP_PLUS.y); }, {S::Analyse, S::Redraw, S::Panel, S::Snapshot}},
+        {"fault the lamp", [&] {
+             lab.current_tool = TOOL_SELECT;
+             on_apparatus_front_canvas_double_clicked(canvas, LAMP_PLUS.x + 30, LAMP_PLUS.y - 40);
+         }, {S::Analyse, S::Redraw, S::Panel, S::Snapshot}},
+        {"delete the wire", [&] {
+             lab.current_tool = TOOL_DELETE;
+             const Point p = lab.wires[0].points[1];
+             click(p.x, p.y);
+         }, {S::Analyse, S::Redraw, S::Panel, S::Snapshot}},
+        {"delete the lamp", [&] { click(LAMP_PLUS.x + 30, LAMP_PLUS.y - 40); }, {S::Analyse, S::Redraw, S::Panel, S::Snapshot}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ui.steps.clear();
+        const std::size_t before = lab.undo.size();
+        c.run();
+        EXPECT_EQ(ui.steps, c.steps);
+        const bool snapshot = std::find(c.steps.begin(), c.steps.end(), S::Snapshot) != c.steps.end();
+        EXPECT_EQ(lab.undo.size(), before + (snapshot ? 1 : 0));
     }
 }
 

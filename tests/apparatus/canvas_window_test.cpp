@@ -19,14 +19,6 @@ namespace {
 
 class CanvasWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return BoxAnswer::Ok;
-        });
-    }
-    void TearDown() override { set_message_box_hook({}); }
-
     void press(int x, int y) { window->front_canvas()->on_press(LEFT_BUTTON, x, y); }
     void release(int x, int y) { window->front_canvas()->on_release(LEFT_BUTTON, x, y); }
     void click(int x, int y) {
@@ -49,7 +41,7 @@ protected:
     AppState& state = rig.state;
     std::unique_ptr<ApparatusWindow>& window = rig.window;
     ApparatusWorkbench* binding = rig.workbench.get();
-    std::vector<MessageBoxRequest> boxes;
+    std::vector<MessageBoxRequest>& boxes = rig.boxes;
 };
 
 TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {

@@ -13,6 +13,7 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/art/pictures.h"
 #include "apparatus/window/main_window.h"
+#include "platform/services.h"
 #include "platform/settings_file.h"
 
 namespace vt::testing_support {
@@ -67,8 +68,14 @@ struct WindowRig {
           window(std::make_unique<ApparatusWindow>(state, settings)),
           workbench(std::make_unique<CountingWorkbench>(state, *window, settings, pictures())) {
         window->attach(*workbench, commands);
+        // Message boxes answer OK at once and are kept for the test to read.
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return BoxAnswer::Ok;
+        });
     }
     ~WindowRig() {
+        set_message_box_hook({});
         if (window) window->detach();
         workbench.reset();
         window.reset();
@@ -82,6 +89,7 @@ struct WindowRig {
     RecordingCommands commands;
     std::unique_ptr<ApparatusWindow> window;
     std::unique_ptr<CountingWorkbench> workbench;
+    std::vector<MessageBoxRequest> boxes;
 };
 
 }  // namespace vt::testing_support

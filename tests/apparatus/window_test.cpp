@@ -37,14 +37,6 @@ namespace {
 
 class ApparatusWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return BoxAnswer::Ok;
-        });
-    }
-    void TearDown() override { set_message_box_hook({}); }
-
     template <class T = QWidget>
     T* control(const std::string& name) {
         return window->findChild<T*>(to_qstring(name));
@@ -85,7 +77,7 @@ protected:
     std::unique_ptr<ApparatusWindow>& window = rig.window;
     int& snapshots = rig.workbench->snapshots;
     int& analyses = rig.workbench->analyses;
-    std::vector<MessageBoxRequest> boxes;
+    std::vector<MessageBoxRequest>& boxes = rig.boxes;
 };
 
 TEST_F(ApparatusWindowTest, EveryNamedControlExists) {

@@ -1,5 +1,10 @@
 #include "catalogue/parameters.h"
 
+#include <sstream>
+#include "core/kinds.h"
+#include "core/table.h"
+#include "tables/catalogue_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "catalogue/defaults.h"
@@ -236,6 +241,46 @@ TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
     }
     EXPECT_EQ(parameter_dialog_current_text(CMD_WIRE_METAL, stand, LabType::Apparatus), "镍铬合金丝");
     EXPECT_TRUE(parameter_dialog_choices(CMD_NAME, stand, LabType::Apparatus).empty());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The value-rules table: every row a kind of the apparatus lab; a ranged
+// row has words for its refusal and a range that holds its usual values; the
+// dialog's prompt names the component.
+TEST(ValueRules, EveryRowIsAKindOfTheLabWithASoundRange) {
+    const Table t = Table::parse_or_die("value_rules", tables::value_rules());
+    ASSERT_GT(t.size(), 20u);
+    for (const Table::Row& row : t.rows()) {
+        SCOPED_TRACE(row.line);
+        const std::optional<KindId> kind = kind_from_text(t.cell(row, "kind"));
+        ASSERT_TRUE(kind);
+        EXPECT_GT(kind_slot(LabType::Apparatus, *kind), 0);
+        const std::string& prompt = t.cell(row, "prompt");
+        if (!prompt.empty()) {
+            EXPECT_NE(prompt.find("{who}"), std::string::npos);
+        }
+        if (t.cell(row, "min").empty()) continue;
+        EXPECT_FALSE(t.cell(row, "what").empty());
+        const double min = *t.real(row, "min");
+        const std::optional<double> max = t.real(row, "max");
+        const bool open = t.integer(row, "min_open") == 1;
+        std::istringstream choices(t.cell(row, "choices"));
+        for (double v; choices >> v;) {
+            EXPECT_TRUE(open ? v > min : v >= min) << v;
+            if (max) {
+                EXPECT_LE(v, *max) << v;
+            }
+        }
+    }
+    // The rows the editors rely on are there.
+    EXPECT_NE(value_rule(KindId::Resistor, Quantity::Resistance), nullptr);
+    EXPECT_NE(value_rule(KindId::Supply, Quantity::Voltage), nullptr);
+    EXPECT_EQ(value_rule(KindId::Supply, Quantity::Resistance), nullptr);  // its resistance is the internal one
 }
 
 }  // namespace

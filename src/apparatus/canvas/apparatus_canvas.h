@@ -54,7 +54,10 @@ void refit_apparatus_annotation_editor(ApparatusCanvas& c);
 // ---- wire tool -------------------------------------------------------------------------
 void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py);
 void cancel_wire_drawing(ApparatusCanvas& c);
-void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey);
+// Ends the wire being drawn at `end` (a terminal, or "" for a free end) and
+// commits it, with the panel update the press asks for.
+void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey,
+                           PanelUpdate panel = PanelUpdate::Keep);
 int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const TerminalName& b);
 
 // ---- delete tool, colour brush, eyedropper -----------------------------------------

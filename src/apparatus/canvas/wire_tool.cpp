@@ -62,7 +62,7 @@ void cancel_wire_drawing(ApparatusCanvas& c) {
     c.commit({.redraw = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey) {
+void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey, PanelUpdate panel) {
     ApparatusGesture& g = c.gesture;
     if (end == g.wire.start || wire_exists_between(c.lab, g.wire.start, end)) {
         cancel_wire_drawing(c);
@@ -77,7 +77,7 @@ void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, 
     w.end = end;
     c.lab.wires.push_back(std::move(w));
     g.wire.points.clear();
-    c.commit(Change::electrical());
+    c.commit(Change::electrical(panel));
 }
 
 void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
@@ -95,38 +95,32 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
         found = 1;
         terminal_point = hit.point;
-        c.lab.selected = i;
-        if (comp.kind != KindId::DualAmmeter && comp.kind != KindId::DualVoltmeter) {
+        // The press selects the component; the panel shows it once, with what
+        // the press did (a wire ended, a range taken) already in place.
+        lab.selected = i;
+        const bool dual_meter = comp.kind == KindId::DualAmmeter || comp.kind == KindId::DualVoltmeter;
+        if (!dual_meter || hit.part == 0 || take_meter_range(comp, hit.part)) {
+            // A dual-range meter takes its range at the press, before any wire exists.
             hit_name = hit.name;
-            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-            lock_fields_for_kind(c.ui, comp.kind);
-        } else {
-            if (hit.part == 0) {
-                hit_name = hit.name;
-            } else if (take_meter_range(comp, hit.part)) {
-                // The range is taken at the press, before any wire exists.
-                hit_name = hit.name;
+            if (g.wire.active == 0) {
+                g.wire.active = 1;
+                g.wire.points = {terminal_point, {px, py}};
+                g.wire.start = hit_name;
+                c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
+                c.ui.draw_wire_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
             } else {
-                // The other range terminal is in use (the cancel also refreshes the locks).
-                cancel_wire_drawing(c);
+                g.wire.active = 0;
+                finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);
             }
-            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-            c.ui.disable_panel_fields(true, false);
-        }
-        break;
-    }
-
-    if (found == 1 && !hit_name.empty()) {
-        if (g.wire.active == 0) {
-            g.wire.active = 1;
-            g.wire.points = {terminal_point, {px, py}};
-            g.wire.start = hit_name;
-            c.ui.draw_wire_path_on_back_canvas(g.wire.points, lab.wire_width,
-                                               lab.current_colour);
         } else {
-            g.wire.active = 0;
-            finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y);
+            // The other range terminal is in use (the cancel also refreshes the panel).
+            cancel_wire_drawing(c);
         }
+        // Fields a wired component may not change stay locked.
+        if (dual_meter)
+            c.ui.disable_panel_fields(true, false);
+        else
+            lock_fields_for_kind(c.ui, lab.components[static_cast<std::size_t>(i - 1)].kind);
         return;
     }
 
