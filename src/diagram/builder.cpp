@@ -251,7 +251,7 @@ DiagramResult build_simplified_circuit_diagram(const WorkbenchRecords& lab, cons
 
     // Floating parts and their extents.
     copy_floating_circuit_records(w.floating, r.floating);
-    r.tags = floating_tags(r.floating, w.nets_before_reduction, w.table);
+    map_floating_circuits_to_nodes(r.floating, w.nets_before_reduction, w.table, r.tags);
     for (const FloatingSubcircuit& f : r.floating) {
         if (f.width - r.floating_max_width > TOLERANCE) r.floating_max_width = f.width;
         r.floating_height_sum += f.height;

@@ -23,18 +23,10 @@ void copy_floating_circuit_records(const std::vector<FloatingSubcircuit>& source
 
 void map_floating_circuits_to_nodes(const std::vector<FloatingSubcircuit>& floating, const NetList& nets,
                                     const CompositeTable& table, NetList& tags) {
-    for (const FloatingSubcircuit& record : floating)
-        if (const Net* net = hanging_net(record, nets, table)) tags.push_back(*net);
-}
-
-NetList floating_tags(const std::vector<FloatingSubcircuit>& floating, const NetList& nets,
-                      const CompositeTable& table) {
-    NetList tags;
     for (const FloatingSubcircuit& record : floating) {
         const Net* net = hanging_net(record, nets, table);
         tags.push_back(net ? *net : Net{});
     }
-    return tags;
 }
 
 }  // namespace vt

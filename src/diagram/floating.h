@@ -15,18 +15,11 @@ void copy_floating_circuit_records(const std::vector<FloatingSubcircuit>& source
                                    std::vector<FloatingSubcircuit>& destination);
 
 // For each floating record in order: its token resolved down to a real
-// element's terminal (resolve_composite_terminal); the first net of `nets`
-// (the nets before reduction) holding that terminal is appended to `tags` as a
-// copy. A record whose terminal stands in no net adds nothing, so the numbers
-// of later tags would no longer match the band; the builder therefore keeps
-// one tag per record (see floating_tags).
+// element's terminal (resolve_composite_terminal); a copy of the first net of
+// `nets` (the nets before reduction) holding that terminal is appended to
+// `tags`, or an empty net when no net holds it, so that tag number i always
+// belongs to band row i (an empty entry draws no tag).
 void map_floating_circuits_to_nodes(const std::vector<FloatingSubcircuit>& floating, const NetList& nets,
                                     const CompositeTable& table, NetList& tags);
-
-// The tags of the band: one entry per floating record, in the band's order,
-// the net where it hung or an empty net when its terminal stands in no net, so
-// that tag number i always belongs to band row i.
-NetList floating_tags(const std::vector<FloatingSubcircuit>& floating, const NetList& nets,
-                      const CompositeTable& table);
 
 }  // namespace vt

@@ -68,7 +68,7 @@ struct BrokenRow {
     int block;
     const char* column;
     const char* value;
-    const char* found;  // a piece of the problem the check must report
+    const char* found;  // a fragment of the problem the check must report
 };
 
 TEST(PatternIntegrity, ABrokenPairRowIsCaught) {

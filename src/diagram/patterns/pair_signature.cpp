@@ -93,12 +93,15 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
     };
     for (const Net& net : nets) {
         if (net.size() != 3) continue;
+        // Only a net that holds both of a third token's tokens can give it.
+        const std::array<bool, 3> h1 = held(net, port1), h2 = held(net, port2);
+        const std::array<bool, 3> f1 = held(net, far1), f2 = held(net, far2);
         for (std::size_t p = 0; p < 3; ++p)
             for (std::size_t q = 0; q < 3; ++q) {
-                take(s.t0[3 * p + q], port1[p], port2[q], net);
-                take(s.t1[3 * p + q], port1[p], far2[q], net);
-                take(s.t2[3 * p + q], port2[q], far1[p], net);
-                take(s.t3[3 * p + q], far1[p], far2[q], net);
+                if (h1[p] && h2[q]) take(s.t0[3 * p + q], port1[p], port2[q], net);
+                if (h1[p] && f2[q]) take(s.t1[3 * p + q], port1[p], far2[q], net);
+                if (h2[q] && f1[p]) take(s.t2[3 * p + q], port2[q], far1[p], net);
+                if (f1[p] && f2[q]) take(s.t3[3 * p + q], far1[p], far2[q], net);
             }
     }
     return s;

@@ -21,19 +21,36 @@ bool net_holds(const Net& net, std::string_view text) {
     return std::find(net.begin(), net.end(), text) != net.end();
 }
 
+// A token expression's text, copied only when it goes through ~ (the rows
+// test hundreds of literals for every pair).
+class Text {
+public:
+    Text(const TokenExpr& t, const std::vector<std::string>& sheet) {
+        if (t.flips == 0 && t.slot >= 0 && static_cast<std::size_t>(t.slot) < sheet.size())
+            ref_ = &sheet[static_cast<std::size_t>(t.slot)];
+        else
+            own_ = token_text(t, sheet);
+    }
+    const std::string& get() const { return ref_ ? *ref_ : own_; }
+
+private:
+    const std::string* ref_ = nullptr;
+    std::string own_;
+};
+
 bool literal_holds(const Literal& lit, const Facts& f) {
     switch (lit.kind) {
-        case LiteralKind::NotEmpty: return !token_text(lit.a, f.sheet).empty();
-        case LiteralKind::Equal: return token_text(lit.a, f.sheet) == token_text(lit.b, f.sheet);
+        case LiteralKind::NotEmpty: return !Text(lit.a, f.sheet).get().empty();
+        case LiteralKind::Equal: return Text(lit.a, f.sheet).get() == Text(lit.b, f.sheet).get();
         case LiteralKind::Opposites: {
-            const std::string a = token_text(lit.a, f.sheet);
-            if (a.empty()) return false;
-            const std::string b = token_text(lit.b, f.sheet);
-            if (b.empty()) return false;
-            return opposite_terminal(a) == b;
+            const Text a(lit.a, f.sheet);
+            if (a.get().empty()) return false;
+            const Text b(lit.b, f.sheet);
+            if (b.get().empty()) return false;
+            return opposite_terminal(a.get()) == b.get();
         }
         case LiteralKind::Flag: return f.pair && f.pair->flag(lit.flag) == lit.expected;
-        case LiteralKind::NetHolds: return f.net_k && net_holds(*f.net_k, token_text(lit.a, f.sheet));
+        case LiteralKind::NetHolds: return f.net_k && net_holds(*f.net_k, Text(lit.a, f.sheet).get());
         case LiteralKind::Meet:
             return f.meets && lit.flag >= 0 && static_cast<std::size_t>(lit.flag) < f.meets->size() &&
                    (*f.meets)[static_cast<std::size_t>(lit.flag)] != 0;
