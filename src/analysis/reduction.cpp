@@ -64,22 +64,8 @@ struct Rules {
     bool records_size() const { return mode == AnalysisMode::Diagram; }
 };
 
-// First net holding each token, for the lookups of one step. The keys view
-// the nets' own texts, so the index is only used before the nets change.
-class TokenIndex {
-public:
-    explicit TokenIndex(const NetList& nets) {
-        for (int n = 0; n < static_cast<int>(nets.size()); ++n)
-            for (const std::string& token : nets[static_cast<std::size_t>(n)]) map_.emplace(token, n);
-    }
-    int find(std::string_view token) const {
-        auto it = map_.find(token);
-        return it == map_.end() ? -1 : it->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, int> map_;
-};
+// First net holding each token, for the lookups of one step.
+using TokenIndex = TokenNetIndex;
 
 // In one net: the first entry that belongs to `members` becomes `replacement`,
 // every later one is dropped.
@@ -223,20 +209,23 @@ int reduce_parallel_group(NetList& nets, AnalysisMode mode, std::vector<PseudoCo
     const Rules rules{mode, protected_name};
     const TokenIndex index(nets);
 
+    std::vector<int> far;  // per entry of the net: the net of its other terminal, -1 none or unusable
     for (int i = 0; i < static_cast<int>(nets.size()); ++i) {
         const Net& net = nets[static_cast<std::size_t>(i)];
+        if (net.size() < 2) continue;
+        far.assign(net.size(), -1);
+        for (std::size_t k = 0; k < net.size(); ++k)
+            if (rules.usable(net[k])) far[k] = index.find(opposite_terminal(net[k]));
         std::vector<int> tried;  // far nets already looked at from this net
-        for (const std::string& token : net) {
-            if (!rules.usable(token)) continue;
-            const int j = index.find(opposite_terminal(token));
+        for (std::size_t k = 0; k < net.size(); ++k) {
+            const int j = far[k];
             if (j < 0 || j == i || std::find(tried.begin(), tried.end(), j) != tried.end()) continue;
             tried.push_back(j);
             std::vector<std::string> group;
             std::unordered_set<std::string_view> names;
-            for (const std::string& member : net) {
-                if (!rules.usable(member) || index.find(opposite_terminal(member)) != j) continue;
-                if (!names.insert(part_of(member)).second) continue;
-                group.push_back(member);
+            for (std::size_t m = k; m < net.size(); ++m) {
+                if (far[m] != j || !names.insert(part_of(net[m])).second) continue;
+                group.push_back(net[m]);
             }
             if (group.size() < 2) continue;
 

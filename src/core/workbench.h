@@ -141,7 +141,7 @@ struct WorkbenchRecords {
 };
 
 struct ApparatusLab : WorkbenchRecords {
-    ApparatusLab() : WorkbenchRecords(LabType::Apparatus) { current_tool = Tool::place(KindId::Supply); }
+    ApparatusLab() : WorkbenchRecords(LabType::Apparatus) {}
 
     int wire_width = 4;
 

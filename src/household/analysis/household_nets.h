@@ -1,11 +1,12 @@
 // The conductors of the household board and the list operations the household
 // analysis builds on.
 //
-// A household conductor (HouseholdNet) is the set of wires and terminals that
-// are one piece of metal: every junction of the board starts one, a closed
-// switch, a conducting change-over side, an energy meter's pass-through or a
-// closed breaker joins two terminals with a "link" (a net without wires), and
-// merging joins every two nets that share a terminal or a wire.
+// A household conductor (HouseholdNet) is the set of wires and terminals
+// joined with nothing between them: every junction of the board starts one,
+// a closed switch, a conducting change-over side, an energy meter's
+// pass-through or a closed breaker joins two terminals with a "link" (a net
+// without wires), and merging joins every two nets that share a terminal or a
+// wire.
 //
 // The supply is recognised by its three terminals alone: "电源1◇" live,
 // "电源1□" neutral, "电源1⊥" earth. Earth components are recognised by their
