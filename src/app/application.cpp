@@ -20,6 +20,9 @@
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/windows.h"
+#include "schematic/hints.h"
+#include "schematic/window/schematic_window.h"
 
 namespace vt {
 
@@ -46,6 +49,8 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
+    // An open board window goes first: it works on the state held here.
+    delete schematic_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -116,17 +121,38 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         return;
     }
     open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
-                                 *text);
+                                 path, *text);
 }
 
-void Application::open_board_from_command_line(LabType lab, const std::string&) {
-    // The board windows are not part of the program yet: say so plainly and
-    // leave the apparatus lab ready to use.
+void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
     ApparatusWindow& w = *window_;
     w.showMaximized();
-    const char* name = lab == LabType::Schematic ? "电路图手绘板" : "家庭电路实验室";
-    message_box(&w, "提示：", std::string("这个文件要在") + name + "中打开，" + name + "窗口尚未提供。",
+    if (lab == LabType::Schematic) {
+        SchematicBoard probe;
+        if (!parse_lab_text(text, probe)) {
+            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是电路图。", BoxIcon::Warning);
+            return;
+        }
+        // The board opens over the main window; the timer brings it to the
+        // front once the window system has settled.
+        if (open_schematic_window()->open_text(path, text)) {
+            state_.schematic_front_pending = 1;
+            state_.front_tick_count = 0;
+        }
+        return;
+    }
+    // The household lab's window is not part of the program yet: say so
+    // plainly and leave the apparatus lab ready to use.
+    message_box(&w, "提示：", "这个文件要在家庭电路实验室中打开，家庭电路实验室窗口尚未提供。",
                 BoxIcon::Information);
+}
+
+void Application::main_timer_ticked() {
+    if (state_.schematic_front_pending == 0) return;
+    // The second tick after the board was opened from the command line.
+    if (++state_.front_tick_count < 2) return;
+    state_.schematic_front_pending = 0;
+    if (schematic_window_) bring_to_front(schematic_window_.data());
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
@@ -182,8 +208,38 @@ void Application::open_diagram() {
     message_box(window_.get(), "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
 }
 
-void Application::open_schematic_board() {
-    message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
+// The main window's button 8: the board's window opens, or comes to the
+// front with its board as it was left.
+void Application::open_schematic_board() { bring_to_front(open_schematic_window()); }
+
+SchematicWindow* Application::open_schematic_window() {
+    if (!schematic_window_) {
+        SchematicWindowPictures pics;
+        pics.colour_bar = pictures().colour_bar_bitmap;
+        pics.select_hand = lab_cursor(LabCursor::Select);
+        pics.colour_brush = lab_cursor(LabCursor::ColourBrush);
+        pics.eraser = lab_cursor(LabCursor::Delete);
+        schematic_window_ = new SchematicWindow(state_, settings_, *this, pics);
+        schematic_window_->show();
+    } else if (schematic_window_->isMinimized()) {
+        schematic_window_->showNormal();
+    }
+    return schematic_window_.data();
+}
+
+SchematicWindow* Application::schematic_window() { return schematic_window_.data(); }
+
+void Application::show_main_window() { window_->bring_to_front(); }
+
+// The board's button 7. The diagram is drawn for one source only; the
+// diagram's window is not part of the program yet, and the button says so.
+void Application::open_schematic_diagram() {
+    QWidget* parent = schematic_window_ ? static_cast<QWidget*>(schematic_window_.data()) : window_.get();
+    if (schematic_supply_count(state_.schematic) > 1) {
+        message_box(parent, "提示：", std::string(SCHEMATIC_SEVERAL_SOURCES), BoxIcon::Information);
+        return;
+    }
+    message_box(parent, "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
 }
 
 void Application::open_household_lab() {
