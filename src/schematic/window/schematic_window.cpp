@@ -604,8 +604,8 @@ void SchematicWindow::show_select_tool() {
     }
     drawing_area_->setCursor(canvas);
     bar->setCursor(bar_cursor);
-    // The pen keeps whatever page is shown.
-    if (!tool.is(ToolId::Pen) && !tool.is(ToolId::Colour)) show_settings_page(page_for_tool(tool));
+    // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
+    if (!tool.is(ToolId::Colour)) show_settings_page(page_for_tool(tool));
     if (!tool.is(ToolId::Colour)) show_hint(std::string(schematic_tool_hint(tool)));
     if (tool.is(ToolId::Arrow)) draw_arrow_preview();
     sync_tool_controls();
