@@ -17,13 +17,14 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
-#include "apparatus/window/toolbar_icons.h"
 #include "diagram/window/diagram_window.h"
 #include "household/household_workbench.h"
-#include "platform/windows.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/windows.h"
+#include "schematic/hints.h"
+#include "schematic/window/schematic_window.h"
 
 namespace vt {
 
@@ -50,8 +51,9 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
-    // A household window still open goes first: it works on this state.
+    // An open board window goes first: it works on the state held here.
     delete household_window_.data();
+    delete schematic_window_.data();
     diagram_.reset();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
@@ -123,26 +125,44 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
         return;
     }
-    if (choice == CommandLineChoice::Household) {
-        state_.household.current_folder = folder_of(path);
-        state_.household.file_name = file_name_of(path);
-    }
     open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
-                                 *text);
+                                 path, *text);
 }
 
-void Application::open_board_from_command_line(LabType lab, const std::string& text) {
+void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
     if (lab == LabType::Household) {
-        open_household_from_command_line(text);
+        open_household_from_command_line(path, text);
         return;
     }
-    // The board windows are not part of the program yet: say so plainly and
-    // leave the apparatus lab ready to use.
     ApparatusWindow& w = *window_;
     w.showMaximized();
-    const char* name = lab == LabType::Schematic ? "电路图手绘板" : "家庭电路实验室";
-    message_box(&w, "提示：", std::string("这个文件要在") + name + "中打开，" + name + "窗口尚未提供。",
-                BoxIcon::Information);
+    if (lab == LabType::Schematic) {
+        SchematicBoard probe;
+        if (!parse_lab_text(text, probe)) {
+            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是电路图。", BoxIcon::Warning);
+            return;
+        }
+        // The board opens over the main window; the timer brings it to the
+        // front once the window system has settled.
+        if (open_schematic_window()->open_text(path, text)) {
+            state_.schematic_front_pending = 1;
+            state_.front_tick_count = 0;
+        }
+        return;
+    }
+}
+
+void Application::main_timer_ticked() {
+    if (state_.schematic_front_pending == 0 && state_.household_front_pending == 0) return;
+    // The second tick after the board was opened from the command line.
+    if (++state_.front_tick_count < 2) return;
+    if (state_.schematic_front_pending == 1) {
+        state_.schematic_front_pending = 0;
+        if (schematic_window_) bring_to_front(schematic_window_.data());
+    } else {
+        state_.household_front_pending = 0;
+        if (household_window_) bring_to_front(household_window_.data());
+    }
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
@@ -211,10 +231,38 @@ void Application::rebuild_open_diagram() {
     if (diagram_) diagram_->rebuild_open_diagram();
 }
 
-// The other windows join the program in later versions; until then each
-// button says so plainly.
-void Application::open_schematic_board() {
-    message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
+// The main window's button 8: the board's window opens, or comes to the
+// front with its board as it was left.
+void Application::open_schematic_board() { bring_to_front(open_schematic_window()); }
+
+SchematicWindow* Application::open_schematic_window() {
+    if (!schematic_window_) {
+        SchematicWindowPictures pics;
+        pics.colour_bar = pictures().colour_bar_bitmap;
+        pics.select_hand = lab_cursor(LabCursor::Select);
+        pics.colour_brush = lab_cursor(LabCursor::ColourBrush);
+        pics.eraser = lab_cursor(LabCursor::Delete);
+        schematic_window_ = new SchematicWindow(state_, settings_, *this, pics);
+        schematic_window_->show();
+    } else if (schematic_window_->isMinimized()) {
+        schematic_window_->showNormal();
+    }
+    return schematic_window_.data();
+}
+
+SchematicWindow* Application::schematic_window() { return schematic_window_.data(); }
+
+void Application::show_main_window() { window_->bring_to_front(); }
+
+// The board's button 7. The diagram is drawn for one source only; the
+// diagram's window is not part of the program yet, and the button says so.
+void Application::open_schematic_diagram() {
+    QWidget* parent = schematic_window_ ? static_cast<QWidget*>(schematic_window_.data()) : window_.get();
+    if (schematic_supply_count(state_.schematic) > 1) {
+        message_box(parent, "提示：", std::string(SCHEMATIC_SEVERAL_SOURCES), BoxIcon::Information);
+        return;
+    }
+    message_box(parent, "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
 }
 
 void Application::open_household_lab() { bring_to_front(open_household_window()); }
@@ -223,48 +271,34 @@ void Application::open_household_lab() { bring_to_front(open_household_window())
 
 HouseholdWindow* Application::open_household_window() {
     if (household_window_ && !household_window_->closing()) return household_window_;
-    auto* w = new HouseholdWindow(state_, settings_, this, [this] { return cipher_key(); });
+    auto* w = new HouseholdWindow(state_, settings_, this);
     w->set_colour_bar_bitmap(pictures().colour_bar_bitmap);
-    std::vector<QIcon> icons(12);
-    const std::pair<int, ToolbarIcon> pictures_by_index[] = {
-        {1, ToolbarIcon::New},       {2, ToolbarIcon::Open},         {3, ToolbarIcon::Save},
-        {4, ToolbarIcon::Undo},      {6, ToolbarIcon::Picture},      {7, ToolbarIcon::Schematic},
-        {8, ToolbarIcon::ApparatusLab}, {10, ToolbarIcon::Help},     {11, ToolbarIcon::Exit},
-    };
-    for (const auto& [index, icon] : pictures_by_index) icons[static_cast<std::size_t>(index)] = toolbar_icon(icon);
-    w->set_toolbar_icons(icons);
     household_window_ = w;
     w->showMaximized();
     return w;
 }
 
-void Application::open_household_from_command_line(const std::string& text) {
+void Application::open_household_from_command_line(const std::string& path, const std::string& text) {
     HouseholdLab probe;
     if (!parse_lab_text(text, probe)) {
         window_->showMaximized();
-        message_box(window_.get(), "提示：", "无法打开实验文件：文件内容不是家庭电路。", BoxIcon::Warning);
+        message_box(window_.get(), "提示：", "无法打开实验文件“" + path + "”：文件内容不是家庭电路。",
+                    BoxIcon::Warning);
         return;
     }
+    // The main window stays minimised; the household window opens with the
+    // board analysed, the select tool and one snapshot, and the timer brings
+    // it to the front.
     window_->showMinimized();
     HouseholdWindow* w = open_household_window();
     w->workbench().load_board(text);
+    state_.household.current_folder = folder_of(path);
+    state_.household.file_name = file_name_of(path);
     state_.household_front_pending = 1;
+    state_.front_tick_count = 0;
 }
-
-void Application::show_apparatus_lab() { window_->bring_to_front(); }
 
 void Application::household_window_closing() { household_window_ = nullptr; }
-
-bool Application::front_handover_tick() {
-    if (state_.household_front_pending != 1) return false;
-    // The first two ticks only count; the window comes forward on the second.
-    if (state_.front_tick_count < 2) ++state_.front_tick_count;
-    if (state_.front_tick_count == 2) {
-        if (household_window_) bring_to_front(household_window_);
-        state_.household_front_pending = 0;
-    }
-    return true;
-}
 
 void Application::export_picture() {
     export_workbench_picture(window_.get(), window_->front_image(), LabType::Apparatus);

@@ -120,14 +120,13 @@ TEST_F(HouseholdAppTest, AnAijFileOpensTheHouseholdWindowWithTheMainWindowMinimi
     EXPECT_EQ(lab.file_name, "家.aij");
     EXPECT_TRUE(boxes.empty());
 
-    // The main window's timer brings it to the front on its second tick,
-    // spending both ticks on it.
+    // The main window's timer brings it to the front on its second tick.
     EXPECT_EQ(app->state().household_front_pending, 1);
-    EXPECT_TRUE(app->front_handover_tick());
+    app->main_timer_ticked();
     EXPECT_EQ(app->state().household_front_pending, 1);
-    EXPECT_TRUE(app->front_handover_tick());
+    app->main_timer_ticked();
     EXPECT_EQ(app->state().household_front_pending, 0);
-    EXPECT_FALSE(app->front_handover_tick());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(HouseholdAppTest, AnAijFileWithAnotherLabIsRefused) {

@@ -38,8 +38,9 @@ class RecordingCommands : public HouseholdCommands {
 public:
     std::vector<std::string> calls;
     void open_schematic_board() override { calls.push_back("schematic"); }
-    void show_apparatus_lab() override { calls.push_back("apparatus"); }
+    void show_main_window() override { calls.push_back("apparatus"); }
     void help() override { calls.push_back("help"); }
+    std::string cipher_key() const override { return std::string(DEFAULT_CIPHER_KEY); }
     void household_window_closing() override { calls.push_back("closing"); }
 };
 
@@ -69,7 +70,7 @@ protected:
     std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
 
     HouseholdWindow& open_window() {
-        window = new HouseholdWindow(state, settings, &commands, [] { return std::string(DEFAULT_CIPHER_KEY); });
+        window = new HouseholdWindow(state, settings, &commands);
         window->resize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
         window->workbench().redraw_board();
         return *window;

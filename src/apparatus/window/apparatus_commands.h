@@ -20,12 +20,12 @@ public:
     virtual void open_household_lab() = 0;
     // The R-letter slant changed: an open simplified diagram is built again.
     virtual void rebuild_open_diagram() = 0;
-    // One tick of the 100 ms timer first hands the front over to a board
-    // window a command line opened; true when that tick is spent on it.
-    virtual bool front_handover_tick() { return false; }
     virtual void help() = 0;
     virtual void about() = 0;
     virtual void exit() = 0;
+    // One tick of the main window's 100 ms timer, for what the application
+    // times by it (a board window opened at start-up comes to the front).
+    virtual void main_timer_ticked() {}
 };
 
 }  // namespace vt

@@ -25,7 +25,7 @@
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
-#include "apparatus/window/toolbar_icons.h"
+#include "workbench/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
@@ -174,8 +174,8 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     motor_timer_->setObjectName(QStringLiteral("电机时钟"));
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
-        if (commands_ && commands_->front_handover_tick()) return;
         if (workbench_) workbench_->timer_tick();
+        if (commands_) commands_->main_timer_ticked();
     });
     motor_timer_->start();
 

@@ -23,14 +23,14 @@ const QString COMMAND_STYLE = QStringLiteral(
 
 }  // namespace
 
-PressLabel::PressLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setMouseTracking(true); }
+HouseholdPressLabel::HouseholdPressLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setMouseTracking(true); }
 
-void PressLabel::mousePressEvent(QMouseEvent* event) {
+void HouseholdPressLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit pressed();
     QLabel::mousePressEvent(event);
 }
 
-void PressLabel::mouseMoveEvent(QMouseEvent* event) {
+void HouseholdPressLabel::mouseMoveEvent(QMouseEvent* event) {
     emit moved();
     QLabel::mouseMoveEvent(event);
 }
@@ -53,7 +53,7 @@ void HouseholdPanel::build_component_page() {
     box->setContentsMargins(4, 4, 4, 4);
     box->setSpacing(3);
 
-    settings_title = new PressLabel(QStringLiteral("当前元件设置   ↓"), component_group);
+    settings_title = new HouseholdPressLabel(QStringLiteral("当前元件设置   ↓"), component_group);
     settings_title->setObjectName(QStringLiteral("家电元件设置标签"));
     settings_title->setStyleSheet(HEADING_STYLE);
     settings_title->setToolTip(QStringLiteral("测电笔"));
@@ -82,7 +82,7 @@ void HouseholdPanel::build_component_page() {
     const char* names[4] = {"家电顺时针标签", "家电逆时针标签", "家电上下翻标签", "家电左右翻标签"};
     const char* texts[4] = {"顺时针旋转90度", "逆时针旋转90度", "上下翻转", "左右翻转"};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new PressLabel(QString::fromUtf8(texts[i]), component_group);
+        auto* l = new HouseholdPressLabel(QString::fromUtf8(texts[i]), component_group);
         l->setObjectName(QString::fromUtf8(names[i]));
         l->setStyleSheet(COMMAND_STYLE);
         l->setCursor(Qt::PointingHandCursor);
@@ -122,7 +122,7 @@ void HouseholdPanel::build_test_pen_page() {
     box->setContentsMargins(2, 4, 2, 4);
     box->setSpacing(3);
 
-    grip_title = new PressLabel(QStringLiteral("测电笔握持   ↑"), test_pen_group);
+    grip_title = new HouseholdPressLabel(QStringLiteral("测电笔握持   ↑"), test_pen_group);
     grip_title->setObjectName(QStringLiteral("家电测电笔握持标签"));
     grip_title->setStyleSheet(HEADING_STYLE);
     box->addWidget(grip_title);
@@ -131,17 +131,17 @@ void HouseholdPanel::build_test_pen_page() {
     auto* pictures = new QWidget(test_pen_group);
     pictures->setFixedSize(124, 232);
     const HouseholdPictureSet& set = household_pictures();
-    right_grip = new PressLabel({}, pictures);
+    right_grip = new HouseholdPressLabel({}, pictures);
     right_grip->setObjectName(QStringLiteral("对电笔图片框"));
     right_grip->setGeometry(0, 0, 124, 116);
     right_grip->setPixmap(QPixmap::fromImage(set.right_grip));
     right_grip->setToolTip(QStringLiteral("正确握持测电笔"));
-    wrong_grip = new PressLabel({}, pictures);
+    wrong_grip = new HouseholdPressLabel({}, pictures);
     wrong_grip->setObjectName(QStringLiteral("错电笔图片框"));
     wrong_grip->setGeometry(0, 116, 124, 116);
     wrong_grip->setPixmap(QPixmap::fromImage(set.wrong_grip));
     wrong_grip->setToolTip(QStringLiteral("错误握持测电笔"));
-    big_pen = new PressLabel({}, pictures);
+    big_pen = new HouseholdPressLabel({}, pictures);
     big_pen->setObjectName(QStringLiteral("大电笔图片框"));
     big_pen->setGeometry(0, 0, 124, 232);
     big_pen->hide();

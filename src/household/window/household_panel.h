@@ -18,10 +18,10 @@ namespace vt {
 
 // A label that reports a left press (the turn commands, the headings and the
 // grip pictures are worked by pressing them).
-class PressLabel : public QLabel {
+class HouseholdPressLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit PressLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit HouseholdPressLabel(const QString& text = {}, QWidget* parent = nullptr);
 
 signals:
     void pressed();
@@ -39,11 +39,11 @@ public:
 
     // Page 0: the selected part.
     QGroupBox* component_group = nullptr;   // 家电元件分组框
-    PressLabel* settings_title = nullptr;   // 家电元件设置标签: opens the test pen's page
+    HouseholdPressLabel* settings_title = nullptr;   // 家电元件设置标签: opens the test pen's page
     QLineEdit* name_edit = nullptr;         // 家电名称编辑框 (a press opens the name dialog)
     QLineEdit* kind_edit = nullptr;         // 家电类别编辑框
     // 家电顺时针标签, 家电逆时针标签, 家电上下翻标签, 家电左右翻标签
-    std::array<PressLabel*, 4> turn_labels{};
+    std::array<HouseholdPressLabel*, 4> turn_labels{};
     PictureBox* grid_icon = nullptr;        // 家电问对框
     QLabel* help_title = nullptr;           // 家电元件说明标签
     QLabel* help_text = nullptr;            // 家电元说明标签
@@ -51,10 +51,10 @@ public:
 
     // Page 4: the test pen.
     QGroupBox* test_pen_group = nullptr;    // 家电电笔分组框
-    PressLabel* grip_title = nullptr;       // 家电测电笔握持标签: back to the select tool
-    PressLabel* right_grip = nullptr;       // 对电笔图片框
-    PressLabel* wrong_grip = nullptr;       // 错电笔图片框
-    PressLabel* big_pen = nullptr;          // 大电笔图片框
+    HouseholdPressLabel* grip_title = nullptr;       // 家电测电笔握持标签: back to the select tool
+    HouseholdPressLabel* right_grip = nullptr;       // 对电笔图片框
+    HouseholdPressLabel* wrong_grip = nullptr;       // 错电笔图片框
+    HouseholdPressLabel* big_pen = nullptr;          // 大电笔图片框
     ColourBar* test_pen_colour_bar = nullptr;  // 家电电笔彩条框
 
     std::array<ColourBar*, 5> colour_bars() const {

@@ -21,10 +21,10 @@
 
 #include "catalogue/kinds.h"
 #include "catalogue/parameters.h"
+#include "core/experiment_file.h"
 #include "core/kinds.h"
 #include "core/settings.h"
 #include "household/analysis/meter_clock.h"
-#include "household/household_settings.h"
 #include "household/household_workbench.h"
 #include "household/window/household_panel.h"
 #include "platform/canvas_widget.h"
@@ -36,6 +36,7 @@
 #include "workbench/file_commands.h"
 #include "workbench/parameter_dialog.h"
 #include "workbench/settings_menus.h"
+#include "workbench/toolbar_icons.h"
 
 namespace vt {
 
@@ -90,12 +91,8 @@ HouseholdSettingsPage page_of(int index) {
 // ---- construction ---------------------------------------------------------------------
 
 HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands,
-                                 std::function<std::string()> cipher_key, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      state_(state),
-      settings_(settings),
-      commands_(commands),
-      cipher_key_(std::move(cipher_key)) {
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), settings_(settings), commands_(commands) {
     setObjectName(QStringLiteral("家庭电路"));
     setWindowTitle(QStringLiteral("家庭电路"));
     setAutoFillBackground(true);
@@ -114,7 +111,8 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     build_panel();
     build_hint_box();
 
-    files_ = std::make_unique<ExperimentFiles>(state_.household, [this] { return cipher_key_ ? cipher_key_() : std::string(); });
+    files_ = std::make_unique<ExperimentFiles>(
+        state_.household, [this] { return commands_ ? commands_->cipher_key() : std::string(DEFAULT_CIPHER_KEY); });
     workbench_ = std::make_unique<HouseholdWorkbench>(state_, *this, household_pictures());
 
     // The window's first state: the grid shown, the two-wire entry's button
@@ -238,17 +236,24 @@ void HouseholdWindow::build_toolbars() {
         int index;
         const char* caption;
         const char* tooltip;
+        ToolbarIcon icon;
     };
     const Button buttons[] = {
-        {1, "开始", "清空并开始新的家庭电路"}, {2, "打开", "打开家庭电路文件"}, {3, "保存", "保存家庭电路文件"},
-        {4, "后退", "后退一步"},               {6, "存图片", "保存当前图片"},   {7, "手绘板", "转到电路图手绘板"},
-        {8, "实验室", "转回实验室"},           {10, "帮助", "详细使用帮助"},    {11, "退出", "退出家庭电路"},
+        {1, "开始", "清空并开始新的家庭电路", ToolbarIcon::New},
+        {2, "打开", "打开家庭电路文件", ToolbarIcon::Open},
+        {3, "保存", "保存家庭电路文件", ToolbarIcon::Save},
+        {4, "后退", "后退一步", ToolbarIcon::Undo},
+        {6, "存图片", "保存当前图片", ToolbarIcon::Picture},
+        {7, "手绘板", "转到电路图手绘板", ToolbarIcon::Schematic},
+        {8, "实验室", "转回实验室", ToolbarIcon::ApparatusLab},
+        {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
+        {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
     };
     toolbar_actions_.assign(12, nullptr);
     toolbar_->addSeparator();
     for (const Button& b : buttons) {
         if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
-        QAction* a = toolbar_->addAction(QString::fromUtf8(b.caption));
+        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
         a->setToolTip(QString::fromUtf8(b.tooltip));
         a->setObjectName(QStringLiteral("家电工具条按钮%1").arg(b.index));
         const int index = b.index;
@@ -347,7 +352,7 @@ void HouseholdWindow::build_panel() {
         connect(bar, &ColourBar::picked, this, &HouseholdWindow::on_colour_bar_pressed);
         bar->installEventFilter(this);
     }
-    connect(panel_->settings_title, &PressLabel::pressed, this, [this] {
+    connect(panel_->settings_title, &HouseholdPressLabel::pressed, this, [this] {
         set_settings_page(HouseholdSettingsPage::TestPen);
         show_hint("");
     });
@@ -355,7 +360,7 @@ void HouseholdWindow::build_panel() {
                                     HouseholdTurn::FlipVertical, HouseholdTurn::FlipHorizontal};
     for (int i = 0; i < 4; ++i) {
         const HouseholdTurn turn = turns[i];
-        connect(panel_->turn_labels[static_cast<std::size_t>(i)], &PressLabel::pressed, this, [this, turn] {
+        connect(panel_->turn_labels[static_cast<std::size_t>(i)], &HouseholdPressLabel::pressed, this, [this, turn] {
             if (!closing_) workbench_->turn(turn);
         });
     }
@@ -367,14 +372,14 @@ void HouseholdWindow::build_panel() {
     });
     panel_->grid_icon->installEventFilter(this);
     panel_->name_edit->installEventFilter(this);
-    connect(panel_->right_grip, &PressLabel::pressed, this, [this] {
+    connect(panel_->right_grip, &HouseholdPressLabel::pressed, this, [this] {
         if (!closing_) workbench_->choose_test_pen(true);
     });
-    connect(panel_->wrong_grip, &PressLabel::pressed, this, [this] {
+    connect(panel_->wrong_grip, &HouseholdPressLabel::pressed, this, [this] {
         if (!closing_) workbench_->choose_test_pen(false);
     });
-    connect(panel_->big_pen, &PressLabel::moved, this, [this] { show_big_pen_picture(false); });
-    connect(panel_->grip_title, &PressLabel::pressed, this, [this] {
+    connect(panel_->big_pen, &HouseholdPressLabel::moved, this, [this] { show_big_pen_picture(false); });
+    connect(panel_->grip_title, &HouseholdPressLabel::pressed, this, [this] {
         if (!closing_) workbench_->leave_test_pen();
     });
 
@@ -635,7 +640,7 @@ void HouseholdWindow::on_toolbar_clicked(int index) {
             if (commands_) commands_->open_schematic_board();
             break;
         case 8:
-            if (commands_) commands_->show_apparatus_lab();
+            if (commands_) commands_->show_main_window();
             break;
         case 10:
             if (commands_) commands_->help();
@@ -708,10 +713,6 @@ void HouseholdWindow::set_colour_bar_bitmap(const QImage& bitmap) {
     for (ColourBar* bar : panel_->colour_bars()) bar->set_bitmap(bitmap);
 }
 
-void HouseholdWindow::set_toolbar_icons(const std::vector<QIcon>& icons) {
-    for (std::size_t i = 0; i < toolbar_actions_.size() && i < icons.size(); ++i)
-        if (toolbar_actions_[i] && !icons[i].isNull()) toolbar_actions_[i]->setIcon(icons[i]);
-}
 
 // ---- arrow, pen and annotation font ---------------------------------------------------------------
 

@@ -50,8 +50,10 @@ public:
     // Opens the schematic board's window beside this one.
     virtual void open_schematic_board() = 0;
     // Brings the main window (the apparatus lab) to the front.
-    virtual void show_apparatus_lab() = 0;
+    virtual void show_main_window() = 0;
     virtual void help() = 0;
+    // The key the experiment files are enciphered with.
+    virtual std::string cipher_key() const = 0;
     // The window is closing: it will be deleted from the event loop.
     virtual void household_window_closing() = 0;
 };
@@ -65,10 +67,8 @@ inline constexpr int HOUSEHOLD_BOX_ENTRIES = 14;
 class HouseholdWindow : public QWidget, public HouseholdView {
     Q_OBJECT
 public:
-    // The window builds its workbench on the household records of `state`;
-    // `cipher_key` gives the key of the experiment files.
-    HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands,
-                    std::function<std::string()> cipher_key, QWidget* parent = nullptr);
+    // The window builds its workbench on the household records of `state`.
+    HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands, QWidget* parent = nullptr);
     ~HouseholdWindow() override;
 
     HouseholdWorkbench& workbench() { return *workbench_; }
@@ -84,9 +84,6 @@ public:
     // --- pictures handed over by the application ------------------------------------
     // colour_bar_bitmap, shown by the five colour bars.
     void set_colour_bar_bitmap(const QImage& bitmap);
-    // The toolbar's pictures, by button index (separators counted; a null
-    // icon leaves the caption alone).
-    void set_toolbar_icons(const std::vector<QIcon>& icons);
 
     // --- commands --------------------------------------------------------------------------
     // A button of 家电工具条 by its index (separators counted).
@@ -199,7 +196,6 @@ private:
     AppState& state_;
     SettingsFile& settings_;
     HouseholdCommands* commands_;
-    std::function<std::string()> cipher_key_;
     std::unique_ptr<HouseholdWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     Canvas back_canvas_;

@@ -1,4 +1,4 @@
-#include "apparatus/window/toolbar_icons.h"
+#include "workbench/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -152,21 +152,19 @@ void draw_household(QPainter& p) {
 }
 
 void draw_apparatus_lab(QPainter& p) {
-    // A dry cell and a glowing lamp on the bench: the apparatus lab.
-    p.setPen(QPen(INK, 1.2));
-    p.setBrush(QColor(150, 110, 70));
-    p.drawRect(QRectF(1.5, 19.5, 21, 3));
-    p.setBrush(QColor(40, 110, 60));
-    p.drawRect(QRectF(3.5, 9.5, 6, 10));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(5.5, 7.5, 2, 2));
-    p.setBrush(QColor(90, 90, 90));
-    p.drawRect(QRectF(14.5, 16.5, 6, 3));
+    // A lit bulb on its holder: the lab with the real apparatus.
+    p.setPen(QPen(YELLOW.darker(160), 1.2));
     p.setBrush(YELLOW);
-    p.drawEllipse(QRectF(12.5, 5.5, 10, 11));
-    p.setPen(QPen(QColor(200, 120, 20), 1));
-    p.drawLine(QPointF(15.5, 13), QPointF(17.5, 9.5));
-    p.drawLine(QPointF(17.5, 9.5), QPointF(19.5, 13));
+    p.drawEllipse(QRectF(5, 1.5, 14, 14));
+    p.setPen(QPen(QColor(200, 120, 0), 1));
+    p.drawLine(QPointF(10, 14), QPointF(11, 8));
+    p.drawLine(QPointF(14, 14), QPointF(13, 8));
+    p.drawLine(QPointF(11, 8), QPointF(13, 8));
+    p.setPen(QPen(INK, 1.2));
+    p.setBrush(QColor(170, 170, 175));
+    p.drawRect(QRectF(8.5, 15, 7, 4));
+    p.setBrush(QColor(60, 90, 140));
+    p.drawRect(QRectF(3.5, 19, 17, 3.5));
 }
 
 void draw_help(QPainter& p) {

@@ -1,0 +1,141 @@
+// The schematic board's window as the application opens it: from the main
+// window's toolbar, from an "aip" file on the command line with the hand-over
+// on the timer's second tick, and back to the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <memory>
+
+#include "app/application.h"
+#include "apparatus/test_app.h"
+#include "apparatus/window/main_window.h"
+#include "catalogue/defaults.h"
+#include "core/experiment_file.h"
+#include "core/lab_text.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "schematic/window/schematic_window.h"
+
+namespace vt {
+namespace {
+
+class SchematicBoardApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_test_app();
+        ASSERT_TRUE(dir.isValid());
+        app = std::make_unique<Application>(path("settings.data"));
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r.text);
+            return BoxAnswer::Ok;
+        });
+    }
+    void TearDown() override {
+        app.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        set_message_box_hook({});
+    }
+    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
+
+    // A board with a source and a lamp, enciphered into `name`.
+    std::string write_board(const std::string& name, int sources = 1) {
+        SchematicBoard b;
+        const DisplaySettings display;
+        for (int i = 1; i <= sources; ++i)
+            b.components.push_back(
+                init_component_defaults(KindId::Supply, b.components, LabType::Schematic, i, 3 * i, 2, display, {}));
+        b.components.push_back(init_component_defaults(KindId::Lamp, b.components, LabType::Schematic, 1, 6, 6, display, {}));
+        const auto bytes = encipher_experiment(write_lab_text(b), DEFAULT_CIPHER_KEY);
+        EXPECT_TRUE(bytes.has_value());
+        EXPECT_TRUE(save_file_atomically(path(name), *bytes));
+        return path(name);
+    }
+    void press_main_toolbar(const char* caption) {
+        for (QToolBar* bar : app->window().findChildren<QToolBar*>())
+            for (QAction* a : bar->actions())
+                if (a->text() == QString::fromUtf8(caption)) return a->trigger();
+        FAIL() << "no button " << caption;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(SchematicBoardApp, AnAipFileOnTheCommandLineOpensTheBoardWhichComesForwardOnTheSecondTick) {
+    app->start({write_board("circuit.aip")});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(board, nullptr);
+    const SchematicBoard& b = app->state().schematic;
+    EXPECT_EQ(b.window_open, 1);
+    ASSERT_EQ(b.components.size(), 2u);
+    EXPECT_EQ(b.current_tool, TOOL_SELECT);
+    EXPECT_EQ(b.undo.size(), 1u);
+    EXPECT_EQ(b.file_name, "circuit.aip");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(app->state().schematic_front_pending, 1);
+    app->main_timer_ticked();
+    EXPECT_EQ(app->state().schematic_front_pending, 1);
+    app->main_timer_ticked();
+    EXPECT_EQ(app->state().schematic_front_pending, 0);
+    EXPECT_TRUE(board->isVisible());
+}
+
+TEST_F(SchematicBoardApp, AnAipFileHoldingAnotherWorkbenchIsRefused) {
+    ApparatusLab lab;
+    const auto bytes = encipher_experiment(write_lab_text(lab), DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(save_file_atomically(path("lab.aip"), *bytes));
+    app->start({path("lab.aip")});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("不是电路图"), std::string::npos);
+    EXPECT_EQ(app->schematic_window(), nullptr);
+    EXPECT_EQ(app->state().schematic_front_pending, 0);
+}
+
+TEST_F(SchematicBoardApp, TheMainWindowsButtonOpensOneBoardAndTheBoardsButtonComesBack) {
+    app->start({});
+    press_main_toolbar("手绘板");
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(app->state().schematic.window_open, 1);
+    // Pressed again, the same window comes forward with its board.
+    app->state().schematic.components.push_back(Component{});
+    press_main_toolbar("手绘板");
+    EXPECT_EQ(app->schematic_window(), board);
+    EXPECT_EQ(app->state().schematic.components.size(), 1u);
+
+    app->window().showMinimized();
+    board->on_toolbar_clicked(8);
+    EXPECT_FALSE(app->window().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(board->isVisible());  // the board stays open behind it
+
+    // Closed, it goes with its board; the button opens an empty one.
+    board->on_toolbar_clicked(11);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->schematic_window(), nullptr);
+    EXPECT_EQ(app->state().schematic.window_open, 0);
+    press_main_toolbar("手绘板");
+    ASSERT_NE(app->schematic_window(), nullptr);
+    EXPECT_TRUE(app->state().schematic.components.empty());
+}
+
+TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
+    app->start({write_board("two.aip", 2)});
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(board, nullptr);
+    board->on_toolbar_clicked(7);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "只含一个电源的手绘图，程序才画出简化电路图。");
+    board->on_toolbar_clicked(1);
+    board->on_toolbar_clicked(7);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("尚未提供"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vt
