@@ -12,6 +12,7 @@
 #include "core/workbench.h"
 #include "household/interaction.h"
 #include "platform/canvas.h"
+#include "workbench/drawing_tools.h"
 
 namespace vt {
 
@@ -90,20 +91,16 @@ public:
     virtual bool big_pen_picture_shown() const = 0;
 
     // --- note editor 家电注释编辑框 ------------------------------------------------------
-    virtual bool annotation_editor_visible() const = 0;
-    virtual void annotation_editor_show(int left, int top, int width, int height, Colour text_colour) = 0;
-    virtual void annotation_editor_hide() = 0;
-    virtual std::string annotation_editor_text() const = 0;
-    virtual void annotation_editor_set_text(const std::string& text) = 0;
-    virtual void annotation_editor_resize(int width, int height) = 0;
-    virtual int annotation_editor_left() const = 0;
-    virtual int annotation_editor_top() const = 0;
-    virtual int annotation_editor_width() const = 0;
-    virtual int annotation_editor_height() const = 0;
-    virtual FontSpec annotation_editor_font() const = 0;
-    // Gives the editor the focus and returns the caret's position in it.
-    virtual Point annotation_editor_focus() = 0;
-    virtual NoteEditorMetrics measure_annotation_editor(const std::string& text) = 0;
+    // The editor itself (the shared note commit reads and hides it).
+    virtual NoteEditorControl& note_editor() = 0;
+    // Shows the editor empty at the place in the text colour, gives it the
+    // focus and returns where its caret stands inside it.
+    virtual Point open_note_editor(const NotePlacement& at, Colour text_colour) = 0;
+    virtual void resize_note_editor(int width, int height) = 0;
+    // Gives the shown editor the focus again and returns its caret's place.
+    virtual Point focus_note_editor() = 0;
+    // The editor's size for a text in its font, with the font's margin and line height.
+    virtual NoteEditorMetrics measure_note_editor(const std::string& text) = 0;
 
     // --- settings -------------------------------------------------------------------
     // Undo brought back another naming of the supply conductors

@@ -47,7 +47,7 @@ void HouseholdWorkbench::take_snapshot() {
 // ---- notes ------------------------------------------------------------------------------------
 
 void HouseholdWorkbench::commit_note(bool stop_editing) {
-    if (stop_editing) ui_.annotation_input = 0;
+    if (stop_editing) ui_.note.editing = 0;
     commit_household_annotation(canvas_);
 }
 
@@ -74,7 +74,7 @@ void HouseholdWorkbench::undo() {
     clear_board();
     const std::optional<UndoRecord> record = undo_step(lab);
     if (!record) return;
-    ui_.current_drawing = 0;
+    ui_.pen.current_drawing = 0;
     const std::string naming = record->get(UNDO_HOUSEHOLD_PHASE_NAMING);
     if (!naming.empty() && (naming == "1" ? 1 : 0) != state_.display.phase_naming) {
         state_.display.phase_naming = naming == "1" ? 1 : 0;

@@ -16,6 +16,23 @@
 
 namespace vt::test {
 
+// The note editor as a record of what it was asked.
+class RecordingNoteEditor : public NoteEditorControl {
+public:
+    bool shown = false;
+    std::string text;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool note_editor_visible() const override { return shown; }
+    void hide_note_editor() override { shown = false; }
+    int note_editor_left() const override { return left; }
+    int note_editor_top() const override { return top; }
+    int note_editor_width() const override { return width; }
+    int note_editor_height() const override { return height; }
+    std::string note_editor_text() const override { return text; }
+    void set_note_editor_text(const std::string& t) override { text = t; }
+    FontSpec note_editor_font() const override { return FontSpec{}; }
+};
+
 class RecordingHouseholdView : public HouseholdView {
 public:
     Canvas back{621, 502};
@@ -31,10 +48,7 @@ public:
     std::vector<std::pair<Point, Point>> front_lines;
     long long clock = 100000;
     int naming_restored = 0;
-    // The note editor.
-    bool editor_shown = false;
-    std::string editor_text;
-    int editor_left = 0, editor_top = 0, editor_width = 0, editor_height = 0;
+    RecordingNoteEditor editor;
 
     Canvas& back_canvas() override { return back; }
     void present_back_canvas() override {}
@@ -61,28 +75,22 @@ public:
     void show_current_colour() override {}
     void show_big_pen_picture(bool big) override { big_pen = big; }
     bool big_pen_picture_shown() const override { return big_pen; }
-    bool annotation_editor_visible() const override { return editor_shown; }
-    void annotation_editor_show(int left, int top, int width, int height, Colour) override {
-        editor_shown = true;
-        editor_left = left;
-        editor_top = top;
-        editor_width = width;
-        editor_height = height;
+    NoteEditorControl& note_editor() override { return editor; }
+    Point open_note_editor(const NotePlacement& at, Colour) override {
+        editor.shown = true;
+        editor.text.clear();
+        editor.left = at.left;
+        editor.top = at.top;
+        editor.width = at.width;
+        editor.height = at.height;
+        return {2, 0};
     }
-    void annotation_editor_hide() override { editor_shown = false; }
-    std::string annotation_editor_text() const override { return editor_text; }
-    void annotation_editor_set_text(const std::string& text) override { editor_text = text; }
-    void annotation_editor_resize(int width, int height) override {
-        editor_width = width;
-        editor_height = height;
+    void resize_note_editor(int width, int height) override {
+        editor.width = width;
+        editor.height = height;
     }
-    int annotation_editor_left() const override { return editor_left; }
-    int annotation_editor_top() const override { return editor_top; }
-    int annotation_editor_width() const override { return editor_width; }
-    int annotation_editor_height() const override { return editor_height; }
-    FontSpec annotation_editor_font() const override { return FontSpec{}; }
-    Point annotation_editor_focus() override { return {2, 0}; }
-    NoteEditorMetrics measure_annotation_editor(const std::string& text) override {
+    Point focus_note_editor() override { return {2, 0}; }
+    NoteEditorMetrics measure_note_editor(const std::string& text) override {
         // 6 px a character, lines 12 px high, "aaa" 18 px.
         int lines = 1, longest = 0, run = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {

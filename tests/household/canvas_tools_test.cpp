@@ -54,7 +54,7 @@ TEST(HouseholdCommit, TheSnapshotFollowsTheAnalysisOncePerEdit) {
     one_snapshot("note", [&] {
         rig.wb.choose_tool(TOOL_ANNOTATION);
         rig.click({200, 420});
-        rig.view.editor_text = "家用电器";
+        rig.view.editor.text = "家用电器";
         rig.wb.choose_tool(TOOL_SELECT);
     });
     one_snapshot("naming", [&] {
@@ -128,7 +128,7 @@ TEST(HouseholdPen, ADeletedDrawingStartsANewOne) {
     rig.wb.choose_tool(TOOL_DELETE);
     rig.click({130, 100});
     EXPECT_TRUE(rig.lab().pen_drawings.empty());
-    EXPECT_EQ(rig.ui().current_drawing, 0);
+    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
     rig.wb.choose_tool(TOOL_PEN);
     rig.press({100, 200});
     rig.release({100, 200});
@@ -142,9 +142,9 @@ TEST(HouseholdArrow, AMoveOfTwoPixelsStartsItAndTheEdgeCommitsIt) {
     rig.wb.choose_tool(TOOL_ARROW);
     rig.press({100, 100});
     rig.move({101, 101});
-    EXPECT_EQ(rig.ui().arrow_started, 0);
+    EXPECT_EQ(rig.ui().arrow.in_progress, 0);
     rig.move({102, 100});
-    EXPECT_EQ(rig.ui().arrow_started, 1);
+    EXPECT_EQ(rig.ui().arrow.in_progress, 1);
     rig.move({15, 100});
     EXPECT_TRUE(rig.lab().arrows.empty());
     rig.move({14, 100});  // at the edge it is committed with the button still down
@@ -168,11 +168,11 @@ TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
     rig.wb.choose_tool(TOOL_ANNOTATION);
     EXPECT_EQ(rig.view.page, HouseholdSettingsPage::Annotation);
     rig.click({200, 200});
-    ASSERT_TRUE(rig.view.editor_shown);
-    EXPECT_EQ(rig.view.editor_top, 200 - 6);
-    rig.view.editor_text = "火线\r\n零线";
+    ASSERT_TRUE(rig.view.editor.shown);
+    EXPECT_EQ(rig.view.editor.top, 200 - 6);
+    rig.view.editor.text = "火线\r\n零线";
     rig.wb.note_text_changed();
-    EXPECT_EQ(rig.view.editor_height, 2 * 12 + 8);
+    EXPECT_EQ(rig.view.editor.height, 2 * 12 + 8);
     rig.wb.right_pressed();  // ends the typing, keeps the tool
     ASSERT_EQ(rig.lab().annotations.size(), 1u);
     const Annotation& a = rig.lab().annotations[0];
@@ -180,11 +180,11 @@ TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
     EXPECT_EQ(a.y, 194 - rig.grid().origin_y);
     EXPECT_EQ(a.text, "火线\r\n零线");
     EXPECT_EQ(rig.lab().current_tool, TOOL_ANNOTATION);
-    EXPECT_FALSE(rig.view.editor_shown);
+    EXPECT_FALSE(rig.view.editor.shown);
 
     // Spaces alone make no note.
     rig.click({300, 300});
-    rig.view.editor_text = "  \u3000 ";
+    rig.view.editor.text = "  \u3000 ";
     rig.wb.choose_tool(TOOL_SELECT);
     EXPECT_EQ(rig.lab().annotations.size(), 1u);
 }
@@ -321,7 +321,7 @@ TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
     rig.ui().wire_drawing = 0;
-    rig.ui().arrow_started = 1;  // a new arrow does not stop them
+    rig.ui().arrow.in_progress = 1;  // a new arrow does not stop them
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 4.0);
     EXPECT_EQ(rig.wb.snapshots(), 0);
@@ -336,7 +336,7 @@ TEST(HouseholdUndo, EachStepGoesBackOneEditAndTheLastEmptiesTheBoard) {
     rig.wb.undo();
     EXPECT_EQ(rig.lab().components.size(), 1u);
     EXPECT_EQ(rig.lab().undo.size(), 1u);
-    EXPECT_EQ(rig.ui().current_drawing, 0);
+    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
     rig.wb.undo();
     EXPECT_TRUE(rig.lab().components.empty());
     EXPECT_TRUE(rig.lab().undo.empty());

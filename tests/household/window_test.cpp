@@ -29,6 +29,7 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/parameter_dialog.h"
 
 namespace vt {

@@ -82,7 +82,7 @@ void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y) 
     lab.annotations.clear();
     lab.arrows.clear();
     lab.pen_drawings.clear();
-    c.ui.current_drawing = 0;
+    c.ui.pen.current_drawing = 0;
     c.commit(Change::electrical());
 }
 
@@ -126,11 +126,11 @@ void household_meter_clock_tick(HouseholdCanvas& c) {
     MeterClockHold hold;
     hold.analysis_busy = c.analysis.busy;
     hold.wire_drawing = ui.wire_drawing;
-    hold.stroke_in_progress = ui.stroke_in_progress;
-    hold.component_moved = ui.component_moved;
-    hold.annotation_moved = ui.annotation_moved;
-    hold.arrow_moved = ui.arrow_moved;
-    hold.drawing_moved = ui.drawing_moved;
+    hold.stroke_in_progress = ui.pen.stroke_in_progress;
+    hold.component_moved = ui.component_moved();
+    hold.annotation_moved = ui.annotation_moved();
+    hold.arrow_moved = ui.arrow_moved();
+    hold.drawing_moved = ui.drawing_moved();
     if (on_energy_meter_clock_tick(c.lab.components, hold)) c.commit(Change::view_only());
 }
 

@@ -85,8 +85,6 @@ void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y);
 // Ends the wire in progress: two points or more stay as a wire with a free
 // last end (analysed, one snapshot); a single point is dropped.
 void finish_household_wire(HouseholdCanvas& c);
-// Turns the arrow being drawn into an Arrow ending at (x, y) and takes a snapshot.
-void commit_household_arrow(HouseholdCanvas& c, int x, int y);
 
 // ---- the parts of the press ---------------------------------------------------------------
 
@@ -97,6 +95,9 @@ void household_recolour_press(HouseholdCanvas& c, int x, int y);
 void household_select_press(HouseholdCanvas& c, int x, int y);
 
 // ---- tools ----------------------------------------------------------------------------------
+
+// Where the board's notes, arrows and strokes are counted from: the grid origin.
+DrawingOrigin household_drawing_origin(const HouseholdGrid& grid);
 
 // Turns the text of the note editor into an annotation at the caret (a text
 // of spaces only adds nothing), then hides and empties the editor. Nothing

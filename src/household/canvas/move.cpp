@@ -7,13 +7,11 @@
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
 #include "platform/draw_helpers.h"
+#include "workbench/drawing_tools.h"
 
 namespace vt {
 
 namespace {
-
-// How far from the edge of the drawing area an arrow being drawn is committed.
-constexpr int ARROW_EDGE_MARGIN = 15;
 
 void update_hint_line(HouseholdCanvas& c) {
     const Tool tool = c.lab.current_tool;
@@ -30,46 +28,20 @@ void update_hint_line(HouseholdCanvas& c) {
 }
 
 void arrow_move(HouseholdCanvas& c, int x, int y) {
-    HouseholdInteraction& ui = c.ui;
-    if (ui.arrow_started == 0) {
-        if (std::abs(x - ui.press_point.x) < 2 && std::abs(y - ui.press_point.y) < 2) return;
-        ui.arrow_started = 1;
-    }
-    ui.arrow_end = {x, y};
-    c.commit(Change::view_only());
-    const int w = c.view.canvas_width(), h = c.view.canvas_height();
-    if (x < ARROW_EDGE_MARGIN || y < ARROW_EDGE_MARGIN || x > w - ARROW_EDGE_MARGIN || y > h - ARROW_EDGE_MARGIN) {
-        // At the edge of the drawing area the arrow is finished where it stands.
-        ui.button_down = 0;
-        ui.arrow_started = 0;
-        commit_household_arrow(c, x, y);
-    }
+    // At the edge of the drawing area the arrow is stored where it stands,
+    // with the button still down; the release then finds nothing to do.
+    if (follow_arrow(c.ui.arrow, c.edit, x, y, c.view.canvas_width(), c.view.canvas_height(),
+                     household_drawing_origin(c.grid)) == ArrowMove::Committed)
+        c.ui.button_down = 0;
 }
 
 void stroke_move(HouseholdCanvas& c, int x, int y) {
-    HouseholdInteraction& ui = c.ui;
-    const Point p{x - c.grid.origin_x, y - c.grid.origin_y};
-    std::vector<Point>& points = ui.stroke.points;
-    const std::string& style = c.lab.pen_line_style;
-    if (style == "自由曲线") {
-        points.push_back(p);
-        // Only the stroke is painted over the last picture.
-        draw_polyline(c.view.back_canvas(), points, ui.stroke.width, c.lab.current_colour, c.grid.origin_x,
-                      c.grid.origin_y);
-        c.view.present_back_canvas();
-        return;
-    }
-    if (points.empty()) return;
-    const Point first = points.front();
-    if (style == "自由直线")
-        points = {first, p};
-    else if (style == "垂直线")
-        points = {first, {first.x, p.y}};
-    else if (style == "水平线")
-        points = {first, {p.x, first.y}};
-    else
-        return;
-    c.commit(Change::view_only());
+    const DrawingOrigin origin = household_drawing_origin(c.grid);
+    if (follow_stroke(c.ui.pen, c.edit, c.lab.pen_line_style, x, y, origin) != StrokeMove::StrokeOnly) return;
+    // A free curve is painted over the last picture, without a repaint.
+    const PenStroke& s = c.ui.pen.stroke;
+    draw_polyline(c.view.back_canvas(), s.points, s.width, c.lab.current_colour, origin.x, origin.y);
+    c.view.present_back_canvas();
 }
 
 void rubber_band(HouseholdCanvas& c, int x, int y) {
@@ -94,41 +66,20 @@ void test_pen_move(HouseholdCanvas& c, int x, int y) {
 }
 
 void select_drag(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
     HouseholdInteraction& ui = c.ui;
     const int dx = x - ui.press_point.x, dy = y - ui.press_point.y;
-    if (ui.dragged_drawing >= 1 && ui.dragged_drawing <= static_cast<int>(lab.pen_drawings.size())) {
-        // The drawing moves in the data, always from its copy taken at the press.
-        ui.drawing_moved = 1;
-        PenDrawing& d = lab.pen_drawings[static_cast<std::size_t>(ui.dragged_drawing - 1)];
-        d = ui.drawing_copy;
-        for (PenStroke& s : d.strokes)
-            for (Point& p : s.points) {
-                p.x += dx;
-                p.y += dy;
-            }
-        c.commit(Change::view_only());
-    } else if (ui.dragged_arrow >= 1) {
-        ui.arrow_moved = 1;
-        ui.drag_position = {ui.grab_origin.x + dx, ui.grab_origin.y + dy};
-        c.commit(Change::view_only());
-    } else if (ui.dragged_annotation >= 1) {
-        ui.annotation_moved = 1;
-        ui.drag_position = {ui.grab_origin.x + dx, ui.grab_origin.y + dy};
-        c.commit(Change::view_only());
-    } else if (ui.dragged_component >= 1) {
-        ui.component_moved = 1;
-        if (ui.component_detached == 0) {
-            detach_household_component(lab, ui.dragged_component);
-            ui.component_detached = 1;
-        }
-        ui.drag_position = {ui.grab_origin.x + dx, ui.grab_origin.y + dy};
-        c.commit(Change::view_only());
-    } else if (ui.dragged_drawing == 0) {
+    const GrabDrag what = drag_grabbed(ui.grab, c.lab, dx, dy);
+    if (what == GrabDrag::Component && ui.grab.component_detached == 0) {
+        // Taken up at its first move: its terminals leave the junctions.
+        detach_household_component(c.lab, ui.grab.component);
+        ui.grab.component_detached = 1;
+    }
+    if (what == GrabDrag::Nothing) {
+        if (ui.grab.holds_something()) return;
         ui.board_scrolling = 1;
         ui.scroll_offset = {dx, dy};
-        c.commit(Change::view_only());
     }
+    c.commit(Change::view_only());
 }
 
 }  // namespace
@@ -139,7 +90,7 @@ void on_household_front_canvas_mouse_moved(HouseholdCanvas& c, int x, int y) {
     HouseholdInteraction& ui = c.ui;
     if (ui.button_down == 1 && tool == TOOL_ARROW) {
         arrow_move(c, x, y);
-    } else if (ui.stroke_in_progress == 1) {
+    } else if (ui.pen.stroke_in_progress == 1) {
         stroke_move(c, x, y);
     } else if (ui.wire_drawing == 1) {
         rubber_band(c, x, y);

@@ -11,8 +11,8 @@
 #include "household/analysis/test_pen.h"
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
+#include "workbench/drawing_tools.h"
 #include "workbench/grid_junctions.h"
-#include "workbench/hit_tests.h"
 
 namespace vt {
 
@@ -59,33 +59,15 @@ void test_pen_press(HouseholdCanvas& c, int x, int y) {
 }
 
 void annotation_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdInteraction& ui = c.ui;
-    ui.annotation_input = 1;
-    ui.annotation_box_width = ui.annotation_margin;
-    ui.annotation_box_height = ui.annotation_line_height + 8;
     c.view.set_settings_page(HouseholdSettingsPage::Annotation);
-    c.view.annotation_editor_set_text("");
-    // The first line stands centred on the press point.
-    const int top = static_cast<int>(std::trunc(y - ui.annotation_line_height / 2.0));
-    c.view.annotation_editor_show(x, top, ui.annotation_box_width, ui.annotation_box_height, c.lab.current_colour);
-    ui.caret_point = c.view.annotation_editor_focus();
-}
-
-void pen_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdInteraction& ui = c.ui;
-    ui.button_down = 1;
-    ui.stroke_in_progress = 1;
-    ui.stroke_press_time = c.view.now_ms();
-    ui.stroke = PenStroke{};
-    ui.stroke.points.push_back({x - c.grid.origin_x, y - c.grid.origin_y});
-    ui.stroke.colour = c.lab.current_colour;
-    ui.stroke.width = c.lab.pen_width;
+    const NotePlacement at = open_note_editor(c.ui.note, x, y);
+    c.ui.note.caret = c.view.open_note_editor(at, c.lab.current_colour);
 }
 
 }  // namespace
 
 void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int y) {
-    c.ui.annotation_input = 0;
+    c.ui.note.editing = 0;
     commit_household_annotation(c);
     c.ui.press_point = {x, y};
     const Tool tool = c.lab.current_tool;
@@ -99,8 +81,13 @@ void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int
         case ToolId::Arrow:
             c.view.set_settings_page(HouseholdSettingsPage::Arrow);
             c.ui.button_down = 1;
+            begin_arrow(c.ui.arrow, x, y);
             break;
-        case ToolId::Pen: pen_press(c, x, y); break;
+        case ToolId::Pen:
+            // The pen keeps whatever page is shown.
+            c.ui.button_down = 1;
+            begin_stroke(c.ui.pen, c.lab, x, y, household_drawing_origin(c.grid), c.view.now_ms());
+            break;
         case ToolId::Select: household_select_press(c, x, y); break;
         case ToolId::Eyedropper: break;  // not a tool of this board
     }
@@ -261,32 +248,10 @@ void household_delete_tool_press(HouseholdCanvas& c, int x, int y) {
     HouseholdInteraction& ui = c.ui;
     ui.delete_hit = 0;
     c.view.set_settings_page(HouseholdSettingsPage::Component);
-    const int x0 = c.grid.origin_x, y0 = c.grid.origin_y;
-
     // Whatever was removed, the history keeps the step: undo brings it back,
-    // also when the board is now empty.
-    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, x0, y0); h.hit) {
-        auto& strokes = lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)].strokes;
-        erase_at(strokes, h.stroke);
-        if (strokes.empty()) {
-            erase_at(lab.pen_drawings, h.drawing);
-            if (ui.current_drawing == h.drawing)
-                ui.current_drawing = 0;
-            else if (ui.current_drawing > h.drawing)
-                --ui.current_drawing;
-        }
-        ui.delete_hit = 1;
-        c.commit(Change::drawing());
-        return;
-    }
-    if (const int a = hit_test_arrows(lab.arrows, x, y, x0, y0); a > 0) {
-        erase_at(lab.arrows, a);
-        ui.delete_hit = 1;
-        c.commit(Change::drawing());
-        return;
-    }
-    if (const int n = find_household_annotation_at_point(lab, c.grid, x, y); n > 0) {
-        erase_at(lab.annotations, n);
+    // also when the board is now empty. A pen stroke, an arrow or a note first.
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
+        remove_drawing_item(lab, hit, ui.pen.current_drawing);
         ui.delete_hit = 1;
         c.commit(Change::drawing());
         return;
@@ -309,14 +274,9 @@ void household_delete_tool_press(HouseholdCanvas& c, int x, int y) {
 void household_recolour_press(HouseholdCanvas& c, int x, int y) {
     HouseholdLab& lab = c.lab;
     const Colour colour = lab.current_colour;
-    const int x0 = c.grid.origin_x, y0 = c.grid.origin_y;
-    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, x0, y0); h.hit) {
-        lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)].strokes[static_cast<std::size_t>(h.stroke - 1)].colour =
-            colour;
-    } else if (const int a = hit_test_arrows(lab.arrows, x, y, x0, y0); a > 0) {
-        lab.arrows[static_cast<std::size_t>(a - 1)].colour = colour;
-    } else if (const int n = find_household_annotation_at_point(lab, c.grid, x, y); n > 0) {
-        lab.annotations[static_cast<std::size_t>(n - 1)].colour = colour;
+    // The single stroke, the arrow or the note under the pointer, else the wire at the node.
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
+        recolour_drawing_item(lab, hit, colour);
     } else {
         const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
         if (!node) return;
@@ -334,32 +294,18 @@ void household_select_press(HouseholdCanvas& c, int x, int y) {
     HouseholdInteraction& ui = c.ui;
     c.view.set_settings_page(HouseholdSettingsPage::Component);
     ui.button_down = 1;
-    if (ui.dragged_arrow > 0 || ui.dragged_annotation > 0 || ui.dragged_component > 0) return;
-    const int x0 = c.grid.origin_x, y0 = c.grid.origin_y;
-
-    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, x0, y0); h.hit) {
-        ui.dragged_drawing = h.drawing;
-        ui.drawing_copy = lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)];
-        return;
-    }
-    ui.dragged_arrow = hit_test_arrows(lab.arrows, x, y, x0, y0);
-    if (ui.dragged_arrow > 0) {
-        const Arrow& a = lab.arrows[static_cast<std::size_t>(ui.dragged_arrow - 1)];
-        ui.grab_origin = {x0 + a.start_x, y0 + a.start_y};
-        return;
-    }
-    ui.dragged_annotation = find_household_annotation_at_point(lab, c.grid, x, y);
-    if (ui.dragged_annotation > 0) {
-        const Annotation& a = lab.annotations[static_cast<std::size_t>(ui.dragged_annotation - 1)];
-        ui.grab_origin = {x0 + a.x, y0 + a.y};
-        return;
-    }
-    ui.dragged_component = find_household_component_at_point(lab, c.grid, x, y);
-    if (ui.dragged_component == 0) return;  // the moves drag the whole board
-    lab.selected = ui.dragged_component;
-    Component& part = lab.components[static_cast<std::size_t>(lab.selected - 1)];
+    // A grab left over from a press without its release stays as it is.
+    if (ui.grab.arrow > 0 || ui.grab.annotation > 0 || ui.grab.component > 0) return;
+    // A pen drawing, an arrow or a note under the pointer, in that order.
+    if (grab_drawing_item(ui.grab, lab, x, y, household_drawing_origin(c.grid))) return;
+    const int hit = find_household_component_at_point(lab, c.grid, x, y);
+    if (hit == 0) return;  // the moves drag the whole board
+    lab.selected = hit;
+    Component& part = lab.components[static_cast<std::size_t>(hit - 1)];
     const Point corner = household_component_pixel(c.grid, part);
-    ui.grab_origin = corner;
+    ui.grab.component = hit;
+    ui.grab.origin = corner;
+    ui.grab.drag = corner;
 
     // The test button of an energised residual-current switch trips it.
     const bool on_button_x = x >= corner.x + 69 && x <= corner.x + 80;
@@ -367,7 +313,7 @@ void household_select_press(HouseholdCanvas& c, int x, int y) {
     const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
     if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden == 1 &&
         ((part.orientation == 29 && horizontal_button) || (part.orientation == 31 && vertical_button))) {
-        ui.dragged_component = 0;
+        ui.grab.drop();
         part.orientation = part.orientation == 29 ? 30 : 32;
         part.state_a = orientation_code_state(part.orientation);
         c.commit(Change::electrical(PanelUpdate::ShowSelected));

@@ -9,14 +9,12 @@
 #include "core/records.h"
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
+#include "workbench/drawing_tools.h"
 #include "workbench/grid_junctions.h"
 
 namespace vt {
 
 namespace {
-
-// Strokes begun within this long after the last one ended join its drawing.
-constexpr long long STROKE_JOIN_MS = 1500;
 
 bool is_service_entry(KindId k) { return k == KindId::TwoWireEntry || k == KindId::ThreeWireEntry; }
 
@@ -31,39 +29,20 @@ Point part_size(const Component& c) {
     return {std::max(size.x, HOUSEHOLD_CELL), std::max(size.y, HOUSEHOLD_CELL)};
 }
 
-void file_stroke(HouseholdCanvas& c) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    ui.stroke_in_progress = 0;
-    const bool joins = ui.last_stroke_end != 0 && ui.current_drawing >= 1 &&
-                       ui.current_drawing <= static_cast<int>(lab.pen_drawings.size()) &&
-                       ui.stroke_press_time - ui.last_stroke_end <= STROKE_JOIN_MS;
-    if (joins) {
-        lab.pen_drawings[static_cast<std::size_t>(ui.current_drawing - 1)].strokes.push_back(ui.stroke);
-    } else {
-        lab.pen_drawings.push_back(PenDrawing{{ui.stroke}});
-        ui.current_drawing = static_cast<int>(lab.pen_drawings.size());
-    }
-    ui.stroke = PenStroke{};
-    ui.last_stroke_end = c.view.now_ms();
-    // The stroke is on the screen already.
-    c.commit({.redraw = false, .snapshot = true});
-}
-
 void drop_component(HouseholdCanvas& c) {
     HouseholdLab& lab = c.lab;
     HouseholdInteraction& ui = c.ui;
-    ui.component_moved = 0;
-    ui.component_detached = 0;
-    if (ui.dragged_component < 1 || ui.dragged_component > static_cast<int>(lab.components.size())) return;
-    const Component& dragged = lab.components[static_cast<std::size_t>(ui.dragged_component - 1)];
+    const int held = ui.grab.component;
+    Point at = ui.grab.drag;
+    ui.grab.drop();
+    if (held < 1 || held > static_cast<int>(lab.components.size())) return;
+    const Component& dragged = lab.components[static_cast<std::size_t>(held - 1)];
     const std::string name = dragged.name;
     const GridPoint was{dragged.x, dragged.y};
     const Point size = part_size(dragged);
 
     // The part comes down wholly inside the grid.
     const HouseholdGrid& g = c.grid;
-    Point& at = ui.drag_position;
     at.x = std::max(at.x, g.origin_x);
     at.x = std::min(at.x, g.origin_x + HOUSEHOLD_CELL * g.columns - size.x);
     at.y = std::max(at.y, g.origin_y);
@@ -90,7 +69,6 @@ void drop_component(HouseholdCanvas& c) {
     }
 
     const int index = find_record_by_name(lab.components, name);
-    ui.dragged_component = 0;
     if (index == 0) return;
     lab.selected = index;
     Component& part = lab.components[static_cast<std::size_t>(index - 1)];
@@ -143,68 +121,24 @@ void drop_board(HouseholdCanvas& c, int x, int y) {
 }  // namespace
 
 void on_household_front_canvas_left_mouse_released(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
     HouseholdInteraction& ui = c.ui;
+    const DrawingOrigin origin = household_drawing_origin(c.grid);
     ui.button_down = 0;
-    if (ui.stroke_in_progress == 1) {
-        file_stroke(c);
-    } else if (ui.arrow_started == 1) {
-        ui.arrow_started = 0;
-        commit_household_arrow(c, x, y);
-    } else if (ui.drawing_moved == 1) {
-        ui.drawing_moved = 0;
-        // The drawing holds its new points already; taken up and put back in
-        // the same place, it leaves nothing to undo.
-        const bool moved = ui.dragged_drawing >= 1 && ui.dragged_drawing <= static_cast<int>(lab.pen_drawings.size()) &&
-                           !(lab.pen_drawings[static_cast<std::size_t>(ui.dragged_drawing - 1)] == ui.drawing_copy);
-        ui.dragged_drawing = 0;
-        c.commit({.redraw = false, .snapshot = moved});
-    } else if (ui.arrow_moved == 1) {
-        ui.arrow_moved = 0;
-        if (ui.dragged_arrow >= 1 && ui.dragged_arrow <= static_cast<int>(lab.arrows.size())) {
-            Arrow& a = lab.arrows[static_cast<std::size_t>(ui.dragged_arrow - 1)];
-            a.start_x = ui.drag_position.x - c.grid.origin_x;
-            a.start_y = ui.drag_position.y - c.grid.origin_y;
-        }
-        ui.dragged_arrow = 0;
-        c.commit({.snapshot = ui.drag_position != ui.grab_origin});
-    } else if (ui.annotation_moved == 1) {
-        ui.annotation_moved = 0;
-        if (ui.dragged_annotation >= 1 && ui.dragged_annotation <= static_cast<int>(lab.annotations.size())) {
-            Annotation& a = lab.annotations[static_cast<std::size_t>(ui.dragged_annotation - 1)];
-            a.x = ui.drag_position.x - c.grid.origin_x;
-            a.y = ui.drag_position.y - c.grid.origin_y;
-        }
-        ui.dragged_annotation = 0;
-        c.commit({.snapshot = ui.drag_position != ui.grab_origin});
-    } else if (ui.component_moved == 1) {
+    if (ui.pen.stroke_in_progress == 1) {
+        // The stroke joins the last drawing when begun soon enough after it.
+        finish_stroke(ui.pen, c.edit, c.view.now_ms());
+    } else if (ui.arrow.armed == 1) {
+        // A press and release without a move of 2 px store nothing.
+        finish_arrow(ui.arrow, c.edit, x, y, origin);
+    } else if (ui.grab.moved == 1 && ui.grab.component == 0) {
+        // A pen drawing, an arrow or a note put down; one snapshot when it left its place.
+        drop_grabbed_drawing(ui.grab, c.edit, origin);
+    } else if (ui.grab.moved == 1) {
         drop_component(c);
     } else if (ui.board_scrolling == 1) {
         drop_board(c, x, y);
     }
-    ui.dragged_component = 0;
-    ui.dragged_annotation = 0;
-    ui.dragged_arrow = 0;
-    ui.dragged_drawing = 0;
-}
-
-void commit_household_arrow(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    Arrow a;
-    a.type = lab.arrow.type;
-    a.colour = lab.current_colour;
-    a.head_length = lab.arrow.head_length;
-    a.shaft_width = lab.arrow.shaft_width;
-    a.start_x = ui.press_point.x - c.grid.origin_x;
-    a.start_y = ui.press_point.y - c.grid.origin_y;
-    a.dx = x - ui.press_point.x;
-    a.dy = y - ui.press_point.y;
-    lab.arrows.push_back(a);
-    ui.press_point = {0, 0};
-    ui.arrow_end = {0, 0};
-    // The last move has drawn it.
-    c.commit({.redraw = false, .snapshot = true});
+    ui.grab.drop();
 }
 
 void finish_household_wire(HouseholdCanvas& c) {
@@ -234,8 +168,8 @@ void on_household_front_canvas_right_mouse_pressed(HouseholdCanvas& c) {
             reset_household_tools(c);
         else
             finish_household_wire(c);
-    } else if (tool == TOOL_ANNOTATION && ui.annotation_input == 1) {
-        ui.annotation_input = 0;
+    } else if (tool == TOOL_ANNOTATION && ui.note.editing == 1) {
+        ui.note.editing = 0;
         commit_household_annotation(c);
     } else if (tool != TOOL_SELECT) {
         c.view.show_big_pen_picture(false);

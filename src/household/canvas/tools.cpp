@@ -15,22 +15,6 @@ bool is_drawing_tool(Tool t) {
     return t == TOOL_WIRE || t == TOOL_ANNOTATION || t == TOOL_ARROW || t == TOOL_PEN;
 }
 
-// True when nothing but spaces (half or full width) is typed.
-bool blank_text(const std::string& text) {
-    static const std::string full_width_space = "\u3000";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-        } else if (text.compare(i, full_width_space.size(), full_width_space) == 0) {
-            i += full_width_space.size();
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view household_colour_bar_hint(Tool tool) {
@@ -48,48 +32,31 @@ std::string household_arrow_limit_hint(int limit) {
 
 // ---- the note editor -------------------------------------------------------------------
 
+DrawingOrigin household_drawing_origin(const HouseholdGrid& grid) { return {grid.origin_x, grid.origin_y}; }
+
 void commit_household_annotation(HouseholdCanvas& c) {
-    HouseholdView& v = c.view;
-    if (!v.annotation_editor_visible()) return;
-    v.annotation_editor_hide();
-    const std::string text = v.annotation_editor_text();
-    if (!blank_text(text)) {
-        const HouseholdInteraction& ui = c.ui;
-        Annotation a;
-        // Stored relative to the grid origin, at the caret's place in the editor.
-        a.x = v.annotation_editor_left() - c.grid.origin_x + ui.caret_point.x;
-        a.y = v.annotation_editor_top() - c.grid.origin_y + ui.caret_point.y;
-        a.width = v.annotation_editor_width() - ui.annotation_margin + ui.caret_point.x;
-        a.height = v.annotation_editor_height() - 8;
-        a.margin = ui.annotation_margin;
-        a.line_height = ui.annotation_line_height;
-        a.font = v.annotation_editor_font();
-        a.colour = c.lab.current_colour;
-        a.text = text;
-        c.lab.annotations.push_back(std::move(a));
-        c.commit(Change::drawing());
-    }
-    v.annotation_editor_set_text("");
+    commit_note_editor(c.view.note_editor(), c.ui.note, c.edit, household_drawing_origin(c.grid));
 }
 
 void on_household_annotation_text_changed(HouseholdCanvas& c) {
-    const NoteEditorMetrics m = c.view.measure_annotation_editor(c.view.annotation_editor_text());
-    c.ui.annotation_box_width = m.width;
-    c.ui.annotation_box_height = m.height;
-    c.view.annotation_editor_resize(m.width, m.height);
+    const NoteEditorMetrics m = c.view.measure_note_editor(c.view.note_editor().note_editor_text());
+    c.ui.note.width = m.width;
+    c.ui.note.height = m.height;
+    c.view.resize_note_editor(m.width, m.height);
 }
 
 void refit_household_annotation_editor(HouseholdCanvas& c) {
-    HouseholdInteraction& ui = c.ui;
-    const bool shown = c.view.annotation_editor_visible();
-    const NoteEditorMetrics m = c.view.measure_annotation_editor(shown ? c.view.annotation_editor_text() : "");
-    ui.annotation_margin = m.margin;
-    ui.annotation_line_height = m.line_height;
-    ui.annotation_box_width = m.width;
-    ui.annotation_box_height = m.height;
+    NoteEditorState& note = c.ui.note;
+    NoteEditorControl& editor = c.view.note_editor();
+    const bool shown = editor.note_editor_visible();
+    const NoteEditorMetrics m = c.view.measure_note_editor(shown ? editor.note_editor_text() : "");
+    note.margin = m.margin;
+    note.line_height = m.line_height;
+    note.width = m.width;
+    note.height = m.height;
     if (!shown) return;
-    c.view.annotation_editor_resize(m.width, m.height);
-    ui.caret_point = c.view.annotation_editor_focus();
+    c.view.resize_note_editor(m.width, m.height);
+    note.caret = c.view.focus_note_editor();
 }
 
 // ---- switching tools -------------------------------------------------------------------
@@ -100,14 +67,14 @@ void switch_household_tool(HouseholdCanvas& c, Tool t) {
     HouseholdInteraction& ui = c.ui;
     if (t == TOOL_ARROW) {
         v.set_settings_page(HouseholdSettingsPage::Arrow);
-        ui.annotation_input = 0;
+        ui.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
         v.show_current_colour();  // the arrow preview
     } else if (t == TOOL_ANNOTATION) {
         v.set_settings_page(HouseholdSettingsPage::Annotation);
-        ui.annotation_input = 1;
+        ui.note.editing = 1;
         v.set_canvas_pointer(HouseholdPointer::IBeam);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
@@ -118,19 +85,19 @@ void switch_household_tool(HouseholdCanvas& c, Tool t) {
         v.show_hint("");
     } else if (t == TOOL_SELECT) {
         v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.annotation_input = 0;
+        ui.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Hand);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_SELECT_HINT));
     } else if (t == TOOL_WIRE) {
         v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.annotation_input = 0;
+        ui.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint(std::string(HOUSEHOLD_WIRE_HINT));
     } else if (t == TOOL_DELETE) {
         v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.annotation_input = 0;
+        ui.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Eraser);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_DELETE_HINT));
@@ -142,7 +109,7 @@ void switch_household_tool(HouseholdCanvas& c, Tool t) {
         if (ui.pen_cursor != PenCursor::None) v.set_pen_pointer(ui.pen_cursor);
     } else {
         v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.annotation_input = 0;
+        ui.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_PLACE_HINT));
@@ -176,7 +143,7 @@ void pick_household_colour(HouseholdCanvas& c, Colour colour) {
 void choose_household_test_pen(HouseholdCanvas& c, bool held_correctly) {
     commit_household_annotation(c);
     c.lab.current_tool = TOOL_TEST_PEN;
-    c.ui.annotation_input = 0;
+    c.ui.note.editing = 0;
     c.ui.pen_cursor = pen_cursor_for_grip(held_correctly);
     c.view.show_tool_controls(TOOL_TEST_PEN, true);
     c.view.set_pen_pointer(c.ui.pen_cursor);
@@ -200,8 +167,8 @@ void clear_household_lab(HouseholdCanvas& c) {
     c.analysis.clear();
     end_household_gestures(c.ui);
     HouseholdView& v = c.view;
-    v.annotation_editor_hide();
-    v.annotation_editor_set_text("");
+    v.note_editor().hide_note_editor();
+    v.note_editor().set_note_editor_text("");
     v.show_hint("");
     v.set_settings_page(HouseholdSettingsPage::Component);
     // The pointer follows the tool, which stays.

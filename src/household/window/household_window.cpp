@@ -34,6 +34,7 @@
 #include "platform/services.h"
 #include "platform/settings_file.h"
 #include "workbench/file_commands.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/parameter_dialog.h"
 #include "workbench/settings_menus.h"
 #include "workbench/toolbar_icons.h"
@@ -195,20 +196,13 @@ void HouseholdWindow::build_canvas() {
         }
     };
 
-    editor_ = new QPlainTextEdit(canvas_);
-    editor_->setObjectName(QStringLiteral("家电注释编辑框"));
-    editor_->setFrameShape(QFrame::NoFrame);
-    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor_->document()->setDocumentMargin(0);
-    editor_->setContextMenuPolicy(Qt::NoContextMenu);
-    editor_->setFont(qfont_from_canvas_font(note_font_));
-    editor_->installEventFilter(this);
-    editor_->viewport()->installEventFilter(this);
-    editor_->hide();
+    editor_ = new NoteEditorBox(canvas_, QStringLiteral("家电注释编辑框"));
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (!closing_ && workbench_) workbench_->note_text_changed();
+    });
+    // A right press in the editor ends the note.
+    connect(editor_, &NoteEditorBox::right_pressed, this, [this] {
+        if (!closing_ && workbench_) workbench_->commit_note(true);
     });
 }
 
@@ -415,9 +409,10 @@ void HouseholdWindow::apply_settings_at_creation() {
     syncing_ = true;
     panel_->pen_width->setCurrentIndex(2);  // "3"
     panel_->pen_style->setCurrentIndex(0);  // "自由曲线"
-    const int face = panel_->font_face->findText(to_qstring(note_font_.face));
+    const CanvasFont note_font = editor_->canvas_font();
+    const int face = panel_->font_face->findText(to_qstring(note_font.face));
     if (face >= 0) panel_->font_face->setCurrentIndex(face);
-    panel_->font_size->setCurrentText(QString::number(note_font_.size));
+    panel_->font_size->setCurrentText(QString::number(note_font.size));
     syncing_ = false;
 }
 
@@ -575,11 +570,6 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == canvas_ && type == QEvent::FocusOut) {
         workbench_->lost_focus();
         return false;
-    }
-    if ((watched == editor_ || watched == editor_->viewport()) && button == Qt::RightButton) {
-        // A right press in the editor ends the note.
-        workbench_->commit_note(true);
-        return true;
     }
     if (watched == hint_box_->viewport() && left_press) {
         workbench_->commit_note(true);
@@ -778,12 +768,13 @@ void HouseholdWindow::on_pen_changed() {
 
 void HouseholdWindow::on_annotation_font_changed() {
     if (syncing_ || closing_) return;
-    note_font_.face = to_std_string(panel_->font_face->currentText());
-    note_font_.size = panel_->font_size->currentText().toInt();
-    note_font_.bold = panel_->font_bold->isChecked();
-    note_font_.italic = panel_->font_italic->isChecked();
-    note_font_.underline = panel_->font_underline->isChecked();
-    editor_->setFont(qfont_from_canvas_font(note_font_));
+    CanvasFont f;
+    f.face = to_std_string(panel_->font_face->currentText());
+    f.size = panel_->font_size->currentText().toInt();
+    f.bold = panel_->font_bold->isChecked();
+    f.italic = panel_->font_italic->isChecked();
+    f.underline = panel_->font_underline->isChecked();
+    editor_->set_canvas_font(f);
     workbench_->refit_note_editor();
 }
 
@@ -906,46 +897,20 @@ bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->i
 
 // ---- HouseholdView: the note editor --------------------------------------------------------------------
 
-bool HouseholdWindow::annotation_editor_visible() const { return !editor_->isHidden(); }
+NoteEditorControl& HouseholdWindow::note_editor() { return *editor_; }
 
-void HouseholdWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
-    QPalette pal = editor_->palette();
-    pal.setColor(QPalette::Text, qcolor(text_colour));
-    editor_->setPalette(pal);
-    editor_->setGeometry(left, top, width, height);
-    editor_->show();
-    editor_->raise();
+Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
+    editor_->set_note_editor_text("");
+    editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
+    return editor_->focus_and_caret();
 }
 
-void HouseholdWindow::annotation_editor_hide() { editor_->hide(); }
-std::string HouseholdWindow::annotation_editor_text() const { return to_program_text(editor_->toPlainText()); }
-void HouseholdWindow::annotation_editor_set_text(const std::string& text) {
-    editor_->setPlainText(to_display_text(text));
-}
-void HouseholdWindow::annotation_editor_resize(int width, int height) { editor_->resize(width, height); }
-int HouseholdWindow::annotation_editor_left() const { return editor_->x(); }
-int HouseholdWindow::annotation_editor_top() const { return editor_->y(); }
-int HouseholdWindow::annotation_editor_width() const { return editor_->width(); }
-int HouseholdWindow::annotation_editor_height() const { return editor_->height(); }
+void HouseholdWindow::resize_note_editor(int width, int height) { editor_->resize(width, height); }
 
-FontSpec HouseholdWindow::annotation_editor_font() const {
-    FontSpec f;
-    f.face = note_font_.face;
-    f.size = note_font_.size;
-    f.bold = note_font_.bold ? 1 : 0;
-    f.italic = note_font_.italic ? 1 : 0;
-    f.underline = note_font_.underline ? 1 : 0;
-    return f;
-}
+Point HouseholdWindow::focus_note_editor() { return editor_->focus_and_caret(); }
 
-Point HouseholdWindow::annotation_editor_focus() {
-    editor_->setFocus();
-    const QPoint caret = editor_->viewport()->mapTo(editor_, editor_->cursorRect().topLeft());
-    return {caret.x(), caret.y()};
-}
-
-NoteEditorMetrics HouseholdWindow::measure_annotation_editor(const std::string& text) {
-    const AnnotationMetrics m = vt::measure_annotation_editor(text, note_font_);
+NoteEditorMetrics HouseholdWindow::measure_note_editor(const std::string& text) {
+    const AnnotationMetrics m = editor_->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

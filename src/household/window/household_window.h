@@ -37,6 +37,7 @@ class QToolButton;
 namespace vt {
 
 class CanvasWidget;
+class NoteEditorBox;
 class ExperimentFiles;
 class HouseholdPanel;
 class HouseholdWorkbench;
@@ -73,7 +74,7 @@ public:
 
     HouseholdWorkbench& workbench() { return *workbench_; }
     CanvasWidget* front_canvas() { return canvas_; }              // 家电前画板
-    QPlainTextEdit* annotation_editor() { return editor_; }       // 家电注释编辑框
+    NoteEditorBox* annotation_editor() { return editor_; }        // 家电注释编辑框
     HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
     QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
     // The image shown on the drawing area (what a picture export saves).
@@ -148,19 +149,11 @@ public:
     void show_current_colour() override;
     void show_big_pen_picture(bool big) override;
     bool big_pen_picture_shown() const override;
-    bool annotation_editor_visible() const override;
-    void annotation_editor_show(int left, int top, int width, int height, Colour text_colour) override;
-    void annotation_editor_hide() override;
-    std::string annotation_editor_text() const override;
-    void annotation_editor_set_text(const std::string& text) override;
-    void annotation_editor_resize(int width, int height) override;
-    int annotation_editor_left() const override;
-    int annotation_editor_top() const override;
-    int annotation_editor_width() const override;
-    int annotation_editor_height() const override;
-    FontSpec annotation_editor_font() const override;
-    Point annotation_editor_focus() override;
-    NoteEditorMetrics measure_annotation_editor(const std::string& text) override;
+    NoteEditorControl& note_editor() override;
+    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
+    void resize_note_editor(int width, int height) override;
+    Point focus_note_editor() override;
+    NoteEditorMetrics measure_note_editor(const std::string& text) override;
     void phase_naming_restored() override;
     void message_box(const std::string& title, const std::string& text) override;
     long long now_ms() override;
@@ -200,8 +193,7 @@ private:
     std::unique_ptr<ExperimentFiles> files_;
     Canvas back_canvas_;
     CanvasWidget* canvas_ = nullptr;
-    QPlainTextEdit* editor_ = nullptr;
-    CanvasFont note_font_;
+    NoteEditorBox* editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
