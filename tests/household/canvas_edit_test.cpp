@@ -453,7 +453,8 @@ TEST(HouseholdDrag, TheBoardMovesByWholeCells) {
         int cells_x, cells_y;
         int snapshots;
     };
-    const Case cases[] = {{44, -16, 1, -1, 1}, {14, 14, 0, 0, 0}, {-45, 75, -2, 3, 1}};
+    // The lamp at (6, 6), 2 × 2 cells, stays on the grid of 18 × 14 cells.
+    const Case cases[] = {{44, -16, 1, -1, 1}, {14, 14, 0, 0, 0}, {-45, 75, -2, 3, 1}, {1000, -1000, 10, -6, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dx);
         HouseholdRig rig;

@@ -85,8 +85,31 @@ void drop_board(HouseholdCanvas& c, int x, int y) {
     HouseholdInteraction& ui = c.ui;
     ui.board_scrolling = 0;
     ui.scroll_offset = {0, 0};
-    const int dc = rounded((x - ui.press_point.x) / static_cast<double>(HOUSEHOLD_CELL));
-    const int dr = rounded((y - ui.press_point.y) / static_cast<double>(HOUSEHOLD_CELL));
+    int dc = rounded((x - ui.press_point.x) / static_cast<double>(HOUSEHOLD_CELL));
+    int dr = rounded((y - ui.press_point.y) / static_cast<double>(HOUSEHOLD_CELL));
+    // The parts and wires stay on the grid, where they can be reached again:
+    // a shift that would push them off is cut short (never made worse for a
+    // board already beyond the grid).
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto take = [&](int l, int t, int r, int b) {
+        left = any ? std::min(left, l) : l;
+        top = any ? std::min(top, t) : t;
+        right = any ? std::max(right, r) : r;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    };
+    for (const Component& part : lab.components) {
+        const Point size = part_size(part);
+        take(part.x, part.y, part.x + size.x / HOUSEHOLD_CELL, part.y + size.y / HOUSEHOLD_CELL);
+    }
+    for (const Wire& w : lab.wires)
+        for (const Point& p : w.points) take(p.x, p.y, p.x, p.y);
+    if (any) {
+        const HouseholdGrid& g = c.grid;
+        dc = std::clamp(dc, std::min(0, -left), std::max(0, g.columns - right));
+        dr = std::clamp(dr, std::min(0, -top), std::max(0, g.rows - bottom));
+    }
     const int px = HOUSEHOLD_CELL * dc, py = HOUSEHOLD_CELL * dr;
     for (Component& part : lab.components) {
         part.x += dc;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -37,6 +38,8 @@ void HouseholdPressLabel::mouseMoveEvent(QMouseEvent* event) {
 
 HouseholdPanel::HouseholdPanel(QWidget* parent) : WorkbenchPanel("家电", false, parent) {
     setObjectName(QStringLiteral("家电选择夹"));
+    // Five tabs side by side in the narrow panel.
+    setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 1px; font-size: 11px; }"));
     build_component_page();
     build_shared_pages();
     build_test_pen_page();
@@ -157,8 +160,14 @@ void HouseholdPanel::build_test_pen_page() {
         test_pen_group);
     usage->setWordWrap(true);
     usage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    usage->setStyleSheet(QStringLiteral("color: #303030; font-size: 11px;"));
-    box->addWidget(usage, 1);
+    usage->setStyleSheet(QStringLiteral("color: #303030; font-size: 11px; background: transparent;"));
+    // The text scrolls below the pictures, which keep their size.
+    auto* usage_area = new QScrollArea(test_pen_group);
+    usage_area->setFrameShape(QFrame::NoFrame);
+    usage_area->setWidgetResizable(true);
+    usage_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    usage_area->setWidget(usage);
+    box->addWidget(usage_area, 1);
 
     test_pen_colour_bar = finish_page(test_pen_group, QStringLiteral("家电电笔彩条框"), "电笔");
 }
