@@ -270,7 +270,12 @@ void Application::open_household_lab() { bring_to_front(open_household_window())
 // ---- the household window ---------------------------------------------------------------
 
 HouseholdWindow* Application::open_household_window() {
-    if (household_window_ && !household_window_->closing()) return household_window_;
+    if (household_window_ && !household_window_->closing()) {
+        // A minimised window comes back as it was before.
+        if (household_window_->isMinimized())
+            household_window_->setWindowState(household_window_->windowState() & ~Qt::WindowMinimized);
+        return household_window_;
+    }
     auto* w = new HouseholdWindow(state_, settings_, this);
     w->set_colour_bar_bitmap(pictures().colour_bar_bitmap);
     household_window_ = w;
