@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis_params.h"
+#include "analysis/graph_blocks.h"
 #include "analysis/union_find.h"
 #include "catalogue/device_params.h"
 
@@ -188,16 +189,10 @@ struct Work {
     std::vector<char> branch_is_source;
 
     // Energised: biconnected blocks of the graph of nets and branches.
-    std::vector<int> block_of_branch;
+    BlockFinder blocks;
+    std::vector<int> branch_ends;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
-    std::vector<int> adjacency_head, adjacency_next, adjacency_branch, disc, low, edge_stack;
-    struct Frame {
-        int vertex;
-        int parent_branch;
-        int edge;
-    };
-    std::vector<Frame> frames;
 
     // Short detection.
     std::vector<int> short_parent;
@@ -498,84 +493,28 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 // supply, that is in the same biconnected block of the circuit graph as one.
 
 void find_energised_blocks(Work& w) {
-    const int nodes = w.circuit.node_count;
     const int edges = static_cast<int>(w.branches.size());
-    w.adjacency_head.assign(static_cast<std::size_t>(nodes), -1);
-    w.adjacency_next.resize(static_cast<std::size_t>(2 * edges));
-    w.adjacency_branch.resize(static_cast<std::size_t>(2 * edges));
+    w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
     for (int e = 0; e < edges; ++e) {
         const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        for (int side = 0; side < 2; ++side) {
-            const int slot = 2 * e + side;
-            const int v = side == 0 ? br.a : br.b;
-            w.adjacency_branch[static_cast<std::size_t>(slot)] = e;
-            w.adjacency_next[static_cast<std::size_t>(slot)] = w.adjacency_head[static_cast<std::size_t>(v)];
-            w.adjacency_head[static_cast<std::size_t>(v)] = slot;
-        }
+        w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
+        w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
     }
-    w.block_of_branch.assign(static_cast<std::size_t>(edges), -1);
-    w.block_has_source.clear();
-    w.block_size.clear();
-    w.disc.assign(static_cast<std::size_t>(nodes), -1);
-    w.low.assign(static_cast<std::size_t>(nodes), 0);
-    w.edge_stack.clear();
-    int time = 0;
-    auto other_end = [&](int e, int v) {
-        const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        return br.a == v ? br.b : br.a;
-    };
-    for (int root = 0; root < nodes; ++root) {
-        if (w.disc[static_cast<std::size_t>(root)] >= 0 || w.adjacency_head[static_cast<std::size_t>(root)] < 0)
-            continue;
-        w.frames.clear();
-        w.frames.push_back({root, -1, w.adjacency_head[static_cast<std::size_t>(root)]});
-        w.disc[static_cast<std::size_t>(root)] = w.low[static_cast<std::size_t>(root)] = time++;
-        while (!w.frames.empty()) {
-            Work::Frame& f = w.frames.back();
-            if (f.edge >= 0) {
-                const int slot = f.edge;
-                f.edge = w.adjacency_next[static_cast<std::size_t>(slot)];
-                const int e = w.adjacency_branch[static_cast<std::size_t>(slot)];
-                if (e == f.parent_branch) continue;
-                const int to = other_end(e, f.vertex);
-                if (to == f.vertex) continue;  // a branch shorted by its own net
-                if (w.disc[static_cast<std::size_t>(to)] < 0) {
-                    w.edge_stack.push_back(e);
-                    w.disc[static_cast<std::size_t>(to)] = w.low[static_cast<std::size_t>(to)] = time++;
-                    w.frames.push_back({to, e, w.adjacency_head[static_cast<std::size_t>(to)]});
-                } else if (w.disc[static_cast<std::size_t>(to)] < w.disc[static_cast<std::size_t>(f.vertex)]) {
-                    w.edge_stack.push_back(e);
-                    w.low[static_cast<std::size_t>(f.vertex)] =
-                        std::min(w.low[static_cast<std::size_t>(f.vertex)], w.disc[static_cast<std::size_t>(to)]);
-                }
-                continue;
-            }
-            const Work::Frame done = f;
-            w.frames.pop_back();
-            if (w.frames.empty()) break;
-            const int parent = w.frames.back().vertex;
-            w.low[static_cast<std::size_t>(parent)] =
-                std::min(w.low[static_cast<std::size_t>(parent)], w.low[static_cast<std::size_t>(done.vertex)]);
-            if (w.low[static_cast<std::size_t>(done.vertex)] >= w.disc[static_cast<std::size_t>(parent)]) {
-                const int block = static_cast<int>(w.block_has_source.size());
-                w.block_has_source.push_back(0);
-                w.block_size.push_back(0);
-                while (!w.edge_stack.empty()) {
-                    const int e = w.edge_stack.back();
-                    w.edge_stack.pop_back();
-                    w.block_of_branch[static_cast<std::size_t>(e)] = block;
-                    ++w.block_size.back();
-                    if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source.back() = 1;
-                    if (e == done.parent_branch) break;
-                }
-            }
-        }
+    w.blocks.find(w.circuit.node_count, w.branch_ends);
+    const std::vector<int>& block_of = w.blocks.block_of();
+    w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
+    w.block_size.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
+    for (int e = 0; e < edges; ++e) {
+        const int block = block_of[static_cast<std::size_t>(e)];
+        if (block < 0) continue;
+        ++w.block_size[static_cast<std::size_t>(block)];
+        if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
 }
 
 // A block of one branch is a branch on no closed path at all.
 bool branch_energised(const Work& w, int e) {
-    const int block = w.block_of_branch[static_cast<std::size_t>(e)];
+    const int block = w.blocks.block_of()[static_cast<std::size_t>(e)];
     return block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
            w.block_size[static_cast<std::size_t>(block)] >= 2;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "analysis/analysis_params.h"
 #include "analysis/apparatus_analysis.h"
@@ -69,6 +71,101 @@ TEST(ApparatusSolve, LampLeftOutOfTheLoopStaysDark) {
     }
     EXPECT_EQ(b.get("电灯2").state_a, 0);
     EXPECT_NEAR(b.get("电灯2").voltage, 0, 1e-12);
+}
+
+// A part on no closed path with a supply carries no current, and nothing
+// behind it shows a voltage: the nodes beyond it take the potential of the
+// node it hangs on exactly, however large or small the conductances around.
+TEST(ApparatusSolve, NothingBeyondAPartOutOfTheLoopShowsAVoltage) {
+    struct Case {
+        const char* what;
+        double emf;
+        std::function<void(LabBuilder&)> build;
+        std::vector<const char*> idle;  // no current, no voltage
+        const char* meter;              // ideal voltmeter and what it reads exactly
+        double reads;
+        int energised = 0;  // of the idle parts: an ideal voltmeter in series closes the loop
+    };
+    auto led = [](LabBuilder& b, const char* anode, const char* cathode) -> Component& {
+        return b.two(KindId::Diode, "二极管1", anode, cathode);
+    };
+    auto ammeter = [](LabBuilder& b, const char* up, const char* down) -> Component& {
+        Component& a = b.two(KindId::DualAmmeter, "电流表1", up, down);
+        a.resistance = device::DUAL_AMMETER_RESISTANCE;
+        a.state_a = 2;  // 3 A range: 0.02 Ω
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"LED with a 1e-5 Ω resistor hanging from its cathode", 6,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             b.resistor("电阻1", "k", "free", 1e-5);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电阻1"}, "理想电压表1", 0},
+        {"LED with a 0.02 Ω ammeter hanging from its cathode, 1000 V", 1000,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             ammeter(b, "k", "free");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电流表1"}, "理想电压表1", 0},
+        {"LED with a 0.02 Ω ammeter hanging from its cathode, 6 V", 6,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             ammeter(b, "k", "free");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电流表1"}, "理想电压表1", 0},
+        {"reversed LED in a loop, a 1e-5 Ω resistor hanging from it", 6,
+         [&](LabBuilder& b) {
+             b.resistor("电阻2", "p", "a", 100);
+             led(b, "n", "a");
+             b.resistor("电阻1", "a", "free", 1e-5);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "free", "a");
+         },
+         {"电阻1"}, "理想电压表1", 0},
+        {"1 MΩ and then 1 Ω hanging from a divider", 6,
+         [&](LabBuilder& b) {
+             b.resistor("电阻2", "p", "m", 10);
+             b.resistor("电阻3", "m", "n", 20);
+             b.resistor("电阻1", "m", "x", 1e6);
+             b.resistor("电阻4", "x", "free", 1);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "m", "x");
+         },
+         {"电阻1", "电阻4"}, "理想电压表1", 0},
+        {"chain of LED, lamp and resistor hanging from the positive pole", 4.5,
+         [&](LabBuilder& b) {
+             b.lamp("电灯2", "p", "n");
+             led(b, "p", "x");
+             b.lamp("电灯1", "x", "y", 1e-4);
+             b.resistor("电阻1", "y", "free", 1e6);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "free", "n");  // in series: the supply
+         },
+         {"二极管1", "电灯1", "电阻1"}, "理想电压表1", 4.5, 1},
+        {"parts behind an open switch", 6,
+         [&](LabBuilder& b) {
+             b.lamp("电灯2", "p", "n");
+             b.switch_("开关1", "p", "s", false);
+             b.resistor("电阻1", "s", "t", 1e-6);
+             ammeter(b, "t", "n");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "s", "n");
+         },
+         {"电阻1", "电流表1"}, "理想电压表1", 0},
+    };
+    for (const Case& c : cases) {
+        LabBuilder b;
+        b.supply("电源1", "p", "n", c.emf, 0);
+        c.build(b);
+        solve(b);
+        for (const char* name : c.idle) {
+            EXPECT_EQ(b.get(name).current, 0) << c.what << ": " << name;
+            EXPECT_EQ(b.get(name).voltage, 0) << c.what << ": " << name;
+            EXPECT_EQ(b.get(name).energised, c.energised) << c.what << ": " << name;
+        }
+        EXPECT_EQ(b.get(c.meter).voltage, c.reads) << c.what;
+        EXPECT_TRUE(last_apparatus_solve_report().converged) << c.what;
+    }
 }
 
 TEST(ApparatusSolve, ShortedIdealSupply) {
