@@ -96,10 +96,8 @@ struct CircuitSolver::Work {
     std::vector<int> driven;
     std::vector<char> link_driven;
 
-    // Islands over variables (joined by every element) with their reference
-    // nodes; parts over variables (joined by the driven elements), each with
-    // a ground variable, and the unknowns of the Newton steps.
-    std::vector<int> island_parent, island_reference, references;
+    // Parts over variables (joined by the driven elements), each solved above
+    // a ground variable of its own, and the unknowns of the Newton steps.
     std::vector<int> part_parent, part_of_var, part_ground, unknown_of_var;
     int unknown_count = 0;
 
@@ -115,10 +113,8 @@ struct CircuitSolver::Work {
     Eigen::VectorXd sparse_rhs, sparse_x;
     std::vector<char> region, trial_region;
 
-    // Placing the potentials: branches at each node (neighbour, branch), and
-    // per part the potential given to the node it was entered by and the
-    // solved potential there.
-    std::vector<int> adjacency_start, adjacency;
+    // Placing the potentials: per part the potential given to the node it was
+    // entered by and the solved potential there.
     std::vector<double> part_base, part_origin;
     std::vector<char> part_placed, node_placed;
     std::vector<int> queue;
@@ -133,7 +129,7 @@ struct CircuitSolver::Work {
 
     void find_classes(const Circuit& c);
     void find_driven(const Circuit& c);
-    void find_islands(const Circuit& c);
+    void find_parts(const Circuit& c);
     void solve_potentials(const Circuit& c);
     void place_potentials(const Circuit& c);
     void solve_links(const Circuit& c);
@@ -239,13 +235,23 @@ void CircuitSolver::Work::find_classes(const Circuit& c) {
 // branch that exists only for this search).
 void CircuitSolver::Work::find_driven(const Circuit& c) {
     const std::size_t elements = c.elements.size(), links = c.links.size();
-    ends.clear();
-    for (const CircuitElement& e : c.elements) ends.insert(ends.end(), {e.a, e.b});
-    for (const Link& l : c.links) ends.insert(ends.end(), {l.a, l.b});
+    ends.resize(2 * (elements + links));
+    std::size_t at = 0;
+    for (const CircuitElement& e : c.elements) {
+        ends[at++] = e.a;
+        ends[at++] = e.b;
+    }
+    for (const Link& l : c.links) {
+        ends[at++] = l.a;
+        ends[at++] = l.b;
+    }
     int previous = -1;
     for (auto [node, amps] : c.injections) {
         if (amps == 0) continue;
-        if (previous >= 0 && previous != node) ends.insert(ends.end(), {previous, node});
+        if (previous >= 0 && previous != node) {
+            ends.push_back(previous);
+            ends.push_back(node);
+        }
         previous = node;
     }
     blocks.find(c.node_count, ends);
@@ -277,36 +283,9 @@ void CircuitSolver::Work::find_driven(const Circuit& c) {
     }
 }
 
-void CircuitSolver::Work::find_islands(const Circuit& c) {
+void CircuitSolver::Work::find_parts(const Circuit& c) {
     const auto vars = static_cast<std::size_t>(var_count);
     auto var_of = [&](int node) { return node_var[static_cast<std::size_t>(node)]; };
-
-    // Islands: joined by any element (links already share a variable).
-    island_parent.resize(vars);
-    std::iota(island_parent.begin(), island_parent.end(), 0);
-    for (const CircuitElement& e : c.elements) unite(island_parent, var_of(e.a), var_of(e.b));
-    for (int node = 0; node < c.node_count; ++node)
-        sol.island[static_cast<std::size_t>(node)] = find_root(island_parent, var_of(node));
-
-    // Reference of each island: the negative end of its first supply, so that
-    // potentials read as heights above that terminal; else its first node.
-    island_reference.assign(vars, -1);
-    references.clear();
-    auto claim = [&](int node) {
-        int& r = island_reference[static_cast<std::size_t>(sol.island[static_cast<std::size_t>(node)])];
-        if (r < 0) {
-            r = node;
-            references.push_back(node);
-        }
-    };
-    for (std::size_t k = 0; k < c.links.size(); ++k)
-        if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) claim(c.links[k].b);
-    for (const CircuitElement& e : c.elements)
-        if (e.kind == CircuitElement::Kind::Linear && e.emf != 0) claim(e.b);
-    for (int node = 0; node < c.node_count; ++node) claim(node);
-
-    // Parts: the variables the driven elements join, each solved above a
-    // ground of its own (the island's reference where it lies in the part).
     part_parent.resize(vars);
     std::iota(part_parent.begin(), part_parent.end(), 0);
     part_of_var.assign(vars, -1);
@@ -318,13 +297,18 @@ void CircuitSolver::Work::find_islands(const Circuit& c) {
     }
     for (std::size_t v = 0; v < vars; ++v)
         if (part_of_var[v] >= 0) part_of_var[v] = find_root(part_parent, static_cast<int>(v));
+
+    // Ground of each part: a supply's negative end where it has one (where
+    // the potentials will be measured from), else any of its variables.
     part_ground.assign(vars, -1);
-    auto claim_ground = [&](int var) {
+    auto claim = [&](int node) {
+        const int var = var_of(node);
         const int part = part_of_var[static_cast<std::size_t>(var)];
         if (part >= 0 && part_ground[static_cast<std::size_t>(part)] < 0) part_ground[static_cast<std::size_t>(part)] = var;
     };
-    for (int node : references) claim_ground(var_of(node));
-    for (int k : driven) claim_ground(var_of(c.elements[static_cast<std::size_t>(k)].b));
+    for (std::size_t k = 0; k < c.links.size(); ++k)
+        if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) claim(c.links[k].b);
+    for (int k : driven) claim(c.elements[static_cast<std::size_t>(k)].b);
 
     unknown_of_var.resize(vars);
     unknown_count = 0;
@@ -468,48 +452,23 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
 // such an element has no voltage; across a link it changes by the ideal
 // supplies' offsets only. So what is not driven shows no voltage at all, not
 // the rounding of a solve.
+//
+// The reference of an island is the negative end of its first supply, so that
+// potentials read as heights above that terminal, else its first node; the
+// walks start from those candidates in that order, so the first candidate an
+// island holds starts the walk that reaches all of it. Islands are numbered
+// by their reference node.
 void CircuitSolver::Work::place_potentials(const Circuit& c) {
     const auto nodes = static_cast<std::size_t>(c.node_count);
-    const int elements = static_cast<int>(c.elements.size());
-    adjacency_start.assign(nodes + 1, 0);
-    auto each_branch = [&](auto&& visit) {
-        for (int k = 0; k < elements; ++k) {
-            const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
-            if (e.a != e.b) visit(e.a, e.b, k);
-        }
-        for (std::size_t k = 0; k < c.links.size(); ++k) {
-            const Link& l = c.links[k];
-            if (l.a != l.b && !sol.link_conflict[k]) visit(l.a, l.b, elements + static_cast<int>(k));
-        }
-    };
-    each_branch([&](int a, int b, int) {
-        ++adjacency_start[static_cast<std::size_t>(a) + 1];
-        ++adjacency_start[static_cast<std::size_t>(b) + 1];
-    });
-    for (std::size_t i = 0; i < nodes; ++i) adjacency_start[i + 1] += adjacency_start[i];
-    adjacency.resize(static_cast<std::size_t>(2 * adjacency_start[nodes]));
-    {
-        std::vector<int>& fill = queue;  // cursor per node while filling
-        fill.assign(adjacency_start.begin(), adjacency_start.end() - 1);
-        each_branch([&](int a, int b, int branch) {
-            int& at_a = fill[static_cast<std::size_t>(a)];
-            adjacency[static_cast<std::size_t>(2 * at_a)] = b;
-            adjacency[static_cast<std::size_t>(2 * at_a + 1)] = branch;
-            ++at_a;
-            int& at_b = fill[static_cast<std::size_t>(b)];
-            adjacency[static_cast<std::size_t>(2 * at_b)] = a;
-            adjacency[static_cast<std::size_t>(2 * at_b + 1)] = branch;
-            ++at_b;
-        });
-    }
-
+    const std::size_t elements = c.elements.size(), links = c.links.size();
+    const std::vector<int>& first = blocks.first_slot();
+    const std::vector<int>& next = blocks.next_slot();
     const auto vars = static_cast<std::size_t>(var_count);
     part_base.resize(vars);
     part_origin.resize(vars);
     part_placed.assign(vars, 0);
     node_placed.assign(nodes, 0);
-    queue.clear();
-    auto place = [&](int node, double reached_with) {
+    auto place = [&](int node, double reached_with, int island) {
         const auto n = static_cast<std::size_t>(node);
         const int part = part_of_var[static_cast<std::size_t>(node_var[n])];
         double potential = reached_with;
@@ -524,29 +483,38 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
             potential = part_base[p] + (solved - part_origin[p]);
         }
         sol.potential[n] = potential;
+        sol.island[n] = island;
         node_placed[n] = 1;
         queue.push_back(node);
     };
-    for (int reference : references) {
-        if (node_placed[static_cast<std::size_t>(reference)]) continue;
-        place(reference, 0.0);
-        for (std::size_t q = queue.size() - 1; q < queue.size(); ++q) {
+    auto walk_from = [&](int reference) {
+        if (node_placed[static_cast<std::size_t>(reference)]) return;
+        queue.clear();
+        place(reference, 0.0, reference);
+        for (std::size_t q = 0; q < queue.size(); ++q) {
             const int u = queue[q];
             const double here = sol.potential[static_cast<std::size_t>(u)];
-            for (int i = adjacency_start[static_cast<std::size_t>(u)]; i < adjacency_start[static_cast<std::size_t>(u) + 1]; ++i) {
-                const int w = adjacency[static_cast<std::size_t>(2 * i)];
+            for (int slot = first[static_cast<std::size_t>(u)]; slot >= 0; slot = next[static_cast<std::size_t>(slot)]) {
+                const int w = ends[static_cast<std::size_t>(slot ^ 1)];
                 if (node_placed[static_cast<std::size_t>(w)]) continue;
-                const int branch = adjacency[static_cast<std::size_t>(2 * i + 1)];
+                const auto branch = static_cast<std::size_t>(slot / 2);
                 double reached_with = here;
                 if (branch >= elements) {
+                    // A link; the injections' own branches join nothing.
+                    if (branch >= elements + links || sol.link_conflict[branch - elements]) continue;
                     const double from = node_offset[static_cast<std::size_t>(u)];
                     const double to = node_offset[static_cast<std::size_t>(w)];
                     if (from != to) reached_with = here + (to - from);
                 }
-                place(w, reached_with);
+                place(w, reached_with, reference);
             }
         }
-    }
+    };
+    for (std::size_t k = 0; k < links; ++k)
+        if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) walk_from(c.links[k].b);
+    for (const CircuitElement& e : c.elements)
+        if (e.kind == CircuitElement::Kind::Linear && e.emf != 0) walk_from(e.b);
+    for (int node = 0; node < c.node_count; ++node) walk_from(node);
 }
 
 // Currents of the links of one level, from the currents already known at each
@@ -742,7 +710,7 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
 
     w.find_classes(c);
     w.find_driven(c);
-    w.find_islands(c);
+    w.find_parts(c);
     w.solve_potentials(c);
     w.place_potentials(c);
     for (int k : w.driven) {

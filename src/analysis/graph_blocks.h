@@ -24,6 +24,13 @@ public:
     const std::vector<int>& block_of() const { return block_of_; }
     int block_count() const { return block_count_; }
 
+    // The adjacency the search walked, for callers that walk the same graph:
+    // first_slot()[v] is the first slot at node v (−1 for none) and
+    // next_slot()[s] the one after slot s. Slot s is branch s / 2 seen from
+    // its end ends[s]; it leads to ends[s ^ 1].
+    const std::vector<int>& first_slot() const { return head_; }
+    const std::vector<int>& next_slot() const { return next_; }
+
 private:
     std::vector<int> block_of_;
     int block_count_ = 0;

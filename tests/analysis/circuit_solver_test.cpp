@@ -177,6 +177,28 @@ TEST(CircuitSolver, LargeLoopsOfLinks) {
     }
 }
 
+// A fan: the supply feeds a hub through 1 Ω, and 2000 paths of 1 Ω + 3 Ω
+// lead back from the hub, far more neighbours than the graph elimination
+// takes on, so the general factorisation solves it.
+TEST(CircuitSolver, FanOfManyPaths) {
+    const int paths = 2000;
+    Circuit c;
+    c.node_count = 3 + paths;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 10)};
+    c.elements = {resistor(1, 2, 1)};
+    for (int k = 0; k < paths; ++k) {
+        c.elements.push_back(resistor(2, 3 + k, 1));
+        c.elements.push_back(resistor(3 + k, 0, 3));
+    }
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    ASSERT_TRUE(s.converged);
+    const double total = 10 / (1 + 4.0 / paths);
+    EXPECT_NEAR(s.element_current[0], total, 1e-9);
+    for (int k = 0; k < paths; ++k)
+        ASSERT_NEAR(s.element_current[static_cast<std::size_t>(1 + 2 * k)], total / paths, 1e-12) << k;
+}
+
 TEST(CircuitSolver, DiodeConductsAboveItsDropAndBlocksBackwards) {
     for (double emf : {6.0, -6.0, 1.0}) {
         Circuit c;
