@@ -301,23 +301,47 @@ void add_voltmeter(Work& w, int a, int b, double ohms) {
     else add_resistance(w, a, b, ohms);
 }
 
+// What the solve takes of a component's numbers. A file or a slip can hold
+// numbers no lab could (not a number, infinite, 1e308): a value that is not a
+// number at all makes the part unsound, and it is left out of the circuit
+// like a broken part; any other value is held to the catalogue's limits for
+// its quantity. So every potential and current stays finite.
+struct ValueReader {
+    bool sound = true;
+    double held(double v, double lo, double hi) {
+        if (std::isnan(v)) {
+            sound = false;
+            return lo;
+        }
+        return std::clamp(v, lo, hi);
+    }
+    double resistance(double v) { return held(v, 0.0, device::RESISTANCE_MAX); }
+    double voltage(double v) { return held(v, 0.0, device::RATED_VOLTAGE_MAX); }
+    double current(double v) { return held(v, 0.0, device::RATED_CURRENT_MAX); }
+};
+
 void add_component_branches(Work& w, const Component& c, int ci) {
     const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
     const int up = node_at(w, ci, 0);
     const int down = marks_of(kind).count > 1 ? node_at(w, ci, 1) : up;
+    ValueReader read;
     switch (kind) {
-        case Kind::Supply:
-            if (c.resistance > TOLERANCE) {
+        case Kind::Supply: {
+            const double emf = read.voltage(c.value_a);
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
+            if (r > TOLERANCE) {
                 CircuitElement e;
                 e.a = up;
                 e.b = down;
-                e.conductance = 1.0 / c.resistance;
-                e.emf = c.value_a;
+                e.conductance = 1.0 / r;
+                e.emf = emf;
                 add_element(w, e, true);
             } else {
-                add_link(w, CircuitLink::Level::IdealSource, up, down, c.value_a, true);
+                add_link(w, CircuitLink::Level::IdealSource, up, down, emf, true);
             }
             break;
+        }
         case Kind::Switch:
             if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, up, down);
             break;
@@ -328,11 +352,19 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             if (c.state_a == 3) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 2));
             break;
         }
-        case Kind::Lamp:
+        case Kind::Lamp: {
+            const double r = read.resistance(c.resistance);
+            read.voltage(c.rated_voltage);  // its brightness
+            if (!read.sound) break;
             if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 7) add_resistance(w, up, down, c.resistance);
+            else if (c.state_a != 7) add_resistance(w, up, down, r);
             break;
-        case Kind::VariableLamp:
+        }
+        case Kind::VariableLamp: {
+            const double cold = read.resistance(c.resistance);
+            const double rated_u = read.voltage(c.rated_voltage);
+            const double rated_i = read.current(c.rated_current);
+            if (!read.sound) break;
             if (c.state_a == -1) {
                 add_link(w, CircuitLink::Level::Conductor, up, down);
             } else if (c.state_a != 7) {
@@ -342,55 +374,75 @@ void add_component_branches(Work& w, const Component& c, int ci) {
                 e.b = down;
                 // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
                 // for the law to start from; a hot one below it would make the
-                // lamp's resistance fall with current, which no filament does.
-                e.cold_resistance = std::max(c.resistance, 1e-6);
-                e.heating = std::max(0.0, device::variable_lamp_heating(e.cold_resistance, c.rated_voltage,
-                                                                        c.rated_current));
+                // lamp's resistance fall with current, which no filament does, and
+                // a rated current of practically nothing gives no law at all: the
+                // lamp then keeps its cold resistance.
+                e.cold_resistance = std::max(cold, 1e-6);
+                const double heating = device::variable_lamp_heating(e.cold_resistance, rated_u, rated_i);
+                e.heating = std::isfinite(heating) ? std::max(0.0, heating) : 0.0;
                 add_element(w, e);
             }
             break;
-        case Kind::Resistor:
+        }
+        case Kind::Resistor: {
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
             if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 1) add_resistance(w, up, down, c.resistance);
+            else if (c.state_a != 1) add_resistance(w, up, down, r);
             break;
+        }
         case Kind::ResistanceBox:
         case Kind::Motor:
         case Kind::Bell:
         case Kind::TestStand:
-        case Kind::Flask:
-            add_resistance(w, up, down, c.resistance);
+        case Kind::Flask: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_resistance(w, up, down, r);
             break;
+        }
         case Kind::Rheostat: {
             // Slots: 0 "左∧", 1 "右∨" coil ends; 2 and 3 the bar, on the slider.
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
             const int slider = node_at(w, ci, 2);
             const int position = std::clamp(c.state_a, 0, 100);
-            add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(c.resistance, position));
-            add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(c.resistance, position));
+            add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(r, position));
+            add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(r, position));
             break;
         }
         case Kind::Galvanometer:
-        case Kind::SingleAmmeter:
-            add_current_meter(w, up, down, c.resistance);
+        case Kind::SingleAmmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_current_meter(w, up, down, r);
             break;
-        case Kind::DualAmmeter:
-            add_current_meter(w, up, down, device::dual_ammeter_resistance(c.resistance, c.state_a));
+        }
+        case Kind::DualAmmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, c.state_a));
             break;
-        case Kind::SingleVoltmeter:
-            add_voltmeter(w, up, down, c.resistance);
+        }
+        case Kind::SingleVoltmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_voltmeter(w, up, down, r);
             break;
-        case Kind::DualVoltmeter:
-            add_voltmeter(w, up, down, device::dual_voltmeter_resistance(c.resistance, c.state_a));
+        }
+        case Kind::DualVoltmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_voltmeter(w, up, down, device::dual_voltmeter_resistance(r, c.state_a));
             break;
+        }
         case Kind::Multimeter:
             if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
                 add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
             break;
         case Kind::Diode: {
+            const double colour = read.held(c.value_a, 0, 2);
+            if (!read.sound) break;
             CircuitElement e;
             e.kind = CircuitElement::Kind::Diode;
             e.a = up;
             e.b = down;
-            e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(c.value_a)));
+            e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(colour)));
             e.on_resistance = device::DIODE_ON_RESISTANCE;
             add_element(w, e);
             break;
