@@ -494,6 +494,8 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
         cache.ends.resize(ends);
         cache.slots.resize(ends);
     }
+    cache.ends.reserve(ends);
+    cache.slots.reserve(ends);
     auto slot_of = [&](std::size_t k, const std::string& text) {
         if (k < cache.ends.size() && same_text(cache.ends[k], text)) return cache.slots[k];
         if (!cache.index_ready) {
@@ -533,6 +535,10 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
     w.circuit.node_count = nodes;
     w.branches.clear();
     w.branch_is_source.clear();
+    // Most parts make one branch; a rheostat makes two.
+    w.circuit.elements.reserve(static_cast<std::size_t>(count) + 8);
+    w.branches.reserve(static_cast<std::size_t>(count) + 8);
+    w.branch_is_source.reserve(static_cast<std::size_t>(count) + 8);
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
         w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches.size());

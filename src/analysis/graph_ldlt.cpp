@@ -5,17 +5,14 @@
 
 namespace vt {
 
-void GraphLdlt::append(int r, Link link) {
+void GraphLdlt::move_row(int r) {
     const auto row = static_cast<std::size_t>(r);
-    if (size_[row] == room_[row]) {
-        const int moved = static_cast<int>(pool_.size());
-        const int room = std::max(4, 2 * room_[row]);
-        pool_.resize(pool_.size() + static_cast<std::size_t>(room));
-        std::copy_n(pool_.begin() + begin_[row], size_[row], pool_.begin() + moved);
-        begin_[row] = moved;
-        room_[row] = room;
-    }
-    pool_[static_cast<std::size_t>(begin_[row] + size_[row]++)] = link;
+    const int moved = static_cast<int>(pool_.size());
+    const int room = std::max(4, 2 * room_[row]);
+    pool_.resize(pool_.size() + static_cast<std::size_t>(room));
+    std::copy_n(pool_.begin() + begin_[row], size_[row], pool_.begin() + moved);
+    begin_[row] = moved;
+    room_[row] = room;
 }
 
 bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {

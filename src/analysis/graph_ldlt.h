@@ -49,7 +49,13 @@ private:
     std::vector<Link> rows_;     // the eliminated rows, in order
 
     // Appends a link to row r, moving the row when it is full.
-    void append(int r, Link link);
+    void append(int r, Link link) {
+        const auto row = static_cast<std::size_t>(r);
+        if (size_[row] == room_[row]) move_row(r);
+        pool_[static_cast<std::size_t>(begin_[row] + size_[row]++)] = link;
+    }
+    // Moves row r to the end of the pool with twice the room.
+    void move_row(int r);
 };
 
 }  // namespace vt
