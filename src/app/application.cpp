@@ -92,27 +92,23 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         w.showMaximized();
         return;
     }
+    const std::string& path = arguments.front();
     if (choice == CommandLineChoice::Other) {
-        w.showMinimized();
+        // The program shows itself and says why nothing opened, instead of
+        // waiting minimised with nothing on the screen.
+        w.showMaximized();
+        message_box(&w, "提示：",
+                    "无法打开“" + path + "”：这不是电路实验文件。实验文件的扩展名是 aie、aip 或 aij。",
+                    BoxIcon::Warning);
         return;
     }
-    const std::string& path = arguments.front();
-    std::string message;
-    const std::optional<std::string> text = read_experiment_text(path, message);
     if (choice == CommandLineChoice::Apparatus) {
         w.showMaximized();
-        if (!text) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
-            return;
-        }
-        ApparatusLab probe;
-        if (!parse_lab_text(*text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是实物实验。", BoxIcon::Warning);
-            return;
-        }
-        load_lab(path, *text);
+        if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    std::string message;
+    const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
         w.showMaximized();
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
