@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -109,7 +111,11 @@ TEST_F(ApplicationTest, StartWithoutArgumentMaximisesAnEmptyLab) {
     app->start({});
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(app->state().apparatus.components.empty());
-    EXPECT_EQ(app->state().apparatus.current_tool, Tool::place(KindId::Supply));
+    // The lab opens with the select tool, its radio checked and no box button pressed.
+    EXPECT_EQ(app->state().apparatus.current_tool, TOOL_SELECT);
+    EXPECT_TRUE(app->window().findChild<QRadioButton*>(QStringLiteral("实物_选择"))->isChecked());
+    for (QToolButton* b : app->window().findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+        EXPECT_FALSE(b->isChecked());
     EXPECT_TRUE(boxes.empty());
 }
 
