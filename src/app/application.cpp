@@ -17,6 +17,7 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
+#include "diagram/window/diagram_window.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -46,6 +47,7 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
+    diagram_.reset();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -71,7 +73,8 @@ void Application::start(const std::vector<std::string>& arguments) {
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
     w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
     w.set_component_box_pictures(component_box_pictures(pics));
-    w.reset_apparatus_tool_state();
+    // The lab opens with the select tool: nothing is placed until a kind is chosen.
+    w.reset_apparatus_tool_to_select();
     w.redraw_apparatus_lab(false);
     open_from_command_line(arguments);
 }
@@ -89,27 +92,23 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         w.showMaximized();
         return;
     }
+    const std::string& path = arguments.front();
     if (choice == CommandLineChoice::Other) {
-        w.showMinimized();
+        // The program shows itself and says why nothing opened, instead of
+        // waiting minimised with nothing on the screen.
+        w.showMaximized();
+        message_box(&w, "提示：",
+                    "无法打开“" + path + "”：这不是电路实验文件。实验文件的扩展名是 aie、aip 或 aij。",
+                    BoxIcon::Warning);
         return;
     }
-    const std::string& path = arguments.front();
-    std::string message;
-    const std::optional<std::string> text = read_experiment_text(path, message);
     if (choice == CommandLineChoice::Apparatus) {
         w.showMaximized();
-        if (!text) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
-            return;
-        }
-        ApparatusLab probe;
-        if (!parse_lab_text(*text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是实物实验。", BoxIcon::Warning);
-            return;
-        }
-        load_lab(path, *text);
+        if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    std::string message;
+    const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
         w.showMaximized();
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
@@ -176,12 +175,27 @@ void Application::undo() {
 
 void Application::exit() { window_->close(); }
 
-// The other windows join the program in later versions; until then each
-// button says so plainly.
+// The simplified diagram of the apparatus lab: toolbar button 7 opens its
+// window, or brings the open one to the front and builds it again.
 void Application::open_diagram() {
-    message_box(window_.get(), "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
+    if (!diagram_) {
+        DiagramHost host;
+        host.parent = window_.get();
+        host.export_picture = export_workbench_picture;
+        host.focus_workbench = [this](LabType lab) {
+            if (lab == LabType::Apparatus) window_->focus_work_area();
+        };
+        diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
+    }
+    diagram_->open_from(LabType::Apparatus);
 }
 
+void Application::rebuild_open_diagram() {
+    if (diagram_) diagram_->rebuild_open_diagram();
+}
+
+// The other windows join the program in later versions; until then each
+// button says so plainly.
 void Application::open_schematic_board() {
     message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
 }

@@ -18,6 +18,7 @@ namespace vt {
 
 class ApparatusWindow;
 class ApparatusWorkbench;
+class DiagramController;
 class ExperimentFiles;
 
 // What the command line asked for.
@@ -69,7 +70,7 @@ public:
     void open_diagram() override;
     void open_schematic_board() override;
     void open_household_lab() override;
-    void rebuild_open_diagram() override {}
+    void rebuild_open_diagram() override;
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
+    std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
 };
 
 }  // namespace vt

@@ -23,9 +23,6 @@ double pick(const double (&list)[N], const RandomSource& random) {
     return list[static_cast<std::size_t>(i)];
 }
 
-// State shown by a grid symbol's code: switches closed 1, change-over
-// positions 1 and 3, everything else 0. The boards keep their own copy of
-// the code tables; a new component only needs the state of its first code.
 void apparatus_defaults(Component& c, const DisplaySettings& display, const RandomSource& random) {
     const KindId k = c.kind;
     if (is_apparatus_meter_kind(k)) {

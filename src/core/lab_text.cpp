@@ -385,8 +385,15 @@ void apply_components(LabType lab, std::vector<Component>& components, KindCount
     }
 }
 
-int largest_wire_number(const std::vector<Wire>& wires, int start) {
+// The largest wire number the records use, in the wires and in the
+// junctions: a junction of a damaged file may name a wire that is gone, and a
+// new wire given that number would be joined to it there.
+int largest_wire_number(const std::vector<Wire>& wires, const std::vector<Junction>& junctions, int start) {
     for (const Wire& w : wires) start = std::max(start, w.number);
+    for (const Junction& j : junctions) {
+        for (int n : j.starting_wires) start = std::max(start, n);
+        for (int n : j.ending_wires) start = std::max(start, n);
+    }
     return start;
 }
 
@@ -511,7 +518,7 @@ bool parse_lab_text(std::string_view text, WorkbenchRecords& records) {
     if (!read_content(text, read)) return false;
     apply_components(records.lab, read.components, records.counters);
     if (records.lab != LabType::Apparatus)
-        records.next_wire_id = largest_wire_number(read.wires, records.next_wire_id);
+        records.next_wire_id = largest_wire_number(read.wires, read.junctions, records.next_wire_id);
     append(records.components, read.components);
     append(records.wires, read.wires);
     append(records.junctions, read.junctions);
@@ -519,6 +526,15 @@ bool parse_lab_text(std::string_view text, WorkbenchRecords& records) {
     append(records.arrows, read.arrows);
     append(records.pen_drawings, read.pen_drawings);
     return true;
+}
+
+std::optional<LabType> lab_text_type(std::string_view text) {
+    Reader r(text, LabType::Apparatus);
+    int version = 0, type = 0;
+    if (!r.next_record() || !r.literal(kMagic) || !r.integer(version) || !r.integer(type) || !r.record_done())
+        return std::nullopt;
+    if (version != LAB_TEXT_VERSION || type < 1 || type > 3) return std::nullopt;
+    return static_cast<LabType>(type);
 }
 
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state) {

@@ -158,6 +158,16 @@ TEST(LabTextTest, ReadingRaisesCountersAndFlags) {
     ASSERT_TRUE(parse_lab_text(write_lab_text(board), read_board));
     EXPECT_EQ(schematic_supply_count(read_board), 2);
     EXPECT_EQ(read_board.next_wire_id, 17);
+    // A junction naming a wire that is gone counts too: a new wire must not
+    // take that number and be joined there.
+    Junction stale;
+    stale.starting_wires = {3};
+    stale.ending_wires = {23, 9};
+    board.junctions.push_back(stale);
+    SchematicBoard read_stale;
+    ASSERT_TRUE(parse_lab_text(write_lab_text(board), read_stale));
+    EXPECT_EQ(read_stale.next_wire_id, 23);
+    board.junctions.clear();
     EXPECT_EQ(read_board.counters[1], 2);
     EXPECT_EQ(read_board.counters[15], 7);
     EXPECT_EQ(read_board.counters[3], 4);

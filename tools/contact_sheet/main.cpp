@@ -1,6 +1,6 @@
 // contact_sheet [--zoom N] [--only NAME,NAME...] [--raw] out.png
 //
-// Lays every apparatus picture out in one labelled grid. Keyed pictures show
+// Lays every apparatus and schematic picture out in one labelled grid. Keyed pictures show
 // their transparent white as pale blue, so that stray white inside an object
 // and halos round it stand out; --raw shows them as they are. --zoom scales
 // each picture up by a whole factor (nearest pixel) to check details; --only
@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "apparatus/art/pictures.h"
+#include "schematic/art/symbols.h"
+#include "schematic/board_render.h"
+#include "schematic/canvas_handlers.h"
+#include "schematic/wiring.h"
 
 namespace {
 
@@ -176,6 +180,83 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
     return out;
 }
 
+// The schematic board drives its own handlers headless: a window that does
+// nothing and a commit that only repaints.
+class SheetView : public vt::SchematicView {
+public:
+    void show_settings_page(int) override {}
+    void commit_annotation() override {}
+    void show_select_tool() override {}
+};
+
+class SheetCommit : public vt::EditCommit {
+public:
+    SheetCommit(vt::SchematicBoard& b, vt::SchematicGesture& g, vt::SchematicGrid& grid,
+                const vt::DisplaySettings& d, vt::Canvas& back)
+        : EditCommit(b), b_(b), g_(g), grid_(grid), d_(d), back_(back) {}
+    void redraw(bool) override { vt::redraw_schematic_board(back_, b_, g_, grid_, d_, vt::schematic_pictures()); }
+    void update_panel(vt::PanelUpdate) override {}
+    void take_snapshot() override {}
+
+private:
+    vt::SchematicBoard& b_;
+    vt::SchematicGesture& g_;
+    vt::SchematicGrid& grid_;
+    const vt::DisplaySettings& d_;
+    vt::Canvas& back_;
+};
+
+// The circuit of the textbook on the schematic board at its design size:
+// cell, switch, ammeter, two lamps in parallel and a voltmeter across one.
+QImage schematic_demo(bool names, bool p_marks) {
+    vt::SchematicBoard board;
+    vt::SchematicGesture gesture;
+    vt::SchematicGrid grid;
+    vt::DisplaySettings display;
+    display.schematic_names_shown = names ? 1 : 0;
+    display.schematic_p_marks_shown = p_marks ? 1 : 0;
+    vt::Canvas back(621, 502);
+    SheetView view;
+    SheetCommit commit(board, gesture, grid, display, back);
+    vt::SchematicContext c{board, gesture, grid, view, commit};
+    vt::redraw_schematic_board(back, board, gesture, grid, display, vt::schematic_pictures());
+    const auto press = [&](int col, int row) {
+        const vt::Point p = vt::schematic_node_pixel(grid, {col, row});
+        vt::on_schematic_front_canvas_left_mouse_pressed(c, p.x, p.y);
+    };
+    const auto place = [&](vt::KindId kind, int col, int row, int code) {
+        board.current_tool = vt::Tool::place(kind);
+        press(col, row);
+        const int i = static_cast<int>(board.components.size());
+        vt::detach_schematic_component(board, i);
+        board.components.back().orientation = code;
+        vt::attach_schematic_component(board, i);
+    };
+    place(vt::KindId::Supply, 2, 2, 2);
+    place(vt::KindId::Switch, 6, 2, 5);
+    place(vt::KindId::DualAmmeter, 9, 2, 45);
+    place(vt::KindId::Lamp, 11, 6, 22);
+    place(vt::KindId::Lamp, 14, 6, 22);
+    place(vt::KindId::DualVoltmeter, 17, 6, 46);
+    place(vt::KindId::Rheostat, 5, 11, 29);
+    const auto wire = [&](std::initializer_list<std::pair<int, int>> nodes) {
+        board.current_tool = vt::TOOL_WIRE;
+        for (auto [col, row] : nodes) press(col, row);
+    };
+    wire({{3, 2}, {5, 2}});
+    wire({{7, 2}, {8, 2}});
+    wire({{10, 2}, {14, 2}, {14, 5}});
+    wire({{11, 5}, {11, 2}});
+    wire({{17, 5}, {17, 3}, {14, 3}});
+    wire({{14, 7}, {14, 11}, {6, 11}});
+    wire({{4, 11}, {1, 11}, {1, 2}});
+    wire({{11, 7}, {11, 11}});
+    wire({{17, 7}, {17, 9}, {14, 9}});
+    board.current_tool = vt::TOOL_SELECT;
+    commit.commit(vt::Change::view_only());
+    return back.image().copy();
+}
+
 std::vector<Entry> all_entries(const vt::PictureSet& s) {
     std::vector<Entry> e;
     const auto add_list = [&](const QString& name, const std::vector<QImage>& list, bool keyed,
@@ -213,6 +294,14 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     }
 
     for (const Entry& d : demos(s)) e.push_back(d);
+
+    const vt::SchematicPictures& sp = vt::schematic_pictures();
+    for (int code = 1; code <= 48; ++code)
+        e.push_back({"sym" + QString::number(code), *vt::schematic_symbol(sp, code), true});
+    const char* letters = "MGAV";
+    for (int k = 0; k < 4; ++k) e.push_back({QString("letter") + letters[k], sp.letters[static_cast<size_t>(k)], true});
+    e.push_back({"schematic_board", schematic_demo(true, true), false});
+    e.push_back({"schematic_board_letters", schematic_demo(false, false), false});
     return e;
 }
 

@@ -1,0 +1,213 @@
+#include "schematic/canvas_handlers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "catalogue/defaults.h"
+#include "catalogue/kinds.h"
+#include "core/kinds.h"
+#include "schematic/codes.h"
+#include "schematic/wiring.h"
+#include "workbench/grid_junctions.h"
+
+namespace vt {
+namespace {
+
+// Shows the selected component in the settings panel without a repaint or a snapshot.
+constexpr Change kShowSelection{false, false, false, PanelUpdate::ShowSelected, false};
+
+void select_and_leave_tool(SchematicContext& c, int index) {
+    c.board.selected = index;
+    reset_schematic_tools(c);
+    c.commit.commit(kShowSelection);
+}
+
+// The column or row of a new symbol box: the pressed node less the kind's
+// placing offset, kept so that the whole 2x2 box lies on the grid.
+int box_start(int node, int offset, int cells) { return std::clamp(node - offset, 0, std::max(0, cells - 2)); }
+
+void turn_selected(SchematicContext& c, int (*map)(int)) {
+    reset_schematic_tools(c);
+    Component* comp = c.board.selected_component();
+    if (!comp) return;
+    const int index = c.board.selected;
+    detach_schematic_component(c.board, index);
+    comp->orientation = map(comp->orientation);
+    comp->state_a = orientation_code_state(comp->orientation);
+    attach_schematic_component(c.board, index);
+    c.commit.commit(Change::drawing());
+}
+
+}  // namespace
+
+// ---- canvas events ------------------------------------------------------------------
+
+void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y) {
+    c.gesture.annotation_editing = 0;
+    c.view.commit_annotation();
+    c.gesture.press_x = x;
+    c.gesture.press_y = y;
+    switch (c.board.current_tool.id) {
+        case ToolId::Place: place_schematic_component(c, x, y); break;
+        case ToolId::Wire: schematic_wire_tool_press(c, x, y); break;
+        // The select, delete, recolour, note, arrow and pen presses come with
+        // those tools; the eyedropper is not a tool of this board.
+        default: break;
+    }
+}
+
+void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
+    if (c.gesture.wire_drawing == 1) schematic_wire_rubber_band(c, x, y);
+}
+
+void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int, int) {
+    const Tool tool = c.board.current_tool;
+    if (tool.is(ToolId::Wire)) {
+        if (c.gesture.wire_drawing == 1) finish_schematic_wire(c);
+        else reset_schematic_tools(c);
+    } else if (tool.is(ToolId::Annotation) && c.gesture.annotation_editing == 1) {
+        c.gesture.annotation_editing = 0;
+        c.view.commit_annotation();
+    } else if (!tool.is(ToolId::Select)) {
+        reset_schematic_tools(c);
+    }
+}
+
+void on_schematic_front_canvas_double_clicked(SchematicContext& c, int, int) {
+    if (c.board.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
+}
+
+void on_schematic_front_canvas_lost_focus(SchematicContext& c) {
+    if (c.board.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
+}
+
+// ---- tools ----------------------------------------------------------------------------
+
+void reset_schematic_tools(SchematicContext& c) {
+    c.board.current_tool = TOOL_SELECT;
+    c.gesture.annotation_editing = 0;
+    c.view.commit_annotation();
+    c.view.show_select_tool();
+}
+
+void place_schematic_component(SchematicContext& c, int x, int y) {
+    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    if (const int hit = find_schematic_component_at_point(c.board, c.grid, x, y)) {
+        select_and_leave_tool(c, hit);
+        return;
+    }
+    const KindId kind = c.board.current_tool.kind;
+    const KindInfo* info = find_kind(LabType::Schematic, kind);
+    if (!info) return;  // not a kind of this board
+    const auto node = snap_to_schematic_grid(c.grid, x, y);
+    if (!node) return;
+    const int col = box_start(node->col, info->place_dx, c.grid.columns);
+    const int row = box_start(node->row, info->place_dy, c.grid.rows);
+
+    const int slot = kind_slot(LabType::Schematic, kind);
+    const int n = slot > 0 ? ++c.board.counters[slot] : 0;
+    c.board.components.push_back(
+        init_component_defaults(kind, c.board.components, LabType::Schematic, n, col, row, DisplaySettings{}, {}));
+    c.board.selected = static_cast<int>(c.board.components.size());
+    attach_schematic_component(c.board, c.board.selected);
+    c.commit.commit(Change::drawing(PanelUpdate::ShowSelected));
+}
+
+void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
+    SchematicBoard& b = c.board;
+    SchematicGesture& g = c.gesture;
+    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    if (b.components.empty()) return;  // nothing to wire
+    const auto snapped = snap_to_schematic_grid(c.grid, x, y);
+    if (!snapped) return;
+    GridPoint p = *snapped;
+
+    // Wires run along rows and columns: a node off both is brought onto the
+    // row or column of the last node, whichever it is further along.
+    const GridPoint last = g.last_wire_point;
+    if (!g.wire_in_progress.points.empty() && p.col != last.col && p.row != last.row) {
+        if (std::abs(p.col - last.col) >= std::abs(p.row - last.row)) p.row = last.row;
+        else p.col = last.col;
+    }
+    if (g.wire_drawing == 1 && p == last) return;
+
+    const WireAtPoint at = find_schematic_wire_at_point(b.wires, p);
+    // A wire already at the node takes precedence over a terminal there.
+    const TerminalName terminal = at.wire == 0 ? schematic_terminal_at_grid_point(b, p) : TerminalName();
+    const bool connects = at.wire > 0 || !terminal.empty();
+
+    Change change = Change::view_only();
+    if (g.wire_drawing == 0) {
+        if (!connects) {
+            if (const int hit = find_schematic_component_at_point(b, c.grid, x, y)) {
+                select_and_leave_tool(c, hit);
+                return;
+            }
+        } else {
+            g.wire_drawing = 1;
+            g.rubber_band = 0;
+            g.wire_in_progress = Wire{};
+            g.wire_in_progress.number = take_schematic_wire_number(b);
+            g.wire_in_progress.colour = b.current_colour;
+            g.wire_in_progress.points.push_back({p.col, p.row});
+            const int k = g.wire_in_progress.number;
+            if (at.wire > 0) split_schematic_wire(b, k, 0, "", at, p);
+            else upsert_junction(b.junctions, p, k, 0, 0, 0, terminal, "");
+        }
+    } else {
+        g.rubber_band = 0;
+        g.wire_in_progress.points.push_back({p.col, p.row});
+        if (connects) {
+            const int k = g.wire_in_progress.number;
+            if (at.wire > 0) split_schematic_wire(b, 0, k, "", at, p);
+            else upsert_junction(b.junctions, p, 0, 0, k, 0, terminal, "");
+            b.wires.push_back(g.wire_in_progress);
+            g.drop_wire();
+            change = Change::drawing();
+        }
+        // Any other node is a bend: it joins nothing, even where it crosses a
+        // wire or passes a terminal.
+    }
+    g.last_wire_point = p;
+    c.commit.commit(change);
+}
+
+void schematic_wire_rubber_band(SchematicContext& c, int x, int y) {
+    c.gesture.pointer_x = x;
+    c.gesture.pointer_y = y;
+    c.gesture.rubber_band = 1;
+    c.commit.commit(Change::view_only());
+}
+
+void finish_schematic_wire(SchematicContext& c) {
+    SchematicGesture& g = c.gesture;
+    g.button_down = 0;
+    Change change = Change::view_only();
+    if (g.wire_in_progress.points.size() >= 2) {
+        c.board.wires.push_back(g.wire_in_progress);
+        change = Change::drawing();
+    } else {
+        // Nothing was drawn: the number recorded where the wire started goes again.
+        replace_in_junctions(c.board.junctions, g.wire_in_progress.number, 0, 0, 0, "", "");
+    }
+    g.drop_wire();
+    c.commit.commit(change);
+}
+
+// ---- turning the selected symbol -------------------------------------------------------
+
+void on_schematic_rotate_ccw_label_pressed(SchematicContext& c) { turn_selected(c, rotate_schematic_code_ccw); }
+void on_schematic_rotate_cw_label_pressed(SchematicContext& c) { turn_selected(c, rotate_schematic_code_cw); }
+void on_schematic_flip_vertical_label_pressed(SchematicContext& c) { turn_selected(c, flip_schematic_code_vertically); }
+void on_schematic_flip_horizontal_label_pressed(SchematicContext& c) {
+    turn_selected(c, flip_schematic_code_horizontally);
+}
+
+// ---- queries ---------------------------------------------------------------------------
+
+bool is_schematic_board_empty(const SchematicBoard& b) {
+    return b.components.empty() && b.wires.empty() && b.junctions.empty() && b.annotations.empty() &&
+           b.arrows.empty();
+}
+
+}  // namespace vt

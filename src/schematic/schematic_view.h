@@ -1,0 +1,70 @@
+// What the schematic board's handlers need from the window around them, and
+// the state one handler works on.
+//
+// The handlers (schematic/canvas_handlers.h) change the board's records and
+// gesture state and then say what changed through the board's EditCommit
+// (workbench/edit_commit.h), whose steps the window implements:
+//
+//   redraw(bool)       redraw_schematic_board onto the back canvas 手绘后画板
+//                      (which also works out the grid the handlers read
+//                      next), then show it on 手绘前画板 and keep the note
+//                      editor 手绘注释编辑框 above it when it is visible;
+//   update_panel(p)    ShowSelected: show_component_in_settings_panel for the
+//                      schematic board and board.selected (its name, kind and
+//                      help text on page 0 of 手绘选择夹); Clear: empty those
+//                      texts;
+//   take_snapshot()    the default: one undo snapshot of the board's records.
+//
+// The schematic board has no analysis: the commit's analyse step is never
+// needed, and a Change::electrical() runs as redraw -> panel -> snapshot.
+//
+// Everything else a handler needs from the window is SchematicView. The
+// handlers never open a message box, never change a pointer and never ask
+// for the size of the drawing area: the grid of the last repaint is all they
+// measure with.
+#pragma once
+
+#include "core/workbench.h"
+#include "schematic/gesture_state.h"
+#include "schematic/grid.h"
+#include "workbench/edit_commit.h"
+
+namespace vt {
+
+// Pages of the settings tab 手绘选择夹.
+inline constexpr int SCHEMATIC_PAGE_COMPONENT = 0;
+inline constexpr int SCHEMATIC_PAGE_ANNOTATION = 1;
+inline constexpr int SCHEMATIC_PAGE_ARROW = 2;
+inline constexpr int SCHEMATIC_PAGE_PEN = 3;
+
+class SchematicView {
+public:
+    virtual ~SchematicView() = default;
+
+    // Shows a page of the settings tab 手绘选择夹.
+    virtual void show_settings_page(int page) = 0;
+
+    // Turns the text of the note editor 手绘注释编辑框 into a note, when the
+    // editor is visible and holds more than spaces (the note is appended, the
+    // board redrawn and a snapshot taken, through the commit); the editor is
+    // hidden and emptied. Does nothing while the editor is hidden.
+    virtual void commit_annotation() = 0;
+
+    // The select tool has become current (board.current_tool already says
+    // so): 手绘_选择 checked, 手绘_删除, 手绘_导线 and every component button
+    // unchecked, the select pointer over 手绘前画板, page 0 of 手绘选择夹 and
+    // the select tool's hint in 手绘提示超级编辑框.
+    virtual void show_select_tool() = 0;
+};
+
+// The state a handler works on: the board's records, its gesture state, the
+// grid of the last repaint, the window and the board's edit commit.
+struct SchematicContext {
+    SchematicBoard& board;
+    SchematicGesture& gesture;
+    const SchematicGrid& grid;
+    SchematicView& view;
+    EditCommit& commit;
+};
+
+}  // namespace vt
