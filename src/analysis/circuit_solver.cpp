@@ -308,6 +308,8 @@ void CircuitSolver::Work::find_parts(const Circuit& c) {
     };
     for (std::size_t k = 0; k < c.links.size(); ++k)
         if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) claim(c.links[k].b);
+    for (int k : driven)
+        if (c.elements[static_cast<std::size_t>(k)].emf != 0) claim(c.elements[static_cast<std::size_t>(k)].b);
     for (int k : driven) claim(c.elements[static_cast<std::size_t>(k)].b);
 
     unknown_of_var.resize(vars);
