@@ -24,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 #include "schematic/hints.h"
+#include "schematic/window/box_icons.h"
 #include "schematic/window/schematic_panel.h"
 #include "window_rig.h"
 #include "workbench/note_editor_box.h"
@@ -494,6 +495,24 @@ TEST_F(SchematicWindowTest, TheNameBoxRenamesTheSelectedSymbol) {
     set_parameter_dialog_hook([](const ParameterDialogRequest&) -> std::optional<std::string> { return std::nullopt; });
     w().rename_selected();
     EXPECT_EQ(board().undo.size(), 2u);
+}
+
+TEST(SchematicBoxIcons, EveryEntryHasAFaceOfItsOwn) {
+    testing_support::ensure_schematic_test_app();
+    std::vector<QImage> faces;
+    for (Tool entry : schematic_component_box_entries()) {
+        const QImage face = schematic_box_icon(entry);
+        ASSERT_EQ(face.size(), QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT)) << entry;
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) ink += face.pixelColor(x, y).alpha() > 128;
+        EXPECT_GT(ink, 10) << entry;
+        // The meters and the motor share their circle: their letters tell them apart.
+        for (const QImage& other : faces) EXPECT_NE(face, other) << entry;
+        faces.push_back(face);
+    }
+    EXPECT_EQ(faces.size(), 17u);
+    EXPECT_TRUE(schematic_box_icon(TOOL_WIRE).isNull());
 }
 
 // ---- closing -----------------------------------------------------------------------------------
