@@ -3,7 +3,7 @@
 #   make test  - install what is missing, build with sanitizers, run every test headless
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test bench build-release build-test clean
+.PHONY: setup run test bench build-release build-test pattern-property clean
 
 setup:
 	bash scripts/setup.sh
@@ -22,6 +22,13 @@ build-test: setup
 test: build-test
 	cd build/test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
+
+# A long property run of the simplified diagram's three-terminal pattern passes:
+#   make pattern-property CIRCUITS=200000 SEED=1
+pattern-property: build-release
+	cmake --build build/release -j $(JOBS) --target test_diagram
+	cd build/release && QT_QPA_PLATFORM=offscreen VELTRANE_PATTERN_CIRCUITS=$(or $(CIRCUITS),100000) \
+	  VELTRANE_PATTERN_SEED=$(or $(SEED),1) ./tests/test_diagram --gtest_filter='PatternsInTheBuilder.Random*'
 
 bench: build-release
 	./build/release/bench/veltrane_bench

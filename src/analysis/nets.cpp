@@ -1,6 +1,7 @@
 #include "analysis/nets.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <queue>
@@ -69,8 +70,14 @@ int text_list_contains(const TextList& list, std::string_view text) {
 }
 
 int has_three_terminal_mark(std::string_view text) {
-    for (std::string_view mark : {"○", "●", "◎"})
-        if (text.find(mark) != std::string_view::npos) return 1;
+    // "○" U+25CB, "◎" U+25CE and "●" U+25CF are E2 97 8B, E2 97 8E and E2 97 8F in
+    // UTF-8; one scan for their common lead bytes is the reductions' hottest test.
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) != 0xE2 || static_cast<unsigned char>(text[i + 1]) != 0x97)
+            continue;
+        const unsigned char last = static_cast<unsigned char>(text[i + 2]);
+        if (last == 0x8B || last == 0x8E || last == 0x8F) return 1;
+    }
     return 0;
 }
 
@@ -109,6 +116,32 @@ double pseudo_component_height(std::string_view name, const std::vector<PseudoCo
 double max_with_tolerance(double a, double b) {
     return a - b >= -TOLERANCE ? a : b;
 }
+
+TokenNetIndex::TokenNetIndex(const NetList& nets) {
+    std::size_t tokens = 0;
+    for (const Net& net : nets) tokens += net.size();
+    std::size_t size = 8;
+    while (size < 2 * tokens) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    for (int n = 0; n < static_cast<int>(nets.size()); ++n)
+        for (const std::string& token : nets[static_cast<std::size_t>(n)]) {
+            Slot& slot = slots_[slot_of(token)];
+            if (slot.net < 0) slot = {token, n};
+            else if (slot.net != n) repeats_ = true;
+        }
+}
+
+// The slot holding the token, or the empty slot where it would go.
+std::size_t TokenNetIndex::slot_of(std::string_view token) const {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : token) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    std::size_t i = static_cast<std::size_t>(hash) & mask_;
+    while (slots_[i].net >= 0 && slots_[i].token != token) i = (i + 1) & mask_;
+    return i;
+}
+
+int TokenNetIndex::find(std::string_view token) const { return slots_[slot_of(token)].net; }
 
 void wire_terminal_pairs(const std::vector<Wire>& wires, NetList& nets) {
     for (const Wire& wire : wires)

@@ -111,6 +111,29 @@ double pseudo_component_height(std::string_view name, const std::vector<PseudoCo
 // first wins.
 double max_with_tolerance(double a, double b);
 
+// The first net holding each token, for the many lookups of one reduction
+// step. It views the nets' own texts, so it serves only until the nets
+// change. An open-addressing table built in two allocations: the reduction
+// loops build one in almost every step of every cycle.
+class TokenNetIndex {
+public:
+    explicit TokenNetIndex(const NetList& nets);
+    // The 0-based position of the first net holding the token, -1 when none does.
+    int find(std::string_view token) const;
+    // True when some token stands in more than one net.
+    bool has_repeats() const { return repeats_; }
+
+private:
+    struct Slot {
+        std::string_view token;
+        int net = -1;
+    };
+    std::size_t slot_of(std::string_view token) const;
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    bool repeats_ = false;
+};
+
 // Appends one net [start, end] for every wire whose two ends are both named,
 // in wire order. The list is not cleared first.
 void wire_terminal_pairs(const std::vector<Wire>& wires, NetList& nets);

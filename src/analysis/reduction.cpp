@@ -64,33 +64,8 @@ struct Rules {
     bool records_size() const { return mode == AnalysisMode::Diagram; }
 };
 
-// First net holding each token, for the lookups of one step. The keys view
-// the nets' own texts, so the index is only used before the nets change.
-class TokenIndex {
-public:
-    explicit TokenIndex(const NetList& nets) {
-        for (int n = 0; n < static_cast<int>(nets.size()); ++n)
-            for (const std::string& token : nets[static_cast<std::size_t>(n)]) map_.emplace(token, n);
-    }
-    int find(std::string_view token) const {
-        auto it = map_.find(token);
-        return it == map_.end() ? -1 : it->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, int> map_;
-};
-
-bool present_anywhere(const NetList& nets, std::string_view token) {
-    for (const Net& net : nets)
-        for (const std::string& entry : net)
-            if (entry == token) return true;
-    return false;
-}
-
-void remove_everywhere(NetList& nets, std::string_view a, std::string_view b) {
-    for (Net& net : nets) substitute_terminal_names(net, a, {}, b, {});
-}
+// First net holding each token, for the lookups of one step.
+using TokenIndex = TokenNetIndex;
 
 // In one net: the first entry that belongs to `members` becomes `replacement`,
 // every later one is dropped.
@@ -234,20 +209,23 @@ int reduce_parallel_group(NetList& nets, AnalysisMode mode, std::vector<PseudoCo
     const Rules rules{mode, protected_name};
     const TokenIndex index(nets);
 
+    std::vector<int> far;  // per entry of the net: the net of its other terminal, -1 none or unusable
     for (int i = 0; i < static_cast<int>(nets.size()); ++i) {
         const Net& net = nets[static_cast<std::size_t>(i)];
+        if (net.size() < 2) continue;
+        far.assign(net.size(), -1);
+        for (std::size_t k = 0; k < net.size(); ++k)
+            if (rules.usable(net[k])) far[k] = index.find(opposite_terminal(net[k]));
         std::vector<int> tried;  // far nets already looked at from this net
-        for (const std::string& token : net) {
-            if (!rules.usable(token)) continue;
-            const int j = index.find(opposite_terminal(token));
+        for (std::size_t k = 0; k < net.size(); ++k) {
+            const int j = far[k];
             if (j < 0 || j == i || std::find(tried.begin(), tried.end(), j) != tried.end()) continue;
             tried.push_back(j);
             std::vector<std::string> group;
             std::unordered_set<std::string_view> names;
-            for (const std::string& member : net) {
-                if (!rules.usable(member) || index.find(opposite_terminal(member)) != j) continue;
-                if (!names.insert(part_of(member)).second) continue;
-                group.push_back(member);
+            for (std::size_t m = k; m < net.size(); ++m) {
+                if (far[m] != j || !names.insert(part_of(net[m])).second) continue;
+                group.push_back(net[m]);
             }
             if (group.size() < 2) continue;
 
@@ -390,41 +368,63 @@ int prune_dangling_components(NetList& nets, AnalysisMode mode,
     const Rules rules{mode, protected_name};
     int changed = 0;
 
+    // Taking out one part never changes which terminals of another part are
+    // present (each text is one part's), so each sweep decides every part
+    // first and then takes them all out in one go: linear in the nets' size.
+    std::unordered_set<std::string> doomed;
+    auto take_out = [&] {
+        for (Net& net : nets)
+            net.erase(std::remove_if(net.begin(), net.end(),
+                                     [&](const std::string& t) { return doomed.count(t) != 0; }),
+                      net.end());
+        doomed.clear();
+    };
+    auto present_tokens = [&] {
+        std::unordered_set<std::string_view> present;
+        for (const Net& net : nets)
+            for (const std::string& t : net) present.insert(t);
+        return present;
+    };
+
     if (mode == AnalysisMode::Diagram) {
         TextList names;
         collect_net_component_names(nets, names);
+        const auto present = present_tokens();
         for (const std::string& name : names) {
             if (name == DIAGRAM_SOURCE) continue;
             const std::string up = up_of(name), down = down_of(name);
-            const bool has_up = present_anywhere(nets, up), has_down = present_anywhere(nets, down);
+            const bool has_up = present.count(up) != 0, has_down = present.count(down) != 0;
             if (has_up == has_down) continue;
             if (floating)
                 floating->push_back({has_up ? up : down, pseudo_component_width(name, table),
                                      pseudo_component_height(name, table)});
-            remove_everywhere(nets, up, down);
+            doomed.insert(up);
+            doomed.insert(down);
             changed = 1;
         }
+        take_out();
     } else {
         // Parts with a terminal alone in its net.
-        TextList lone;
         for (const Net& net : nets)
-            if (net.size() == 1 && is_two_terminal(net[0]) && !rules.is_protected(part_of(net[0])) &&
-                !text_list_contains(lone, part_of(net[0])))
-                lone.emplace_back(part_of(net[0]));
-        for (const std::string& name : lone) {
-            remove_everywhere(nets, up_of(name), down_of(name));
-            changed = 1;
-        }
+            if (net.size() == 1 && is_two_terminal(net[0]) && !rules.is_protected(part_of(net[0]))) {
+                doomed.insert(up_of(part_of(net[0])));
+                doomed.insert(down_of(part_of(net[0])));
+                changed = 1;
+            }
+        take_out();
         // Parts with only one terminal left.
         TextList names;
         collect_net_component_names(nets, names);
+        const auto present = present_tokens();
         for (const std::string& name : names) {
             if (rules.is_protected(name)) continue;
             const std::string up = up_of(name), down = down_of(name);
-            if (present_anywhere(nets, up) == present_anywhere(nets, down)) continue;
-            remove_everywhere(nets, up, down);
+            if ((present.count(up) != 0) == (present.count(down) != 0)) continue;
+            doomed.insert(up);
+            doomed.insert(down);
             changed = 1;
         }
+        take_out();
     }
 
     const auto before = nets.size();

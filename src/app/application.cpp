@@ -17,11 +17,12 @@
 #include "core/lab_text.h"
 #include "core/text.h"
 #include "core/undo.h"
+#include "diagram/window/diagram_window.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/canvas_widget.h"
 #include "platform/windows.h"
-#include "schematic/hints.h"
 #include "schematic/window/schematic_window.h"
 
 namespace vt {
@@ -49,7 +50,8 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
-    // An open board window goes first: it works on the state held here.
+    diagram_.reset();
+    // An open board window goes before the state it works on.
     delete schematic_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
@@ -76,7 +78,8 @@ void Application::start(const std::vector<std::string>& arguments) {
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
     w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
     w.set_component_box_pictures(component_box_pictures(pics));
-    w.reset_apparatus_tool_state();
+    // The lab opens with the select tool: nothing is placed until a kind is chosen.
+    w.reset_apparatus_tool_to_select();
     w.redraw_apparatus_lab(false);
     open_from_command_line(arguments);
 }
@@ -94,45 +97,43 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         w.showMaximized();
         return;
     }
+    const std::string& path = arguments.front();
     if (choice == CommandLineChoice::Other) {
-        w.showMinimized();
+        // The program shows itself and says why nothing opened, instead of
+        // waiting minimised with nothing on the screen.
+        w.showMaximized();
+        message_box(&w, "提示：",
+                    "无法打开“" + path + "”：这不是电路实验文件。实验文件的扩展名是 aie、aip 或 aij。",
+                    BoxIcon::Warning);
         return;
     }
-    const std::string& path = arguments.front();
-    std::string message;
-    const std::optional<std::string> text = read_experiment_text(path, message);
     if (choice == CommandLineChoice::Apparatus) {
         w.showMaximized();
-        if (!text) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
-            return;
-        }
-        ApparatusLab probe;
-        if (!parse_lab_text(*text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是实物实验。", BoxIcon::Warning);
-            return;
-        }
-        load_lab(path, *text);
+        if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    if (choice == CommandLineChoice::Schematic) {
+        // Read and checked as the board's own Open reads a file.
+        w.showMaximized();
+        const ExperimentFiles board_files(state_.schematic, [this] { return cipher_key(); });
+        if (const std::optional<std::string> text = board_files.read_lab_text(&w, path))
+            open_board_from_command_line(LabType::Schematic, path, *text);
+        return;
+    }
+    std::string message;
+    const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
         w.showMaximized();
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
         return;
     }
-    open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
-                                 path, *text);
+    open_board_from_command_line(LabType::Household, path, *text);
 }
 
 void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
     ApparatusWindow& w = *window_;
     w.showMaximized();
     if (lab == LabType::Schematic) {
-        SchematicBoard probe;
-        if (!parse_lab_text(text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是电路图。", BoxIcon::Warning);
-            return;
-        }
         // The board opens over the main window; the timer brings it to the
         // front once the window system has settled.
         if (open_schematic_window()->open_text(path, text)) {
@@ -202,10 +203,26 @@ void Application::undo() {
 
 void Application::exit() { window_->close(); }
 
-// The other windows join the program in later versions; until then each
-// button says so plainly.
-void Application::open_diagram() {
-    message_box(window_.get(), "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
+// The simplified diagram of the apparatus lab: toolbar button 7 opens its
+// window, or brings the open one to the front and builds it again.
+void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
+
+DiagramController& Application::diagram() {
+    if (!diagram_) {
+        DiagramHost host;
+        host.parent = window_.get();
+        host.export_picture = export_workbench_picture;
+        host.focus_workbench = [this](LabType lab) {
+            if (lab == LabType::Apparatus) window_->focus_work_area();
+            if (lab == LabType::Schematic && schematic_window_) schematic_window_->drawing_area()->setFocus();
+        };
+        diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
+    }
+    return *diagram_;
+}
+
+void Application::rebuild_open_diagram() {
+    if (diagram_) diagram_->rebuild_open_diagram();
 }
 
 // The main window's button 8: the board's window opens, or comes to the
@@ -231,16 +248,9 @@ SchematicWindow* Application::schematic_window() { return schematic_window_.data
 
 void Application::show_main_window() { window_->bring_to_front(); }
 
-// The board's button 7. The diagram is drawn for one source only; the
-// diagram's window is not part of the program yet, and the button says so.
-void Application::open_schematic_diagram() {
-    QWidget* parent = schematic_window_ ? static_cast<QWidget*>(schematic_window_.data()) : window_.get();
-    if (schematic_supply_count(state_.schematic) > 1) {
-        message_box(parent, "提示：", std::string(SCHEMATIC_SEVERAL_SOURCES), BoxIcon::Information);
-        return;
-    }
-    message_box(parent, "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
-}
+// The board's button 7: the simplified diagram of the board (refused, and an
+// open diagram closed, while the board holds more than one source).
+void Application::open_schematic_diagram() { diagram().open_from(LabType::Schematic); }
 
 void Application::open_household_lab() {
     message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);

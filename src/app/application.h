@@ -20,6 +20,7 @@ namespace vt {
 
 class ApparatusWindow;
 class ApparatusWorkbench;
+class DiagramController;
 class ExperimentFiles;
 class SchematicWindow;
 
@@ -72,7 +73,7 @@ public:
     void open_diagram() override;
     void open_schematic_board() override;
     void open_household_lab() override;
-    void rebuild_open_diagram() override {}
+    void rebuild_open_diagram() override;
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
@@ -112,6 +113,8 @@ private:
     std::unique_ptr<ApparatusWindow> window_;
     std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
+    std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
+    DiagramController& diagram();
     // The schematic board's window lives from its opening to its closing,
     // when it deletes itself.
     SchematicWindow* open_schematic_window();

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/qt_setup.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("veltrane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Veltrane 电学实验室"));
+    vt::configure_qt_application(qt);
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     vt::Application app;

@@ -169,7 +169,8 @@ std::string meter_range_description(const Component& c) {
 }
 
 bool field_locked_when_wired(KindId kind, PanelField f) {
-    if (kind == KindId::Supply) return f == PanelField::Category || f == PanelField::Contact;
+    if (kind == KindId::Supply)
+        return f == PanelField::Category || f == PanelField::Contact || f == PanelField::Voltage;
     if (kind == KindId::Diode) return f == PanelField::Contact;
     return false;
 }

@@ -48,7 +48,8 @@ PanelContent empty_panel_content();
 PanelContent panel_content(const Component& c, bool wired);
 
 // Whether a field of a wired component of this kind is locked: the supply's
-// type and polarity, the diode's orientation (they move or swap terminals).
+// type, polarity and voltage (type and polarity move or swap its terminals;
+// its voltage is set before it is wired), the diode's orientation.
 bool field_locked_when_wired(KindId kind, PanelField f);
 
 // The quantity a panel field edits for this component, false when the field

@@ -139,7 +139,7 @@ struct WorkbenchRecords {
 };
 
 struct ApparatusLab : WorkbenchRecords {
-    ApparatusLab() : WorkbenchRecords(LabType::Apparatus) { current_tool = Tool::place(KindId::Supply); }
+    ApparatusLab() : WorkbenchRecords(LabType::Apparatus) {}
 
     int wire_width = 4;
 

@@ -299,9 +299,13 @@ void set_open_document_hook(std::function<bool(const std::string&)> hook) {
 }
 
 std::string desktop_folder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (dir.isEmpty()) dir = QDir::homePath();
-    return to_std_string(dir);
+    // The desktop folder where there is one, else the pictures folder, else
+    // home: a folder that does not exist would become the file's name.
+    for (const auto where : {QStandardPaths::DesktopLocation, QStandardPaths::PicturesLocation}) {
+        const QString dir = QStandardPaths::writableLocation(where);
+        if (!dir.isEmpty() && QDir(dir).exists() && dir != QDir::homePath()) return to_std_string(dir);
+    }
+    return to_std_string(QDir::homePath());
 }
 
 std::string application_data_folder() {

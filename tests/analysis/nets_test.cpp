@@ -2,6 +2,7 @@
 // merge gives exactly the result of the pairwise procedure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -49,6 +50,13 @@ TEST(TerminalText, TextListsStopAtTheFirstEmptyText) {
     EXPECT_EQ(has_three_terminal_mark("变阻器1●"), 1);
     EXPECT_EQ(has_three_terminal_mark("拟组件◎5"), 1);
     EXPECT_EQ(has_three_terminal_mark("电阻1∧"), 0);
+    EXPECT_EQ(has_three_terminal_mark("○"), 1);
+    EXPECT_EQ(has_three_terminal_mark("R○1"), 1);
+    // Marks of the same block that are no ports: ◇ □ ◆ ■.
+    EXPECT_EQ(has_three_terminal_mark("电源1◇"), 0);
+    EXPECT_EQ(has_three_terminal_mark("电源1□◆■"), 0);
+    EXPECT_EQ(has_three_terminal_mark(""), 0);
+    EXPECT_EQ(has_three_terminal_mark("\xE2\x97"), 0);
 }
 
 TEST(TerminalText, CollectNamesInOrderOfFirstAppearance) {
@@ -142,6 +150,36 @@ TEST(Nets, MergeAgreesWithThePairwiseProcedureOnRandomLabs) {
         merge_reference(expected);
         merge_nets_sharing_terminals(nets);
         ASSERT_EQ(nets, expected) << "round " << round;
+    }
+}
+
+TEST(TokenNetIndex, FirstNetOfEveryTokenAgainstAScan) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 100; ++round) {
+        NetList nets;
+        const int tokens = 1 + static_cast<int>(random() % 200);
+        for (int n = static_cast<int>(random() % 60); n > 0; --n) {
+            Net net;
+            for (int k = static_cast<int>(random() % 5); k > 0; --k)
+                net.push_back("电阻" + std::to_string(random() % tokens) + (random() % 2 ? "∧" : "∨"));
+            nets.push_back(net);
+        }
+        const TokenNetIndex index(nets);
+        bool repeats = false;
+        for (int t = 0; t < tokens; ++t)
+            for (const char* mark : {"∧", "∨"}) {
+                const std::string token = "电阻" + std::to_string(t) + mark;
+                int first = -1, holders = 0;
+                for (int n = 0; n < static_cast<int>(nets.size()); ++n)
+                    if (std::find(nets[n].begin(), nets[n].end(), token) != nets[n].end()) {
+                        if (first < 0) first = n;
+                        ++holders;
+                    }
+                repeats = repeats || holders > 1;
+                ASSERT_EQ(index.find(token), first) << token;
+            }
+        EXPECT_EQ(index.has_repeats(), repeats);
+        EXPECT_EQ(index.find(""), -1);
     }
 }
 

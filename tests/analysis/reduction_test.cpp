@@ -2,6 +2,9 @@
 // household lamps (5), the residual-current switch (6) and the energy meter (7).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "analysis/reduction.h"
 
 namespace vt {
@@ -160,6 +163,72 @@ TEST(PruneStep, DiagramRecordsFloatingParts) {
     EXPECT_EQ(d.floating[1].name, "R9∨");
     EXPECT_DOUBLE_EQ(d.floating[1].width, 1);
     EXPECT_EQ(nets, (NetList{{"拟电源1∧", "R1∧"}, {"R1∨", "拟电源1∨"}}));
+}
+
+// The pruning step part by part, taking each part out before looking at the next.
+int prune_one_by_one(NetList& nets, AnalysisMode mode, std::vector<FloatingSubcircuit>* floating) {
+    auto present = [&](const std::string& t) {
+        for (const Net& net : nets)
+            if (std::find(net.begin(), net.end(), t) != net.end()) return true;
+        return false;
+    };
+    auto remove = [&](const std::string& name) {
+        for (Net& net : nets) substitute_terminal_names(net, name + "∧", {}, name + "∨", {});
+    };
+    auto is_protected = [&](const std::string& name) {
+        return mode == AnalysisMode::Diagram ? name == "拟电源1" : name == "电源1";
+    };
+    int changed = 0;
+    if (mode != AnalysisMode::Diagram) {
+        TextList lone;
+        for (const Net& net : nets)
+            if (net.size() == 1 && (net[0].ends_with("∧") || net[0].ends_with("∨")) &&
+                !is_protected(terminal_component_name(net[0])))
+                lone.push_back(terminal_component_name(net[0]));
+        for (const std::string& name : lone) remove(name), changed = 1;
+    }
+    TextList names;
+    collect_net_component_names(nets, names);
+    for (const std::string& name : names) {
+        if (is_protected(name)) continue;
+        const bool up = present(name + "∧"), down = present(name + "∨");
+        if (up == down) continue;
+        if (floating) floating->push_back({name + (up ? "∧" : "∨"), 1.0, 1.0});
+        remove(name);
+        changed = 1;
+    }
+    const auto before = nets.size();
+    std::erase_if(nets, [](const Net& net) { return net.empty(); });
+    return changed || nets.size() != before;
+}
+
+TEST(PruneStep, TakesOutPartsAsIfOneByOne) {
+    std::mt19937 random(3);
+    const std::vector<std::string> tokens{"R1∧", "R1∨", "R2∧", "R2∨", "R3∧", "R3∨", "R4∧", "R4∨",
+                                          "电源1◇", "电源1□", "拟电源1∧", "拟电源1∨", "变阻器1○", "R5∧"};
+    for (int round = 0; round < 500; ++round) {
+        NetList nets;
+        const int count = static_cast<int>(random() % 6);
+        for (int i = 0; i < count; ++i) {
+            Net net;
+            const int size = static_cast<int>(random() % 4);
+            for (int k = 0; k < size; ++k) net.push_back(tokens[random() % tokens.size()]);
+            nets.push_back(net);
+        }
+        for (AnalysisMode mode : {AnalysisMode::Diagram, AnalysisMode::HouseholdLamps}) {
+            NetList ours = nets, theirs = nets;
+            std::vector<PseudoComponent> table;
+            int counter = 0;
+            std::vector<FloatingSubcircuit> our_floating, their_floating;
+            const int a = prune_dangling_components(ours, mode, table, counter, &our_floating);
+            const int b = prune_one_by_one(theirs, mode, mode == AnalysisMode::Diagram ? &their_floating : nullptr);
+            ASSERT_EQ(ours, theirs) << "round " << round;
+            ASSERT_EQ(a, b) << "round " << round;
+            ASSERT_EQ(our_floating.size(), mode == AnalysisMode::Diagram ? their_floating.size() : 0u);
+            for (std::size_t i = 0; i < their_floating.size() && mode == AnalysisMode::Diagram; ++i)
+                EXPECT_EQ(our_floating[i].name, their_floating[i].name);
+        }
+    }
 }
 
 TEST(ShortedStep, HouseholdRemovesBothTerminalsWithoutTheFlag) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include "app/help_file.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/apparatus_workbench.h"
+#include "workbench/file_commands.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"
@@ -109,7 +112,11 @@ TEST_F(ApplicationTest, StartWithoutArgumentMaximisesAnEmptyLab) {
     app->start({});
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(app->state().apparatus.components.empty());
-    EXPECT_EQ(app->state().apparatus.current_tool, Tool::place(KindId::Supply));
+    // The lab opens with the select tool, its radio checked and no box button pressed.
+    EXPECT_EQ(app->state().apparatus.current_tool, TOOL_SELECT);
+    EXPECT_TRUE(app->window().findChild<QRadioButton*>(QStringLiteral("实物_选择"))->isChecked());
+    for (QToolButton* b : app->window().findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+        EXPECT_FALSE(b->isChecked());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -139,11 +146,26 @@ TEST_F(ApplicationTest, StartWithAHouseholdFileSaysTheLabIsNotThereYet) {
     }
 }
 
-TEST_F(ApplicationTest, StartWithAnyOtherArgumentOpensNothingMinimised) {
+TEST_F(ApplicationTest, StartWithAnyOtherArgumentShowsTheWindowAndSaysWhy) {
     app->start({path("readme.txt")});
-    EXPECT_TRUE(app->window().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(app->state().apparatus.components.empty());
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("readme.txt"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("不是电路实验文件"), std::string::npos);
+}
+
+// A lab saved as one workbench's file and renamed to another's is refused
+// with a message that says what the file really holds.
+TEST_F(ApplicationTest, ARenamedFileIsRefusedWithWhatItReallyHolds) {
+    const std::string aie = write_lab_file("lab.aie");
+    const std::string renamed = path("lab.aip");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(aie), QString::fromStdString(renamed)));
+    WorkbenchRecords board(LabType::Schematic);
+    ExperimentFiles files(board, [this] { return app->cipher_key(); });
+    EXPECT_FALSE(files.read_lab_text(nullptr, renamed));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("这个文件保存的是实物实验，不是电路图"), std::string::npos) << boxes[0].text;
 }
 
 TEST_F(ApplicationTest, StartWithAnUnreadableApparatusFileTellsTheUser) {

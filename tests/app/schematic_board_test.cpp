@@ -125,16 +125,36 @@ TEST_F(SchematicBoardApp, TheMainWindowsButtonOpensOneBoardAndTheBoardsButtonCom
 }
 
 TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
+    const auto diagram_window = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("简化电路图") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
     app->start({write_board("two.aip", 2)});
     SchematicWindow* board = app->schematic_window();
     ASSERT_NE(board, nullptr);
     board->on_toolbar_clicked(7);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "只含一个电源的手绘图，程序才画出简化电路图。");
+    EXPECT_EQ(diagram_window(), nullptr);
+    // One source in a closed loop with a lamp: the diagram of the board opens.
     board->on_toolbar_clicked(1);
+    SchematicWorkbench& wb = board->workbench();
+    const auto press = [&](int c, int r) {
+        const Point p = schematic_node_pixel(wb.grid(), {c, r});
+        wb.left_pressed(p.x, p.y);
+    };
+    board->switch_tool(Tool::place(KindId::Supply));
+    press(4, 2);  // terminals (3, 2) and (5, 2)
+    board->switch_tool(Tool::place(KindId::Lamp));
+    press(4, 6);  // terminals (3, 6) and (5, 6)
+    board->switch_tool(TOOL_WIRE);
+    for (GridPoint n : {GridPoint{5, 2}, {7, 2}, {7, 6}, {5, 6}, {3, 2}, {1, 2}, {1, 6}, {3, 6}}) press(n.col, n.row);
+    ASSERT_EQ(app->state().schematic.wires.size(), 2u);
     board->on_toolbar_clicked(7);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[1].find("尚未提供"), std::string::npos);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(diagram_window(), nullptr);
+    EXPECT_EQ(app->state().diagram.source_lab, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -520,7 +521,6 @@ TEST_F(ApparatusWindowTest, ToolResets) {
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_TRUE(pressed_buttons().empty());
     EXPECT_EQ(window->settings_page(), 0);
-    EXPECT_EQ(state.apparatus.hint_text, DEFAULT_HINT_TEXT);
 
     window->set_tool(TOOL_WIRE);
     window->set_settings_page(2);
@@ -659,6 +659,72 @@ TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
     EXPECT_TRUE(dialog.try_accept("100"));
     EXPECT_DOUBLE_EQ(copy.resistance, 100.0);
     EXPECT_TRUE(dialog.edit_result().changed);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A tool reset shows the usage hint in the box but leaves the circuit's own
+// hint alone: the next redraw of a wired lab shows the circuit's state again.
+TEST(ApparatusWindowHints, ToolResetsChangeOnlyTheHintBox) {
+    ensure_test_app();
+    testing_support::WindowRig rig;
+    ApparatusLab& lab = rig.state.apparatus;
+    lab.components.push_back(init_component_defaults(KindId::Supply, {}, LabType::Apparatus, 1, 100, 100,
+                                                     rig.state.display, [](int lo, int) { return lo; }));
+    lab.wires.push_back(Wire{0, {{0, 0}, {10, 10}}, 0, "电源1∧", ""});
+    rig.workbench->solve = true;
+    rig.workbench->commit(Change::electrical());
+    const std::string circuit_hint = lab.hint_text;
+    ASSERT_NE(circuit_hint.find("回路"), std::string::npos) << circuit_hint;
+    auto* box = rig.window->findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+    auto shown = [&] { return to_std_string(box->toPlainText()); };
+
+    for (auto reset : {&ApparatusWindow::reset_apparatus_tool_to_select, &ApparatusWindow::reset_apparatus_tool_state}) {
+        (rig.window.get()->*reset)();
+        EXPECT_EQ(lab.hint_text, circuit_hint);
+        EXPECT_EQ(shown().substr(0, 12), std::string(DEFAULT_HINT_TEXT).substr(0, 12));
+        rig.window->redraw_apparatus_lab(false);
+        EXPECT_NE(shown().find("回路"), std::string::npos) << shown();
+    }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+void send_key(QWidget* to, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// Typing "1" and pressing Enter takes 1, although the list offers 10 and 100.
+TEST(ParameterDialogTyping, WhatIsTypedIsWhatIsTaken) {
+    ensure_test_app();
+    // The flask offers 5, 10, 15 and 20 Ω: "1" is the start of two of them.
+    Component r = init_component_defaults(KindId::Flask, {}, LabType::Apparatus, 1, 0, 0, DisplaySettings{},
+                                          [](int lo, int) { return lo; });
+    ParameterDialog dialog(nullptr, "修改电阻值", r, LabType::Apparatus);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QLineEdit* edit = dialog.value_box()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    send_key(edit, Qt::Key_1, QStringLiteral("1"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    send_key(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(r.resistance, 1.0);
 }
 
 }  // namespace

@@ -70,10 +70,11 @@ TEST(Panel, SupplyFieldsAndLocks) {
 
     s.state_a = 0;
     p = panel_content(s, true);
-    EXPECT_FALSE(p.category.enabled);  // wired: type and polarity locked
+    EXPECT_FALSE(p.category.enabled);  // wired: type, polarity and voltage locked
     EXPECT_FALSE(p.contact.enabled);
-    EXPECT_TRUE(p.voltage.enabled);    // the battery's EMF may still be set
+    EXPECT_FALSE(p.voltage.enabled);
     EXPECT_TRUE(p.resistance.enabled);
+    EXPECT_FALSE(apply_panel_field(PanelField::Voltage, "9", s, true).ok);
 
     EditResult e = apply_panel_field(PanelField::Category, "4", s, true);
     EXPECT_FALSE(e.ok);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
 
@@ -172,6 +174,19 @@ TEST_F(ServicesTest, LoopingSoundFailsSilently) {
 
 TEST_F(ServicesTest, FoldersDocumentsAndFonts) {
     EXPECT_FALSE(desktop_folder().empty());
+    {
+        // Pictures start in the desktop folder where there is one, else in
+        // the pictures folder, else at home: never in a folder that is missing.
+        QTemporaryDir home;
+        const QByteArray old_home = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        EXPECT_EQ(desktop_folder(), home.path().toStdString());
+        QDir(home.path()).mkdir(QStringLiteral("Pictures"));
+        EXPECT_EQ(desktop_folder(), home.filePath(QStringLiteral("Pictures")).toStdString());
+        QDir(home.path()).mkdir(QStringLiteral("Desktop"));
+        EXPECT_EQ(desktop_folder(), home.filePath(QStringLiteral("Desktop")).toStdString());
+        qputenv("HOME", old_home);
+    }
     const std::string data = application_data_folder();
     EXPECT_EQ(data.substr(data.size() - 9), "/veltrane");
     EXPECT_FALSE(program_folder().empty());

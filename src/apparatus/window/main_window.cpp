@@ -778,7 +778,9 @@ SettingsPanel* ApparatusWindow::visible_panel() {
 void ApparatusWindow::reset_apparatus_tool_state() {
     set_tool(Tool::place(KindId::Supply));  // no radio checked, the supply's box button pressed
     set_settings_page(0);
-    set_hint_text(DEFAULT_HINT_TEXT);
+    // Only the box shows the usage hint: the circuit's own hint stays and
+    // comes back with the next redraw.
+    show_hint_box_text(DEFAULT_HINT_TEXT);
 }
 
 void ApparatusWindow::reset_apparatus_tool_to_select() {
@@ -790,7 +792,7 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
     set_settings_page(0);
     if (colour_bar_cursor_)
         for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
-    set_hint_text(DEFAULT_HINT_TEXT);
+    show_hint_box_text(DEFAULT_HINT_TEXT);
 }
 
 void ApparatusWindow::show_notice_and_reset_tool(const std::string& text) {

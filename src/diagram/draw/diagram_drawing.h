@@ -1,0 +1,16 @@
+// Draws a whole built diagram: the root composite, the two wires down to the
+// source band, the source band, and the numbered floating parts below.
+#pragma once
+
+#include "diagram/diagram_types.h"
+#include "diagram/draw/diagram_canvas.h"
+
+namespace vt {
+
+// Clears the surface and draws the result of a build in the order the build
+// laid it out; a refused build leaves the surface clear. `multimeter_position`
+// is the range switch of the apparatus lab's multimeter (0 when the lab holds
+// none), which decides the multimeter's symbol.
+void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position);
+
+}  // namespace vt

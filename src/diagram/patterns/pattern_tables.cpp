@@ -1,0 +1,334 @@
+#include "diagram/patterns/pattern_tables.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/table.h"
+#include "core/text.h"
+#include "tables/patterns_tables.h"
+
+namespace vt::patterns {
+namespace {
+
+constexpr std::string_view kPortMarks[3] = {PORT_END, PORT_OTHER_END, PORT_COMMON};
+
+// The port of a written port mark, -1 for any other text.
+int port_of_mark(std::string_view mark) {
+    for (int p = 0; p < 3; ++p)
+        if (mark == kPortMarks[p]) return p;
+    return -1;
+}
+
+// "E1○" with prefix "E1" gives ○'s number; -1 when the text is no port of that prefix.
+int port_after(std::string_view text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return -1;
+    return port_of_mark(text.substr(prefix.size()));
+}
+
+bool plain(const Term& t) { return t.flips == 0 && !t.call; }
+
+class SingleVocabulary final : public Vocabulary {
+public:
+    int token_slot(const Term& t) const override {
+        if (t.flips != 0) return -1;
+        if (!t.call) {
+            if (const int p = port_after(t.name, "E"); p >= 0) return single_slot::PORT + p;
+            if (t.name == "A") return single_slot::A;
+            if (t.name == "B") return single_slot::B;
+            if (t.name == "C∧") return single_slot::C_UP;
+            if (t.name == "C∨") return single_slot::C_DOWN;
+            return -1;
+        }
+        if (t.name == "X" && t.args.size() == 1 && plain(t.args[0]))
+            if (const int p = port_after(t.args[0].name, "E"); p >= 0) return single_slot::FAR + p;
+        return -1;
+    }
+    int element_slot(std::string_view name) const override {
+        return name == "E" ? single_slot::PORT + PORT_O : -1;
+    }
+    std::optional<Literal> flag(const Term& t) const override {
+        if (t.flips != 0 || !t.call || t.name != "meet" || t.args.size() != 2) return std::nullopt;
+        Literal lit{LiteralKind::Meet, {}, {}, -1, true};
+        for (int i = 0; i < 2; ++i) {
+            Term bare = t.args[static_cast<std::size_t>(i)];
+            bare.flips = 0;
+            const int slot = token_slot(bare);
+            if (slot < 0) return std::nullopt;
+            (i == 0 ? lit.a : lit.b) = TokenExpr{slot, t.args[static_cast<std::size_t>(i)].flips};
+        }
+        return lit;
+    }
+    bool is_new_terminal(int slot) const override {
+        return slot == single_slot::C_UP || slot == single_slot::C_DOWN;
+    }
+    bool has_net_under_test() const override { return true; }
+};
+
+// A port of E1 or E2 as an argument of T: the port itself or the far end ~X(port).
+struct TArg {
+    int side = -1;
+    int port = -1;
+    bool far_end = false;
+};
+
+std::optional<TArg> t_arg(const Term& t) {
+    auto port_of = [](const Term& p) -> std::optional<TArg> {
+        if (!plain(p)) return std::nullopt;
+        for (int side = 0; side < 2; ++side)
+            if (const int port = port_after(p.name, side == 0 ? "E1" : "E2"); port >= 0)
+                return TArg{side, port, false};
+        return std::nullopt;
+    };
+    if (plain(t)) return port_of(t);
+    if (t.flips == 1 && t.call && t.name == "X" && t.args.size() == 1) {
+        std::optional<TArg> a = port_of(t.args[0]);
+        if (a) a->far_end = true;
+        return a;
+    }
+    return std::nullopt;
+}
+
+class PairVocabulary final : public Vocabulary {
+public:
+    int token_slot(const Term& t) const override {
+        if (t.flips != 0) return -1;
+        if (!t.call) {
+            for (int side = 0; side < 2; ++side)
+                if (const int p = port_after(t.name, side == 0 ? "E1" : "E2"); p >= 0) return pair_slot::port(side, p);
+            if (t.name == "C∧") return pair_slot::C_UP;
+            if (t.name == "C∨") return pair_slot::C_DOWN;
+            if (t.name == "C○") return pair_slot::C_END;
+            if (t.name == "C●") return pair_slot::C_OTHER_END;
+            if (t.name == "C◎") return pair_slot::C_COMMON;
+            return -1;
+        }
+        if (t.name == "X" && t.args.size() == 1) {
+            const std::optional<TArg> a = t_arg(t.args[0]);
+            if (a && !a->far_end) return pair_slot::far(a->side, a->port);
+            return -1;
+        }
+        if (t.name == "T" && t.args.size() == 2) {
+            const std::optional<TArg> a = t_arg(t.args[0]), b = t_arg(t.args[1]);
+            if (!a || !b || a->side == b->side) return -1;
+            const TArg& e1 = a->side == 0 ? *a : *b;
+            const TArg& e2 = a->side == 0 ? *b : *a;
+            const int family = (e1.far_end ? 2 : 0) + (e2.far_end ? 1 : 0);
+            return pair_slot::third(family, e1.port, e2.port);
+        }
+        return -1;
+    }
+    int element_slot(std::string_view name) const override {
+        if (name == "E1") return pair_slot::port(0, PORT_O);
+        if (name == "E2") return pair_slot::port(1, PORT_O);
+        return -1;
+    }
+    std::optional<Literal> flag(const Term& t) const override {
+        if (t.flips != 0 || !t.call || t.args.size() != 2) return std::nullopt;
+        PairFlag kind;
+        if (t.name == "same") kind = PairFlag::Same;
+        else if (t.name == "wire") kind = PairFlag::Wire;
+        else if (t.name == "XX") kind = PairFlag::XX;
+        else if (t.name == "XP") kind = PairFlag::XP;
+        else if (t.name == "PX") kind = PairFlag::PX;
+        else return std::nullopt;
+        if (!plain(t.args[0]) || !plain(t.args[1])) return std::nullopt;
+        const int p = port_after(t.args[0].name, "E1"), q = port_after(t.args[1].name, "E2");
+        if (p < 0 || q < 0) return std::nullopt;
+        return Literal{LiteralKind::Flag, {}, {}, pair_flag(kind, p, q), true};
+    }
+    bool is_new_terminal(int slot) const override { return slot >= pair_slot::C_UP && slot < pair_slot::COUNT; }
+};
+
+// "左,右" or "左,右 | 左,左": one direction list per alternative.
+std::optional<std::vector<TextList>> parse_dirs(std::string_view text, std::size_t per_list) {
+    std::vector<TextList> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = text.find(" | ", start);
+        std::string_view list = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        TextList dirs;
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t comma = list.find(',', from);
+            const std::string_view word = list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+            if (word != SIDE_LEFT && word != SIDE_RIGHT) return std::nullopt;
+            dirs.emplace_back(word);
+            if (comma == std::string_view::npos) break;
+            from = comma + 1;
+        }
+        if (dirs.size() != per_list) return std::nullopt;
+        out.push_back(std::move(dirs));
+        if (bar == std::string_view::npos) break;
+        start = bar + 3;
+    }
+    return out;
+}
+
+bool one_code_point(std::string_view text) {
+    std::size_t len = 0;
+    return !text.empty() && decode_utf8_char(text, 0, len).has_value() && len == text.size();
+}
+
+template <class F>
+void for_each_token(const PatternRow& row, F f) {
+    for (const Conjunction& c : row.condition.alternatives)
+        for (const Literal& lit : c) {
+            if (lit.kind == LiteralKind::Flag) continue;
+            f(lit.a);
+            if (lit.kind == LiteralKind::Equal || lit.kind == LiteralKind::Opposites || lit.kind == LiteralKind::Meet)
+                f(lit.b);
+        }
+    std::vector<TokenExpr> sized;
+    size_tokens(row.width, sized);
+    size_tokens(row.height, sized);
+    for (const TokenExpr& t : sized) f(t);
+    for (const TokenExpr& t : row.parts) f(t);
+    for (const RewriteCall& call : row.rewrite)
+        for (const Substitution& s : call) f(s.old_token);
+}
+
+enum class Pass { Single, Pair };
+
+std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool numbered_from_zero, std::string* error) {
+    std::string why;
+    const std::optional<Table> table = Table::parse(text, &why);
+    auto fail = [&](const std::string& message) -> std::optional<PatternTable> {
+        if (error) *error = message;
+        return std::nullopt;
+    };
+    if (!table) return fail(why);
+    std::vector<std::string> columns = {"block", "op", "condition", "width", "height", "parts", "dirs", "rewrite"};
+    if (pass == Pass::Single) columns.push_back("anchor");
+    for (const std::string& c : columns)
+        if (table->column(c) < 0) return fail("no column " + c);
+
+    const Vocabulary& v = pass == Pass::Single ? single_vocabulary() : pair_vocabulary();
+    PatternTable out;
+    std::vector<std::pair<bool, TokenExpr>> anchors;
+    for (const Table::Row& r : table->rows()) {
+        PatternRow row;
+        row.line = r.line;
+        const std::optional<int> block = table->integer(r, "block");
+        if (!block) return fail("line " + std::to_string(r.line) + ": no block number");
+        row.block = *block;
+        const std::string where = "block " + std::to_string(row.block) + ", ";
+        if (numbered_from_zero && row.block != static_cast<int>(out.rows.size()))
+            return fail(where + "out of order");
+        row.op = table->cell(r, "op");
+        if (!one_code_point(row.op)) return fail(where + "op: not one character");
+
+        auto cell = [&](std::string_view column, auto parse, auto& into) -> bool {
+            std::string e;
+            auto parsed = parse(table->cell(r, column), v, &e);
+            if (!parsed) {
+                why = where + std::string(column) + ": " + e;
+                return false;
+            }
+            into = std::move(*parsed);
+            return true;
+        };
+        if (!cell("condition", parse_condition, row.condition) || !cell("width", parse_size, row.width) ||
+            !cell("height", parse_size, row.height) || !cell("parts", parse_token_list, row.parts) ||
+            !cell("rewrite", parse_rewrite, row.rewrite))
+            return fail(why);
+        if (row.parts.size() < 2 || row.parts.size() > 7) return fail(where + "parts: two to seven tokens");
+
+        const std::optional<std::vector<TextList>> dirs = parse_dirs(table->cell(r, "dirs"), pass == Pass::Single ? 1 : 2);
+        if (!dirs || dirs->size() != row.condition.alternatives.size())
+            return fail(where + "dirs: one list of " + std::string(pass == Pass::Single ? "one" : "two") +
+                        " words 左/右 per alternative");
+        row.dirs = *dirs;
+
+        std::pair<bool, TokenExpr> anchor{false, {}};
+        if (pass == Pass::Single && table->cell(r, "anchor") != "-") {
+            std::string e;
+            const std::optional<TokenExpr> a = parse_token(table->cell(r, "anchor"), v, &e);
+            if (!a) return fail(where + "anchor: " + e);
+            anchor = {true, *a};
+        }
+        bool misplaced = false;
+        for_each_token(row, [&](const TokenExpr& t) {
+            if (!anchor.first && (t.slot == single_slot::A || t.slot == single_slot::B) && pass == Pass::Single)
+                misplaced = true;
+        });
+        for (const Conjunction& c : row.condition.alternatives)
+            for (const Literal& lit : c)
+                if (lit.kind == LiteralKind::Meet && !anchor.first) misplaced = true;
+        if (misplaced) return fail(where + "A, B and meet(..) belong to rows with an anchor");
+        anchors.push_back(anchor);
+        out.rows.push_back(std::move(row));
+    }
+
+    // Runs of rows with one anchor; their meet literals numbered within the run.
+    for (std::size_t i = 0; i < out.rows.size();) {
+        PatternSection s;
+        s.has_anchor = anchors[i].first;
+        s.anchor = anchors[i].second;
+        s.first = i;
+        while (i < out.rows.size() && anchors[i] == anchors[s.first]) {
+            for (Conjunction& c : out.rows[i].condition.alternatives)
+                for (Literal& lit : c) {
+                    if (lit.kind != LiteralKind::Meet) continue;
+                    const std::pair<TokenExpr, TokenExpr> m{lit.a, lit.b};
+                    std::size_t k = 0;
+                    while (k < s.meets.size() && s.meets[k] != m) ++k;
+                    if (k == s.meets.size()) s.meets.push_back(m);
+                    lit.flag = static_cast<int>(k);
+                }
+            ++i;
+        }
+        s.end = i;
+        out.sections.push_back(std::move(s));
+    }
+    return out;
+}
+
+PatternTable program_table(std::string_view name, std::string_view text, Pass pass) {
+    std::string error;
+    std::optional<PatternTable> t = parse_table(text, pass, true, &error);
+    if (!t) {
+        std::fprintf(stderr, "table %.*s: %s\n", static_cast<int>(name.size()), name.data(), error.c_str());
+        std::abort();
+    }
+    return std::move(*t);
+}
+
+}  // namespace
+
+std::string_view port_mark(int port) { return port >= 0 && port < 3 ? kPortMarks[port] : std::string_view(); }
+
+const Vocabulary& single_vocabulary() {
+    static const SingleVocabulary v;
+    return v;
+}
+
+const Vocabulary& pair_vocabulary() {
+    static const PairVocabulary v;
+    return v;
+}
+
+std::optional<PatternTable> parse_single_pattern_table(std::string_view text, std::string* error) {
+    return parse_table(text, Pass::Single, true, error);
+}
+
+std::optional<PatternTable> parse_pair_pattern_table(std::string_view text, std::string* error) {
+    return parse_table(text, Pass::Pair, true, error);
+}
+
+std::optional<PatternTable> parse_pair_pattern_rows(std::string_view text, std::string* error) {
+    return parse_table(text, Pass::Pair, false, error);
+}
+
+const PatternTable& single_pattern_table() {
+    static const PatternTable t =
+        program_table("single_three_terminal_patterns", tables::single_three_terminal_patterns(), Pass::Single);
+    return t;
+}
+
+const PatternTable& pair_pattern_table() {
+    static const PatternTable t =
+        program_table("three_terminal_pair_patterns", tables::three_terminal_pair_patterns(), Pass::Pair);
+    return t;
+}
+
+}  // namespace vt::patterns

@@ -1,0 +1,261 @@
+#include "diagram/window/diagram_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "diagram/builder.h"
+#include "diagram/draw/diagram_canvas.h"
+#include "diagram/draw/diagram_drawing.h"
+#include "platform/canvas_widget.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "platform/windows.h"
+
+namespace vt {
+
+// ---- the view -----------------------------------------------------------------------
+
+DiagramWindow::DiagramWindow(DiagramController& controller, QWidget* parent)
+    : QWidget(parent, Qt::Window), controller_(controller) {
+    setObjectName(QStringLiteral("简化电路图"));
+    setWindowTitle(QStringLiteral("简化电路图"));
+    canvas_ = new CanvasWidget(this, "电路图画板");
+    refresh_ = make_control<QPushButton>(this, "刷新电路图按钮", QStringLiteral("刷 新"));
+    save_ = make_control<QPushButton>(this, "保存电路图按钮", QStringLiteral("保 存"));
+    direction_label_ = make_control<QLabel>(this, "电源方向标签", QStringLiteral("电源正极指向："));
+    direction_box_ = make_control<QComboBox>(this, "电源方向组合框");
+    direction_box_->addItem(QStringLiteral("左侧"));
+    direction_box_->addItem(QStringLiteral("右侧"));
+    // Only a choice by the user raises the event: the program's own
+    // selection is followed by a build of its own.
+    connect(direction_box_, &QComboBox::activated, this,
+            [this](int index) { controller_.on_power_direction_selected(index); });
+    connect(refresh_, &QPushButton::clicked, this, [this] { controller_.on_refresh_clicked(); });
+    connect(save_, &QPushButton::clicked, this, [this] { controller_.on_save_clicked(); });
+    set_outer_size(DIAGRAM_WINDOW_WIDTH, DIAGRAM_WINDOW_HEIGHT);
+}
+
+DiagramWindow::~DiagramWindow() = default;
+
+void DiagramWindow::set_outer_size(int width, int height) {
+    resize(std::max(1, width - DIAGRAM_FRAME_WIDTH), std::max(1, height - DIAGRAM_FRAME_HEIGHT));
+    // A hidden window hears of its new size only when shown; the controls
+    // must fit it before the diagram is drawn.
+    lay_out(width, height);
+}
+
+void DiagramWindow::lay_out(int W, int H) {
+    // Below the margins the canvas shrinks to nothing rather than turning inside out.
+    canvas_->setGeometry(4, 4, std::max(0, W - 15), std::max(0, H - 77));
+    refresh_->setGeometry(W - 179, H - 65, 64, 27);
+    save_->setGeometry(W - 97, H - 65, 64, 27);
+    direction_label_->setGeometry(8, H - 63, 80, 24);
+    direction_box_->setGeometry(88, H - 61, 56, 20);
+}
+
+void DiagramWindow::select_direction(int index) {
+    const QSignalBlocker quiet(direction_box_);
+    direction_box_->setCurrentIndex(index);
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    lay_out(width() + DIAGRAM_FRAME_WIDTH, height() + DIAGRAM_FRAME_HEIGHT);
+}
+
+void DiagramWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        controller_.on_state_changed(isMinimized());
+}
+
+void DiagramWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    controller_.on_will_be_destroyed();
+}
+
+// ---- the controller -------------------------------------------------------------------
+
+DiagramController::DiagramController(AppState& state, DiagramHost host) : state_(state), host_(std::move(host)) {}
+
+DiagramController::~DiagramController() {
+    if (window_) delete window_.data();
+}
+
+void DiagramController::open_from(LabType lab) {
+    DiagramState& d = state_.diagram;
+    if (lab == LabType::Schematic && schematic_supply_count(state_.schematic) > 1) {
+        message_box(host_.parent, std::string(SEVERAL_SOURCES_TITLE), std::string(SEVERAL_SOURCES_MESSAGE),
+                    BoxIcon::Information);
+        if (d.window_open == 1) destroy_window();
+        return;
+    }
+    if (d.window_open == 0 || !window_) {
+        d.source_lab = static_cast<int>(lab);
+        create_window();
+        return;
+    }
+    if (window_->isMinimized()) window_->showNormal();
+    bring_to_front(window_);
+    if (d.source_lab != static_cast<int>(lab)) prepare(lab);
+    d.source_lab = static_cast<int>(lab);
+    on_refresh_clicked();
+}
+
+void DiagramController::create_window() {
+    // A window still going away from an earlier refusal is left to finish.
+    window_ = new DiagramWindow(*this, host_.parent);
+    DiagramState& d = state_.diagram;
+    d.grid_unit_width = GRID_UNIT_WIDTH;
+    d.grid_unit_height = GRID_UNIT_HEIGHT;
+    if (d.source_lab == 1 || d.source_lab == 2) prepare(static_cast<LabType>(d.source_lab));
+    rebuild();
+}
+
+void DiagramController::prepare(LabType source) {
+    DiagramState& d = state_.diagram;
+    d.power_direction = 0;
+    std::string caption;
+    if (source == LabType::Apparatus) {
+        caption = DIAGRAM_CAPTION_APPARATUS;
+        for (const Component& c : state_.apparatus.components) {
+            if (c.kind != KindId::Supply) continue;
+            // Dry cells and the high-energy battery have their + terminal on
+            // the right when turned round; accumulators the other way.
+            const int type = c.state_a, turned = c.state_b;
+            if (type < 5)
+                d.power_direction = turned != 0 ? 1 : 0;
+            else if (type <= 7)
+                d.power_direction = turned == 0 ? 1 : 0;
+            break;
+        }
+    } else if (source == LabType::Schematic) {
+        caption = DIAGRAM_CAPTION_SCHEMATIC;
+        d.ac_source = 0;
+        for (const Component& c : state_.schematic.components) {
+            if (c.kind == KindId::Supply) {
+                d.power_direction = c.orientation == 1 || c.orientation == 3 ? 0 : 1;
+                d.ac_source = 0;
+            } else if (c.kind == KindId::AcSupply) {
+                d.ac_source = 1;
+            }
+        }
+    }
+    if (!window_) return;
+    if (!caption.empty()) window_->setWindowTitle(to_qstring(caption));
+    window_->select_direction(d.power_direction);
+}
+
+void DiagramController::rebuild_open_diagram() {
+    // Every build of a schematic board's diagram first checks that the board
+    // is still open, this one too.
+    if (state_.diagram.window_open != 1 || !window_) return;
+    on_refresh_clicked();
+}
+
+bool DiagramController::refuse_closed_board() {
+    if (state_.diagram.source_lab != 2 || state_.schematic.window_open != 0) return false;
+    message_box(window_ ? static_cast<QWidget*>(window_) : host_.parent, std::string(CLOSED_BOARD_TITLE),
+                std::string(CLOSED_BOARD_MESSAGE), BoxIcon::Information);
+    state_.diagram.window_open = 0;
+    destroy_window();
+    return true;
+}
+
+void DiagramController::on_refresh_clicked() {
+    if (refuse_closed_board()) return;
+    rebuild();
+}
+
+void DiagramController::on_power_direction_selected(int index) {
+    if (refuse_closed_board()) return;
+    if (index == 0 || index == 1) state_.diagram.power_direction = index;
+    rebuild();
+}
+
+void DiagramController::on_save_clicked() {
+    if (!window_ || !host_.export_picture) return;
+    host_.export_picture(window_, window_->canvas()->front().image(), LabType::Diagram);
+}
+
+void DiagramController::on_state_changed(bool minimised) {
+    DiagramState& d = state_.diagram;
+    if (!window_) return;
+    const bool normal = window_->windowState() == Qt::WindowNoState;
+    if (d.window_minimised == 1 && normal) {
+        if (!kept_picture_.isNull()) window_->canvas()->present(Canvas(kept_picture_));
+        d.window_minimised = 0;
+    } else if (minimised) {
+        d.window_minimised = 1;
+    }
+}
+
+int DiagramController::multimeter_position() const {
+    const int index = multimeter_index(state_.apparatus);
+    if (index <= 0 || index > static_cast<int>(state_.apparatus.components.size())) return 0;
+    return state_.apparatus.components[static_cast<std::size_t>(index - 1)].state_a;
+}
+
+bool DiagramController::rebuild() {
+    DiagramState& d = state_.diagram;
+    const LabType source = static_cast<LabType>(d.source_lab);
+    DiagramOptions options;
+    options.power_direction = d.power_direction;
+    options.grid_unit_width = d.grid_unit_width > 0 ? d.grid_unit_width : GRID_UNIT_WIDTH;
+    options.grid_unit_height = d.grid_unit_height > 0 ? d.grid_unit_height : GRID_UNIT_HEIGHT;
+    options.board_closed = source == LabType::Schematic && state_.schematic.window_open == 0;
+    const WorkbenchRecords* lab = source == LabType::Schematic ? static_cast<const WorkbenchRecords*>(&state_.schematic)
+                                                               : static_cast<const WorkbenchRecords*>(&state_.apparatus);
+    result_ = std::make_unique<DiagramResult>(build_simplified_circuit_diagram(*lab, options));
+    const DiagramResult& r = *result_;
+
+    if (r.status != DiagramStatus::Drawn) {
+        if (r.status == DiagramStatus::BeyondDrawing) kept_picture_ = QImage();
+        message_box(window_ ? static_cast<QWidget*>(window_) : host_.parent, r.message_title, r.message,
+                    BoxIcon::Information);
+        d.window_open = 0;
+        destroy_window();
+        return false;
+    }
+
+    // The build reads the source kinds afresh, so a source exchanged for one
+    // of the other kind is drawn as it now is.
+    if (source == LabType::Schematic) d.ac_source = r.ac_source;
+    if (!window_) return false;
+    window_->set_outer_size(r.window_width, r.window_height);
+    Canvas picture(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
+    CanvasDiagramSurface surface(picture);
+    draw_diagram_result(surface, r, multimeter_position());
+    window_->canvas()->present(picture);
+    kept_picture_ = picture.image().copy();
+    window_->direction_label()->setText(to_qstring(r.direction_caption));
+    window_->show();
+    d.window_open = 1;
+    return true;
+}
+
+void DiagramController::destroy_window() { on_will_be_destroyed(); }
+
+void DiagramController::on_will_be_destroyed() {
+    if (!window_) return;
+    DiagramWindow* window = window_;
+    window_ = nullptr;
+    DiagramState& d = state_.diagram;
+    d.window_open = 0;
+    kept_picture_ = QImage();
+    result_.reset();
+    // The window itself goes once the event that closed it has finished: a
+    // handler of the window may still be running.
+    window->hide();
+    window->deleteLater();
+    if (d.source_lab == 1) {
+        if (host_.focus_workbench) host_.focus_workbench(LabType::Apparatus);
+    } else if (d.source_lab == 2 && state_.schematic.window_open == 1) {
+        if (host_.focus_workbench) host_.focus_workbench(LabType::Schematic);
+    }
+}
+
+}  // namespace vt

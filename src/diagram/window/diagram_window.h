@@ -1,0 +1,136 @@
+// The window 简化电路图: the simplified circuit diagram of the apparatus lab
+// or of the schematic board, with its refresh and save buttons and the box
+// that chooses from which source terminal the drawing starts.
+//
+// DiagramController holds the diagram's part of the program's state (which
+// workbench is shown, whether the window holds a diagram, the power
+// direction, the AC flag, the kept picture) and runs the window's handlers:
+// opening and re-fronting from a toolbar, the build and its refusals, the
+// rebuild triggers, saving the picture, and closing. DiagramWindow is the
+// view: its controls, their layout and the window's state changes.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/workbench.h"
+#include "diagram/diagram_types.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace vt {
+
+class CanvasWidget;
+class DiagramController;
+
+// The window's designed size (outer, frame included) and the frame allowance
+// that turns it into the client area the controls are laid out in.
+inline constexpr int DIAGRAM_WINDOW_WIDTH = 447;
+inline constexpr int DIAGRAM_WINDOW_HEIGHT = 381;
+inline constexpr int DIAGRAM_FRAME_WIDTH = 8;
+inline constexpr int DIAGRAM_FRAME_HEIGHT = 30;
+
+inline constexpr const char* DIAGRAM_CAPTION_APPARATUS = "实物图生成简化电路图";
+inline constexpr const char* DIAGRAM_CAPTION_SCHEMATIC = "手绘图生成简化电路图";
+
+class DiagramWindow : public QWidget {
+    Q_OBJECT
+public:
+    DiagramWindow(DiagramController& controller, QWidget* parent);
+    ~DiagramWindow() override;
+
+    CanvasWidget* canvas() { return canvas_; }                 // 电路图画板
+    QPushButton* refresh_button() { return refresh_; }         // 刷新电路图按钮
+    QPushButton* save_button() { return save_; }               // 保存电路图按钮
+    QLabel* direction_label() { return direction_label_; }     // 电源方向标签
+    QComboBox* direction_box() { return direction_box_; }      // 电源方向组合框
+
+    // Sets the outer size (frame included) as the builder gives it.
+    void set_outer_size(int width, int height);
+    // Lays the controls out for an outer size.
+    void lay_out(int outer_width, int outer_height);
+    // Selects an item of the direction box without raising its event.
+    void select_direction(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    DiagramController& controller_;
+    CanvasWidget* canvas_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QLabel* direction_label_ = nullptr;
+    QComboBox* direction_box_ = nullptr;
+};
+
+// What the diagram needs from the rest of the program.
+struct DiagramHost {
+    // The parent of the window (the main window), or null.
+    QWidget* parent = nullptr;
+    // Saves a picture through the program's save dialog; LabType 4 chooses
+    // the diagram's JPEG quality.
+    std::function<void(QWidget* parent, const QImage& picture, LabType lab)> export_picture;
+    // Gives the keyboard focus back to the drawing area of a workbench.
+    std::function<void(LabType lab)> focus_workbench;
+};
+
+class DiagramController {
+public:
+    DiagramController(AppState& state, DiagramHost host);
+    ~DiagramController();
+    DiagramController(const DiagramController&) = delete;
+    DiagramController& operator=(const DiagramController&) = delete;
+
+    // Button 7 of a workbench's toolbar: opens the window for that workbench,
+    // or brings the open one to the front and builds it again.
+    void open_from(LabType lab);
+    // The slant of the letter R changed: an open diagram is built again.
+    void rebuild_open_diagram();
+
+    // The window's handlers.
+    void on_refresh_clicked();
+    void on_power_direction_selected(int index);
+    void on_save_clicked();
+    void on_state_changed(bool minimised);
+    // The window is going away (closed by the user or by the program).
+    void on_will_be_destroyed();
+
+    // Caption, power direction and (for the schematic board) the AC flag from
+    // the workbench's sources, and the direction box to match.
+    void prepare(LabType source);
+
+    DiagramWindow* window() { return window_; }
+    // The diagram's picture as last drawn; empty when none is kept.
+    const QImage& kept_picture() const { return kept_picture_; }
+    // The last build's result (refused or drawn).
+    const DiagramResult* last_result() const { return result_.get(); }
+
+private:
+    void create_window();
+    // Builds and draws; false when the build was refused (the window is then closing).
+    bool rebuild();
+    // The closed schematic board, when it is the source: says so and closes.
+    bool refuse_closed_board();
+    // Runs the closing handler now and lets the window itself go once the
+    // event that caused it has finished.
+    void destroy_window();
+    int multimeter_position() const;
+
+    AppState& state_;
+    DiagramHost host_;
+    QPointer<DiagramWindow> window_;
+    std::unique_ptr<DiagramResult> result_;
+    QImage kept_picture_;
+};
+
+}  // namespace vt

@@ -1,0 +1,50 @@
+#include "household/analysis/picture_codes.h"
+
+#include "household/geometry.h"
+
+namespace vt {
+namespace {
+
+// The code of the same kind and orientation as `code` showing `shows`; `code`
+// itself when there is none.
+int code_showing(int code, HouseholdShows shows) {
+    const HouseholdCode* row = household_code(code);
+    if (!row) return code;
+    for (const HouseholdCode& other : household_codes())
+        if (other.kind == row->kind && other.orientation == row->orientation && other.shows == shows)
+            return other.code;
+    return code;
+}
+
+bool code_shows(const Component& c, KindId kind, HouseholdShows shows) {
+    if (c.kind != kind) return false;
+    const HouseholdCode* row = household_code(c.orientation);
+    return row && row->kind == kind && row->shows == shows;
+}
+
+}  // namespace
+
+bool is_closed_breaker(const Component& c) {
+    return code_shows(c, KindId::Breaker, HouseholdShows::Closed) ||
+           code_shows(c, KindId::ResidualCurrentSwitch, HouseholdShows::Closed);
+}
+
+int tripped_code(int code) {
+    const HouseholdCode* row = household_code(code);
+    if (!row || row->shows != HouseholdShows::Closed ||
+        (row->kind != KindId::Breaker && row->kind != KindId::ResidualCurrentSwitch))
+        return code;
+    return code_showing(code, HouseholdShows::Tripped);
+}
+
+int lamp_code(int code, LampLight light) {
+    const HouseholdCode* row = household_code(code);
+    if (!row || row->kind != KindId::Lamp) return code;
+    return code_showing(code, light == LampLight::Lit   ? HouseholdShows::Lit
+                              : light == LampLight::Dim ? HouseholdShows::Dim
+                                                        : HouseholdShows::Unlit);
+}
+
+bool is_unlit_lamp(const Component& c) { return code_shows(c, KindId::Lamp, HouseholdShows::Unlit); }
+
+}  // namespace vt

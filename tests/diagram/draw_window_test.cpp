@@ -1,0 +1,311 @@
+// The window 简化电路图 driven headless: opening and re-fronting, the
+// direction from the workbench's source, refusals and the closed board,
+// layout, saving and closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "builder_fixtures.h"
+#include "diagram/builder.h"
+#include "diagram/window/diagram_window.h"
+#include "draw_qt_app.h"
+#include "platform/canvas_widget.h"
+#include "platform/services.h"
+
+namespace vt {
+namespace {
+
+Component part(KindId kind, const std::string& name, int state_a = 0, int state_b = 0, int orientation = 0) {
+    Component c;
+    c.kind = kind;
+    c.name = name;
+    c.label = name;
+    c.state_a = state_a;
+    c.state_b = state_b;
+    c.orientation = orientation;
+    return c;
+}
+
+class DiagramWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::diagram_qt_app();
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return BoxAnswer::Ok;
+        });
+        DiagramHost host;
+        host.export_picture = [this](QWidget*, const QImage& picture, LabType lab) {
+            exported.push_back({picture, lab});
+        };
+        host.focus_workbench = [this](LabType lab) { focused.push_back(lab); };
+        controller = std::make_unique<DiagramController>(state, std::move(host));
+    }
+    void TearDown() override {
+        controller.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        set_message_box_hook({});
+    }
+    // Lets the deferred deletion of a closed window happen.
+    static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    AppState state;
+    std::unique_ptr<DiagramController> controller;
+    std::vector<MessageBoxRequest> boxes;
+    std::vector<std::pair<QImage, LabType>> exported;
+    std::vector<LabType> focused;
+};
+
+TEST_F(DiagramWindowTest, ThePowerDirectionFollowsTheApparatusLabsFirstSource) {
+    struct Case {
+        int supply_type, turned, expected;
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{4, 1, 1}, Case{0, 1, 1}, Case{5, 0, 1}, Case{7, 1, 0}}) {
+        state.apparatus.components = {part(KindId::Lamp, "电灯1"), part(KindId::Supply, "电源1", c.supply_type, c.turned),
+                                      part(KindId::Supply, "电源2", 5, 0)};
+        state.diagram.power_direction = 1 - c.expected;
+        controller->prepare(LabType::Apparatus);
+        EXPECT_EQ(state.diagram.power_direction, c.expected) << c.supply_type << " " << c.turned;
+    }
+    state.apparatus.components.clear();
+    state.diagram.ac_source = 1;
+    controller->prepare(LabType::Apparatus);
+    EXPECT_EQ(state.diagram.power_direction, 0);
+    EXPECT_EQ(state.diagram.ac_source, 1);  // the apparatus lab leaves the AC flag alone
+}
+
+TEST_F(DiagramWindowTest, ThePowerDirectionAndTheAcFlagFollowTheSchematicBoardsLastSource) {
+    struct Case {
+        std::vector<Component> parts;
+        int direction, ac;
+    };
+    const std::vector<Case> cases = {
+        {{part(KindId::Supply, "电源1", 0, 0, 3)}, 0, 0},
+        {{part(KindId::Supply, "电源1", 0, 0, 4)}, 1, 0},
+        {{part(KindId::Supply, "电源1", 0, 0, 2)}, 1, 0},
+        {{part(KindId::AcSupply, "交流电源1")}, 0, 1},
+        {{part(KindId::AcSupply, "交流电源1"), part(KindId::Supply, "电源1", 0, 0, 2)}, 1, 0},
+        {{part(KindId::Supply, "电源1", 0, 0, 2), part(KindId::AcSupply, "交流电源1")}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        state.schematic.components = c.parts;
+        controller->prepare(LabType::Schematic);
+        EXPECT_EQ(state.diagram.power_direction, c.direction);
+        EXPECT_EQ(state.diagram.ac_source, c.ac);
+    }
+}
+
+TEST_F(DiagramWindowTest, ARefusedBuildShowsTheBuildersMessageAndTheWindowGoesOnceItsEventIsOver) {
+    state.apparatus.components = {part(KindId::Lamp, "电灯1")};
+    controller->open_from(LabType::Apparatus);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, NO_SOURCE_MESSAGE);
+    EXPECT_EQ(boxes[0].title, NO_SOURCE_TITLE);
+    EXPECT_EQ(state.diagram.window_open, 0);
+    EXPECT_EQ(state.diagram.source_lab, 1);
+    EXPECT_EQ(controller->window(), nullptr);
+    EXPECT_EQ(focused, std::vector<LabType>{LabType::Apparatus});
+    settle();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("简化电路图"));
+}
+
+TEST_F(DiagramWindowTest, TwoSourcesOnTheSchematicBoardAreRefusedByItsButton) {
+    state.schematic.components = {part(KindId::Supply, "电源1", 0, 0, 1), part(KindId::AcSupply, "交流电源1")};
+    controller->open_from(LabType::Schematic);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "只含一个电源的手绘图，程序才画出简化电路图。");
+    EXPECT_EQ(boxes[0].title, "提示：");
+    EXPECT_EQ(controller->window(), nullptr);
+    EXPECT_EQ(state.diagram.source_lab, 0);  // nothing was opened
+}
+
+TEST_F(DiagramWindowTest, TheLayoutFollowsTheWindowsSizeFromItsDesign) {
+    DiagramWindow window(*controller, nullptr);
+    window.lay_out(447, 381);
+    EXPECT_EQ(window.canvas()->geometry(), QRect(4, 4, 432, 304));
+    EXPECT_EQ(window.refresh_button()->geometry(), QRect(268, 316, 64, 27));
+    EXPECT_EQ(window.save_button()->geometry(), QRect(350, 316, 64, 27));
+    EXPECT_EQ(window.direction_label()->geometry(), QRect(8, 318, 80, 24));
+    EXPECT_EQ(window.direction_box()->geometry(), QRect(88, 320, 56, 20));
+    window.set_outer_size(600, 500);
+    EXPECT_EQ(window.canvas()->geometry(), QRect(4, 4, 585, 423));
+    EXPECT_EQ(window.refresh_button()->geometry(), QRect(421, 435, 64, 27));
+    EXPECT_EQ(window.save_button()->geometry(), QRect(503, 435, 64, 27));
+    EXPECT_EQ(window.direction_label()->geometry().topLeft(), QPoint(8, 437));
+    EXPECT_EQ(window.direction_box()->geometry().topLeft(), QPoint(88, 439));
+    EXPECT_EQ(window.direction_box()->itemText(0), QStringLiteral("左侧"));
+    EXPECT_EQ(window.direction_box()->itemText(1), QStringLiteral("右侧"));
+    EXPECT_EQ(window.refresh_button()->objectName(), QStringLiteral("刷新电路图按钮"));
+    EXPECT_EQ(window.canvas()->objectName(), QStringLiteral("电路图画板"));
+}
+
+// ---- with a diagram drawn ------------------------------------------------------------
+
+void set_lab(WorkbenchRecords& target, testing::DiagramLab& lab) { target = lab.records(); }
+
+testing::DiagramLab battery_and_lamps(LabType where, int lamps) {
+    testing::DiagramLab lab(where);
+    lab.source("a", "b");
+    for (int k = 1; k <= lamps; ++k) lab.lamp("电灯" + std::to_string(k), "a", "b");
+    return lab;
+}
+
+TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKept) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(state.diagram.window_open, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("实物图生成简化电路图"));
+    EXPECT_EQ(w->direction_label()->text(), QStringLiteral("电源正极指向："));
+    // The window is sized to the drawing: the canvas is exactly the diagram's.
+    EXPECT_EQ(w->canvas()->size(), QSize(348, 200));
+    EXPECT_EQ(w->canvas()->front().pixel(30, 100), rgb(0, 0, 0));  // the left wire down to the band
+    EXPECT_EQ(controller->kept_picture(), w->canvas()->front().image());
+    EXPECT_EQ(state.diagram.grid_unit_width, 96);
+    EXPECT_EQ(state.diagram.grid_unit_height, 56);
+}
+
+TEST_F(DiagramWindowTest, RefreshAfterAnEditRedrawsAndTheButtonKeepsTheChosenDirection) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    w->direction_box()->setCurrentIndex(1);
+    emit w->direction_box()->activated(1);
+    EXPECT_EQ(state.diagram.power_direction, 1);
+    ASSERT_NE(controller->last_result(), nullptr);
+    EXPECT_EQ(controller->last_result()->source_token, "拟电源1∨");
+
+    // An edit of the lab alone changes nothing; the refresh redraws.
+    auto two = battery_and_lamps(LabType::Apparatus, 2);
+    set_lab(state.apparatus, two);
+    EXPECT_EQ(w->canvas()->size(), QSize(348, 200));
+    w->refresh_button()->click();
+    EXPECT_EQ(state.diagram.window_open, 1);
+    EXPECT_GT(w->canvas()->height(), 200);
+    // The diagram button brings the same window back and keeps the direction.
+    controller->open_from(LabType::Apparatus);
+    EXPECT_EQ(controller->window(), w);
+    EXPECT_EQ(state.diagram.power_direction, 1);
+    EXPECT_EQ(w->direction_box()->currentIndex(), 1);
+}
+
+TEST_F(DiagramWindowTest, SavingHandsTheCanvasPictureToThePictureExportAsTheDiagrams) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    ASSERT_NE(controller->window(), nullptr);
+    controller->window()->save_button()->click();
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].second, LabType::Diagram);
+    EXPECT_EQ(exported[0].first, controller->window()->canvas()->front().image());
+}
+
+TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackAndForgetsTheDiagram) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    ASSERT_NE(controller->window(), nullptr);
+    controller->window()->close();
+    EXPECT_EQ(state.diagram.window_open, 0);
+    EXPECT_EQ(controller->window(), nullptr);
+    EXPECT_TRUE(controller->kept_picture().isNull());
+    EXPECT_EQ(controller->last_result(), nullptr);
+    EXPECT_EQ(focused, std::vector<LabType>{LabType::Apparatus});
+    settle();
+    // The next press of the button opens a new window.
+    controller->open_from(LabType::Apparatus);
+    EXPECT_EQ(state.diagram.window_open, 1);
+}
+
+TEST_F(DiagramWindowTest, MinimisedAndRestoredTheCanvasShowsTheKeptPicture) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    const QImage kept = controller->kept_picture();
+    w->setWindowState(Qt::WindowMinimized);
+    controller->on_state_changed(true);
+    EXPECT_EQ(state.diagram.window_minimised, 1);
+    w->canvas()->front().fill(rgb(255, 255, 255));
+    w->setWindowState(Qt::WindowMaximized);
+    controller->on_state_changed(false);
+    EXPECT_EQ(state.diagram.window_minimised, 1);  // only the normal state puts it back
+    w->setWindowState(Qt::WindowNoState);
+    controller->on_state_changed(false);
+    EXPECT_EQ(state.diagram.window_minimised, 0);
+    EXPECT_EQ(w->canvas()->front().pixel(30, 100), rgb(0, 0, 0));
+}
+
+TEST_F(DiagramWindowTest, AClosedSchematicBoardIsSaidOnRefreshDirectionAndLetterSlant) {
+    for (int trigger = 0; trigger < 3; ++trigger) {
+        boxes.clear();
+        focused.clear();
+        auto lab = battery_and_lamps(LabType::Schematic, 1);
+        set_lab(state.schematic, lab);
+        state.schematic.window_open = 1;
+        controller->open_from(LabType::Schematic);
+        ASSERT_EQ(state.diagram.window_open, 1) << trigger;
+        EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("手绘图生成简化电路图"));
+        state.schematic.window_open = 0;  // the board is closed
+        state.diagram.power_direction = 0;
+        if (trigger == 0) controller->on_refresh_clicked();
+        if (trigger == 1) controller->on_power_direction_selected(1);
+        if (trigger == 2) controller->rebuild_open_diagram();
+        ASSERT_EQ(boxes.size(), 1u) << trigger;
+        EXPECT_EQ(boxes[0].text, "手绘板已关闭，无法根据其生成简化电路图。");
+        EXPECT_EQ(boxes[0].title, "提示");
+        EXPECT_EQ(state.diagram.window_open, 0);
+        EXPECT_EQ(state.diagram.power_direction, 0);  // the direction just chosen is not kept
+        EXPECT_TRUE(focused.empty());  // the board is gone: nothing gets the focus
+        settle();
+    }
+}
+
+TEST_F(DiagramWindowTest, ASourceExchangedForAnAcSourceIsDrawnAsOneAfterARefresh) {
+    auto lab = battery_and_lamps(LabType::Schematic, 1);
+    set_lab(state.schematic, lab);
+    state.schematic.window_open = 1;
+    controller->open_from(LabType::Schematic);
+    ASSERT_EQ(state.diagram.window_open, 1);
+    EXPECT_EQ(state.diagram.ac_source, 0);
+    state.schematic.components.front().kind = KindId::AcSupply;
+    state.schematic.components.front().name = "交流电源1";
+    for (Junction& j : state.schematic.junctions)
+        for (std::string& t : j.terminals)
+            if (t.rfind("电源1", 0) == 0) t = "交流" + t;
+    controller->on_refresh_clicked();
+    ASSERT_EQ(state.diagram.window_open, 1);
+    EXPECT_EQ(state.diagram.ac_source, 1);
+    EXPECT_EQ(controller->window()->direction_label()->text(), QStringLiteral("相线/火线指向"));
+}
+
+TEST_F(DiagramWindowTest, ComingFromTheOtherWorkbenchTheDirectionIsDerivedAnew) {
+    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+    set_lab(state.apparatus, lab);
+    state.apparatus.components.front().state_a = 1;
+    state.apparatus.components.front().state_b = 0;  // dry cells, not turned: 左侧
+    auto board = battery_and_lamps(LabType::Schematic, 1);
+    set_lab(state.schematic, board);
+    state.schematic.components.front().orientation = 4;  // + at the bottom: 右侧
+    state.schematic.window_open = 1;
+    controller->open_from(LabType::Apparatus);
+    ASSERT_EQ(state.diagram.window_open, 1);
+    EXPECT_EQ(state.diagram.power_direction, 0);
+    controller->open_from(LabType::Schematic);
+    EXPECT_EQ(state.diagram.source_lab, 2);
+    EXPECT_EQ(state.diagram.power_direction, 1);
+    EXPECT_EQ(controller->window()->direction_box()->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace vt
