@@ -502,6 +502,16 @@ void SchematicWindow::fit_component_box() {
 
 void SchematicWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Made smaller than its minimum (where the window system lets it), the
+    // window snaps back: the height first, the width at the next event.
+    if (height() < SCHEMATIC_MIN_HEIGHT) {
+        resize(width(), SCHEMATIC_MIN_HEIGHT);
+        return;
+    }
+    if (width() < SCHEMATIC_MIN_WIDTH) {
+        resize(SCHEMATIC_MIN_WIDTH, height());
+        return;
+    }
     lay_out(width(), height());
 }
 
