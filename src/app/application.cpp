@@ -166,11 +166,15 @@ void Application::load_lab(const std::string& path, const std::string& text) {
     parse_lab_text(text, state_.apparatus);
     files_->remember(path);
     workbench_->settle_loaded_lab();
+    state_.apparatus.modified = 0;  // as saved
 }
 
 // ---- file commands -----------------------------------------------------------------
 
+bool Application::may_discard_lab() { return files_->may_discard(window_.get()); }
+
 void Application::new_lab() {
+    if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;
     workbench_->reset_lab();
     state_.apparatus.undo.clear();
@@ -179,6 +183,7 @@ void Application::new_lab() {
 }
 
 bool Application::open_lab_file() {
+    if (!may_discard_lab()) return false;
     const std::optional<std::string> path = files_->ask_open_path(window_.get());
     return path && open_lab_file_at(*path);
 }
@@ -197,6 +202,7 @@ bool Application::save_lab_file_at(const std::string& path) { return files_->sav
 void Application::undo() {
     workbench_->reset_lab();  // also empties the panel and shows the empty lab
     const std::optional<UndoRecord> record = undo_step(state_.apparatus);
+    state_.apparatus.modified = 1;  // a step back is a change of the lab too
     if (!record) return;  // the history is used up: the lab stays empty
     workbench_->restore_after_undo(*record);
 }

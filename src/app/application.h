@@ -77,6 +77,7 @@ public:
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
+    bool may_discard_lab() override;
     void main_timer_ticked() override;
 
     // --- commands of the schematic board's window --------------------------------

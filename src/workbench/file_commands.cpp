@@ -110,7 +110,19 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
         return false;
     }
     remember(path);
+    records_.modified = 0;
     return true;
+}
+
+bool ExperimentFiles::may_discard(QWidget* parent) {
+    if (records_.modified == 0) return true;
+    const std::string name = records_.file_name.empty() ? "当前实验" : "“" + records_.file_name + "”";
+    switch (message_box(parent, "提示：", name + "已修改，还没有保存。要保存吗？", BoxIcon::Question,
+                        BoxButtons::SaveDiscardCancel)) {
+        case BoxAnswer::Yes: return save(parent);
+        case BoxAnswer::No: return true;
+        default: return false;
+    }
 }
 
 void ExperimentFiles::remember(const std::string& path) {
