@@ -173,6 +173,11 @@ void Application::load_lab(const std::string& path, const std::string& text) {
 
 bool Application::may_discard_lab() { return files_->may_discard(window_.get()); }
 
+bool Application::may_end_program() {
+    if (schematic_window_ && !schematic_window_->may_discard_board()) return false;
+    return may_discard_lab();
+}
+
 void Application::new_lab() {
     if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;

@@ -78,6 +78,7 @@ public:
     void about() override { show_about(); }
     void exit() override;
     bool may_discard_lab() override;
+    bool may_end_program() override;
     void main_timer_ticked() override;
 
     // --- commands of the schematic board's window --------------------------------

@@ -30,7 +30,7 @@ protected:
         app = std::make_unique<Application>(path("settings.data"));
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r.text);
-            return BoxAnswer::Ok;
+            return answer;
         });
     }
     void TearDown() override {
@@ -63,6 +63,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<Application> app;
     std::vector<std::string> boxes;
+    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 TEST_F(SchematicBoardApp, AnAipFileOnTheCommandLineOpensTheBoardWhichComesForwardOnTheSecondTick) {
@@ -155,6 +156,22 @@ TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_NE(diagram_window(), nullptr);
     EXPECT_EQ(app->state().diagram.source_lab, 2);
+}
+
+TEST_F(SchematicBoardApp, EndingTheProgramOffersTheBoardsUnsavedChangesFirst) {
+    app->start({});
+    press_main_toolbar("手绘板");
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(board, nullptr);
+    board->switch_tool(Tool::place(KindId::Lamp));
+    const Point p = schematic_node_pixel(board->workbench().grid(), {5, 5});
+    board->workbench().left_pressed(p.x, p.y);
+    answer = BoxAnswer::Cancel;
+    EXPECT_FALSE(app->may_end_program());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("还没有保存"), std::string::npos);
+    answer = BoxAnswer::No;
+    EXPECT_TRUE(app->may_end_program());  // the lab itself has nothing unsaved
 }
 
 }  // namespace
