@@ -22,8 +22,8 @@
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/canvas_widget.h"
 #include "platform/windows.h"
-#include "schematic/hints.h"
 #include "schematic/window/schematic_window.h"
 
 namespace vt {
@@ -51,10 +51,10 @@ Application::Application(std::string settings_path)
 }
 
 Application::~Application() {
-    // An open board window goes first: it works on the state held here.
-    delete household_window_.data();
-    delete schematic_window_.data();
     diagram_.reset();
+    // An open board window goes before the state it works on.
+    delete schematic_window_.data();
+    delete household_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -114,6 +114,14 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    if (choice == CommandLineChoice::Schematic) {
+        // Read and checked as the board's own Open reads a file.
+        w.showMaximized();
+        const ExperimentFiles board_files(state_.schematic, [this] { return cipher_key(); });
+        if (const std::optional<std::string> text = board_files.read_lab_text(&w, path))
+            open_board_from_command_line(LabType::Schematic, path, *text);
+        return;
+    }
     std::string message;
     const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
@@ -121,8 +129,7 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
         return;
     }
-    open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
-                                 path, *text);
+    open_board_from_command_line(LabType::Household, path, *text);
 }
 
 void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
@@ -133,11 +140,6 @@ void Application::open_board_from_command_line(LabType lab, const std::string& p
     ApparatusWindow& w = *window_;
     w.showMaximized();
     if (lab == LabType::Schematic) {
-        SchematicBoard probe;
-        if (!parse_lab_text(text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是电路图。", BoxIcon::Warning);
-            return;
-        }
         // The board opens over the main window; the timer brings it to the
         // front once the window system has settled.
         if (open_schematic_window()->open_text(path, text)) {
@@ -178,6 +180,12 @@ void Application::load_lab(const std::string& path, const std::string& text) {
 
 bool Application::may_discard_lab() { return files_->may_discard(window_.get()); }
 
+bool Application::may_end_program() {
+    if (schematic_window_ && !schematic_window_->may_discard_board()) return false;
+    if (household_window_ && !household_window_->may_discard_board()) return false;
+    return may_discard_lab();
+}
+
 void Application::new_lab() {
     if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;
@@ -216,17 +224,20 @@ void Application::exit() { window_->close(); }
 
 // The simplified diagram of the apparatus lab: toolbar button 7 opens its
 // window, or brings the open one to the front and builds it again.
-void Application::open_diagram() {
+void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
+
+DiagramController& Application::diagram() {
     if (!diagram_) {
         DiagramHost host;
         host.parent = window_.get();
         host.export_picture = export_workbench_picture;
         host.focus_workbench = [this](LabType lab) {
             if (lab == LabType::Apparatus) window_->focus_work_area();
+            if (lab == LabType::Schematic && schematic_window_) schematic_window_->drawing_area()->setFocus();
         };
         diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
     }
-    diagram_->open_from(LabType::Apparatus);
+    return *diagram_;
 }
 
 void Application::rebuild_open_diagram() {
@@ -256,16 +267,9 @@ SchematicWindow* Application::schematic_window() { return schematic_window_.data
 
 void Application::show_main_window() { window_->bring_to_front(); }
 
-// The board's button 7. The diagram is drawn for one source only; the
-// diagram's window is not part of the program yet, and the button says so.
-void Application::open_schematic_diagram() {
-    QWidget* parent = schematic_window_ ? static_cast<QWidget*>(schematic_window_.data()) : window_.get();
-    if (schematic_supply_count(state_.schematic) > 1) {
-        message_box(parent, "提示：", std::string(SCHEMATIC_SEVERAL_SOURCES), BoxIcon::Information);
-        return;
-    }
-    message_box(parent, "提示：", "简化电路图窗口尚未提供。", BoxIcon::Information);
-}
+// The board's button 7: the simplified diagram of the board (refused, and an
+// open diagram closed, while the board holds more than one source).
+void Application::open_schematic_diagram() { diagram().open_from(LabType::Schematic); }
 
 void Application::open_household_lab() { bring_to_front(open_household_window()); }
 

@@ -79,6 +79,7 @@ public:
     void about() override { show_about(); }
     void exit() override;
     bool may_discard_lab() override;
+    bool may_end_program() override;
     void main_timer_ticked() override;
 
     // --- commands of the schematic board's window --------------------------------
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
+    DiagramController& diagram();
     // The schematic board's window lives from its opening to its closing,
     // when it deletes itself.
     SchematicWindow* open_schematic_window();

@@ -75,8 +75,10 @@ void SchematicWorkbench::new_board() {
 
 void SchematicWorkbench::undo() {
     clear_board();
-    if (!undo_step(state_.schematic)) return;  // the history is used up: the board stays empty
-    commit({.panel = PanelUpdate::ShowSelected});
+    // A step back changes the board too: it is no longer what was saved.
+    const bool stepped = undo_step(state_.schematic).has_value();
+    state_.schematic.modified = 1;
+    if (stepped) commit({.panel = PanelUpdate::ShowSelected});
 }
 
 void SchematicWorkbench::load_text(const std::string& text) {

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
-            return BoxAnswer::Ok;
+            return answer;
         });
         set_file_dialog_hook([this](const FileDialogRequest&) { return dialog_answer; });
         app = std::make_unique<Application>(path("settings.data"));
@@ -75,6 +75,7 @@ protected:
     std::unique_ptr<Application> app;
     std::vector<MessageBoxRequest> boxes;
     std::optional<std::string> dialog_answer;
+    BoxAnswer answer = BoxAnswer::Ok;
     std::string lit_text;
 };
 
@@ -94,6 +95,7 @@ TEST_F(HouseholdAppTest, TheToolbarOpensOneWindowAndAClosedOneStartsAfresh) {
     w->on_toolbar_clicked(8);  // back to the apparatus lab: the board stays
     EXPECT_EQ(app->state().household.components.size(), 1u);
 
+    answer = BoxAnswer::No;  // the unsaved board is discarded
     w->close();
     EXPECT_EQ(app->household_window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,7 +30,7 @@ protected:
         app = std::make_unique<Application>(path("settings.data"));
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r.text);
-            return BoxAnswer::Ok;
+            return answer;
         });
     }
     void TearDown() override {
@@ -63,6 +63,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<Application> app;
     std::vector<std::string> boxes;
+    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 TEST_F(SchematicBoardApp, AnAipFileOnTheCommandLineOpensTheBoardWhichComesForwardOnTheSecondTick) {
@@ -125,16 +126,52 @@ TEST_F(SchematicBoardApp, TheMainWindowsButtonOpensOneBoardAndTheBoardsButtonCom
 }
 
 TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
+    const auto diagram_window = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("简化电路图") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
     app->start({write_board("two.aip", 2)});
     SchematicWindow* board = app->schematic_window();
     ASSERT_NE(board, nullptr);
     board->on_toolbar_clicked(7);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "只含一个电源的手绘图，程序才画出简化电路图。");
+    EXPECT_EQ(diagram_window(), nullptr);
+    // One source in a closed loop with a lamp: the diagram of the board opens.
     board->on_toolbar_clicked(1);
+    SchematicWorkbench& wb = board->workbench();
+    const auto press = [&](int c, int r) {
+        const Point p = schematic_node_pixel(wb.grid(), {c, r});
+        wb.left_pressed(p.x, p.y);
+    };
+    board->switch_tool(Tool::place(KindId::Supply));
+    press(4, 2);  // terminals (3, 2) and (5, 2)
+    board->switch_tool(Tool::place(KindId::Lamp));
+    press(4, 6);  // terminals (3, 6) and (5, 6)
+    board->switch_tool(TOOL_WIRE);
+    for (GridPoint n : {GridPoint{5, 2}, {7, 2}, {7, 6}, {5, 6}, {3, 2}, {1, 2}, {1, 6}, {3, 6}}) press(n.col, n.row);
+    ASSERT_EQ(app->state().schematic.wires.size(), 2u);
     board->on_toolbar_clicked(7);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[1].find("尚未提供"), std::string::npos);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(diagram_window(), nullptr);
+    EXPECT_EQ(app->state().diagram.source_lab, 2);
+}
+
+TEST_F(SchematicBoardApp, EndingTheProgramOffersTheBoardsUnsavedChangesFirst) {
+    app->start({});
+    press_main_toolbar("手绘板");
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(board, nullptr);
+    board->switch_tool(Tool::place(KindId::Lamp));
+    const Point p = schematic_node_pixel(board->workbench().grid(), {5, 5});
+    board->workbench().left_pressed(p.x, p.y);
+    answer = BoxAnswer::Cancel;
+    EXPECT_FALSE(app->may_end_program());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("还没有保存"), std::string::npos);
+    answer = BoxAnswer::No;
+    EXPECT_TRUE(app->may_end_program());  // the lab itself has nothing unsaved
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
         state.display.phase_naming = 1;
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
-            return BoxAnswer::Ok;
+            return answer;
         });
         set_file_dialog_hook([this](const FileDialogRequest& r) -> std::optional<std::string> {
             dialogs.push_back(r);
@@ -100,6 +100,7 @@ protected:
     std::vector<MessageBoxRequest> boxes;
     std::vector<FileDialogRequest> dialogs;
     std::optional<std::string> dialog_answer;
+    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 // ---- creation and settings --------------------------------------------------------------------
@@ -244,6 +245,7 @@ TEST_F(HouseholdWindowTest, ACancelledOrRefusedOpenChangesNothing) {
     HouseholdWindow& w = open_window();
     place(KindId::Lamp, 5, 5);
     place(KindId::Switch, 10, 5);
+    ASSERT_TRUE(w.save_file_at(path("saved.aij")));
     const std::string board = write_lab_text(state.household);
     const std::size_t history = state.household.undo.size();
 
@@ -378,6 +380,16 @@ TEST_F(HouseholdWindowTest, ClosingDiscardsTheBoardAndDeletesTheWindowLater) {
     place(KindId::Lamp, 9, 6);
     wire({{4, 2}, {8, 2}});  // a wire left half drawn
     w.front_canvas()->setFocus();
+    // Unsaved: the user is asked; cancelling keeps the window and its board.
+    answer = BoxAnswer::Cancel;
+    w.on_toolbar_clicked(11);
+    EXPECT_FALSE(w.closing());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("已修改"), std::string::npos);
+    EXPECT_EQ(state.household.components.size(), 2u);
+    w.on_toolbar_clicked(1);  // New asks too
+    EXPECT_EQ(state.household.components.size(), 2u);
+    answer = BoxAnswer::No;  // discard
     w.on_toolbar_clicked(11);
     EXPECT_TRUE(window);  // still there until the event loop deletes it
     EXPECT_TRUE(w.closing());

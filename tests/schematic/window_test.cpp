@@ -24,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 #include "schematic/hints.h"
+#include "schematic/window/box_icons.h"
 #include "schematic/window/schematic_panel.h"
 #include "window_rig.h"
 #include "workbench/note_editor_box.h"
@@ -334,10 +335,18 @@ TEST_F(SchematicWindowTest, UndoOfTheOnlySnapshotLeavesAnEmptyBoard) {
     EXPECT_TRUE(board().components.empty());
 }
 
-TEST_F(SchematicWindowTest, NewEmptiesTheBoardAndItsHistory) {
+TEST_F(SchematicWindowTest, NewEmptiesTheBoardAndItsHistoryOnceTheChangesAreSavedOrDiscarded) {
     rig.open();
     place(KindId::Supply, 4, 5);
     place(KindId::Supply, 9, 5);
+    // Unsaved changes: cancelled, nothing goes.
+    rig.box_answer = BoxAnswer::Cancel;
+    w().on_toolbar_clicked(1);
+    ASSERT_EQ(rig.boxes.size(), 1u);
+    EXPECT_NE(rig.boxes[0].text.find("还没有保存"), std::string::npos);
+    EXPECT_EQ(board().components.size(), 2u);
+    EXPECT_EQ(board().undo.size(), 2u);
+    rig.box_answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(1);
     EXPECT_TRUE(is_schematic_board_empty(board()));
     EXPECT_TRUE(board().undo.empty());
@@ -413,20 +422,24 @@ TEST_F(SchematicWindowTest, AFileThatCannotBeReadLeavesTheBoardAndItsHistory) {
     }
     const std::optional<std::string> answers[] = {rig.path("broken.aip"), rig.path("lab.aip"), std::nullopt,
                                                   rig.path("missing.aip")};
-    std::size_t boxes = 0;
+    rig.box_answer = BoxAnswer::No;  // the unsaved board may go, if a file is read
+    std::vector<std::string> refusals;
     for (const auto& answer : answers) {
         rig.dialog_answer = answer;
+        rig.boxes.clear();
         w().on_toolbar_clicked(2);
         EXPECT_EQ(text(), before);
         EXPECT_EQ(board().undo.size(), 2u);  // the history is kept
+        // Asked about the unsaved board, then told why the file was refused
+        // (nothing to tell after a cancelled dialog).
+        ASSERT_EQ(rig.boxes.size(), answer ? 2u : 1u);
+        EXPECT_NE(rig.boxes[0].text.find("还没有保存"), std::string::npos);
         if (answer) {
-            ASSERT_EQ(rig.boxes.size(), ++boxes);
-            EXPECT_NE(rig.boxes.back().text.find("无法打开"), std::string::npos);
-        } else {
-            EXPECT_EQ(rig.boxes.size(), boxes);  // cancelled: nothing to say
+            EXPECT_NE(rig.boxes[1].text.find("无法打开"), std::string::npos);
+            refusals.push_back(rig.boxes[1].text);
         }
     }
-    EXPECT_NE(rig.boxes[1].text.find("不是电路图"), std::string::npos);
+    EXPECT_NE(refusals[1].find("不是电路图"), std::string::npos);
 }
 
 TEST_F(SchematicWindowTest, TheOtherCommandsGoToTheApplication) {
@@ -496,6 +509,24 @@ TEST_F(SchematicWindowTest, TheNameBoxRenamesTheSelectedSymbol) {
     EXPECT_EQ(board().undo.size(), 2u);
 }
 
+TEST(SchematicBoxIcons, EveryEntryHasAFaceOfItsOwn) {
+    testing_support::ensure_schematic_test_app();
+    std::vector<QImage> faces;
+    for (Tool entry : schematic_component_box_entries()) {
+        const QImage face = schematic_box_icon(entry);
+        ASSERT_EQ(face.size(), QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT)) << entry;
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) ink += face.pixelColor(x, y).alpha() > 128;
+        EXPECT_GT(ink, 10) << entry;
+        // The meters and the motor share their circle: their letters tell them apart.
+        for (const QImage& other : faces) EXPECT_NE(face, other) << entry;
+        faces.push_back(face);
+    }
+    EXPECT_EQ(faces.size(), 17u);
+    EXPECT_TRUE(schematic_box_icon(TOOL_WIRE).isNull());
+}
+
 // ---- closing -----------------------------------------------------------------------------------
 
 TEST_F(SchematicWindowTest, ClosingDiscardsTheBoardAndTheWindowGoesAfterItsEvent) {
@@ -503,6 +534,14 @@ TEST_F(SchematicWindowTest, ClosingDiscardsTheBoardAndTheWindowGoesAfterItsEvent
     place(KindId::Supply, 4, 5);
     place(KindId::Supply, 9, 5);
     wire({{5, 5}, {8, 5}});
+    // Unsaved changes: cancelled, the window stays with its board.
+    rig.box_answer = BoxAnswer::Cancel;
+    w().on_toolbar_clicked(11);
+    EXPECT_EQ(board().window_open, 1);
+    EXPECT_EQ(board().components.size(), 2u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(rig.window.isNull());
+    rig.box_answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(11);
     EXPECT_EQ(board().window_open, 0);
     EXPECT_TRUE(board().components.empty());
@@ -531,7 +570,10 @@ TEST_F(SchematicWindowTest, ClosingDiscardsTheBoardAndTheWindowGoesAfterItsEvent
 TEST_F(SchematicWindowTest, TheWindowsFrameClosesItTheSameWay) {
     rig.open();
     place(KindId::Lamp, 4, 5);
+    rig.dialog_answer = rig.path("lamp.aip");
+    rig.box_answer = BoxAnswer::Yes;  // saved first
     w().close();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(*rig.dialog_answer)));
     EXPECT_TRUE(board().components.empty());
     EXPECT_TRUE(board().undo.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -571,7 +571,7 @@ void ApparatusWindow::changeEvent(QEvent* event) {
 void ApparatusWindow::closeEvent(QCloseEvent* event) {
     // Closing the apparatus lab ends the program, board windows included;
     // unsaved changes are offered for saving first.
-    if (commands_ && !commands_->may_discard_lab()) {
+    if (commands_ && !commands_->may_end_program()) {
         event->ignore();
         return;
     }

@@ -546,6 +546,10 @@ void HouseholdWindow::changeEvent(QEvent* event) {
 }
 
 void HouseholdWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !may_discard_board()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (closing_) return;
     closing_ = true;
@@ -621,7 +625,9 @@ void HouseholdWindow::on_toolbar_clicked(int index) {
     if (closing_) return;
     workbench_->commit_note(true);
     switch (index) {
-        case 1: workbench_->new_board(); break;
+        case 1:
+            if (may_discard_board()) workbench_->new_board();
+            break;
         case 2: open_file(); break;
         case 3: save_file(); break;
         case 4: workbench_->undo(); break;
@@ -659,7 +665,10 @@ QAction* HouseholdWindow::menu_action(const std::string& text) const {
     return nullptr;
 }
 
+bool HouseholdWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
+
 bool HouseholdWindow::open_file() {
+    if (!may_discard_board()) return false;
     const std::optional<std::string> path = files_->ask_open_path(this);
     // Cancelled: the board and its history stay as they are.
     return path && open_file_at(*path);

@@ -99,6 +99,9 @@ public:
     // household file was read. Save: true when saved.
     bool open_file();
     bool open_file_at(const std::string& path);
+    // Whether the board may be thrown away now: with unsaved changes the user
+    // saves, discards or cancels.
+    bool may_discard_board();
     bool save_file();
     bool save_file_at(const std::string& path);
     void export_picture();

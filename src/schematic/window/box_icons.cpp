@@ -22,10 +22,24 @@ QImage blank_icon() {
 
 // The middle of a symbol picture at half size: lines 2 px wide stay one
 // pixel, and the short leads at the picture's edges are left out.
-QImage symbol_icon(int code) {
-    const QImage* symbol = schematic_symbol(schematic_pictures(), code);
+QImage symbol_icon(KindId kind, int code) {
+    const SchematicPictures& pics = schematic_pictures();
+    const QImage* symbol = schematic_symbol(pics, code);
     if (!symbol || symbol->isNull()) return {};
-    const QImage middle = symbol->copy(5, 9, 48, 40).convertToFormat(QImage::Format_ARGB32);
+    QImage whole = symbol->convertToFormat(QImage::Format_ARGB32);
+    // The round symbols tell themselves apart by their letter, as on the board
+    // with the names hidden.
+    const QImage* letter = kind == KindId::Motor          ? &schematic_letter(pics, SymbolLetter::M)
+                           : kind == KindId::Galvanometer  ? &schematic_letter(pics, SymbolLetter::G)
+                           : kind == KindId::DualAmmeter   ? &schematic_letter(pics, SymbolLetter::A)
+                           : kind == KindId::DualVoltmeter ? &schematic_letter(pics, SymbolLetter::V)
+                                                           : nullptr;
+    if (letter && !letter->isNull()) {
+        QPainter p(&whole);
+        p.setCompositionMode(QPainter::CompositionMode_Darken);
+        p.drawImage(20, 19, *letter);
+    }
+    const QImage middle = whole.copy(5, 9, 48, 40);
     QImage small = middle.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // White becomes transparent and every other pixel ink of its darkness,
     // so the face sits on the button's own colour.
@@ -103,7 +117,7 @@ QImage schematic_box_icon(Tool entry) {
         case ToolId::Pen: return pen_icon();
         case ToolId::Place: {
             const KindInfo* info = find_kind(LabType::Schematic, entry.kind);
-            return info ? symbol_icon(info->first_code) : QImage();
+            return info ? symbol_icon(entry.kind, info->first_code) : QImage();
         }
         default: return {};
     }

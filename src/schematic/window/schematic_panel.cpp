@@ -62,6 +62,7 @@ SchematicPanel::SchematicPanel(QWidget* parent) : WorkbenchPanel("手绘", false
     build_component_page();
     build_shared_pages(SCHEMATIC_PEN_WIDTH_MAX);
     name_shared_controls();
+    annotation_tip->setText(QStringLiteral("点击注释按钮后，在绘图区单击即可输入文字；点击下方彩条可选文字颜色。"));
     setCurrentIndex(0);
 }
 

@@ -216,9 +216,15 @@ void SchematicWindow::on_will_be_destroyed() {
 }
 
 void SchematicWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !may_discard_board()) {
+        event->ignore();
+        return;
+    }
     on_will_be_destroyed();
     event->accept();
 }
+
+bool SchematicWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
 
 void SchematicWindow::build_toolbars() {
     menu_toolbar_ = new QToolBar(this);
@@ -502,6 +508,16 @@ void SchematicWindow::fit_component_box() {
 
 void SchematicWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Made smaller than its minimum (where the window system lets it), the
+    // window snaps back: the height first, the width at the next event.
+    if (height() < SCHEMATIC_MIN_HEIGHT) {
+        resize(width(), SCHEMATIC_MIN_HEIGHT);
+        return;
+    }
+    if (width() < SCHEMATIC_MIN_WIDTH) {
+        resize(SCHEMATIC_MIN_WIDTH, height());
+        return;
+    }
     lay_out(width(), height());
 }
 
@@ -822,10 +838,13 @@ void SchematicWindow::on_toolbar_clicked(int index) {
     // A note being typed is kept before any command.
     workbench_->commit_note(true);
     switch (index) {
-        case 1: workbench_->new_board(); break;
+        case 1:
+            if (may_discard_board()) workbench_->new_board();
+            break;
         case 2:
             // Cancelling the dialog, or a file that cannot be read, leaves the
             // board and its history as they were.
+            if (!may_discard_board()) break;
             if (const std::optional<std::string> path = files_->ask_open_path(this)) open_file_at(*path);
             break;
         case 3: files_->save(this); break;
@@ -834,7 +853,7 @@ void SchematicWindow::on_toolbar_clicked(int index) {
         case 7: commands_.open_schematic_diagram(); break;
         case 8: commands_.show_main_window(); break;
         case 10: commands_.help(); break;
-        case 11: close(); break;  // the board goes with the window, which is deleted afterwards
+        case 11: close(); break;  // the board goes with the window (after asking), which is deleted afterwards
         default: break;
     }
 }

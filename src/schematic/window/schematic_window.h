@@ -98,6 +98,10 @@ public:
     // command line): refused with a message when it is not a board's text.
     bool open_text(const std::string& path, const std::string& text);
     bool save_file_at(const std::string& path);
+    // Before the board is thrown away (new, open, closing): with unsaved
+    // changes the user saves them, discards them or cancels. True when the
+    // board may go.
+    bool may_discard_board();
 
     // --- tools and panels -----------------------------------------------------------
     // switch_schematic_tool: the tool becomes current with its page, pointers and hint.
