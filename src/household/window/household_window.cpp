@@ -33,6 +33,7 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
+#include "workbench/drawing_tools.h"
 #include "workbench/file_commands.h"
 #include "workbench/note_editor_box.h"
 #include "workbench/parameter_dialog.h"
@@ -738,7 +739,7 @@ void HouseholdWindow::refresh_arrow_preview() {
 void HouseholdWindow::on_arrow_type_changed(int value) {
     if (syncing_ || closing_) return;
     ArrowSettings& a = state_.household.arrow;
-    a.type = value == 1 ? 1 : 0;
+    set_arrow_setting(a, ArrowSetting::Type, value);
     write_setting(KEY_HOUSEHOLD_ARROW_TYPE, number_setting_text(a.type));
     sync_arrow_controls();
 }
@@ -746,26 +747,21 @@ void HouseholdWindow::on_arrow_type_changed(int value) {
 void HouseholdWindow::on_arrow_head_changed(int value) {
     if (syncing_ || closing_) return;
     ArrowSettings& a = state_.household.arrow;
-    a.head_length = std::clamp(value, ARROW_HEAD_MIN, ARROW_HEAD_MAX);
+    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Head, value);
     write_setting(KEY_HOUSEHOLD_ARROW_HEAD, number_setting_text(a.head_length));
-    const int limit = arrow_shaft_limit(a.head_length);
-    if (a.shaft_width > limit) {
-        // A shorter head narrows the shaft, and the file keeps the shaft drawn.
-        a.shaft_width = limit;
-        write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
-    }
+    // A shorter head narrows the shaft, and the file keeps the shaft drawn.
+    if (change.shaft_lowered) write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
     sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(limit));
+    show_hint(household_arrow_limit_hint(change.shaft_limit));
 }
 
 void HouseholdWindow::on_arrow_shaft_changed(int value) {
     if (syncing_ || closing_) return;
     ArrowSettings& a = state_.household.arrow;
-    const int limit = arrow_shaft_limit(a.head_length);
-    a.shaft_width = std::clamp(value, 1, limit);
+    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Shaft, value);
     write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
     sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(limit));
+    show_hint(household_arrow_limit_hint(change.shaft_limit));
 }
 
 void HouseholdWindow::on_pen_changed() {
