@@ -1,7 +1,7 @@
 // Labels are written where the lab's label table puts them, so the pictures
 // leave that room free: every kind in every state, with a one- and a
-// two-digit label, at both label sizes, shows no label pixel on a pixel of
-// its own picture. The flames of a short circuit are a passing warning round
+// two-digit label, at both label sizes, shows no label pixel on or right
+// beside a pixel of its own picture. The flames of a short circuit are a passing warning round
 // the terminals, not part of the supply's picture: the label moves up for
 // them and may be written over them, but not over the supply.
 #include <gtest/gtest.h>
@@ -36,7 +36,12 @@ TEST(RenderLabelRoom, NoLabelFallsOnItsOwnPicture) {
                 for (int x = 0; x < label.width(); ++x) {
                     if (label.pixel(x, y) == white) continue;
                     ++written;
-                    if (picture.pixel(x, y) == white) continue;
+                    // A label pixel stands clear of the picture by at least a pixel.
+                    bool touches = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            touches = touches || (picture.pixel(x + dx, y + dy) != white && picture.pixel(x + dx, y + dy) != -1);
+                    if (!touches) continue;
                     if (covered++ < 3)
                         where << " (" << x - COMPONENT_SAMPLE_MARGIN << "," << y - COMPONENT_SAMPLE_MARGIN << ")";
                 }

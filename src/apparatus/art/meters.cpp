@@ -86,15 +86,15 @@ QImage meter_body(int kind_index) {
     QPainter p;
     begin(p, img);
     const QColor plate = meter_plate_colour();
-    // Case: a black box with a bevelled rim. Its top stays below row 11,
-    // where the label is written over the left half.
-    const QRectF outer(1.5, 11.8, 146, 166.7);
+    // Case: a black box with a bevelled rim. Its top stays below row 12:
+    // the label is written just above, over the left half.
+    const QRectF outer(1.5, 12.8, 146, 165.7);
     fill_outlined(p, outer, 9, QBrush(plate), 1.6);
     p.setPen(QPen(QColor(96, 98, 108), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
     // The window over the dial; its lower edge hides the needle's root.
-    const QRectF window(9, 16.5, 131, 51.5);
+    const QRectF window(9, 17, 131, 51);
     QPainterPath wp;
     wp.addRoundedRect(window.adjusted(0, 0, 0, 6), 6, 6);
     QPainterPath cut;
@@ -103,7 +103,7 @@ QImage meter_body(int kind_index) {
     fill_outlined(p, wp, QBrush(ink::face), 1.6);
     p.save();
     p.setClipPath(wp);
-    meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 75.5, 56.5, 8.5, 7.5);
+    meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 75, 56.5, 8.5, 7.5);
     centred_text(p, QPointF(73, 57), f.letter, 15, true, QColor(40, 40, 46));
     p.restore();
     // The zero adjuster sits in a sunk ring under the window (the screw

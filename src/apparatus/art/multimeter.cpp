@@ -125,10 +125,10 @@ QImage multimeter_body() {
     QImage img = blank(140, 251);
     QPainter p;
     begin(p, img);
-    // The holster's top stays below row 11, where the label is written.
-    const QRectF holster(1.5, 11.8, 137, 237.7);
+    // The holster's top stays below row 12: the label is written just above.
+    const QRectF holster(1.5, 12.8, 137, 236.7);
     fill_outlined(p, holster, 12, QBrush(cylinder_across_x(holster, HOLSTER)), 1.6);
-    fill_outlined(p, QRectF(6, 16, 128, 229), 8, QBrush(PANEL), 1.2);
+    fill_outlined(p, QRectF(6, 16.8, 128, 228.2), 8, QBrush(PANEL), 1.2);
     // Window: the lower edge hides the needle's root. The scales are drawn a
     // little inside the needle's reach, so that they fit under the raised top.
     QPainterPath wp;
