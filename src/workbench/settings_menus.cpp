@@ -88,6 +88,18 @@ const std::vector<SettingsMenuRow>& apparatus_settings_menus() {
     return rows;
 }
 
+const std::vector<SettingsMenuRow>& schematic_settings_menus() {
+    static const std::vector<SettingsMenuRow> rows = [] {
+        std::vector<SettingsMenuRow> v;
+        v.push_back(flag_row("元件名标签显隐", KEY_SCHEMATIC_NAMES, "隐藏元件名", "显示元件名",
+                             &DisplaySettings::schematic_names_shown, flag_setting_text, SettingsEffect::Redraw, true));
+        v.push_back(flag_row("动触头标识显隐", KEY_SCHEMATIC_P_MARKS, "隐藏标识P", "显示标识P",
+                             &DisplaySettings::schematic_p_marks_shown, flag_setting_text));
+        return v;
+    }();
+    return rows;
+}
+
 SettingsMenus::SettingsMenus(AppState& state, SettingsFile& settings, Changed changed, QObject* parent)
     : QObject(parent), state_(state), settings_(settings), changed_(std::move(changed)) {}
 

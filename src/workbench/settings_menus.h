@@ -45,6 +45,10 @@ struct SettingsMenuRow {
 // also takes an undo snapshot, is built by the window itself).
 const std::vector<SettingsMenuRow>& apparatus_settings_menus();
 
+// The schematic board's display menus: the component names (XSSHM) and the
+// rheostats' "P" marks (XSPBS).
+const std::vector<SettingsMenuRow>& schematic_settings_menus();
+
 // Builds submenus for rows of the table and keeps their checks in step with
 // the state. On a choice the row's field is set, its key written and
 // `changed` called with the row's effect.

@@ -133,8 +133,8 @@ TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ApplicationTest, StartWithABoardFileSaysTheBoardIsNotThereYet) {
-    for (const char* name : {"board.aip", "house.aij"}) {
+TEST_F(ApplicationTest, StartWithAHouseholdFileSaysTheLabIsNotThereYet) {
+    for (const char* name : {"house.aij"}) {
         boxes.clear();
         auto fresh = std::make_unique<Application>(path("settings.data"));
         const std::string file = write_lab_file(name);

@@ -253,6 +253,12 @@ public:
     void show_settings_page(int) override {}
     void commit_annotation() override {}
     void show_select_tool() override {}
+    vt::Point open_note_editor(const vt::NotePlacement&, vt::Colour) override { return {}; }
+    void draw_stroke_over_picture(const vt::PenStroke&, vt::DrawingOrigin) override {}
+    void show_hint(const std::string&) override {}
+    int drawing_area_width() const override { return 621; }
+    int drawing_area_height() const override { return 502; }
+    long long now_ms() override { return 0; }
 };
 
 class SheetCommit : public vt::EditCommit {
