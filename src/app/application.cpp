@@ -79,7 +79,7 @@ void Application::start(const std::vector<std::string>& arguments) {
     const PictureSet& pics = pictures();
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
     w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
-    w.set_component_box_pictures(component_box_pictures(pics));
+    w.set_component_box_pictures(component_box_pictures());
     // The lab opens with the select tool: nothing is placed until a kind is chosen.
     w.reset_apparatus_tool_to_select();
     w.redraw_apparatus_lab(false);
