@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -689,6 +690,41 @@ TEST(ApparatusWindowHints, ToolResetsChangeOnlyTheHintBox) {
         rig.window->redraw_apparatus_lab(false);
         EXPECT_NE(shown().find("回路"), std::string::npos) << shown();
     }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+void send_key(QWidget* to, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// Typing "1" and pressing Enter takes 1, although the list offers 10 and 100.
+TEST(ParameterDialogTyping, WhatIsTypedIsWhatIsTaken) {
+    ensure_test_app();
+    // The flask offers 5, 10, 15 and 20 Ω: "1" is the start of two of them.
+    Component r = init_component_defaults(KindId::Flask, {}, LabType::Apparatus, 1, 0, 0, DisplaySettings{},
+                                          [](int lo, int) { return lo; });
+    ParameterDialog dialog(nullptr, "修改电阻值", r, LabType::Apparatus);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QLineEdit* edit = dialog.value_box()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    send_key(edit, Qt::Key_1, QStringLiteral("1"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    send_key(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(r.resistance, 1.0);
 }
 
 }  // namespace

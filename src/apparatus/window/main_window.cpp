@@ -568,7 +568,12 @@ void ApparatusWindow::changeEvent(QEvent* event) {
 }
 
 void ApparatusWindow::closeEvent(QCloseEvent* event) {
-    // Closing the apparatus lab ends the program, board windows included.
+    // Closing the apparatus lab ends the program, board windows included;
+    // unsaved changes are offered for saving first.
+    if (commands_ && !commands_->may_discard_lab()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }
