@@ -167,7 +167,11 @@ void ApparatusWorkbench::open_resistance_box_of_selected() {
     // forward: undo has nothing new to step back over.
     const bool rebinds = !box_window_->is_open() || box_window_->box_name() != c->name;
     box_window_->show_box(c->name);
-    if (rebinds) commit({.redraw = false, .snapshot = true});
+    if (!rebinds) return;
+    // The binding is in the snapshot, not in the file: a saved lab stays saved.
+    const int modified = state_.apparatus.modified;
+    commit({.redraw = false, .snapshot = true});
+    state_.apparatus.modified = modified;
 }
 
 }  // namespace vt

@@ -101,6 +101,7 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
         SCOPED_TRACE(row.under);  // each row starts from what the rows before left
         row.before();
         lab.selected = 0;
+        lab.modified = 0;
         const int analyses = ui.analyses;
         const std::size_t snapshots = lab.undo.size();
         const std::size_t requests = ui.window_requests.size();
@@ -109,6 +110,8 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
         EXPECT_EQ(ui.analyses - analyses, row.solved ? 1 : 0);
         EXPECT_EQ(lab.undo.size() - snapshots, row.snapshot ? 1u : 0u);
         EXPECT_EQ(lab.selected, row.selected);
+        // Only a change of the circuit is a change a file would hold.
+        EXPECT_EQ(lab.modified, row.solved ? 1 : 0);
         if (!row.snapshot && !row.solved) {
             EXPECT_EQ(ui.window_requests.size(), requests);
         }

@@ -30,8 +30,13 @@ bool answers_right_release(KindId k) {
 }
 
 // Opening or rebinding a window changes what undo brings back (the bindings
-// are part of every snapshot) but not the drawing of the lab.
-constexpr Change WINDOW_CHANGE{.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true};
+// are part of every snapshot) but neither the drawing of the lab nor what a
+// file of it holds: a lab that was saved stays saved.
+void commit_window_change(ApparatusCanvas& c) {
+    const int modified = c.lab.modified;
+    c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});
+    c.lab.modified = modified;
+}
 
 void right_release_on(ApparatusCanvas& c, int i) {
     ApparatusLab& lab = c.lab;
@@ -49,13 +54,13 @@ void right_release_on(ApparatusCanvas& c, int i) {
         } else {
             c.ui.show_resistance_box_window(comp.name);
         }
-        c.commit(WINDOW_CHANGE);
+        commit_window_change(c);
     } else if (is_apparatus_meter_kind(kind)) {
         c.ui.show_meter_in_dial_window(comp.name);
-        c.commit(WINDOW_CHANGE);
+        commit_window_change(c);
     } else if (kind == KindId::Multimeter) {
         c.ui.open_multimeter_window();
-        c.commit(WINDOW_CHANGE);
+        commit_window_change(c);
     } else if (kind == KindId::Flask) {
         // Only the view changes: undo does not step back over the close-up.
         comp.state_b = comp.state_b == 0 ? 1 : 0;
