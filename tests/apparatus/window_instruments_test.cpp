@@ -9,7 +9,9 @@
 
 #include "analysis/analysis_params.h"
 #include "apparatus/render/resistance_box_knobs.h"
+#include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
+#include "core/lab_text.h"
 #include "core/undo.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
@@ -185,6 +187,11 @@ TEST_F(WindowInstruments, PanelsFollowTheirComponents) {
     rig.workbench->open_resistance_box_of_selected();  // already showing it: nothing new to undo
     EXPECT_EQ(rig.workbench->snapshots - snapshots, 1);
 
+    // The multimeter's panel takes a new label into its caption.
+    window->show_component_in_settings_panel(2);
+    window->apply_panel_field(PanelField::Name, "MM");
+    EXPECT_EQ(meter_panel.window()->windowTitle(), to_qstring("MM设置面板"));
+
     // Deleting the box closes its panel.
     window->set_tool(TOOL_DELETE);
     click(BOX_AT);
@@ -248,6 +255,32 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
     ASSERT_TRUE(panel.is_open());
     EXPECT_EQ(lab().multimeter_window.range_position, 16);
     EXPECT_EQ(panel.status_text().rfind("当前档位：直流电压 2.5V", 0), 0u);
+}
+
+TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {
+    struct Case {
+        double in_file, held;
+    };
+    const Case cases[] = {{12345, 9999.9}, {0.25, 0.3}, {3.14159, 3.1}, {-2, 0}, {47.5, 47.5}};
+    for (const Case& c : cases) {
+        ApparatusLab written;
+        Component box;
+        box.kind = KindId::ResistanceBox;
+        box.name = "电阻箱1";
+        box.label = "R1";
+        box.resistance = c.in_file;
+        written.components.push_back(box);
+        const std::string text = write_lab_text(written);
+        rig.workbench->reset_lab();
+        ASSERT_TRUE(parse_lab_text(text, lab()));
+        rig.workbench->settle_loaded_lab();
+        EXPECT_DOUBLE_EQ(comp(1).resistance, c.held) << c.in_file;
+        // The panels, the knobs and the solve all see the same value.
+        window->show_component_in_settings_panel(1);
+        EXPECT_EQ(edit_text("电阻值编辑框小"), to_qstring(decimal_text(c.held)));
+        rig.workbench->open_resistance_box_of_selected();
+        EXPECT_EQ(resistance_box_value_of(lab().resistance_box_window.digits_shown), c.held);
+    }
 }
 
 TEST_F(WindowInstruments, KnobAndScrewTakeNoSnapshotAndTheCloseUpNeither) {
