@@ -56,7 +56,7 @@ KnobDigits resistance_box_digits(double ohms);
 // The value five digits make: thousands, hundreds, tens, units, tenths / 10.
 double resistance_box_value_of(const KnobDigits& digits);
 
-// Part 0 of the status bar 电阻箱状态条 for a value.
+// The text of the status bar 电阻箱状态条 for a value.
 std::string resistance_box_status_text(double ohms);
 
 // Caption of the window for a box with this label.
