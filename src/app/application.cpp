@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "core/undo.h"
 #include "diagram/window/diagram_window.h"
+#include "household/household_workbench.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -53,6 +54,7 @@ Application::~Application() {
     diagram_.reset();
     // An open board window goes before the state it works on.
     delete schematic_window_.data();
+    delete household_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -131,6 +133,10 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
 }
 
 void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
+    if (lab == LabType::Household) {
+        open_household_from_command_line(path, text);
+        return;
+    }
     ApparatusWindow& w = *window_;
     w.showMaximized();
     if (lab == LabType::Schematic) {
@@ -142,18 +148,19 @@ void Application::open_board_from_command_line(LabType lab, const std::string& p
         }
         return;
     }
-    // The household lab's window is not part of the program yet: say so
-    // plainly and leave the apparatus lab ready to use.
-    message_box(&w, "提示：", "这个文件要在家庭电路实验室中打开，家庭电路实验室窗口尚未提供。",
-                BoxIcon::Information);
 }
 
 void Application::main_timer_ticked() {
-    if (state_.schematic_front_pending == 0) return;
+    if (state_.schematic_front_pending == 0 && state_.household_front_pending == 0) return;
     // The second tick after the board was opened from the command line.
     if (++state_.front_tick_count < 2) return;
-    state_.schematic_front_pending = 0;
-    if (schematic_window_) bring_to_front(schematic_window_.data());
+    if (state_.schematic_front_pending == 1) {
+        state_.schematic_front_pending = 0;
+        if (schematic_window_) bring_to_front(schematic_window_.data());
+    } else {
+        state_.household_front_pending = 0;
+        if (household_window_) bring_to_front(household_window_.data());
+    }
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
@@ -175,6 +182,7 @@ bool Application::may_discard_lab() { return files_->may_discard(window_.get());
 
 bool Application::may_end_program() {
     if (schematic_window_ && !schematic_window_->may_discard_board()) return false;
+    if (household_window_ && !household_window_->may_discard_board()) return false;
     return may_discard_lab();
 }
 
@@ -263,9 +271,45 @@ void Application::show_main_window() { window_->bring_to_front(); }
 // open diagram closed, while the board holds more than one source).
 void Application::open_schematic_diagram() { diagram().open_from(LabType::Schematic); }
 
-void Application::open_household_lab() {
-    message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);
+void Application::open_household_lab() { bring_to_front(open_household_window()); }
+
+// ---- the household window ---------------------------------------------------------------
+
+HouseholdWindow* Application::open_household_window() {
+    if (household_window_ && !household_window_->closing()) {
+        // A minimised window comes back as it was before.
+        if (household_window_->isMinimized())
+            household_window_->setWindowState(household_window_->windowState() & ~Qt::WindowMinimized);
+        return household_window_;
+    }
+    auto* w = new HouseholdWindow(state_, settings_, this);
+    w->set_colour_bar_bitmap(pictures().colour_bar_bitmap);
+    household_window_ = w;
+    w->showMaximized();
+    return w;
 }
+
+void Application::open_household_from_command_line(const std::string& path, const std::string& text) {
+    HouseholdLab probe;
+    if (!parse_lab_text(text, probe)) {
+        // Refused as the household lab's Open refuses it, saying what the file holds.
+        window_->showMaximized();
+        ExperimentFiles(state_.household, [this] { return cipher_key(); }).read_lab_text(window_.get(), path);
+        return;
+    }
+    // The main window stays minimised; the household window opens with the
+    // board analysed, the select tool and one snapshot, and the timer brings
+    // it to the front.
+    window_->showMinimized();
+    HouseholdWindow* w = open_household_window();
+    w->workbench().load_board(text);
+    state_.household.current_folder = folder_of(path);
+    state_.household.file_name = file_name_of(path);
+    state_.household_front_pending = 1;
+    state_.front_tick_count = 0;
+}
+
+void Application::household_window_closing() { household_window_ = nullptr; }
 
 void Application::export_picture() {
     export_workbench_picture(window_.get(), window_->front_image(), LabType::Apparatus);

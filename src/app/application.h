@@ -13,6 +13,7 @@
 #include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
+#include "household/window/household_window.h"
 #include "platform/settings_file.h"
 #include "schematic/window/schematic_commands.h"
 
@@ -38,7 +39,7 @@ enum class CommandLineChoice {
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
 
-class Application : public ApparatusCommands, public SchematicCommands {
+class Application : public ApparatusCommands, public SchematicCommands, public HouseholdCommands {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
@@ -87,6 +88,11 @@ public:
     // The board's window, null while it is closed.
     SchematicWindow* schematic_window();
 
+    // --- commands of the household window ---------------------------------------
+    void household_window_closing() override;
+    // The household window while it is open, else null.
+    HouseholdWindow* household_window() { return household_window_; }
+
     // Asks for a file and opens it; false when cancelled or refused.
     bool open_lab_file();
     // Opens the file; on failure tells the user and changes nothing.
@@ -109,6 +115,12 @@ private:
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
     void load_lab(const std::string& path, const std::string& text);
+    // The household window, made and shown maximised when it is not open.
+    HouseholdWindow* open_household_window();
+    // "aij" on the command line: the household window opens with the text read
+    // (the main window stays minimised) and comes to the front on the timer's
+    // second tick.
+    void open_household_from_command_line(const std::string& path, const std::string& text);
 
     AppState state_;
     SettingsFile settings_;
@@ -121,6 +133,8 @@ private:
     // when it deletes itself.
     SchematicWindow* open_schematic_window();
     QPointer<SchematicWindow> schematic_window_;
+    // The household window likewise.
+    QPointer<HouseholdWindow> household_window_;
 };
 
 }  // namespace vt

@@ -23,6 +23,7 @@ enum class ToolId : std::uint8_t {
     Arrow,
     Pen,
     Place,       // places a component of Tool::kind
+    TestPen,     // the household lab's mains test pen
 };
 
 struct Tool {
@@ -44,6 +45,7 @@ inline constexpr Tool TOOL_EYEDROPPER{ToolId::Eyedropper};
 inline constexpr Tool TOOL_ANNOTATION{ToolId::Annotation};
 inline constexpr Tool TOOL_ARROW{ToolId::Arrow};
 inline constexpr Tool TOOL_PEN{ToolId::Pen};
+inline constexpr Tool TOOL_TEST_PEN{ToolId::TestPen};
 
 // Display and tool settings read from the settings file at start-up.
 struct DisplaySettings {

@@ -66,7 +66,8 @@ void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, in
             begin_stroke(g.pen, c.board, x, y, schematic_drawing_origin(c.grid), c.view.now_ms());
             break;
         case ToolId::Select: schematic_select_press(c, x, y); break;
-        case ToolId::Eyedropper: break;  // not a tool of this board
+        case ToolId::Eyedropper:  // not a tool of this board
+        case ToolId::TestPen: break;
     }
 }
 

@@ -98,7 +98,8 @@ QCursor apparatus_tool_cursor(Tool tool) {
         case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
         case ToolId::Arrow:
         case ToolId::Pen: return QCursor(Qt::CrossCursor);
-        case ToolId::Place: break;
+        case ToolId::Place:
+        case ToolId::TestPen: break;  // the test pen lives on the household board only
     }
     return lab_cursor(LabCursor::Place);
 }

@@ -832,7 +832,8 @@ void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
             redraw_apparatus_lab(false);
             if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
             break;
-        case SettingsEffect::Redraw: redraw_apparatus_lab(false); break;
+        case SettingsEffect::Redraw:
+        case SettingsEffect::Edit: redraw_apparatus_lab(false); break;
     }
 }
 
