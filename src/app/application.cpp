@@ -40,6 +40,9 @@ CommandLineChoice command_line_choice(const std::vector<std::string>& arguments)
 Application::Application(std::string settings_path)
     : settings_(settings_path.empty() ? settings_file_path() : std::move(settings_path)) {
     set_modal_box_flag(&state_.modal_box_open);
+    // A setting that could not be written is never lost silently.
+    settings_.set_failure_report(
+        [this](const std::string& message) { message_box(window_.get(), "提示：", message, BoxIcon::Warning); });
     files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
@@ -98,21 +101,17 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
     }
     const std::string& path = arguments.front();
     std::string message;
-    const std::optional<std::string> text = read_experiment_text(path, message);
     if (choice == CommandLineChoice::Apparatus) {
         w.showMaximized();
+        const std::optional<std::string> text = files_->load_lab_text(path, message);
         if (!text) {
             message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
-            return;
-        }
-        ApparatusLab probe;
-        if (!parse_lab_text(*text, probe)) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：文件内容不是实物实验。", BoxIcon::Warning);
             return;
         }
         load_lab(path, *text);
         return;
     }
+    const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
         w.showMaximized();
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
