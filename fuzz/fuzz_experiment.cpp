@@ -1,12 +1,15 @@
 // libFuzzer target over the reading side of experiment files: deciphering and
-// the lab-text reader of every workbench, then what the program does with a
-// lab it accepts. Whatever the input, nothing may crash, and:
+// the lab-text reader of every workbench, then what the program does with an
+// apparatus lab it reads. Whatever the input, nothing may crash, and:
 //   - a text the reader accepts must write back to a text it accepts again,
 //     unchanged;
-//   - a lab whose numbers the catalogue accepts (as opening a file requires)
-//     is solved and drawn, as opening it in the apparatus lab does; every
-//     result of the solve must be finite, and the lab must still keep the
-//     catalogue's limits afterwards, so that saving it gives a file that opens.
+//   - an apparatus lab it accepts is solved: every current, voltage and
+//     reading must come out finite and every state the solve writes in its
+//     range;
+//   - one whose numbers the catalogue accepts too (as opening a file
+//     requires) is also drawn, as opening it in the apparatus lab does, and
+//     must still keep the catalogue's limits afterwards, so that saving it
+//     gives a file that opens again.
 //
 // The first input byte chooses what the rest is:
 //   0 (mod 3): the bytes of an experiment file, deciphered with the built-in key;
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "analysis/apparatus_analysis.h"
 #include "apparatus/art/pictures.h"
@@ -37,28 +41,48 @@ void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
+bool in(int value, int low, int high) { return value >= low && value <= high; }
+
 bool finite_results(const vt::ApparatusLab& lab) {
     for (const vt::Component& c : lab.components)
         if (!std::isfinite(c.current) || !std::isfinite(c.voltage) || !std::isfinite(c.reading)) return false;
     return true;
 }
 
-// Opens the lab as the program does once a file passed every check: solves
-// it and draws it, on a work area of a common size.
-void solve_and_draw(vt::ApparatusLab& lab) {
+void solve_and_check(vt::ApparatusLab& lab) {
+    vt::analyse_apparatus_circuit(lab);
+    check(lab.solve_busy == 0 && !lab.general_hint.empty());
+    check(finite_results(lab));
+    for (const vt::Component& c : lab.components) {
+        bool sound = true;
+        switch (c.kind) {
+            case vt::KindId::Lamp:
+            case vt::KindId::VariableLamp: sound = in(c.state_a, -1, 7); break;
+            case vt::KindId::Bell:
+            case vt::KindId::Flask:
+            case vt::KindId::Diode: sound = in(c.state_a, 0, 1); break;
+            case vt::KindId::Motor:
+                sound = (c.state_a == 0 || c.state_a == 1 || c.state_a == 3 || c.state_a == 6) && in(c.state_b, 1, 2);
+                break;
+            default: break;
+        }
+        check(sound);
+    }
+}
+
+// Draws the solved lab as the program does once a file passed every check,
+// on a work area of a common size.
+void draw_and_check(vt::ApparatusLab& lab) {
     static vt::Canvas back(1000, 700);
     static const vt::DisplaySettings display;
     static const vt::ApparatusGesture gesture;
     static const vt::ApparatusRenderHooks hooks;
-    vt::analyse_apparatus_circuit(lab);
-    check(finite_results(lab));
     vt::redraw_apparatus_lab(back, lab, display, gesture, vt::pictures(), hooks, true);
     check(finite_results(lab));
     check(!vt::find_value_out_of_limits(lab).has_value());
-    // Saved and opened again, the lab reads back as it was written.
-    const std::string saved = vt::write_lab_text(lab);
+    // Saved and opened again, the lab reads back within the limits.
     vt::ApparatusLab again;
-    check(vt::parse_lab_text(saved, again));
+    check(vt::parse_lab_text(vt::write_lab_text(lab), again));
     check(!vt::find_value_out_of_limits(again).has_value());
 }
 
@@ -75,10 +99,10 @@ void read_and_rewrite(std::string_view text) {
     Lab again;
     check(vt::parse_lab_text(written, again));
     check(vt::write_lab_text(again) == written);
+    const bool opens = !vt::find_value_out_of_limits(again).has_value();
     if constexpr (std::is_same_v<Lab, vt::ApparatusLab>) {
-        if (!vt::find_value_out_of_limits(lab)) solve_and_draw(lab);
-    } else {
-        (void)vt::find_value_out_of_limits(lab);
+        solve_and_check(again);
+        if (opens) draw_and_check(again);
     }
 }
 
@@ -91,13 +115,14 @@ void read_all(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Drawing needs the GUI toolkit, without a display. Everything built once
+    // Drawing needs the GUI toolkit, without a display. What is built once
     // (pictures, fonts, the first solve) is built here, before any input.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
     vt::pictures();
     vt::ApparatusLab empty;
-    solve_and_draw(empty);
+    solve_and_check(empty);
+    draw_and_check(empty);
     return 0;
 }
 

@@ -75,7 +75,7 @@ void Application::start(const std::vector<std::string>& arguments) {
     const PictureSet& pics = pictures();
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
     w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
-    w.set_component_box_pictures(component_box_pictures(pics));
+    w.set_component_box_pictures(component_box_pictures());
     // The lab opens with the select tool: nothing is placed until a kind is chosen.
     w.reset_apparatus_tool_to_select();
     w.redraw_apparatus_lab(false);
@@ -95,22 +95,22 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         w.showMaximized();
         return;
     }
+    const std::string& path = arguments.front();
     if (choice == CommandLineChoice::Other) {
-        w.showMinimized();
+        // The program shows itself and says why nothing opened, instead of
+        // waiting minimised with nothing on the screen.
+        w.showMaximized();
+        message_box(&w, "提示：",
+                    "无法打开“" + path + "”：这不是电路实验文件。实验文件的扩展名是 aie、aip 或 aij。",
+                    BoxIcon::Warning);
         return;
     }
-    const std::string& path = arguments.front();
-    std::string message;
     if (choice == CommandLineChoice::Apparatus) {
         w.showMaximized();
-        const std::optional<std::string> text = files_->load_lab_text(path, message);
-        if (!text) {
-            message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
-            return;
-        }
-        load_lab(path, *text);
+        if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    std::string message;
     const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
         w.showMaximized();
@@ -141,11 +141,15 @@ void Application::load_lab(const std::string& path, const std::string& text) {
     parse_lab_text(text, state_.apparatus);
     files_->remember(path);
     workbench_->settle_loaded_lab();
+    state_.apparatus.modified = 0;  // as saved
 }
 
 // ---- file commands -----------------------------------------------------------------
 
+bool Application::may_discard_lab() { return files_->may_discard(window_.get()); }
+
 void Application::new_lab() {
+    if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;
     workbench_->reset_lab();
     state_.apparatus.undo.clear();
@@ -154,6 +158,7 @@ void Application::new_lab() {
 }
 
 bool Application::open_lab_file() {
+    if (!may_discard_lab()) return false;
     const std::optional<std::string> path = files_->ask_open_path(window_.get());
     return path && open_lab_file_at(*path);
 }
@@ -172,6 +177,7 @@ bool Application::save_lab_file_at(const std::string& path) { return files_->sav
 void Application::undo() {
     workbench_->reset_lab();  // also empties the panel and shows the empty lab
     const std::optional<UndoRecord> record = undo_step(state_.apparatus);
+    state_.apparatus.modified = 1;  // a step back is a change of the lab too
     if (!record) return;  // the history is used up: the lab stays empty
     workbench_->restore_after_undo(*record);
 }

@@ -74,6 +74,7 @@ public:
     void help() override { open_help(); }
     void about() override { show_about(); }
     void exit() override;
+    bool may_discard_lab() override;
 
     // Asks for a file and opens it; false when cancelled or refused.
     bool open_lab_file();

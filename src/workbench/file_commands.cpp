@@ -35,7 +35,7 @@ std::string lab_text_message(LabTextError e, LabType lab) {
         case LabTextError::Damaged:
         case LabTextError::None: break;
     }
-    return std::string("文件内容已损坏，不是完整的") + lab_file_texts(lab).content + "。";
+    return std::string("文件内容已损坏，不能作为") + lab_file_texts(lab).content + "读取。";
 }
 
 }  // namespace
@@ -85,6 +85,13 @@ std::optional<std::string> ExperimentFiles::read_text(const std::string& path, s
 std::optional<std::string> ExperimentFiles::load_lab_text(const std::string& path, std::string& message) const {
     std::optional<std::string> text = read_text(path, message);
     if (!text) return std::nullopt;
+    const std::optional<LabType> holds = lab_text_type(*text);
+    if (holds && *holds != records_.lab && *holds != LabType::Diagram) {
+        // Renamed files: say what the file really holds.
+        message = std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
+                  lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
+        return std::nullopt;
+    }
     WorkbenchRecords probe(records_.lab);
     LabTextError error = LabTextError::None;
     if (!parse_lab_text(*text, probe, &error)) {
@@ -134,7 +141,19 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
     SaveError save_error = SaveError::None;
     if (!save_file_atomically(path, *bytes, &save_error)) return refuse(std::string(save_error_text(save_error)));
     remember(path);
+    records_.modified = 0;
     return true;
+}
+
+bool ExperimentFiles::may_discard(QWidget* parent) {
+    if (records_.modified == 0) return true;
+    const std::string name = records_.file_name.empty() ? "当前实验" : "“" + records_.file_name + "”";
+    switch (message_box(parent, "提示：", name + "已修改，还没有保存。要保存吗？", BoxIcon::Question,
+                        BoxButtons::SaveDiscardCancel)) {
+        case BoxAnswer::Yes: return save(parent);
+        case BoxAnswer::No: return true;
+        default: return false;
+    }
 }
 
 void ExperimentFiles::remember(const std::string& path) {

@@ -130,7 +130,7 @@ TEST_F(FileSafetyTest, AFileThatCannotBeOpenedIsRefusedWithItsReasonAndChangesNo
          "文件中元件“电源1”的数值超出了允许的范围"},
         {"nan.aie", [&](const std::string& n) { write_bytes(n, enciphered(nan_text)); }, "文件内容已损坏"},
         {"note.aie", [&](const std::string& n) { write_bytes(n, enciphered(write_lab_text(noted))); }, "超出了程序能打开的范围"},
-        {"board.aie", [&](const std::string& n) { write_bytes(n, enciphered(write_lab_text(board))); }, "文件内容不是实物实验"},
+        {"board.aie", [&](const std::string& n) { write_bytes(n, enciphered(write_lab_text(board))); }, "文件的扩展名与内容不符"},
         {"cut_text.aie", [&](const std::string& n) { write_bytes(n, enciphered(good.substr(0, good.size() / 2))); }, "文件内容已损坏"},
         {"longer.aie", [&](const std::string& n) { Bytes b = good_file; b.push_back(0); write_bytes(n, b); }, "末尾多出了"},
         {"shorter.aie", [&](const std::string& n) { write_bytes(n, Bytes(good_file.begin(), good_file.end() - 1)); }, "截断"},

@@ -125,19 +125,21 @@ QImage multimeter_body() {
     QImage img = blank(140, 251);
     QPainter p;
     begin(p, img);
-    fill_outlined(p, QRectF(1.5, 1.5, 137, 248), 12, QBrush(cylinder_across_x(QRectF(1.5, 1.5, 137, 248), HOLSTER)),
-                  1.6);
-    fill_outlined(p, QRectF(6, 6, 128, 239), 8, QBrush(PANEL), 1.2);
-    // Window: the lower edge hides the needle's root.
+    // The holster's top stays below row 12: the label is written just above.
+    const QRectF holster(1.5, 12.8, 137, 236.7);
+    fill_outlined(p, holster, 12, QBrush(cylinder_across_x(holster, HOLSTER)), 1.6);
+    fill_outlined(p, QRectF(6, 16.8, 128, 228.2), 8, QBrush(PANEL), 1.2);
+    // Window: the lower edge hides the needle's root. The scales are drawn a
+    // little inside the needle's reach, so that they fit under the raised top.
     QPainterPath wp;
-    wp.addRoundedRect(QRectF(10, 10, 120, 70), 6, 6);
+    wp.addRoundedRect(QRectF(10, 19, 120, 61), 6, 6);
     QPainterPath cut;
     cut.addRect(QRectF(0, 73, 140, 20));
     wp = wp.subtracted(cut);
     fill_outlined(p, wp, QBrush(ink::face), 1.4);
     p.save();
     p.setClipPath(wp);
-    multimeter_scales(p, QPointF(69, 85), 65, false);
+    multimeter_scales(p, QPointF(69, 85), 59, false);
     p.restore();
     // Range group captions round the switch.
     centred_text(p, QPointF(26, 121), "OFF", 7, true, range_colour(1));

@@ -23,6 +23,9 @@ public:
     virtual void help() = 0;
     virtual void about() = 0;
     virtual void exit() = 0;
+    // Whether the lab may be thrown away now: with unsaved changes the user
+    // saves, discards or cancels.
+    virtual bool may_discard_lab() = 0;
 };
 
 }  // namespace vt
