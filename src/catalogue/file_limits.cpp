@@ -88,7 +88,8 @@ struct LabLimits {
     std::array<FileLimit, kPenFields.size()> pen{};
 };
 
-// A field every record has must have a range; a missing row is a fault of the table.
+// A field every record has must have a range; a missing row is a fault of the
+// table (its test finds it), and until mended no value passes it.
 FileLimit required(LabType lab, FileRecord record, KindId kind, std::string_view field) {
     return look_up(lab, record, kind, field).value_or(FileLimit{0, -1});  // holds nothing
 }
@@ -100,6 +101,8 @@ std::array<FileLimit, N> record_limits(LabType lab, FileRecord record, const std
     return out;
 }
 
+// Every KindId, the last one (core/model.h) included. The reader only lets
+// kinds of the workbench through, and each has its row of limits.
 constexpr std::size_t kKindCount = static_cast<std::size_t>(KindId::ThreePinSocket) + 1;
 
 LabLimits build(LabType lab) {
