@@ -176,12 +176,12 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
         wire({{560 + 121, 339}, {740, 339}, {740, 116}, {520 + 128, 116}}, QColor(0, 96, 0));
         out.push_back({"demo_bench", img, false});
     }
-    {   // Resistance-box knobs on a grey window.
-        QImage img(500, 330, QImage::Format_RGB32);
-        img.fill(qRgb(200, 200, 204));
+    {   // Resistance-box knobs on their panel, showing 2468.0 Ω.
+        QImage img = s.resistance_box_panel_picture.convertToFormat(QImage::Format_RGB32);
         QPainter p(&img);
         const QPoint at[5] = {{116, 186}, {282, 186}, {33, 23}, {199, 23}, {367, 23}};
-        for (int k = 0; k < 5; ++k) put_keyed(p, at[k].x(), at[k].y(), s.resistance_box_digit_pictures[k * 2], qRgb(4, 0, 0));
+        const int digits[5] = {0, 8, 6, 4, 2};
+        for (int k = 0; k < 5; ++k) put_keyed(p, at[k].x(), at[k].y(), s.resistance_box_digit_pictures[digits[k]], qRgb(4, 0, 0));
         out.push_back({"demo_knobs", img, false});
     }
     return out;
@@ -253,6 +253,12 @@ public:
     void show_settings_page(int) override {}
     void commit_annotation() override {}
     void show_select_tool() override {}
+    vt::Point open_note_editor(const vt::NotePlacement&, vt::Colour) override { return {}; }
+    void draw_stroke_over_picture(const vt::PenStroke&, vt::DrawingOrigin) override {}
+    void show_hint(const std::string&) override {}
+    int drawing_area_width() const override { return 621; }
+    int drawing_area_height() const override { return 502; }
+    long long now_ms() override { return 0; }
 };
 
 class SheetCommit : public vt::EditCommit {
@@ -347,6 +353,7 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     e.push_back({"colourbar", s.colour_bar_bitmap, false});
     for (size_t k = 0; k < s.resistance_box_digit_pictures.size(); ++k)
         e.push_back({"knob" + QString::number(k), s.resistance_box_digit_pictures[k], true, qRgb(4, 0, 0)});
+    e.push_back({"boxpanel", s.resistance_box_panel_picture, false});
     e.push_back({"panel", s.multimeter_panel_picture, false});
     add_list("pswitch", s.panel_switch_pictures, false, 1);
     add_list("pscrew", s.panel_screw_pictures, false, 1);

@@ -62,7 +62,9 @@ void multimeter_scales(QPainter& p, QPointF pivot, double len, bool large) {
     for (const Mark& m : marks) {
         arc.tick_at_angle(p, ohm_angle(m.ohms), r_ohm, r_ohm + 12 * k, std::max(0.9, 1.8 * k),
                           ohm_colour);
-        if (large || m.ohms == 0 || m.ohms == 20 || m.ohms == 5 || m.ohms == 100)
+        // 500 stands too close to ∞ to be read: its tick alone marks it.
+        const bool shown = large ? m.ohms != 500 : m.ohms == 0 || m.ohms == 20 || m.ohms == 5 || m.ohms == 100;
+        if (shown)
             centred_text(p, arc.at_angle(ohm_angle(m.ohms), r_ohm + 24 * k), m.text,
                          std::max(6.0, 17 * k), large, ohm_colour);
     }

@@ -26,7 +26,7 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/window/box_pictures.h"
-#include "apparatus/window/toolbar_icons.h"
+#include "workbench/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
@@ -176,6 +176,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
         if (workbench_) workbench_->timer_tick();
+        if (commands_) commands_->main_timer_ticked();
     });
     motor_timer_->start();
 
@@ -571,7 +572,7 @@ void ApparatusWindow::changeEvent(QEvent* event) {
 void ApparatusWindow::closeEvent(QCloseEvent* event) {
     // Closing the apparatus lab ends the program, board windows included;
     // unsaved changes are offered for saving first.
-    if (commands_ && !commands_->may_discard_lab()) {
+    if (commands_ && !commands_->may_end_program()) {
         event->ignore();
         return;
     }
@@ -831,7 +832,8 @@ void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
             redraw_apparatus_lab(false);
             if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
             break;
-        case SettingsEffect::Redraw: redraw_apparatus_lab(false); break;
+        case SettingsEffect::Redraw:
+        case SettingsEffect::Edit: redraw_apparatus_lab(false); break;
     }
 }
 
