@@ -174,6 +174,32 @@ TEST_F(FileSafetyTest, AFileThatCannotBeOpenedIsRefusedWithItsReasonAndChangesNo
     }
 }
 
+// The boards' files named on the command line keep the same limits: a
+// number outside its range opens no board window and says where it is.
+TEST_F(FileSafetyTest, BoardFilesOutsideTheLimitsOpenNoBoard) {
+    const auto fixed = [](int lo, int) { return lo; };
+    SchematicBoard board;
+    board.components.push_back(init_component_defaults(KindId::Lamp, {}, LabType::Schematic, 1, 4, 4, {}, fixed));
+    board.components[0].orientation = INT_MAX;
+    write_bytes("far.aip", enciphered(write_lab_text(board)));
+    HouseholdLab house;
+    house.components.push_back(init_component_defaults(KindId::Lamp, {}, LabType::Household, 1, 4, 4, {}, fixed));
+    house.components[0].x = INT_MIN;
+    write_bytes("far.aij", enciphered(write_lab_text(house)));
+
+    for (const char* name : {"far.aip", "far.aij"}) {
+        boxes.clear();
+        Application app(path("settings.data"));
+        app.start({path(name)});
+        EXPECT_TRUE(app.window().windowState() & Qt::WindowMaximized) << name;
+        EXPECT_EQ(app.household_window(), nullptr) << name;
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_NE(boxes[0].text.find("文件中元件“电灯1”的数值超出了允许的范围"), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(app.state().schematic.components.empty()) << name;
+        EXPECT_TRUE(app.state().household.components.empty()) << name;
+    }
+}
+
 // A save that fails says why in Chinese, with no system message in English,
 // and leaves the file there as it was.
 TEST_F(FileSafetyTest, AFailedSaveSaysWhyInChinese) {
