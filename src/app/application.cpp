@@ -10,6 +10,7 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
+#include "catalogue/file_limits.h"
 #include "core/records.h"
 #include "core/experiment_file.h"
 #include "core/image_export.h"
@@ -44,6 +45,9 @@ CommandLineChoice command_line_choice(const std::vector<std::string>& arguments)
 Application::Application(std::string settings_path)
     : settings_(settings_path.empty() ? settings_file_path() : std::move(settings_path)) {
     set_modal_box_flag(&state_.modal_box_open);
+    // A setting that could not be written is never lost silently.
+    settings_.set_failure_report(
+        [this](const std::string& message) { message_box(window_.get(), "提示：", message, BoxIcon::Warning); });
     files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
@@ -291,7 +295,7 @@ HouseholdWindow* Application::open_household_window() {
 
 void Application::open_household_from_command_line(const std::string& path, const std::string& text) {
     HouseholdLab probe;
-    if (!parse_lab_text(text, probe)) {
+    if (!parse_lab_text(text, probe) || find_value_out_of_limits(probe)) {
         // Refused as the household lab's Open refuses it, saying what the file holds.
         window_->showMaximized();
         ExperimentFiles(state_.household, [this] { return cipher_key(); }).read_lab_text(window_.get(), path);

@@ -322,7 +322,11 @@ std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int
 bool export_image_file(const std::string& path, const RgbImage& image, LabType lab,
                        std::string* error) {
     auto bytes = encode_image(image, choose_export_format(path), export_jpeg_quality(lab), error);
-    return bytes && save_file_atomically(path, *bytes, error);
+    if (!bytes) return false;
+    SaveError save_error = SaveError::None;
+    if (save_file_atomically(path, *bytes, &save_error)) return true;
+    set_error(error, std::string(save_error_text(save_error)));
+    return false;
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -205,12 +206,15 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
 
     const Point red_tip{m.ints[0], m.ints[1]};
     const Point black_tip{m.ints[2], m.ints[3]};
+    // A probe picture's corner beside its tip, held within int for a tip at
+    // its very end (the canvas clips whatever lies off the lab).
+    auto above = [](int v) { return v < INT_MIN + 80 ? INT_MIN : v - 80; };
     back.set_pen(wire_width, rgb(0, 0, 0), PenStyle::Solid);
     back.polyline(probe_lead_points(pics.black_probe_lead_curve, {x + 41, y + 211}, {x + 77, y + 370}, black_tip));
-    keyed(back, picture_or_null(pics.black_probe_picture), black_tip.x - 80, black_tip.y - 80);
+    keyed(back, picture_or_null(pics.black_probe_picture), above(black_tip.x), above(black_tip.y));
     back.set_pen(wire_width, rgb(255, 0, 0), PenStyle::Solid);
     back.polyline(probe_lead_points(pics.red_probe_lead_curve, {x + 98, y + 211}, {x - 1, y + 373}, red_tip));
-    keyed(back, picture_or_null(pics.red_probe_picture), red_tip.x, red_tip.y - 80);
+    keyed(back, picture_or_null(pics.red_probe_picture), red_tip.x, above(red_tip.y));
     return r;
 }
 
