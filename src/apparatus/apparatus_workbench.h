@@ -6,11 +6,13 @@
 // redraw_apparatus_lab -> the window's work area.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "apparatus/apparatus_view.h"
 #include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/render/animation_timer.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/dial_windows.h"
 #include "catalogue/parameters.h"
@@ -19,6 +21,7 @@
 
 namespace vt {
 
+class LoopingSound;
 class SettingsFile;
 struct UndoRecord;
 
@@ -36,7 +39,7 @@ public:
 
     // --- the work area 实物前画板 -----------------------------------------------------
     void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
-    void mouse_moved(int x, int y) { on_apparatus_front_canvas_mouse_moved(canvas_, x, y); }
+    void mouse_moved(int x, int y);
     void left_released(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas_, x, y); }
     void double_clicked(int x, int y) { on_apparatus_front_canvas_double_clicked(canvas_, x, y); }
     void right_pressed(int x, int y) { on_apparatus_front_canvas_right_mouse_pressed(canvas_, x, y); }
@@ -74,8 +77,14 @@ public:
     // Repaints the open dial windows (the large-name setting changed).
     void redraw_dial_windows() { dials_->draw_open_dials(); }
 
-    // One tick of the 100 ms timer 电机时钟.
-    void timer_tick() {}
+    // One tick of the 100 ms timer 电机时钟: motors, bell, flasks and the
+    // flask clock, or the hand-over to a board window after the start-up.
+    void timer_tick();
+    // Brings a board window opened from the command line to the front and
+    // gives it the focus; the application fills it (empty: nothing happens).
+    void set_board_hand_over(std::function<void(LabType)> hand_over) { board_hand_over_ = std::move(hand_over); }
+    // Whether the bell's looping sound is asked to play.
+    bool bell_sound_playing() const;
 
 protected:
     void analyse() override;
@@ -91,6 +100,10 @@ private:
     ApparatusCanvas canvas_;
     std::unique_ptr<DialWindows> dials_;
     ApparatusRenderHooks render_hooks_;
+    AnimationHooks animation_hooks_;
+    std::function<void(LabType)> board_hand_over_;
+    // Made when a bell first rings.
+    std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;
 };
 
