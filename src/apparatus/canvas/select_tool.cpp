@@ -423,8 +423,10 @@ void drag_wire_end(ApparatusCanvas& c, int dx, int dy) {
     HeldItem& h = c.gesture.held;
     Wire& w = wire_at(c.lab, h.wire);
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
-    w.points = h.modified == 1 ? thin_and_smooth_wire_path(pulled_by_free_end(h.wire_points, w.start.empty(), dx, dy))
-                               : h.wire_points;
+    // A single point is the attached end as well: it stays, and is not smoothed into two.
+    w.points = h.modified == 1 && h.wire_points.size() >= 2
+                   ? thin_and_smooth_wire_path(pulled_by_free_end(h.wire_points, w.start.empty(), dx, dy))
+                   : h.wire_points;
     c.commit(Change::view_only());
 }
 
@@ -433,8 +435,9 @@ void bend_held_wire(ApparatusCanvas& c, int dx, int dy) {
     Wire& w = wire_at(c.lab, h.wire);
     h.wire_moved = 1;
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
-    w.points = h.modified == 1 ? thin_and_smooth_wire_path(bent_at(h.wire_points, h.wire_point, dx, dy))
-                               : h.wire_points;
+    w.points = h.modified == 1 && h.wire_points.size() >= 2
+                   ? thin_and_smooth_wire_path(bent_at(h.wire_points, h.wire_point, dx, dy))
+                   : h.wire_points;
     c.commit(Change::view_only());
 }
 
