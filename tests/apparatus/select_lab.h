@@ -61,9 +61,9 @@ protected:
         drawing.strokes.push_back(PenStroke{{{700, 440}, {800, 460}}, 0, 3});
         lab.pen_drawings.push_back(drawing);
         lab.current_tool = TOOL_SELECT;
-        analyse_apparatus_circuit(lab);
+        // Solved and drawn, the lab's history starts here.
         lab.undo.clear();
-        push_apparatus_undo_snapshot(lab, display);
+        ui.commit(Change{.circuit = true, .snapshot = true});
     }
 
     std::string text() const { return write_lab_text(lab); }

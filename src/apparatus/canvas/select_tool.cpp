@@ -390,6 +390,7 @@ void drag_component_body(ApparatusCanvas& c, int dx, int dy) {
             }
             if (touched == 1) {
                 erase_apparatus_wires(c, [](const Wire& w) { return is_probe_contact(w); });
+                reset_unwired_dual_meters(lab.components, lab.wires);
                 circuit_changed = true;
             }
             // Tips that were not at home before came home at the press point already.

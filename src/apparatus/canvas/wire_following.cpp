@@ -9,6 +9,7 @@
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/wire_path.h"
+#include "catalogue/panel_content.h"
 
 namespace vt {
 
@@ -162,6 +163,8 @@ void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
     erase_apparatus_wires(c, [&](const Wire& w) {
         return (red_marked == 1 && touches(w, RED_PROBE)) || (black_marked == 1 && touches(w, BLACK_PROBE));
     });
+    // A dual-range meter whose range a lifted probe held is free again.
+    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
 }
 
 void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
