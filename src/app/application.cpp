@@ -44,6 +44,10 @@ Application::Application(std::string settings_path)
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
     window_->attach(*workbench_, *this);
+    // The board window opened from the command line comes to the front on
+    // the timer's second tick. The board windows are not part of the
+    // program yet, so there is nothing to bring forward.
+    workbench_->set_board_hand_over([](LabType) {});
 }
 
 Application::~Application() {
@@ -130,6 +134,8 @@ void Application::open_board_from_command_line(LabType lab, const std::string&) 
     const char* name = lab == LabType::Schematic ? "电路图手绘板" : "家庭电路实验室";
     message_box(&w, "提示：", std::string("这个文件要在") + name + "中打开，" + name + "窗口尚未提供。",
                 BoxIcon::Information);
+    // The timer hands the focus to the board's window on its second tick.
+    (lab == LabType::Schematic ? state_.schematic_front_pending : state_.household_front_pending) = 1;
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
