@@ -3,7 +3,7 @@
 // the visible canvas. Every pointer move of a drag does this once.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench_app.h"
 #include <QImage>
 
 #include <algorithm>
@@ -15,16 +15,7 @@
 
 namespace {
 
-QGuiApplication& gui_app() {
-    static int argc = 1;
-    static char name[] = "veltrane_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QGuiApplication(argc, argv);
-    }();
-    return *app;
-}
+QApplication& gui_app() { return vt::bench::bench_app(); }
 
 // A 150 x 180 picture on white: a coloured body with a darker frame, the
 // way the apparatus pictures are made.

@@ -10,7 +10,7 @@
 // shows how the cost grows with the number of components.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench_app.h"
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -24,14 +24,7 @@
 
 namespace {
 
-void ensure_gui() {
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "diagram_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+void ensure_gui() { vt::bench::bench_app(); }
 
 // Components on named nodes, joined by a chain of wires per node.
 class Circuit {

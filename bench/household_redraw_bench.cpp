@@ -3,21 +3,14 @@
 // junctions, labels shown and the flames of a short.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench_app.h"
 #include <cstdlib>
 
 #include "household/board_drawing.h"
 
 namespace {
 
-void ensure_gui() {
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "household_redraw_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+void ensure_gui() { vt::bench::bench_app(); }
 
 vt::HouseholdLab busy_board() {
     vt::HouseholdLab lab;

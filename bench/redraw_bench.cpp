@@ -2,7 +2,7 @@
 // multimeter with its leads among them) and 100 wires of 20 points each.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench_app.h"
 #include <cstdlib>
 
 #include "apparatus/art/pictures.h"
@@ -11,14 +11,7 @@
 
 namespace {
 
-void ensure_gui() {
-    if (QCoreApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "redraw_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+void ensure_gui() { vt::bench::bench_app(); }
 
 vt::ApparatusLab busy_lab() {
     using vt::Component;

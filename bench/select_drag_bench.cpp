@@ -53,6 +53,9 @@ public:
     void set_flask_clock_display(int) override {}
     void open_parameter_dialog(const std::string&) override {}
     void destroy_instrument_window(vt::InstrumentWindow) override {}
+    void show_meter_in_dial_window(const std::string&) override {}
+    void open_multimeter_window() override {}
+    void show_resistance_box_window(const std::string&) override {}
     void disable_panel_fields(bool, bool) override {}
     void set_settings_page(int) override {}
     void show_current_colour() override {}

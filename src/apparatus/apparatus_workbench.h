@@ -15,6 +15,8 @@
 #include "apparatus/render/animation_timer.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/dial_windows.h"
+#include "apparatus/render/multimeter_window.h"
+#include "apparatus/render/resistance_box_window.h"
 #include "catalogue/parameters.h"
 #include "core/workbench.h"
 #include "workbench/edit_commit.h"
@@ -36,6 +38,8 @@ public:
     ApparatusGesture& gesture() { return gesture_; }
     ApparatusCanvas& canvas() { return canvas_; }
     DialWindows& dials() { return *dials_; }
+    MultimeterWindow& multimeter_window() { return *multimeter_window_; }
+    ResistanceBoxWindow& resistance_box_window() { return *box_window_; }
 
     // --- the work area 实物前画板 -----------------------------------------------------
     void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
@@ -76,13 +80,13 @@ public:
     void set_meter_zeroing_mode(int mode);
     // Repaints the open dial windows (the large-name setting changed).
     void redraw_dial_windows() { dials_->draw_open_dials(); }
+    // The settings panel's resistance row: the selected resistance box shows
+    // in the resistance-box window (one undo snapshot, as from a right click,
+    // when the window was closed or showed another box).
+    void open_resistance_box_of_selected();
 
-    // One tick of the 100 ms timer 电机时钟: motors, bell, flasks and the
-    // flask clock, or the hand-over to a board window after the start-up.
+    // One tick of the 100 ms timer 电机时钟: motors, bell, flasks and the flask clock.
     void timer_tick();
-    // Brings a board window opened from the command line to the front and
-    // gives it the focus; the application fills it (empty: nothing happens).
-    void set_board_hand_over(std::function<void(LabType)> hand_over) { board_hand_over_ = std::move(hand_over); }
     // Whether the bell's looping sound is asked to play.
     bool bell_sound_playing() const;
 
@@ -99,9 +103,10 @@ private:
     ApparatusGesture gesture_;
     ApparatusCanvas canvas_;
     std::unique_ptr<DialWindows> dials_;
+    std::unique_ptr<MultimeterWindow> multimeter_window_;
+    std::unique_ptr<ResistanceBoxWindow> box_window_;
     ApparatusRenderHooks render_hooks_;
     AnimationHooks animation_hooks_;
-    std::function<void(LabType)> board_hand_over_;
     // Made when a bell first rings.
     std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;

@@ -528,6 +528,15 @@ bool parse_lab_text(std::string_view text, WorkbenchRecords& records) {
     return true;
 }
 
+std::optional<LabType> lab_text_type(std::string_view text) {
+    Reader r(text, LabType::Apparatus);
+    int version = 0, type = 0;
+    if (!r.next_record() || !r.literal(kMagic) || !r.integer(version) || !r.integer(type) || !r.record_done())
+        return std::nullopt;
+    if (version != LAB_TEXT_VERSION || type < 1 || type > 3) return std::nullopt;
+    return static_cast<LabType>(type);
+}
+
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state) {
     WorkbenchRecords* records = workbench_records(state, lab);
     return records != nullptr && parse_lab_text(text, *records);

@@ -3,6 +3,7 @@
 // described in docs/lab-text.md.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ std::string write_lab_text(const AppState& state, LabType lab);
 // to the largest wire number read, in the wires or in the junctions.
 bool parse_lab_text(std::string_view text, WorkbenchRecords& records);
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state);
+
+// The workbench a lab text says it belongs to (its header), nullopt when the
+// text has no readable header. The text need not be valid beyond it.
+std::optional<LabType> lab_text_type(std::string_view text);
 
 // Escaping of one text field (exposed for the tests and the fuzz target).
 std::string escape_lab_field(std::string_view text);

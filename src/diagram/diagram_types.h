@@ -236,7 +236,7 @@ struct DiagramResult {
     // The build: component copy, nets, composite table, collapsed elements.
     DiagramWork work;
     std::vector<FloatingSubcircuit> floating;  // the band's order: number i is floating[i - 1]
-    NetList tags;                              // one net of the copied circuit per tagged floating part
+    NetList tags;   // entry i: the net of the copied circuit where floating[i] hung ({} when not found)
 
     // Extents in grid units.
     double root_width = 0;       // Wr of the root's element (1.0 for a real element)

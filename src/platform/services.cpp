@@ -137,6 +137,7 @@ BoxAnswer message_box(QWidget* parent, const std::string& title, const std::stri
     case BoxButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case BoxButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; first = QMessageBox::Yes; break;
     case BoxButtons::YesNoCancel:
+    case BoxButtons::SaveDiscardCancel:
         set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         first = QMessageBox::Yes;
         break;
@@ -148,6 +149,10 @@ BoxAnswer message_box(QWidget* parent, const std::string& title, const std::stri
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("取消"));
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("是"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("否"));
+    if (buttons == BoxButtons::SaveDiscardCancel) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("保存"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("不保存"));
+    }
     if (buttons == BoxButtons::YesNo) box.setEscapeButton(QMessageBox::No);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

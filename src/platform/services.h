@@ -26,7 +26,8 @@ namespace vt {
 // ---- message boxes ----------------------------------------------------------
 
 enum class BoxIcon { Information, Warning, Error, Question };
-enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveDiscardCancel: "保存" answers Yes, "不保存" No, "取消" Cancel.
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 struct MessageBoxRequest {

@@ -72,8 +72,14 @@ std::optional<std::string> ExperimentFiles::read_lab_text(QWidget* parent, const
     std::optional<std::string> text = read_text(path, message);
     if (text) {
         WorkbenchRecords probe(records_.lab);
-        if (!parse_lab_text(*text, probe)) {
-            message = std::string("文件内容不是") + lab_file_texts(records_.lab).content + "。";
+        const std::optional<LabType> holds = lab_text_type(*text);
+        if (holds && *holds != records_.lab && *holds != LabType::Diagram) {
+            // Renamed files: say what the file really holds.
+            message = std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
+                      lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
+            text.reset();
+        } else if (!parse_lab_text(*text, probe)) {
+            message = std::string("文件内容已损坏，不能作为") + lab_file_texts(records_.lab).content + "读取。";
             text.reset();
         }
     }
@@ -104,7 +110,19 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
         return false;
     }
     remember(path);
+    records_.modified = 0;
     return true;
+}
+
+bool ExperimentFiles::may_discard(QWidget* parent) {
+    if (records_.modified == 0) return true;
+    const std::string name = records_.file_name.empty() ? "当前实验" : "“" + records_.file_name + "”";
+    switch (message_box(parent, "提示：", name + "已修改，还没有保存。要保存吗？", BoxIcon::Question,
+                        BoxButtons::SaveDiscardCancel)) {
+        case BoxAnswer::Yes: return save(parent);
+        case BoxAnswer::No: return true;
+        default: return false;
+    }
 }
 
 void ExperimentFiles::remember(const std::string& path) {

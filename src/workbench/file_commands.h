@@ -56,6 +56,11 @@ public:
     // Remembers where the workbench's text came from.
     void remember(const std::string& path);
 
+    // Before the workbench's records are thrown away (new, open, closing):
+    // with unsaved changes the user is asked to save them, to discard them
+    // or to cancel. True when the records may go.
+    bool may_discard(QWidget* parent);
+
 private:
     WorkbenchRecords& records_;
     std::function<std::string()> cipher_key_;

@@ -154,11 +154,11 @@ void WorkbenchPanel::build_annotation_page() {
     grid->addWidget(font_bold, row++, 0, 1, 2);
     grid->addWidget(font_italic, row++, 0, 1, 2);
     grid->addWidget(font_underline, row++, 0, 1, 2);
-    auto* tip = new QLabel(QStringLiteral("点击注释按钮后，在实验区单击即可输入文字；点击下方彩条可选文字颜色。"),
-                           annotation_group);
-    tip->setWordWrap(true);
-    tip->setStyleSheet(QStringLiteral("color: #505050;"));
-    grid->addWidget(tip, row++, 0, 1, 2);
+    annotation_tip = new QLabel(QStringLiteral("点击注释按钮后，在实验区单击即可输入文字；点击下方彩条可选文字颜色。"),
+                                annotation_group);
+    annotation_tip->setWordWrap(true);
+    annotation_tip->setStyleSheet(QStringLiteral("color: #505050;"));
+    grid->addWidget(annotation_tip, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 

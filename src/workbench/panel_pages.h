@@ -78,6 +78,7 @@ public:
     QCheckBox* font_bold = nullptr;
     QCheckBox* font_italic = nullptr;
     QCheckBox* font_underline = nullptr;
+    QLabel* annotation_tip = nullptr;   // how a note is typed, in the workbench's words
     ColourBar* annotation_colour_bar = nullptr;
 
     // Page 2: the arrow.

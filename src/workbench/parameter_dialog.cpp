@@ -62,6 +62,13 @@ ParameterDialog::ParameterDialog(QWidget* parent, const std::string& command, Co
     // A fixed list (the wire metals) is chosen from; numbers may also be typed.
     const bool choose_only = command == CMD_WIRE_METAL;
     value_->setEditable(!choose_only);
+    if (value_->isEditable()) {
+        // What the user types is what is taken: the list offers values, it
+        // never completes "1" into "10" behind the user's back, and Enter
+        // confirms the text as it stands instead of adding it to the list.
+        value_->setCompleter(nullptr);
+        value_->setInsertPolicy(QComboBox::NoInsert);
+    }
     for (const std::string& choice : request_.choices) value_->addItem(to_qstring(choice));
     show_current_value();
     if (value_->isEditable()) value_->lineEdit()->selectAll();

@@ -17,6 +17,7 @@
 #include "app/help_file.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/apparatus_workbench.h"
+#include "workbench/file_commands.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"
@@ -132,24 +133,26 @@ TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ApplicationTest, StartWithABoardFileSaysTheBoardIsNotThereYet) {
-    for (const char* name : {"board.aip", "house.aij"}) {
-        boxes.clear();
-        auto fresh = std::make_unique<Application>(path("settings.data"));
-        const std::string file = write_lab_file(name);
-        fresh->start({file});
-        EXPECT_TRUE(fresh->window().windowState() & Qt::WindowMaximized) << name;
-        ASSERT_EQ(boxes.size(), 1u) << name;
-        EXPECT_NE(boxes[0].text.find("尚未提供"), std::string::npos) << name;
-        EXPECT_TRUE(fresh->state().apparatus.components.empty()) << name;
-    }
+TEST_F(ApplicationTest, StartWithAnyOtherArgumentShowsTheWindowAndSaysWhy) {
+    app->start({path("readme.txt")});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(app->state().apparatus.components.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("readme.txt"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("不是电路实验文件"), std::string::npos);
 }
 
-TEST_F(ApplicationTest, StartWithAnyOtherArgumentOpensNothingMinimised) {
-    app->start({path("readme.txt")});
-    EXPECT_TRUE(app->window().windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(app->state().apparatus.components.empty());
-    EXPECT_TRUE(boxes.empty());
+// A lab saved as one workbench's file and renamed to another's is refused
+// with a message that says what the file really holds.
+TEST_F(ApplicationTest, ARenamedFileIsRefusedWithWhatItReallyHolds) {
+    const std::string aie = write_lab_file("lab.aie");
+    const std::string renamed = path("lab.aip");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(aie), QString::fromStdString(renamed)));
+    WorkbenchRecords board(LabType::Schematic);
+    ExperimentFiles files(board, [this] { return app->cipher_key(); });
+    EXPECT_FALSE(files.read_lab_text(nullptr, renamed));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("这个文件保存的是实物实验，不是电路图"), std::string::npos) << boxes[0].text;
 }
 
 TEST_F(ApplicationTest, StartWithAnUnreadableApparatusFileTellsTheUser) {
@@ -158,6 +161,45 @@ TEST_F(ApplicationTest, StartWithAnUnreadableApparatusFileTellsTheUser) {
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(app->state().apparatus.components.empty());
+}
+
+// New, open and exit ask before unsaved changes are thrown away: cancel keeps
+// the lab, "不保存" discards it, "保存" saves it first.
+TEST_F(ApplicationTest, UnsavedChangesAreOfferedForSavingFirst) {
+    app->start({write_lab_file("lab.aie")});
+    ApparatusLab& lab = app->state().apparatus;
+    EXPECT_EQ(lab.modified, 0);  // just opened
+    app->window().show_component_in_settings_panel(2);
+    app->window().apply_panel_field(PanelField::Resistance, "25");
+    EXPECT_EQ(lab.modified, 1);
+
+    boxes.clear();
+    answer = BoxAnswer::Cancel;
+    app->new_lab();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].buttons, BoxButtons::SaveDiscardCancel);
+    EXPECT_NE(boxes[0].text.find("lab.aie"), std::string::npos);
+    EXPECT_FALSE(lab.components.empty());
+    EXPECT_FALSE(app->open_lab_file());
+    EXPECT_FALSE(lab.components.empty());
+    EXPECT_FALSE(app->window().close());  // closing the program is cancelled too
+    EXPECT_FALSE(lab.components.empty());
+
+    // Saving first: the file holds the change, then the lab is new.
+    answer = BoxAnswer::Yes;
+    dialog_answer = path("saved.aie");
+    app->new_lab();
+    EXPECT_TRUE(lab.components.empty());
+    EXPECT_EQ(lab.modified, 0);
+    std::string message;
+    const auto saved = app->read_experiment_text(path("saved.aie"), message);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("|25|"), std::string::npos);
+
+    // Nothing changed since: no question.
+    boxes.clear();
+    app->new_lab();
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ApplicationTest, OpeningACorruptFileChangesNothing) {
@@ -169,6 +211,7 @@ TEST_F(ApplicationTest, OpeningACorruptFileChangesNothing) {
     const std::size_t snapshots = lab.undo.size();
     const std::string text_before = write_lab_text(lab);
     ASSERT_EQ(snapshots, 2u);
+    lab.modified = 0;  // as if saved: no question about unsaved changes here
 
     // Truncated, random bytes, a file enciphered with another key.
     QFile good(to_qstring(path("good.aie")));

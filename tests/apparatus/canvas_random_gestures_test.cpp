@@ -249,8 +249,9 @@ protected:
         ASSERT_EQ(gesture.button_down, 0);
         // Between gestures the lab is what its history's top says; a carried
         // probe has let go of its contacts for the put-down to record.
-        if (gesture.probe.probe == 0 && !lab.undo.empty())
+        if (gesture.probe.probe == 0 && !lab.undo.empty()) {
             ASSERT_EQ(write_lab_text(lab), lab.undo.back().get(UNDO_LAB_TEXT)) << "a change without its snapshot";
+        }
     }
 
     std::mt19937_64 rng;

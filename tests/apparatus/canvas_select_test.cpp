@@ -444,12 +444,16 @@ TEST_F(SelectTool, TheMarkedWireFollowsItsWireOrIsForgottenWhenTheWireListChange
         const Wire marked = wire_at(6);
         c.act();
         EXPECT_EQ(gesture.held.wire, c.held_after);
-        if (c.held_after > 0) EXPECT_EQ(wire_at(c.held_after).points, marked.points);
+        if (c.held_after > 0) {
+            EXPECT_EQ(wire_at(c.held_after).points, marked.points);
+        }
         // The next press near the marked wire's old free end never takes
         // another wire by its end.
         lab.current_tool = TOOL_SELECT;
         press(1000, 700);
-        if (gesture.held.wire_end == 1) EXPECT_EQ(wire_at(gesture.held.wire).points, marked.points);
+        if (gesture.held.wire_end == 1) {
+            EXPECT_EQ(wire_at(gesture.held.wire).points, marked.points);
+        }
         release(1000, 700);
     }
 }

@@ -1,7 +1,7 @@
 // The 100 ms timer 电机时钟: motor frames by speed class and direction, the
 // bell sound started and stopped once, flask heating and the flask clock, at
-// most one redraw per tick, nothing while a solve runs, and the hand-over to
-// a board window opened from the command line.
+// most one redraw per tick, and nothing while a solve runs or a board window
+// opened from the command line waits to come to the front.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,6 @@ namespace {
 class AnimationTimer : public ::testing::Test {
 protected:
     AnimationTimer() {
-        hooks.bring_board_to_front = [this](LabType board) { fronted.push_back(board); };
         hooks.start_bell_sound = [this] { ++bell_starts; };
         hooks.stop_bell_sound = [this] { ++bell_stops; };
         hooks.redraw = [this] { ++redraws; };
@@ -36,7 +35,6 @@ protected:
 
     AppState state;
     AnimationHooks hooks;
-    std::vector<LabType> fronted;
     int bell_starts = 0, bell_stops = 0, redraws = 0;
 };
 
@@ -216,29 +214,22 @@ TEST_F(AnimationTimer, NothingMovesWhileASolveIsBusy) {
     EXPECT_EQ(bell_starts, 1);
 }
 
-TEST_F(AnimationTimer, ABoardOpenedFromTheCommandLineComesToTheFrontOnTheSecondTick) {
-    for (LabType board : {LabType::Schematic, LabType::Household}) {
-        SCOPED_TRACE(static_cast<int>(board));
+TEST_F(AnimationTimer, NothingMovesWhileABoardWindowWaitsToComeToTheFront) {
+    for (int AppState::*pending : {&AppState::schematic_front_pending, &AppState::household_front_pending}) {
         state = {};
-        fronted.clear();
-        (board == LabType::Schematic ? state.schematic_front_pending : state.household_front_pending) = 1;
+        redraws = 0;
+        state.*pending = 1;
         const int m = add(KindId::Motor);
         comp(m).state_a = 1;
         comp(m).state_b = 1;
         comp(m).orientation = 16;
-        tick();
-        EXPECT_TRUE(fronted.empty());
+        tick(2);
         EXPECT_EQ(comp(m).orientation, 16);
-        tick();
-        EXPECT_EQ(fronted, std::vector<LabType>{board});
-        EXPECT_EQ(comp(m).orientation, 16);  // the second tick is the hand-over's only
+        EXPECT_EQ(redraws, 0);
+        // Brought forward (the application's part), the lab moves again.
+        state.*pending = 0;
         tick();
         EXPECT_EQ(comp(m).orientation, 17);
-        // The count is never reset: a later hand-over comes at once.
-        state.schematic_front_pending = 1;
-        tick();
-        EXPECT_EQ(fronted.size(), 2u);
-        EXPECT_EQ(state.schematic_front_pending, 0);
     }
 }
 

@@ -215,7 +215,11 @@ TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
     EXPECT_EQ(back.pixel(50 + 142, 317), copper);
     EXPECT_EQ(back.pixel(50 + 435, 317), copper);
     EXPECT_EQ(back.pixel(50 + 436, 317), slot_colour(68));  // the end point is left unpainted
-    EXPECT_EQ(back.pixel(50 + 300, 318), slot_colour(66));
+    // A dark outline one pixel wide runs along both sides of the wire.
+    EXPECT_EQ(back.pixel(50 + 300, 316), TEST_STAND_WIRE_OUTLINE_COLOUR);
+    EXPECT_EQ(back.pixel(50 + 300, 318), TEST_STAND_WIRE_OUTLINE_COLOUR);
+    EXPECT_EQ(back.pixel(50 + 300, 319), slot_colour(66));
+    EXPECT_EQ(back.pixel(50 + 300, 315), slot_colour(66));
 }
 
 TEST_F(RenderRedraw, TestStandWireDoesNotInheritThePen) {

@@ -60,6 +60,7 @@ public:
     void help() override { calls.push_back("help"); }
     void about() override { calls.push_back("about"); }
     void exit() override { calls.push_back("exit"); }
+    bool may_discard_lab() override { return true; }
 };
 
 struct WindowRig {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -114,18 +115,46 @@ TEST_F(ApparatusWindowTest, EveryNamedControlExists) {
     EXPECT_EQ(control<QTimer>("电机时钟")->interval(), 100);
 }
 
-TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPicture) {
-    const std::vector<QImage> pictures = component_box_pictures(vt::pictures());
-    ASSERT_EQ(pictures.size(), apparatus_component_box_entries().size());
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        EXPECT_FALSE(pictures[i].isNull()) << apparatus_component_box_entries()[i];
-        EXPECT_LE(pictures[i].width(), BOX_PICTURE_WIDTH);
-        EXPECT_LE(pictures[i].height(), BOX_PICTURE_HEIGHT);
-    }
-    window->set_component_box_pictures(pictures);
+TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPictureOfTheButtonsOwnSize) {
+    const std::vector<QImage> pictures = component_box_pictures();
+    const auto& entries = apparatus_component_box_entries();
+    ASSERT_EQ(pictures.size(), entries.size());
     auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
-    EXPECT_FALSE(buttons.front()->icon().isNull());
+    const QSize icon = buttons.front()->iconSize();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        // Drawn for the button: nothing is squeezed on the way to the screen.
+        EXPECT_EQ(pictures[i].size(), icon) << entries[i];
+        int drawn = 0;
+        for (int y = 0; y < pictures[i].height(); ++y)
+            for (int x = 0; x < pictures[i].width(); ++x) drawn += qAlpha(pictures[i].pixel(x, y)) > 128;
+        EXPECT_GT(drawn, 40) << entries[i];
+        EXPECT_EQ(qAlpha(pictures[i].pixel(0, 0)), 0) << entries[i] << ": the button shows through";
+    }
+    // No two entries look alike, the three meters least of all.
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+            const bool same_look = (entries[i] == Tool::place(KindId::DualAmmeter) &&
+                                    entries[j] == Tool::place(KindId::SingleAmmeter)) ||
+                                   (entries[i] == Tool::place(KindId::DualVoltmeter) &&
+                                    entries[j] == Tool::place(KindId::SingleVoltmeter));
+            if (same_look) continue;
+            int differing = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QColor a = QColor::fromRgba(pictures[i].pixel(x, y));
+                    const QColor b = QColor::fromRgba(pictures[j].pixel(x, y));
+                    const int d = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                  std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+                    differing += d > 120;
+                }
+            EXPECT_GT(differing, 12) << entries[i] << " and " << entries[j] << " look alike";
+        }
+    window->set_component_box_pictures(pictures);
+    const QImage shown = buttons.front()->icon().pixmap(icon).toImage();
+    EXPECT_EQ(shown.size(), icon);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), pictures.front().convertToFormat(QImage::Format_ARGB32))
+        << "the button shows the picture as drawn";
 }
 
 TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
@@ -689,6 +718,41 @@ TEST(ApparatusWindowHints, ToolResetsChangeOnlyTheHintBox) {
         rig.window->redraw_apparatus_lab(false);
         EXPECT_NE(shown().find("回路"), std::string::npos) << shown();
     }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+void send_key(QWidget* to, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// Typing "1" and pressing Enter takes 1, although the list offers 10 and 100.
+TEST(ParameterDialogTyping, WhatIsTypedIsWhatIsTaken) {
+    ensure_test_app();
+    // The flask offers 5, 10, 15 and 20 Ω: "1" is the start of two of them.
+    Component r = init_component_defaults(KindId::Flask, {}, LabType::Apparatus, 1, 0, 0, DisplaySettings{},
+                                          [](int lo, int) { return lo; });
+    ParameterDialog dialog(nullptr, "修改电阻值", r, LabType::Apparatus);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QLineEdit* edit = dialog.value_box()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    send_key(edit, Qt::Key_1, QStringLiteral("1"));
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    send_key(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(r.resistance, 1.0);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ PictureSet build_pictures() {
     s.black_probe_lead_curve = probe_lead_curve(false);
     s.colour_bar_bitmap = colour_strip();
     for (int digit = 0; digit < 10; ++digit) s.resistance_box_digit_pictures.push_back(resistance_knob(digit));
+    s.resistance_box_panel_picture = resistance_box_panel();
     s.multimeter_panel_picture = multimeter_panel();
     s.cursors = lab_cursor_pictures();
     return s;
@@ -97,7 +98,8 @@ QCursor apparatus_tool_cursor(Tool tool) {
         case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
         case ToolId::Arrow:
         case ToolId::Pen: return QCursor(Qt::CrossCursor);
-        case ToolId::Place: break;
+        case ToolId::Place:
+        case ToolId::TestPen: break;  // the test pen lives on the household board only
     }
     return lab_cursor(LabCursor::Place);
 }

@@ -76,6 +76,9 @@ struct PictureSet {
     // Resistance-box window: knob showing digit d at [d], 100×100, white
     // digits, background RGB(4,0,0) = colour value 4 (its transparent key).
     std::vector<QImage> resistance_box_digit_pictures;
+    // The panel the five knobs sit on, 500×330, opaque: labels, index marks,
+    // binding posts and name plate, with the knobs' squares left bare.
+    QImage resistance_box_panel_picture;
 
     // Multimeter window: the face 420×612, the range switch at each of the 20
     // positions (186×186, position k at [k - 1]) and the rest screw at each of

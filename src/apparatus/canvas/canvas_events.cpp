@@ -158,10 +158,4 @@ void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int x, in
     apparatus_select_release(c, x, y);
 }
 
-void on_apparatus_front_canvas_right_mouse_released(ApparatusCanvas& c, int /*x*/, int /*y*/) {
-    // A right press that cancelled something has used the click. The
-    // instrument windows and faults of the right release join here.
-    c.gesture.right_press_consumed = 0;
-}
-
 }  // namespace vt

@@ -6,19 +6,6 @@ namespace vt {
 
 namespace {
 
-// Hands the focus to a board window opened from the command line: the first
-// two ticks only count, the second brings the window to the front. Returns
-// true when the tick is taken by it.
-bool front_hand_over(AppState& s, int& pending, LabType board, const AnimationHooks& hooks) {
-    if (pending != 1) return false;
-    if (s.front_tick_count < 2) ++s.front_tick_count;
-    if (s.front_tick_count == 2) {
-        pending = 0;
-        if (hooks.bring_board_to_front) hooks.bring_board_to_front(board);
-    }
-    return true;
-}
-
 // Advances the flask clock by a tenth of a second; true when it counted.
 bool count_flask_clock(FlaskClock& clock) {
     if (clock.frozen != 0) return false;
@@ -55,8 +42,9 @@ double flask_temperature_after_tick(double temperature, double resistance, doubl
 }
 
 void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
-    if (front_hand_over(s, s.schematic_front_pending, LabType::Schematic, hooks)) return;
-    if (front_hand_over(s, s.household_front_pending, LabType::Household, hooks)) return;
+    // The ticks that hand the focus to a board window opened from the command
+    // line do nothing else.
+    if (s.schematic_front_pending == 1 || s.household_front_pending == 1) return;
     ApparatusLab& lab = s.apparatus;
     // The components are being solved: nothing may read them half done.
     if (lab.solve_busy == 1) return;

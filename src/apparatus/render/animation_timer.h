@@ -1,8 +1,9 @@
 // The 100 ms timer 电机时钟 of the main window: between edits it turns the
 // motors that the last solve set turning, rings the bell while a bell is
-// energised, heats the flasks that carry current and runs the flask clock;
-// once after a start-up that opened a board window from the command line it
-// hands the focus over to that window instead.
+// energised, heats the flasks that carry current and runs the flask clock.
+// While a board window opened from the command line waits to be brought to
+// the front (the application counts those ticks and brings it forward), the
+// lab stands still.
 #pragma once
 
 #include <functional>
@@ -13,9 +14,6 @@ namespace vt {
 
 // What a tick asks of the windows and the sound around it. Every slot may be empty.
 struct AnimationHooks {
-    // Brings the schematic board's or the household lab's window to the front
-    // and gives it the focus.
-    std::function<void(LabType board)> bring_board_to_front;
     // Starts the looping bell sound, and stops it.
     std::function<void()> start_bell_sound;
     std::function<void()> stop_bell_sound;
