@@ -223,6 +223,8 @@ void Canvas::set_brush(Colour colour) {
 void Canvas::set_hollow_brush() { hollow_brush_ = true; }
 
 void Canvas::set_font(const CanvasFont& font) {
+    // Every label sets its font again: the same font keeps the Qt font built for it.
+    if (font == font_) return;
     font_ = font;
     qfont_ = qfont_from_canvas_font(font_);
 }
