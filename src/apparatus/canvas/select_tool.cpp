@@ -393,7 +393,8 @@ void drag_component_body(ApparatusCanvas& c, int dx, int dy) {
                 reset_unwired_dual_meters(lab.components, lab.wires);
                 circuit_changed = true;
             }
-            // Tips that were not at home before came home at the press point already.
+            // Tips that lay anywhere but at home have come home: that stays a
+            // change even when the meter is brought back where it was.
             if (touched == 1 || before != std::array<int, 4>{h.origin.x + RED_REST_DX, h.origin.y + REST_DY,
                                                              h.origin.x + BLACK_REST_DX, h.origin.y + REST_DY})
                 h.lab_changed = 1;
