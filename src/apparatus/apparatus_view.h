@@ -22,8 +22,6 @@ public:
     virtual void present_back_canvas() = 0;
     // Keeps the annotation editor on top of a freshly shown picture.
     virtual void raise_annotation_editor() = 0;
-    // Shows a text in the hint box 实物提示超级编辑框 as it is.
-    virtual void show_hint_box_text(const std::string& text) = 0;
     // The lamp state field of both panels (触点位编辑框小/大) of a selected lamp.
     virtual void show_lamp_state_text(const std::string& text) = 0;
 

@@ -1,11 +1,13 @@
 #include "apparatus/apparatus_workbench.h"
 
 #include "analysis/apparatus_analysis.h"
+#include "apparatus/art/bell_sound.h"
 #include "catalogue/defaults.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
 #include "core/undo.h"
+#include "platform/services.h"
 #include "platform/settings_file.h"
 
 namespace vt {
@@ -58,11 +60,30 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
     render_hooks_.set_lamp_state_text = [this](const std::string& text) { view_.show_lamp_state_text(text); };
     render_hooks_.draw_multimeter_window = [this] { multimeter_window_->draw(); };
 
+    animation_hooks_.start_bell_sound = [this] {
+        if (!bell_sound_) bell_sound_ = std::make_unique<LoopingSound>(bell_sound_wav());
+        bell_sound_->play();
+    };
+    animation_hooks_.stop_bell_sound = [this] {
+        if (bell_sound_) bell_sound_->stop();
+    };
+    animation_hooks_.redraw = [this] { commit(Change::view_only()); };
+
     // The editor's margin and line height for its starting font.
     refit_note_editor();
 }
 
 ApparatusWorkbench::~ApparatusWorkbench() = default;
+
+void ApparatusWorkbench::mouse_moved(int x, int y) {
+    // The pointer is back on the lab: no dial window's zero screw is lit.
+    dials_->clear_zero_screw_hover();
+    on_apparatus_front_canvas_mouse_moved(canvas_, x, y);
+}
+
+void ApparatusWorkbench::timer_tick() { on_motor_timer_periodic_event(state_, animation_hooks_); }
+
+bool ApparatusWorkbench::bell_sound_playing() const { return bell_sound_ && bell_sound_->playing(); }
 
 // ---- the edit cycle --------------------------------------------------------------
 
@@ -103,6 +124,11 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
 // ---- the lab as a whole ------------------------------------------------------------------
 
 void ApparatusWorkbench::reset_lab() {
+    // A bell of the old lab rings no more.
+    if (state_.apparatus.bell_sound_playing == 1) {
+        state_.apparatus.bell_sound_playing = 0;
+        animation_hooks_.stop_bell_sound();
+    }
     empty_apparatus_lab(canvas_);
     dials_->close_all();
     multimeter_window_->close();

@@ -6,11 +6,13 @@
 // redraw_apparatus_lab -> the window's work area.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "apparatus/apparatus_view.h"
 #include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/render/animation_timer.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/dial_windows.h"
 #include "apparatus/render/multimeter_window.h"
@@ -21,6 +23,7 @@
 
 namespace vt {
 
+class LoopingSound;
 class SettingsFile;
 struct UndoRecord;
 
@@ -40,7 +43,7 @@ public:
 
     // --- the work area 实物前画板 -----------------------------------------------------
     void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
-    void mouse_moved(int x, int y) { on_apparatus_front_canvas_mouse_moved(canvas_, x, y); }
+    void mouse_moved(int x, int y);
     void left_released(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas_, x, y); }
     void double_clicked(int x, int y) { on_apparatus_front_canvas_double_clicked(canvas_, x, y); }
     void right_pressed(int x, int y) { on_apparatus_front_canvas_right_mouse_pressed(canvas_, x, y); }
@@ -82,8 +85,10 @@ public:
     // when the window was closed or showed another box).
     void open_resistance_box_of_selected();
 
-    // One tick of the 100 ms timer 电机时钟.
-    void timer_tick() {}
+    // One tick of the 100 ms timer 电机时钟: motors, bell, flasks and the flask clock.
+    void timer_tick();
+    // Whether the bell's looping sound is asked to play.
+    bool bell_sound_playing() const;
 
 protected:
     void analyse() override;
@@ -101,6 +106,9 @@ private:
     std::unique_ptr<MultimeterWindow> multimeter_window_;
     std::unique_ptr<ResistanceBoxWindow> box_window_;
     ApparatusRenderHooks render_hooks_;
+    AnimationHooks animation_hooks_;
+    // Made when a bell first rings.
+    std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;
 };
 

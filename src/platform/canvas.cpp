@@ -269,6 +269,8 @@ void Canvas::set_brush(Colour colour) {
 void Canvas::set_hollow_brush() { hollow_brush_ = true; }
 
 void Canvas::set_font(const CanvasFont& font) {
+    // Every label sets its font again: the same font keeps the Qt font built for it.
+    if (font == font_) return;
     font_ = font;
     qfont_ = qfont_from_canvas_font(font_);
 }
@@ -307,13 +309,16 @@ void Canvas::plot(int x, int y, quint32 value) {
 
 void Canvas::stamp(int x, int y, quint32 value) {
     const long long w = image_.width(), h = image_.height();
+    if (w == 0 || h == 0) return;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (std::size_t i = 0; i < disc_spans_.size(); ++i) {
         const long long row = static_cast<long long>(y) + disc_top_ + static_cast<long long>(i);
         if (row < 0 || row >= h) continue;
         const long long from = std::max(0LL, static_cast<long long>(x) + disc_spans_[i].first);
         const long long to = std::min(w - 1, static_cast<long long>(x) + disc_spans_[i].second);
         if (from > to) continue;
-        quint32* line = reinterpret_cast<quint32*>(image_.scanLine(static_cast<int>(row)));
+        quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
         std::fill(line + from, line + to + 1, value);
     }
 }
@@ -585,17 +590,24 @@ void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool ke
     const quint32 key_rgb = to_qrgb(key) & 0x00FFFFFFu;
     const long long sx0 = target.left() - x;
     const int count = target.width();
+    // The rows are reached from the first one: asking the image for each row
+    // would check on every row whether it must be copied first.
+    uchar* const dst_bits = image_.bits();
+    const qsizetype dst_stride = image_.bytesPerLine();
+    const uchar* const src_bits = src.constBits();
+    const qsizetype src_stride = src.bytesPerLine();
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const quint32* s =
-            reinterpret_cast<const quint32*>(src.constScanLine(static_cast<int>(row - y))) + sx0;
-        quint32* d = reinterpret_cast<quint32*>(image_.scanLine(row)) + target.left();
+        const quint32* s = reinterpret_cast<const quint32*>(src_bits + (row - y) * src_stride) + sx0;
+        quint32* d = reinterpret_cast<quint32*>(dst_bits + row * dst_stride) + target.left();
         if (!keyed) {
             for (int i = 0; i < count; ++i) d[i] = s[i] | 0xFF000000u;
             continue;
         }
+        // A select rather than a skipped store, so the loop runs on whole
+        // vectors of pixels.
         for (int i = 0; i < count; ++i) {
             const quint32 v = s[i] & 0x00FFFFFFu;
-            if (v != key_rgb) d[i] = v | 0xFF000000u;
+            d[i] = v != key_rgb ? v | 0xFF000000u : d[i];
         }
     }
 }

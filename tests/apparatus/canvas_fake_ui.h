@@ -23,8 +23,8 @@ public:
     int redraws = 0;
     int rebuild_redraws = 0;
     int analyses = 0;
-    int wire_path_draws = 0;
-    std::vector<Point> last_wire_path;
+    int path_draws = 0;
+    std::vector<Point> last_path;
     std::vector<int> panel_shows;
     int panel_clears = 0;
     std::vector<std::pair<bool, bool>> disabled_fields;
@@ -40,6 +40,9 @@ public:
 
     // --- what the widgets report ---
     int width = 621;
+    int height = 502;
+    std::string hint_box;   // what the hint box shows
+    int hint_box_writes = 0;  // times it changed
     bool select_radio = true;
     Colour screen_colour = 0;
     std::vector<int> random_values;  // consumed in order; 0 when exhausted
@@ -66,11 +69,16 @@ public:
         if (rebuild_hint) ++rebuild_redraws;
         if (painter) painter(rebuild_hint);
     }
-    void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int, Colour) override {
-        ++wire_path_draws;
-        last_wire_path = points;
+    void draw_path_on_back_canvas(const std::vector<Point>& points, int, Colour) override {
+        ++path_draws;
+        last_path = points;
     }
     int canvas_width() const override { return width; }
+    int canvas_height() const override { return height; }
+    void show_hint_box_text(const std::string& text) override {
+        if (text != hint_box) ++hint_box_writes;
+        hint_box = text;
+    }
     // --- the lab's edit cycle, recorded ---
     std::vector<CommitStep> steps;  // every step of every commit, in order
     int commits = 0;

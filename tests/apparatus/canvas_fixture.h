@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/terminals.h"
 #include "apparatus/canvas_fake_ui.h"
 #include "core/undo.h"
 
@@ -57,6 +58,27 @@ protected:
     }
 
     Component& comp(int index) { return lab.components.at(static_cast<std::size_t>(index - 1)); }
+
+    // The point a wire end is fixed on, of component `index`'s terminal with
+    // this mark (on a dual-range meter, of the part: 0 common, 1 low, 2 high).
+    Point terminal(int index, std::string_view mark, int part = -1) {
+        const Component& c = comp(index);
+        for (const TerminalArea& a : terminal_areas(c))
+            if (a.mark == mark && (part < 0 || a.part == part)) return {c.x + a.tx, c.y + a.ty};
+        ADD_FAILURE() << c.name << " has no terminal " << mark;
+        return {};
+    }
+
+    // A drag with the select tool: press, the moves, release at the last point.
+    void drag(Point from, std::vector<Point> to) {
+        lab.current_tool = TOOL_SELECT;
+        press(from.x, from.y);
+        for (Point p : to) move(p.x, p.y);
+        const Point end = to.empty() ? from : to.back();
+        release(end.x, end.y);
+    }
+
+    int snapshots() const { return static_cast<int>(lab.undo.size()); }
 
     // The undo step of the toolbar, as far as the lab data go.
     void undo() {

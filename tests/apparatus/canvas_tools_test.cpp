@@ -182,14 +182,14 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     EXPECT_EQ(gesture.wire.start, "电源1∧");
     EXPECT_EQ(gesture.wire.points,
               (std::vector<Point>{SUPPLY_PLUS, {SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2}}));
-    EXPECT_EQ(ui.wire_path_draws, 1);  // only the path, no full redraw
+    EXPECT_EQ(ui.path_draws, 1);  // only the path, no full redraw
     EXPECT_EQ(lab.selected, 1);        // the terminal's component is shown
     ASSERT_FALSE(ui.disabled_fields.empty());
     EXPECT_EQ(ui.disabled_fields.back(), (std::pair<bool, bool>{true, true}));  // supply: 类别 and 触点位
     move(220, 300);
     move(240, 400);
     EXPECT_EQ(gesture.wire.points.size(), 4u);
-    EXPECT_EQ(ui.wire_path_draws, 3);
+    EXPECT_EQ(ui.path_draws, 3);
     click(LAMP_PLUS.x, LAMP_PLUS.y);
     ASSERT_EQ(lab.wires.size(), 1u);
     const Wire& w = lab.wires[0];

@@ -92,11 +92,10 @@ TEST_F(WireFollowing, LooseWiresMoveWholeAndTheOthersStretchFromTheirPressCopies
     EXPECT_NE(std::find(to.begin(), to.end(), Point{196, 162}), to.end());
     EXPECT_EQ(lab.wires[3].points, (std::vector<Point>{{100, 100}}));
 
-    // Back to no offset: the press-time paths, smoothed again.
+    // Back to no offset: the press-time paths exactly as they were, so a
+    // drag that ends where it began leaves the lab unchanged.
     shift_attached_wire_points(canvas, 0, 0);
-    EXPECT_EQ(lab.wires[0].points, before[0].points);
-    EXPECT_EQ(lab.wires[1].points, thin_and_smooth_wire_path(before[1].points));
-    EXPECT_EQ(lab.wires[2].points, thin_and_smooth_wire_path(before[2].points));
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(lab.wires[i].points, before[i].points) << i;
 }
 
 TEST_F(WireFollowing, ProbesOnTheMovedTerminalAreLiftedOnceAndLoseAllTheirWires) {

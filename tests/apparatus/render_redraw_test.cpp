@@ -428,11 +428,9 @@ TEST_F(RenderRedraw, ShapeInProgressOnTop) {
     lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{10, 300}, {600, 300}}, rgb(0, 255, 0), 3}}});
     gesture.wire.active = 1;
     gesture.wire.points = {{300, 200}, {300, 400}};
-    gesture.arrow.active = 1;  // ignored while a wire is drawn
-    gesture.press_x = 100;
-    gesture.press_y = 100;
-    gesture.arrow.end_x = 200;
-    gesture.arrow.end_y = 100;
+    gesture.arrow.in_progress = 1;  // ignored while a wire is drawn
+    gesture.arrow.start = {100, 100};
+    gesture.arrow.end = {200, 100};
     redraw();
     EXPECT_EQ(back.pixel(300, 300), rgb(0, 0, 255));
     EXPECT_EQ(back.pixel(150, 100), WHITE);

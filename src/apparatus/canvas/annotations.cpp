@@ -6,26 +6,6 @@
 
 namespace vt {
 
-namespace {
-
-// True when the text holds nothing but half-width and full-width spaces.
-bool is_blank_note(const std::string& text) {
-    static const std::string kFullWidthSpace = "\u3000";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-        } else if (text.compare(i, kFullWidthSpace.size(), kFullWidthSpace) == 0) {
-            i += kFullWidthSpace.size();
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 void open_apparatus_annotation_editor(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     g.note.editing = 1;

@@ -4,6 +4,7 @@
 // state, the display settings and the widget callbacks).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,50 @@ void delete_apparatus_component(ApparatusCanvas& c, int index);
 // the annotation editor is hidden. The caller commits the redraw and panel.
 void empty_apparatus_lab(ApparatusCanvas& c);
 
+// ---- the select tool -------------------------------------------------------------------
+// The select branch of the left press after the clock box: picks up a note,
+// arrow or pen drawing, puts a carried probe down or picks a probe up, takes
+// a wire by an end or an inner point (or marks it), a rheostat slider, a
+// test-stand clip or a component body with its wires; with nothing hit the
+// whole lab is dragged.
+void apparatus_select_press(ApparatusCanvas& c, int x, int y);
+// Takes the wire held or clicked last (gesture.held.wire) by an end or an
+// inner point near (px, py), or marks the first wire with a point near it.
+void grab_wire_at_point(ApparatusCanvas& c, int px, int py);
+// True when (px, py) lies on the slider of rheostat `r`.
+bool rheostat_slider_holds(const Component& r, int px, int py);
+// Copies of the wires of component `name`: `loose` also takes the wires with
+// both ends on it, which move whole with it.
+void collect_wires_of_component(const std::vector<Wire>& wires, const std::string& name,
+                                std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                                std::vector<HeldWireCopy>& loose);
+// The move of a select drag to (x, y); false when the select tool holds nothing to drag.
+bool apparatus_select_drag(ApparatusCanvas& c, int x, int y);
+// Ends what the select press picked up; one undo snapshot when the lab changed.
+void apparatus_select_release(ApparatusCanvas& c, int x, int y);
+// The dragged end of the held wire let go at (x, y): on a terminal, a busy
+// meter range, a probe tip or empty space; then short loose wires go.
+void drop_held_wire_end(ApparatusCanvas& c, int x, int y);
+// Keeps the points outside the square of half side `reach` around (a, b).
+void remove_points_near(std::vector<Point>& points, int a, int b, int reach);
+
+// ---- multimeter probes ----------------------------------------------------------------
+// The multimeter is always "多用表1": its red and black probe.
+inline constexpr std::string_view RED_PROBE_TERMINAL = "多用表1∧";
+inline constexpr std::string_view BLACK_PROBE_TERMINAL = "多用表1∨";
+bool is_probe_terminal(const TerminalName& t);
+// A probe touching a terminal is a wire without points; the hit tests and
+// the wire collectors leave it alone.
+bool is_probe_contact(const Wire& w);
+// The select press that puts the carried probe down at (x, y).
+void drop_carried_probe(ApparatusCanvas& c, int x, int y);
+
+// ---- hover hints and the wheel -----------------------------------------------------------
+// The hint box after a pointer move: the wire tool's or the delete tool's
+// instructions, the placing instructions on a lab without wires, or the hint
+// of the last solve.
+void update_apparatus_hint_box(ApparatusCanvas& c);
+
 // ---- wires following a moved terminal ----------------------------------------------
 // Empties the three lists and fills them with copies of the wires at `terminal`
 // (probe contacts left out): `from` starts there and ends on another terminal,
@@ -86,15 +131,23 @@ void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalNam
                                std::vector<HeldWireCopy>& loose);
 // The terminal moved by dx pixels from where the held wire copies were taken:
 // on the first move of a gesture (drag_first_move) the multimeter probes that
-// rest on it are lifted off and their wires removed; then the held wires follow.
-void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx);
+// rest on it are lifted off and their wires removed; then the held wires
+// follow. Returns 1 when probes were lifted (the circuit changed).
+int update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx);
 // Lifts the probe(s) that wire `wire_index` (1-based) touches and sets the
 // matching flag to 1 (never back to 0).
 void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked);
 // Removes every wire of a marked probe; the held copies keep naming their wires.
 void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked);
+// Removes the wires `remove` picks, the others keeping their order. What the
+// gesture state remembers of wires by index (the wire the select tool holds
+// or clicked last, the copies of a drag) follows its wire, or lets go of it
+// when that wire went, so no later press acts on a wire that is gone or on
+// another wire that took its place. Returns how many wires went.
+int erase_apparatus_wires(ApparatusCanvas& c, const std::function<bool(const Wire&)>& remove);
 // Sets the held wires from their copies for a move by (dx, dy): loose wires
-// move whole, the others stretch with their far end fixed and are smoothed.
+// move whole, the others stretch with their far end fixed and are smoothed;
+// at no offset at all every wire has its press-time path back as it was.
 void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy);
 // A new wire length moved the clips of test stand `index` (1-based) by these
 // pixels: the wires on each moved clip follow it, probes on it are lifted off.

@@ -39,9 +39,11 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
         // The arrow starts at the press point and grows with the moves.
         c.ui.set_settings_page(PAGE_ARROW);
         g.button_down = 1;
+        begin_arrow(g.arrow, x, y);
     } else if (tool == TOOL_PEN) {
         c.ui.set_settings_page(PAGE_PEN);
         g.button_down = 1;
+        begin_stroke(g.pen, c.lab, x, y, {}, c.ui.now_ms());
     } else {  // select
         c.ui.set_settings_page(PAGE_COMPONENT);
         if (c.display.flask_clock_shown == 1 && c.lab.flask_clock.active == 1 &&
@@ -51,7 +53,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int
             c.commit(Change::view_only());
             return;
         }
-        g.button_down = 1;
+        apparatus_select_press(c, x, y);
     }
 }
 
@@ -84,6 +86,14 @@ void cancel_pending_apparatus_canvas_operation(ApparatusCanvas& c) {
     g.button_down = 0;
     g.probe.drop();  // the probe stays where it is, no longer carried
     if (g.wire.active == 1) cancel_wire_drawing(c);
+    // A body or wire drag ends where the last move left it; what it changed
+    // is one step of the history, as if the button had been let go there.
+    if ((g.held.component == 1 || g.held.wire_end == 1 || g.held.wire_point > 0) &&
+        (g.held.modified == 1 || g.held.lab_changed == 1)) {
+        g.held.modified = 0;
+        g.held.lab_changed = 0;
+        c.commit({.redraw = false, .snapshot = true});
+    }
     if (g.held.component == 1) g.held.component = 0;
     if (g.held.wire_end == 1) g.held.wire_end = 0;
     if (g.held.wire_point > 0) {
@@ -100,18 +110,32 @@ void on_apparatus_front_canvas_mouse_moved(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     g.last_pointer_x = x;
     g.last_pointer_y = y;
+    update_apparatus_hint_box(c);
     if (g.wire.active == 1) {
         // The path grows by every move; the back canvas is not cleared, the
         // drawn path simply gets longer.
         g.wire.points.push_back({x, y});
-        c.ui.draw_wire_path_on_back_canvas(g.wire.points, c.lab.wire_width,
-                                           c.lab.current_colour);
+        c.ui.draw_path_on_back_canvas(g.wire.points, c.lab.wire_width, c.lab.current_colour);
         return;
     }
-    // The drags of the select tool and the arrow and pen previews join here.
+    if (g.pen.stroke_in_progress == 1) {
+        // A free curve only adds its new piece to the picture shown; the
+        // straight styles have the lab drawn again under the new line.
+        if (follow_stroke(g.pen, c.edit, c.lab.pen_line_style, x, y, {}) == StrokeMove::StrokeOnly)
+            c.ui.draw_path_on_back_canvas(g.pen.stroke.points, g.pen.stroke.width, c.lab.current_colour);
+        return;
+    }
+    if (apparatus_select_drag(c, x, y)) return;
+    if (g.button_down == 1 && c.lab.current_tool == TOOL_ARROW) {
+        // At the work area's margin the arrow is stored at once: the pointer
+        // may leave the area and the release never come.
+        if (follow_arrow(g.arrow, c.edit, x, y, c.ui.canvas_width(), c.ui.canvas_height(), {}) ==
+            ArrowMove::Committed)
+            g.button_down = 0;
+    }
 }
 
-void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int /*x*/, int /*y*/) {
+void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     if (g.held.clip_1 == 1 || g.held.clip_2 == 1) {
         g.held.wires_from.clear();
@@ -123,12 +147,15 @@ void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int /*x*/
     g.held.rheostat_slider = 0;
     g.held.clip_1 = 0;
     g.held.clip_2 = 0;
-    // The drops of the select tool and the arrow and pen commits join here.
-}
-
-void on_apparatus_front_canvas_wheel_scrolled(ApparatusCanvas& c, int /*notches*/) {
-    if (c.lab.current_tool != TOOL_SELECT || c.gesture.button_down != 0) return;
-    // The rheostat slider under the pointer joins here.
+    if (g.pen.stroke_in_progress == 1) {
+        finish_stroke(g.pen, c.edit, c.ui.now_ms());
+        return;
+    }
+    if (g.arrow.armed == 1) {
+        finish_arrow(g.arrow, c.edit, x, y, {});
+        return;
+    }
+    apparatus_select_release(c, x, y);
 }
 
 }  // namespace vt

@@ -41,12 +41,15 @@ public:
     virtual ~ApparatusUi() = default;
 
     // --- drawing (the full redraw goes through the edit commit) ---------------
-    // Draws the path of the wire being drawn onto the back canvas, over what is
-    // already there, and copies the back canvas to the work area (no full redraw).
-    virtual void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width,
-                                               Colour colour) = 0;
-    // Current width of 实物前画板 in pixels.
+    // Draws a path (the wire being drawn, a free pen stroke) onto the back
+    // canvas, over what is already there, and copies the back canvas to the
+    // work area (no full redraw).
+    virtual void draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) = 0;
+    // Current width and height of 实物前画板 in pixels.
     virtual int canvas_width() const = 0;
+    virtual int canvas_height() const = 0;
+    // Shows a text in the hint box 实物提示超级编辑框 (a text it already shows is left alone).
+    virtual void show_hint_box_text(const std::string& text) = 0;
 
     // --- other subsystems ------------------------------------------------------
     // reset_apparatus_tool_state: tool "电源", default pointer and pages, radios unchecked.

@@ -118,13 +118,11 @@ void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y) 
     }
     if (lab.current_tool == TOOL_DELETE && g.delete_press_hit == 0 &&
         (!lab.wires.empty() || !lab.annotations.empty() || !lab.arrows.empty())) {
-        lab.wires.clear();
+        erase_apparatus_wires(c, [](const Wire&) { return true; });
         lab.annotations.clear();
         lab.arrows.clear();
         lab.pen_drawings.clear();
         g.pen.current_drawing = 0;
-        g.held.wire = 0;
-        g.held.wire_end = 0;
         reset_unwired_dual_meters(lab.components, lab.wires);
         // An emptied lab keeps its history: the snapshot of the empty lab is
         // one more step that undo goes back over.

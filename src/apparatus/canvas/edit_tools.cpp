@@ -66,16 +66,10 @@ Change remove_apparatus_component(ApparatusCanvas& c, int index) {
     const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
 
     // Its wires go with it; the others keep their order.
-    const auto before = lab.wires.size();
-    std::erase_if(lab.wires, [&](const Wire& w) {
+    erase_apparatus_wires(c, [&](const Wire& w) {
         return terminal_name_to_component_name(w.start) == name ||
                terminal_name_to_component_name(w.end) == name;
     });
-    if (lab.wires.size() != before) {
-        // The wire the select tool remembers may have gone or moved in the array.
-        g.held.wire = 0;
-        g.held.wire_end = 0;
-    }
 
     for (int k = 0; k < 2; ++k) {
         DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
@@ -142,9 +136,8 @@ void empty_apparatus_lab(ApparatusCanvas& c) {
 int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
     const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
     if (i == 0) return 0;
-    erase_at(c.lab.wires, i);
-    c.gesture.held.wire = 0;
-    c.gesture.held.wire_end = 0;
+    const Wire* gone = &c.lab.wires[static_cast<std::size_t>(i - 1)];
+    erase_apparatus_wires(c, [gone](const Wire& w) { return &w == gone; });
     reset_unwired_dual_meters(c.lab.components, c.lab.wires);
     return 1;
 }
@@ -167,23 +160,9 @@ void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
     g.delete_press_hit = 0;
     std::optional<Change> change;
 
-    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, 0, 0); h.hit) {
-        auto& strokes = lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)].strokes;
-        erase_at(strokes, h.stroke);
-        if (strokes.empty()) {
-            // A drawing without strokes goes; the drawing a new stroke may join follows.
-            erase_at(lab.pen_drawings, h.drawing);
-            if (g.pen.current_drawing == h.drawing)
-                g.pen.current_drawing = 0;
-            else if (g.pen.current_drawing > h.drawing)
-                --g.pen.current_drawing;
-        }
-        change = Change::drawing();
-    } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
-        erase_at(lab.arrows, a);
-        change = Change::drawing();
-    } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
-        erase_at(lab.annotations, n);
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, {}); hit) {
+        // A stroke alone; its drawing goes with its last stroke.
+        remove_drawing_item(lab, hit, g.pen.current_drawing);
         change = Change::drawing();
     } else if (delete_wire_at_point(c, x, y)) {
         change = Change::electrical(PanelUpdate::ShowSelected);
@@ -203,14 +182,8 @@ void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
 void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
     ApparatusLab& lab = c.lab;
     const Colour colour = lab.current_colour;
-    if (const PenStrokeHit h = hit_test_pen_strokes(x, y, lab.pen_drawings, 0, 0); h.hit) {
-        lab.pen_drawings[static_cast<std::size_t>(h.drawing - 1)]
-            .strokes[static_cast<std::size_t>(h.stroke - 1)]
-            .colour = colour;
-    } else if (const int a = hit_test_arrows(lab.arrows, x, y, 0, 0); a > 0) {
-        lab.arrows[static_cast<std::size_t>(a - 1)].colour = colour;
-    } else if (const int n = hit_test_annotations(lab.annotations, x, y); n > 0) {
-        lab.annotations[static_cast<std::size_t>(n - 1)].colour = colour;
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, {}); hit) {
+        recolour_drawing_item(lab, hit, colour);
     } else if (!recolour_wire_at_point(c, x, y)) {
         return;
     }

@@ -4,7 +4,9 @@
 // the moves to its release: the wire being drawn, the probe being carried, what
 // the select tool holds, the arrow or pen stroke being drawn and the note being
 // typed. The canvas handlers change it; the redraw reads the shape in progress
-// from it. Tool settings (colour, widths, arrow and pen settings), the tool
+// from it. The arrow, the pen and the notes, arrows and pen drawings the
+// select tool holds are the gestures every workbench shares
+// (workbench/drawing_tools.h). Tool settings (colour, widths, arrow and pen settings), the tool
 // itself and `multimeter_index` live in ApparatusLab (core/workbench.h); the
 // flask-clock flags live in DisplaySettings::flask_clock_shown and
 // ApparatusLab::flask_clock (active, frozen); the zeroing marker is drawn from
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "workbench/drawing_tools.h"
 
 namespace vt {
 
@@ -57,11 +60,8 @@ struct ProbeCarry {
 
 // What the select tool holds from its press to its release.
 struct HeldItem {
-    int pen_drawing = 0;                     // index into pen_drawings
-    std::vector<PenStroke> pen_drawing_strokes;  // its strokes at the press
-    int arrow = 0;                           // index into arrows
-    int annotation = 0;                      // index into annotations
-    Point origin;                  // start of the held arrow / position of the held note or component
+    SelectGrab drawing;            // a note, arrow or pen drawing (moved in the records as it is dragged)
+    Point origin;                  // position of the held component at the press
     int wire = 0;                  // index into wires; outlives its gesture (see the select tool)
     int wire_end = 0;              // one end of `wire` is detached and follows the pointer
     int wire_point = 0;            // interior point by which `wire` is held, 0 none
@@ -76,30 +76,18 @@ struct HeldItem {
     std::vector<HeldWireCopy> wires_from;    // start at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_to;      // end at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_loose;   // one end at a moved terminal, the other free
+    int whole_lab = 0;             // the press hit nothing: the whole lab is dragged from `snapshot`
     DragSnapshot snapshot;
+    // What the drag has done to the lab, for the one undo snapshot its
+    // release (or the cancel routine) takes: `modified` tells that the last
+    // move left what is held away from where it was at the press (a move
+    // back to the press point puts everything back and clears it);
+    // `lab_changed` that the gesture changed the lab in a way no move undoes
+    // (a wire end taken off its terminal by the press, probes lifted off a
+    // moved terminal, the multimeter's probes brought home).
+    int modified = 0;
+    int lab_changed = 0;
     void drop() { *this = {}; }
-};
-
-// The arrow tool's arrow being drawn from the press point.
-struct ArrowDrawing {
-    int active = 0;
-    int end_x = 0;
-    int end_y = 0;
-    void drop() { *this = {}; }
-};
-
-// The pen tool: the stroke being drawn, and the drawing a new stroke joins
-// when it begins soon enough after the last one ended.
-struct PenState {
-    int stroke_active = 0;
-    PenStroke stroke;                        // press point first
-    long long press_time = 0;                // ms of uptime at the pen press
-    long long last_stroke_end = 0;           // ms when the last stroke was committed, 0 before
-    int current_drawing = 0;                 // drawing a new stroke may join, 0 none
-    void drop_stroke() {
-        stroke_active = 0;
-        stroke = {};
-    }
 };
 
 // The annotation editor 实物注释编辑框 and the metrics of its font.
@@ -125,8 +113,8 @@ struct ApparatusGesture {
     WireDrawing wire;
     ProbeCarry probe;
     HeldItem held;
-    ArrowDrawing arrow;
-    PenState pen;
+    ArrowGesture arrow;            // the arrow tool's arrow from its press point
+    PenGesture pen;                // the stroke being drawn and the drawing the next stroke may join
     NoteEditing note;
 
     // Lets go of everything that names an item of the lab: the lab was
@@ -136,8 +124,7 @@ struct ApparatusGesture {
         probe.drop();
         held.drop();
         arrow.drop();
-        pen.drop_stroke();
-        pen.current_drawing = 0;
+        pen.drop();
     }
 };
 

@@ -3,32 +3,26 @@
 // of the select tool. The wires to move are copied once (at the press, or
 // before the length change is applied to the wires); every move recomputes
 // them from those copies and the whole offset, so nothing accumulates.
+#include <functional>
 #include <string_view>
 #include <utility>
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/wire_path.h"
+#include "catalogue/panel_content.h"
 
 namespace vt {
 
 namespace {
 
-// The one multimeter is always "多用表1": these are its red and black probe.
-constexpr std::string_view RED_PROBE = "多用表1∧";
-constexpr std::string_view BLACK_PROBE = "多用表1∨";
+constexpr std::string_view RED_PROBE = RED_PROBE_TERMINAL;
+constexpr std::string_view BLACK_PROBE = BLACK_PROBE_TERMINAL;
 
 // How far a probe taken off a moved terminal rises (and how far two probes
 // lying on one point are spread apart).
 constexpr int PROBE_LIFT = 20;
 
-bool is_probe_terminal(const TerminalName& t) { return t == RED_PROBE || t == BLACK_PROBE; }
-
 bool touches(const Wire& w, std::string_view terminal) { return w.start == terminal || w.end == terminal; }
-
-// A probe contact has no path: the hit tests and the wire collectors skip it.
-bool is_probe_contact(const Wire& w) {
-    return w.points.empty() && (is_probe_terminal(w.start) || is_probe_terminal(w.end));
-}
 
 HeldWireCopy copy_of(const Wire& w, std::size_t i) {
     return HeldWireCopy{static_cast<int>(i) + 1, w.points, w.start, w.end};
@@ -88,6 +82,12 @@ std::vector<Point> stretched(const std::vector<Point>& copy, int dx, int dy, Wei
 
 }  // namespace
 
+bool is_probe_terminal(const TerminalName& t) { return t == RED_PROBE || t == BLACK_PROBE; }
+
+bool is_probe_contact(const Wire& w) {
+    return w.points.empty() && (is_probe_terminal(w.start) || is_probe_terminal(w.end));
+}
+
 void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalName& terminal,
                                std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
                                std::vector<HeldWireCopy>& loose) {
@@ -121,20 +121,21 @@ void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int
     }
 }
 
-void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
+int erase_apparatus_wires(ApparatusCanvas& c, const std::function<bool(const Wire&)>& remove) {
     ApparatusLab& lab = c.lab;
     ApparatusGesture& g = c.gesture;
     // new_index[old - 1]: where each wire went, 0 when it was removed.
     std::vector<int> new_index(lab.wires.size(), 0);
     std::vector<Wire> kept;
+    kept.reserve(lab.wires.size());
     for (std::size_t i = 0; i < lab.wires.size(); ++i) {
-        const Wire& w = lab.wires[i];
-        if ((red_marked == 1 && touches(w, RED_PROBE)) || (black_marked == 1 && touches(w, BLACK_PROBE)))
-            continue;
-        kept.push_back(w);
+        if (remove(lab.wires[i])) continue;
+        kept.push_back(std::move(lab.wires[i]));
         new_index[i] = static_cast<int>(kept.size());
     }
+    const int removed = static_cast<int>(lab.wires.size() - kept.size());
     lab.wires = std::move(kept);
+    if (removed == 0) return 0;
 
     // The copies keep pointing at their own wires. They are re-pointed by the
     // index they were taken from, not by end names, which several free wires
@@ -146,13 +147,36 @@ void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
     };
     for (auto* list : {&g.held.wires_loose, &g.held.wires_from, &g.held.wires_to})
         for (HeldWireCopy& copy : *list) repoint(copy.wire_index);
-    // The wire the next select press tries first is the same wire, or none.
+    // The wire the next select press tries first is the same wire, or none;
+    // a wire that went cannot be held by an end or a point any longer.
     repoint(g.held.wire);
-    if (g.held.wire == 0) g.held.wire_end = 0;
+    if (g.held.wire == 0) {
+        g.held.wire_end = 0;
+        g.held.wire_point = 0;
+        g.held.wire_moved = 0;
+        g.held.wire_points.clear();
+    }
+    return removed;
+}
+
+void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
+    erase_apparatus_wires(c, [&](const Wire& w) {
+        return (red_marked == 1 && touches(w, RED_PROBE)) || (black_marked == 1 && touches(w, BLACK_PROBE));
+    });
+    // A dual-range meter whose range a lifted probe held is free again.
+    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
 }
 
 void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
     ApparatusGesture& g = c.gesture;
+    if (dx == 0 && dy == 0) {
+        // Back where the drag began: every wire takes its press-time path
+        // again as it was, so a drag that ends where it began changes nothing.
+        for (auto* list : {&g.held.wires_loose, &g.held.wires_from, &g.held.wires_to})
+            for (const HeldWireCopy& copy : *list)
+                if (Wire* w = wire_of(c.lab, copy)) w->points = copy.points;
+        return;
+    }
     // A free wire keeps its shape and moves whole.
     for (const HeldWireCopy& copy : g.held.wires_loose) {
         Wire* w = wire_of(c.lab, copy);
@@ -172,8 +196,9 @@ void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
             w->points = stretched(copy.points, dx, dy, [](long long i, long long) { return i; });
 }
 
-void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
+int update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
     ApparatusGesture& g = c.gesture;
+    int lifted = 0;
     if (g.held.first_move == 1 && multimeter_index(c.lab) > 0) {
         // A probe resting on the moved terminal does not travel with it: it is
         // lifted off, and every wire of that probe goes.
@@ -183,10 +208,14 @@ void update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalNam
             if ((w.start == terminal && is_probe_terminal(w.end)) || (w.end == terminal && is_probe_terminal(w.start)))
                 mark_probe_on_wire(c, static_cast<int>(i) + 1, red, black);
         }
-        if (red == 1 || black == 1) rebuild_probe_wires(c, red, black);
+        if (red == 1 || black == 1) {
+            rebuild_probe_wires(c, red, black);
+            lifted = 1;
+        }
     }
     g.held.first_move = 0;
     shift_attached_wire_points(c, dx, 0);
+    return lifted;
 }
 
 void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift) {

@@ -107,7 +107,7 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
                 g.wire.points = {terminal_point, {px, py}};
                 g.wire.start = hit_name;
                 c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-                c.ui.draw_wire_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
+                c.ui.draw_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
             } else {
                 g.wire.active = 0;
                 finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);

@@ -396,10 +396,10 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     // 9. The shape being drawn, at most one.
     if (g.wire.active == 1)
         draw_polyline(back, g.wire.points, lab.wire_width, lab.current_colour);
-    else if (g.arrow.active == 1)
+    else if (g.arrow.in_progress == 1)
         draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
-                   g.press_x, g.press_y, g.arrow.end_x - g.press_x, g.arrow.end_y - g.press_y);
-    else if (g.pen.stroke_active == 1)
+                   g.arrow.start.x, g.arrow.start.y, g.arrow.end.x - g.arrow.start.x, g.arrow.end.y - g.arrow.start.y);
+    else if (g.pen.stroke_in_progress == 1)
         draw_polyline(back, g.pen.stroke.points, g.pen.stroke.width,
                       g.pen.stroke.colour);
 

@@ -274,6 +274,15 @@ void DialWindows::track_zero_screw_hover(int k, int x, int y) {
     if (display_.manual_zeroing == 1) draw_enlarged_meter_dial(k);
 }
 
+void DialWindows::clear_zero_screw_hover() {
+    for (int k = 1; k <= 2; ++k) {
+        DialWindowBinding& b = binding(k);
+        if (b.open != 1 || b.screw_hover == 0) continue;
+        b.screw_hover = 0;
+        draw_enlarged_meter_dial(k);
+    }
+}
+
 void DialWindows::adjust_meter_zero_on_dial_click(int k) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);

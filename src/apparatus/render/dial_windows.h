@@ -81,6 +81,9 @@ public:
     // (after the mode was switched elsewhere, for example by undo).
     void fit_zeroing_mode();
     void track_zero_screw_hover(int k, int x, int y);
+    // The pointer left the dials: an open window that lights a half of its
+    // zero screw shows it unlit again.
+    void clear_zero_screw_hover();
     void adjust_meter_zero_on_dial_click(int k);
 
     // --- for the window system and tests -------------------------------------------------

@@ -74,7 +74,7 @@ public:
     void present_back_canvas() override;
     QPlainTextEdit* annotation_editor() { return annotation_editor_; }  // 实物注释编辑框
     int canvas_width() const override;
-    int canvas_height() const;
+    int canvas_height() const override;
     // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
 
@@ -158,7 +158,7 @@ public:
     static int component_buttons_fitting(int canvas_height);
 
     // --- ApparatusUi and ApparatusView -----------------------------------------
-    void draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) override;
+    void draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) override;
     void reset_tool_state() override { reset_apparatus_tool_state(); }
     void reset_tool_to_select() override { reset_apparatus_tool_to_select(); }
     void destroy_instrument_window(InstrumentWindow which) override;

@@ -54,7 +54,7 @@ CanvasFont canvas_font_of(const QPlainTextEdit* editor) {
 
 // ---- drawing -----------------------------------------------------------------------
 
-void ApparatusWindow::draw_wire_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) {
+void ApparatusWindow::draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) {
     draw_polyline(back_canvas_, points, width, colour);
     present_back_canvas();
 }

@@ -1,0 +1,302 @@
+// Random gestures over a busy lab: presses, drags and releases of the select
+// tool on everything that can be held, probes carried and put down, wires
+// drawn and deleted, switches thrown, sliders turned, arrows and strokes
+// drawn, the pointer leaving the work area, and undo. After every gesture
+// that is over, the lab is what the top of its history says; after every
+// undo, it is exactly the lab text that snapshot saved.
+//
+// The seed comes from VELTRANE_GESTURE_SEED when it is set, else from the
+// clock; a failure names it. The suite runs 3,000 gestures, a few seconds
+// under the sanitizers; VELTRANE_GESTURE_COUNT=10000 (or more) runs a longer
+// sequence.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "apparatus/render/apparatus_redraw.h"
+#include "apparatus/select_lab.h"
+#include "catalogue/kinds.h"
+#include "render_test_pictures.h"
+#include "test_app.h"
+
+namespace vt::testing_support {
+namespace {
+
+std::uint64_t seed_from_environment() {
+    if (const char* s = std::getenv("VELTRANE_GESTURE_SEED")) return std::strtoull(s, nullptr, 10);
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int count_from_environment() {
+    if (const char* s = std::getenv("VELTRANE_GESTURE_COUNT")) return std::atoi(s);
+    return 3000;
+}
+
+class RandomGestures : public SelectLab {
+protected:
+    void SetUp() override {
+        SelectLab::SetUp();
+        add_more();
+    }
+
+    // A motor, a bell, a switch, a second lamp, a voltmeter and a flask, wired
+    // in part, so drags and drops meet every kind of terminal.
+    void add_more() {
+        const int motor = place(KindId::Motor, 650, 300);
+        const int bell = place(KindId::Bell, 300, 560);
+        const int sw = place(KindId::Switch, 980, 620);
+        place(KindId::Lamp, 600, 650);
+        const int volts = place(KindId::DualVoltmeter, 760, 120);
+        place(KindId::Flask, 1000, 400);
+        wire(terminal(motor, "∧"), terminal(bell, "∨"), {{500, 420}});
+        wire(terminal(sw, "∧"), terminal(volts, "∧", 2), {{900, 500}});
+        wire(terminal(volts, "∨", 0), terminal(lamp, "∨"), {{500, 300}});
+        lab.current_tool = TOOL_SELECT;
+        lab.undo.clear();
+        ui.commit(Change{.circuit = true, .snapshot = true});
+    }
+
+    // The undo of the toolbar: the lab emptied and every gesture let go, the
+    // snapshot below read, then solved again.
+    void undo_as_the_toolbar_does() {
+        empty_apparatus_lab(canvas);
+        if (undo_step(lab)) ui.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
+    }
+
+    int pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    // A point where something is: a component's body, one of its terminals,
+    // a point of a wire, a probe, a slider or clip, a note, an arrow, a
+    // stroke, or anywhere.
+    Point somewhere() {
+        const int n = static_cast<int>(lab.components.size());
+        switch (pick(9)) {
+            case 0:
+            case 1:
+                if (n > 0) {
+                    const Component& c = lab.components[static_cast<std::size_t>(pick(n))];
+                    return {c.x + between(0, 150), c.y + between(0, 110)};
+                }
+                break;
+            case 2:
+                if (n > 0) {
+                    const Component& c = lab.components[static_cast<std::size_t>(pick(n))];
+                    const auto areas = terminal_areas(c);
+                    if (!areas.empty()) {
+                        const TerminalArea& a = areas[static_cast<std::size_t>(pick(static_cast<int>(areas.size())))];
+                        return {c.x + a.tx + between(-3, 3), c.y + a.ty + between(-3, 3)};
+                    }
+                }
+                break;
+            case 3:
+            case 4:
+                if (!lab.wires.empty()) {
+                    const Wire& w = lab.wires[static_cast<std::size_t>(pick(static_cast<int>(lab.wires.size())))];
+                    if (!w.points.empty()) {
+                        const Point p = chance(50) ? (chance(50) ? w.points.front() : w.points.back())
+                                                   : w.points[static_cast<std::size_t>(pick(static_cast<int>(w.points.size())))];
+                        return {p.x + between(-8, 8), p.y + between(-8, 8)};
+                    }
+                }
+                break;
+            case 5:
+                if (const int m = multimeter_index(lab); m >= 1 && m <= n) {
+                    const auto& t = lab.components[static_cast<std::size_t>(m - 1)].ints;
+                    return chance(50) ? Point{t[0] + 60, t[1] - 60} : Point{t[2] - 60, t[3] - 60};
+                }
+                break;
+            case 6:
+                for (const Component& c : lab.components) {
+                    if (c.kind == KindId::Rheostat && chance(50)) return {c.x + c.state_a + 55, c.y + 10};
+                    if (c.kind == KindId::TestStand && chance(50))
+                        return {c.x + (chance(50) ? c.state_a + 15 : c.state_b + 20), c.y + 10};
+                }
+                break;
+            case 7:
+                if (!lab.pen_drawings.empty() && chance(50)) {
+                    const PenDrawing& d = lab.pen_drawings[static_cast<std::size_t>(pick(static_cast<int>(lab.pen_drawings.size())))];
+                    if (!d.strokes.empty() && !d.strokes[0].points.empty()) return d.strokes[0].points[0];
+                }
+                if (!lab.arrows.empty()) {
+                    const Arrow& a = lab.arrows[0];
+                    return {a.start_x + a.dx / 2, a.start_y + a.dy / 2};
+                }
+                break;
+            default:
+                break;
+        }
+        return {between(-20, 1120), between(-20, 820)};
+    }
+
+    Point near(Point p, int reach) { return {p.x + between(-reach, reach), p.y + between(-reach, reach)}; }
+
+    // One select drag with up to four moves, sometimes back to where it began.
+    void random_drag() {
+        lab.current_tool = TOOL_SELECT;
+        const Point from = somewhere();
+        press(from.x, from.y);
+        Point at = from;
+        const int moves = pick(5);
+        for (int k = 0; k < moves; ++k) {
+            at = chance(15) ? from : chance(40) ? somewhere() : near(from, 120);
+            move(at.x, at.y);
+        }
+        if (chance(3)) {
+            // The pointer leaves for another control before the release.
+            cancel_pending_apparatus_canvas_operation(canvas);
+        }
+        release(at.x, at.y);
+    }
+
+    // A wire taken by an end or an inner point: a click marks it, the next
+    // press takes it, and it is let go often on a terminal.
+    void random_wire_drag() {
+        if (lab.wires.empty()) return;
+        lab.current_tool = TOOL_SELECT;
+        const Wire& w = lab.wires[static_cast<std::size_t>(pick(static_cast<int>(lab.wires.size())))];
+        if (w.points.empty()) return;
+        const Point mark = w.points[w.points.size() / 2];
+        const Point grip = chance(60) ? (chance(50) ? w.points.front() : w.points.back())
+                                      : w.points[static_cast<std::size_t>(pick(static_cast<int>(w.points.size())))];
+        click(mark.x, mark.y);
+        press(grip.x, grip.y);
+        Point at = grip;
+        for (int k = pick(4); k >= 0; --k) {
+            at = k == 0 ? somewhere() : near(grip, 150);
+            move(at.x, at.y);
+        }
+        release(at.x, at.y);
+    }
+
+    void random_wire() {
+        lab.current_tool = TOOL_WIRE;
+        const Point a = somewhere();
+        click(a.x, a.y);
+        for (int k = pick(4); k > 0; --k) {
+            const Point p = near(a, 200);
+            move(p.x, p.y);
+        }
+        if (chance(10)) {
+            on_apparatus_front_canvas_right_mouse_pressed(canvas, a.x, a.y);
+            on_apparatus_front_canvas_right_mouse_released(canvas, a.x, a.y);
+        } else {
+            const Point b = somewhere();
+            click(b.x, b.y);
+        }
+        if (gesture.wire.active == 1) cancel_pending_apparatus_canvas_operation(canvas);
+        lab.current_tool = TOOL_SELECT;
+    }
+
+    void one_gesture() {
+        const int r = pick(100);
+        if (r < 40) {
+            random_drag();
+        } else if (r < 55) {
+            random_wire_drag();
+        } else if (r < 62) {
+            random_wire();
+        } else if (r < 66) {
+            lab.current_tool = TOOL_DELETE;
+            const Point p = somewhere();
+            click(p.x, p.y);
+        } else if (r < 70) {
+            lab.current_tool = TOOL_SELECT;
+            const Point p = somewhere();
+            double_click(p.x, p.y);
+        } else if (r < 75) {
+            lab.current_tool = TOOL_SELECT;
+            const Point p = chance(70) ? somewhere() : Point{0, 0};
+            move(p.x, p.y);
+            on_apparatus_front_canvas_wheel_scrolled(canvas, between(-4, 4));
+        } else if (r < 79) {
+            lab.current_tool = chance(50) ? TOOL_ARROW : TOOL_PEN;
+            lab.pen_line_style = std::vector<std::string>{"自由曲线", "自由直线", "垂直线", "水平线"}[static_cast<std::size_t>(pick(4))];
+            ui.clock_ms += between(0, 3000);
+            const Point a = somewhere();
+            press(a.x, a.y);
+            for (int k = pick(4); k > 0; --k) {
+                const Point p = near(a, 300);
+                move(p.x, p.y);
+            }
+            release(a.x + between(-50, 50), a.y + between(-50, 50));
+        } else if (r < 81) {
+            const std::vector<KindId> kinds = {KindId::Resistor, KindId::Lamp, KindId::Rheostat, KindId::Post,
+                                               KindId::Multimeter, KindId::Switch};
+            place(kinds[static_cast<std::size_t>(pick(static_cast<int>(kinds.size())))], between(50, 1050),
+                  between(50, 750));
+            if (lab.current_tool != TOOL_SELECT) lab.current_tool = TOOL_SELECT;
+        } else if (r < 83) {
+            cancel_pending_apparatus_canvas_operation(canvas);
+        } else {
+            undo_as_the_toolbar_does();
+            if (!lab.undo.empty()) {
+                ASSERT_EQ(write_lab_text(lab), lab.undo.back().get(UNDO_LAB_TEXT)) << "after an undo";
+            }
+        }
+    }
+
+    // What must hold between gestures.
+    void check() {
+        for (const Wire& w : lab.wires) {
+            ASSERT_FALSE(w.points.empty() && !is_probe_contact(w)) << "a wire without points that is no probe contact";
+        }
+        const int held = gesture.held.wire;
+        ASSERT_TRUE(held >= 0 && held <= static_cast<int>(lab.wires.size()));
+        ASSERT_EQ(gesture.button_down, 0);
+        // Between gestures the lab is what its history's top says; a carried
+        // probe has let go of its contacts for the put-down to record.
+        if (gesture.probe.probe == 0 && !lab.undo.empty()) {
+            ASSERT_EQ(write_lab_text(lab), lab.undo.back().get(UNDO_LAB_TEXT)) << "a change without its snapshot";
+        }
+    }
+
+    std::mt19937_64 rng;
+
+    void run(int count) {
+        const std::uint64_t seed = seed_from_environment();
+        SCOPED_TRACE(::testing::Message() << "VELTRANE_GESTURE_SEED=" << seed);
+        rng.seed(seed);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(::testing::Message() << "gesture " << k);
+            one_gesture();
+            if (::testing::Test::HasFatalFailure()) return;
+            check();
+            if (::testing::Test::HasFatalFailure()) return;
+            // A long history is not what is tested; its top is.
+            if (lab.undo.size() > 400) lab.undo.erase(lab.undo.begin(), lab.undo.begin() + 200);
+            // A lab thinned out by deletes and undos, or dragged far off the
+            // work area by many drags of the whole lab, is built anew.
+            const bool far_off = std::any_of(lab.components.begin(), lab.components.end(), [](const Component& c) {
+                return c.x < -1500 || c.x > 2500 || c.y < -1500 || c.y > 2500;
+            });
+            if (lab.components.size() < 5 || far_off) {
+                empty_apparatus_lab(canvas);
+                build();
+                add_more();
+            }
+        }
+    }
+};
+
+TEST_F(RandomGestures, NeverBreakAndUndoAlwaysRestoresTheSavedLab) { run(count_from_environment()); }
+
+// The same with the real drawing, which writes what it decides (needle
+// angles, lamp levels, flask columns) into the components: fewer gestures,
+// as every move paints the whole lab.
+TEST_F(RandomGestures, WithTheLabPaintedOnEveryMove) {
+    ensure_test_app();
+    static const PictureSet pictures = testpics::make();
+    Canvas back(1100, 800);
+    ApparatusRenderHooks hooks;
+    ui.painter = [&](bool rebuild) { redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, rebuild); };
+    lab.undo.clear();
+    ui.commit(Change{.circuit = true, .snapshot = true});
+    run(std::max(1, count_from_environment() / 10));
+}
+
+}  // namespace
+}  // namespace vt::testing_support
