@@ -30,8 +30,13 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
                                            dial_hooks);
 
     MultimeterWindow::Hooks meter_hooks;
-    // The range switch changes the circuit: one solve, one snapshot.
-    meter_hooks.circuit_changed = [this] { commit(Change::electrical()); };
+    // The range switch changes the circuit: one solve, the panels when they
+    // show the multimeter (its range), one snapshot.
+    meter_hooks.circuit_changed = [this] {
+        const ApparatusLab& lab = state_.apparatus;
+        const bool shown = lab.selected >= 1 && lab.selected == multimeter_index(lab);
+        commit(Change::electrical(shown ? PanelUpdate::ShowSelected : PanelUpdate::Keep));
+    };
     // The knob and the screw only change how the needle is drawn.
     meter_hooks.redraw = [this] { commit(Change::view_only()); };
     meter_hooks.focus_work_area = [this] { view_.focus_work_area(); };

@@ -226,6 +226,9 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
     for (int k = 0; k < 6; ++k) turn(false);
     ASSERT_EQ(comp(meter).state_a, 15);
     EXPECT_EQ(rig.workbench->snapshots - snapshots, 6);  // one per position
+    // The settings panel shows the selected multimeter's range as it turns.
+    ASSERT_EQ(lab().selected, meter);
+    EXPECT_EQ(edit_text("触点位编辑框小"), QStringLiteral("直流10V"));
     const double emf = comp(supply).value_a;
     EXPECT_NEAR(comp(meter).voltage, emf, 1e-3 * emf);
     const double angle = (comp(meter).value_a + comp(meter).voltage / 10 * 90) * DEG_TO_RAD;
