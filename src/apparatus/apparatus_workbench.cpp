@@ -1,5 +1,7 @@
 #include "apparatus/apparatus_workbench.h"
 
+#include <QWidget>
+
 #include "analysis/apparatus_analysis.h"
 #include "apparatus/art/bell_sound.h"
 #include "catalogue/defaults.h"
@@ -134,6 +136,9 @@ void ApparatusWorkbench::reset_lab() {
         state_.apparatus.bell_sound_playing = 0;
         animation_hooks_.stop_bell_sound();
     }
+    const auto place_of = [](const QWidget* w) { return w ? std::optional<QPoint>(w->pos()) : std::nullopt; };
+    window_places_ = {place_of(dials_->window(1)), place_of(dials_->window(2)), place_of(multimeter_window_->window()),
+                      place_of(box_window_->window())};
     empty_apparatus_lab(canvas_);
     dials_->close_all();
     multimeter_window_->close();
@@ -159,6 +164,14 @@ void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
     // The resistance-box and multimeter panels, when their component is there.
     box_window_->show_box(record.get(UNDO_RESISTANCE_BOX));
     if (record.get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->open();
+    const auto put_back = [](QWidget* w, const std::optional<QPoint>& place) {
+        if (w && place) w->move(*place);
+    };
+    put_back(dials_->window(1), window_places_[0]);
+    put_back(dials_->window(2), window_places_[1]);
+    put_back(multimeter_window_->window(), window_places_[2]);
+    put_back(box_window_->window(), window_places_[3]);
+    window_places_ = {};
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
     if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
         lab.last_dial_window = last;

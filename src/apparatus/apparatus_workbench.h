@@ -6,8 +6,11 @@
 // redraw_apparatus_lab -> the window's work area.
 #pragma once
 
+#include <QPoint>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apparatus/apparatus_view.h"
@@ -110,6 +113,10 @@ private:
     // Made when a bell first rings.
     std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;
+    // Where the instrument windows stood when the lab was last emptied (the
+    // two dials, the multimeter, the box), so that a step back reopens them
+    // where the pupil had put them.
+    std::array<std::optional<QPoint>, 4> window_places_{};
 };
 
 }  // namespace vt

@@ -252,10 +252,14 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
     }
     EXPECT_EQ(rig.workbench->snapshots - snapshots, 46);
 
-    // Undo steps back over the last turn alone, and the panel shows it.
+    // Undo steps back over the last turn alone, and the panel shows it where
+    // the pupil had put it.
+    panel.window()->move(123, 77);
+    const QPoint place = panel.window()->pos();
     undo();
     EXPECT_EQ(comp(meter).state_a, 16);
     ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(panel.window()->pos(), place);
     EXPECT_EQ(lab().multimeter_window.range_position, 16);
     EXPECT_EQ(panel.status_text().rfind("当前档位：直流电压 2.5V", 0), 0u);
 }
