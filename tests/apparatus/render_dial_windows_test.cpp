@@ -156,6 +156,12 @@ TEST_F(RenderDialWindows, ScrewHoverAndClicks) {
     dials->adjust_meter_zero_on_dial_click(1);
     EXPECT_NEAR(lab.components[0].value_a, 225.4, 1e-9);
     EXPECT_EQ(lab.components[0].state_b, 2);
+    // Two quick clicks through the window are two turns: the second arrives
+    // as a double click.
+    CanvasWidget* front = dials->front_canvas(1);
+    front->on_press(LEFT_BUTTON, 230, 280);
+    front->on_double_click(LEFT_BUTTON, 230, 280);
+    EXPECT_NEAR(lab.components[0].value_a, 226.6, 1e-9);
     dials->track_zero_screw_hover(1, 10, 10);
     EXPECT_EQ(lab.dial_windows[0].screw_hover, 0);
 }

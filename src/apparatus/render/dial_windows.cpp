@@ -137,6 +137,10 @@ void DialWindows::load(int k) {
     front->on_press = [this, k](int button, int, int) {
         if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
     };
+    // The second press of a quick double click turns the screw once more.
+    front->on_double_click = [this, k](int button, int, int) {
+        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
+    };
     windows_[k - 1] = w;
     fronts_[k - 1] = front;
     on_created(k);
