@@ -26,6 +26,12 @@ bool PairSignature::flag(int number) const {
     return false;
 }
 
+std::array<bool, PAIR_FLAG_COUNT> PairSignature::flags() const {
+    std::array<bool, PAIR_FLAG_COUNT> out{};
+    for (int n = 0; n < PAIR_FLAG_COUNT; ++n) out[static_cast<std::size_t>(n)] = flag(n);
+    return out;
+}
+
 PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, std::string_view e2) {
     PairSignature s;
     std::array<std::string, 3> port1, port2;

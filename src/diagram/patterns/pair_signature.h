@@ -36,6 +36,8 @@ struct PairSignature {
 
     // A flag by its number (pair_flag in pattern_tables.h).
     bool flag(int number) const;
+    // Every flag, by number.
+    std::array<bool, PAIR_FLAG_COUNT> flags() const;
 
     friend bool operator==(const PairSignature&, const PairSignature&) = default;
 };

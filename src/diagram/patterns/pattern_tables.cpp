@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/table.h"
 #include "core/text.h"
 #include "tables/patterns_tables.h"
 
@@ -139,36 +138,6 @@ public:
     bool is_new_terminal(int slot) const override { return slot >= pair_slot::C_UP && slot < pair_slot::COUNT; }
 };
 
-// "左,右" or "左,右 | 左,左": one direction list per alternative.
-std::optional<std::vector<TextList>> parse_dirs(std::string_view text, std::size_t per_list) {
-    std::vector<TextList> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find(" | ", start);
-        std::string_view list = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        TextList dirs;
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t comma = list.find(',', from);
-            const std::string_view word = list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
-            if (word != SIDE_LEFT && word != SIDE_RIGHT) return std::nullopt;
-            dirs.emplace_back(word);
-            if (comma == std::string_view::npos) break;
-            from = comma + 1;
-        }
-        if (dirs.size() != per_list) return std::nullopt;
-        out.push_back(std::move(dirs));
-        if (bar == std::string_view::npos) break;
-        start = bar + 3;
-    }
-    return out;
-}
-
-bool one_code_point(std::string_view text) {
-    std::size_t len = 0;
-    return !text.empty() && decode_utf8_char(text, 0, len).has_value() && len == text.size();
-}
-
 template <class F>
 void for_each_token(const PatternRow& row, F f) {
     for (const Conjunction& c : row.condition.alternatives)
@@ -190,59 +159,31 @@ void for_each_token(const PatternRow& row, F f) {
 enum class Pass { Single, Pair };
 
 std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool numbered_from_zero, std::string* error) {
-    std::string why;
-    const std::optional<Table> table = Table::parse(text, &why);
     auto fail = [&](const std::string& message) -> std::optional<PatternTable> {
         if (error) *error = message;
         return std::nullopt;
     };
-    if (!table) return fail(why);
-    std::vector<std::string> columns = {"block", "op", "condition", "width", "height", "parts", "dirs", "rewrite"};
-    if (pass == Pass::Single) columns.push_back("anchor");
-    for (const std::string& c : columns)
-        if (table->column(c) < 0) return fail("no column " + c);
-
+    rows::TableShape shape;
+    shape.number_column = "block";
+    shape.numbered_in_order = numbered_from_zero;
+    shape.columns = {"op", "width", "height", "parts", "dirs", "rewrite"};
+    if (pass == Pass::Single) shape.columns.push_back("anchor");
+    shape.min_parts = 2;
+    shape.max_parts = 7;
+    shape.dirs_per_list = pass == Pass::Single ? 1 : 2;
     const Vocabulary& v = pass == Pass::Single ? single_vocabulary() : pair_vocabulary();
+    std::optional<std::vector<PatternRow>> rows = rows::parse_rows(text, v, shape, error);
+    if (!rows) return std::nullopt;
+
     PatternTable out;
     std::vector<std::pair<bool, TokenExpr>> anchors;
-    for (const Table::Row& r : table->rows()) {
-        PatternRow row;
-        row.line = r.line;
-        const std::optional<int> block = table->integer(r, "block");
-        if (!block) return fail("line " + std::to_string(r.line) + ": no block number");
-        row.block = *block;
+    for (PatternRow& row : *rows) {
         const std::string where = "block " + std::to_string(row.block) + ", ";
-        if (numbered_from_zero && row.block != static_cast<int>(out.rows.size()))
-            return fail(where + "out of order");
-        row.op = table->cell(r, "op");
-        if (!one_code_point(row.op)) return fail(where + "op: not one character");
-
-        auto cell = [&](std::string_view column, auto parse, auto& into) -> bool {
-            std::string e;
-            auto parsed = parse(table->cell(r, column), v, &e);
-            if (!parsed) {
-                why = where + std::string(column) + ": " + e;
-                return false;
-            }
-            into = std::move(*parsed);
-            return true;
-        };
-        if (!cell("condition", parse_condition, row.condition) || !cell("width", parse_size, row.width) ||
-            !cell("height", parse_size, row.height) || !cell("parts", parse_token_list, row.parts) ||
-            !cell("rewrite", parse_rewrite, row.rewrite))
-            return fail(why);
-        if (row.parts.size() < 2 || row.parts.size() > 7) return fail(where + "parts: two to seven tokens");
-
-        const std::optional<std::vector<TextList>> dirs = parse_dirs(table->cell(r, "dirs"), pass == Pass::Single ? 1 : 2);
-        if (!dirs || dirs->size() != row.condition.alternatives.size())
-            return fail(where + "dirs: one list of " + std::string(pass == Pass::Single ? "one" : "two") +
-                        " words 左/右 per alternative");
-        row.dirs = *dirs;
-
+        if (row.op.empty()) return fail(where + "op: not one character");
         std::pair<bool, TokenExpr> anchor{false, {}};
-        if (pass == Pass::Single && table->cell(r, "anchor") != "-") {
+        if (pass == Pass::Single && row.cell("anchor") != "-") {
             std::string e;
-            const std::optional<TokenExpr> a = parse_token(table->cell(r, "anchor"), v, &e);
+            const std::optional<TokenExpr> a = parse_token(row.cell("anchor"), v, &e);
             if (!a) return fail(where + "anchor: " + e);
             anchor = {true, *a};
         }
