@@ -7,6 +7,7 @@
 #include "core/table.h"
 #include "core/text.h"
 #include "diagram/builder_rows.h"
+#include "diagram/token_nets.h"
 #include "diagram/tokens.h"
 #include "tables/builder_tables.h"
 
@@ -161,12 +162,28 @@ bool reduce_degenerate_three_terminal(DiagramWork& w) {
     // Every merge takes the tokens of one member out of the nets, so the list
     // of three-terminal names shrinks by one each time.
     for (;;) {
-        const TextList list = three_terminal_elements(w.nets);
+        const TextList list = three_terminal_elements(w);
         if (list.size() < 2) break;
         const NetIndex index(w.nets);
+        // Only members whose common ports share a net can merge: the partners
+        // of each element, found through the nets holding its common port.
+        const TokenNets holders(w.nets);
+        std::unordered_map<std::string_view, std::size_t> position;
+        for (std::size_t i = 0; i < list.size(); ++i) position.emplace(list[i], i);
+        std::vector<std::size_t> partners;
         bool merged = false;
         for (std::size_t i = 0; i < list.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < list.size() && !merged; ++j) {
+            partners.clear();
+            for (int n : holders.holding(with_mark(list[i], PORT_COMMON)))
+                for (const std::string& t : w.nets[static_cast<std::size_t>(n)]) {
+                    if (!t.ends_with(PORT_COMMON)) continue;
+                    auto it = position.find(std::string_view(t).substr(0, t.size() - PORT_COMMON.size()));
+                    if (it != position.end() && it->second > i) partners.push_back(it->second);
+                }
+            std::sort(partners.begin(), partners.end());
+            partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+            for (std::size_t j : partners) {
+                if (merged) break;
                 const std::string& ei = list[i];
                 const std::string& ej = list[j];
                 auto meet = [&](std::string_view mi, std::string_view mj) {
@@ -334,7 +351,7 @@ bool reduce_source_three_terminal_patterns(DiagramWork& w) {
     // Every merge takes the element out of the list.
     for (;;) {
         bool merged = false;
-        for (const std::string& e : three_terminal_elements(w.nets)) {
+        for (const std::string& e : three_terminal_elements(w)) {
             Candidate b(BuilderTable::DanglingParts);
             b.bind_element("E", e);
             b.bind("X◎", find_dangling_part(w.nets, with_mark(e, PORT_COMMON)));
@@ -385,7 +402,7 @@ bool reduce_cross_patterns(DiagramWork& w) {
     bool result = false;
     // Every merge takes a bridging part's two tokens out of the nets.
     for (;;) {
-        const TextList list = three_terminal_elements(w.nets);
+        const TextList list = three_terminal_elements(w);
         if (list.empty()) break;
         TextList names;
         collect_net_component_names(w.nets, names);

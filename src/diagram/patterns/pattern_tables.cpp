@@ -1,5 +1,6 @@
 #include "diagram/patterns/pattern_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -158,6 +159,56 @@ void for_each_token(const PatternRow& row, F f) {
 
 enum class Pass { Single, Pair };
 
+bool is_third(const TokenExpr& t) { return !t.literal && t.slot >= pair_slot::THIRD && t.slot < pair_slot::C_UP; }
+
+// The element (0 for E1, 1 for E2) of a plain far token X(E1p) or X(E2q), -1 for any other token.
+int far_side(const TokenExpr& t) {
+    if (t.literal || !t.from_mark.empty() || t.slot < pair_slot::FAR || t.slot >= pair_slot::THIRD) return -1;
+    return (t.slot - pair_slot::FAR) / 3;
+}
+
+// True when the literal holds only for a related pair (see PatternTable). A
+// holding flag names a net with a port or far end of each element. A third
+// token that must be set lies in a net with a port or far end of each. A far
+// token X(E1p) that equals ~X(E2q) stands in E1p's net and is E2q's far end.
+// The other terminal of an empty text is "※§※", which equals no text of the
+// sheet, so a side through one ~ is never empty when the literal holds.
+bool requires_relation(const Literal& lit) {
+    const bool third = is_third(lit.a) || is_third(lit.b);
+    const bool across = far_side(lit.a) >= 0 && far_side(lit.b) >= 0 && far_side(lit.a) != far_side(lit.b);
+    switch (lit.kind) {
+        case LiteralKind::Flag: return lit.expected;
+        case LiteralKind::NotEmpty: return is_third(lit.a);
+        case LiteralKind::Opposites: return third || (across && lit.a.flips == 0 && lit.b.flips == 0);
+        case LiteralKind::Equal:
+            return lit.a.flips + lit.b.flips == 1 && (third || across);
+        default: return false;
+    }
+}
+
+// Fills in what the rows ask of a candidate (PatternTable's last fields).
+void find_what_rows_ask(PatternTable& t, Pass pass) {
+    if (pass == Pass::Single) {
+        t.keyed = true;
+        for (const PatternSection& s : t.sections)
+            for (std::size_t r = s.first; r < s.end; ++r)
+                for (const Conjunction& c : t.rows[r].condition.alternatives) {
+                    std::vector<TokenExpr> keys;
+                    if (s.has_anchor) keys.push_back(s.anchor);
+                    for (const Literal& lit : c)
+                        if (lit.kind == LiteralKind::NetHolds) keys.push_back(lit.a);
+                    if (keys.empty()) t.keyed = false;
+                    for (const TokenExpr& k : keys)
+                        if (std::find(t.net_keys.begin(), t.net_keys.end(), k) == t.net_keys.end()) t.net_keys.push_back(k);
+                }
+        return;
+    }
+    t.related_pairs_only = true;
+    for (const PatternRow& row : t.rows)
+        for (const Conjunction& c : row.condition.alternatives)
+            if (std::none_of(c.begin(), c.end(), requires_relation)) t.related_pairs_only = false;
+}
+
 std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool numbered_from_zero, std::string* error) {
     auto fail = [&](const std::string& message) -> std::optional<PatternTable> {
         if (error) *error = message;
@@ -221,6 +272,7 @@ std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool n
         s.end = i;
         out.sections.push_back(std::move(s));
     }
+    find_what_rows_ask(out, pass);
     return out;
 }
 

@@ -109,6 +109,21 @@ struct PatternSection {
 struct PatternTable {
     std::vector<PatternRow> rows;
     std::vector<PatternSection> sections;
+
+    // What the rows ask of a candidate, found when the table is read, so that
+    // a pass can pass over at once the candidates no row can match. A table
+    // put together by hand leaves both false, and the passes then try everything.
+    //
+    // Single pass: the tokens some row needs net k to hold (k∋t, or the anchor
+    // of its section). `keyed` when every alternative of every row needs one:
+    // a net that holds none of them matches no row.
+    std::vector<TokenExpr> net_keys;
+    bool keyed = false;
+    // Pair pass: true when every alternative of every row holds only for a
+    // related pair, one of which some net holds a port or a far end ~X of each
+    // element (a flag that holds, a third token that is set, or a far token of
+    // one element that is the other terminal of a far token of the other).
+    bool related_pairs_only = false;
 };
 
 const Vocabulary& single_vocabulary();

@@ -244,14 +244,19 @@ RewriteTexts rewrite_texts(const PatternRow& row, const std::vector<std::string>
     return calls;
 }
 
-void rewrite_nets(const RewriteTexts& calls, NetList& nets) {
+void rewrite_nets(const RewriteTexts& calls, NetList& nets, std::vector<int>* changed_nets,
+                  const std::vector<int>* only) {
     std::vector<const std::string*> written;
     for (const auto& call : calls)
         for (const auto& [old_text, new_text] : call)
             if (!old_text.empty() && !new_text.empty() &&
                 std::none_of(written.begin(), written.end(), [&](const std::string* w) { return *w == new_text; }))
                 written.push_back(&new_text);
-    for (Net& net : nets) {
+    const std::size_t count = only ? only->size() : nets.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t n = only ? static_cast<std::size_t>((*only)[i]) : i;
+        if (n >= nets.size()) continue;
+        Net& net = nets[n];
         bool changed = false;
         for (const auto& call : calls) {
             auto replacement = [&](const std::string& entry) -> const std::string* {
@@ -272,6 +277,7 @@ void rewrite_nets(const RewriteTexts& calls, NetList& nets) {
             changed = true;
         }
         if (!changed) continue;
+        if (changed_nets) changed_nets->push_back(static_cast<int>(n));
         for (const std::string* t : written) {
             auto it = std::find(net.begin(), net.end(), *t);
             if (it != net.end()) net.erase(std::remove(it + 1, net.end(), *t), net.end());

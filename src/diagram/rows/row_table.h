@@ -93,7 +93,11 @@ RewriteTexts rewrite_texts(const PatternRow& row, const std::vector<std::string>
 // the new text of the first pair whose old text it equals (removed for an
 // empty new text); a pair whose old text is empty takes no part. A token
 // stands once in a net: where two entries of one net become the same new
-// text, the first stays.
-void rewrite_nets(const RewriteTexts& calls, NetList& nets);
+// text, the first stays. When `changed` is given, the numbers of the nets
+// whose entries changed are appended to it. When `only` is given, just those
+// nets are looked at: a caller that knows which nets hold the old texts
+// spares the scan of the others, which the rewrite would leave as they are.
+void rewrite_nets(const RewriteTexts& calls, NetList& nets, std::vector<int>* changed = nullptr,
+                  const std::vector<int>* only = nullptr);
 
 }  // namespace vt::rows
