@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model.h"
@@ -114,6 +115,8 @@ public:
     void text_out(int x, int y, const std::string& text);
     // Width and height of the text in the current font.
     Point text_extent(const std::string& text) const;
+    // The ascent of the current font: from the top of a text cell to its baseline.
+    int text_ascent() const;
 
     // --- pictures ----------------------------------------------------------
     void draw_picture(int x, int y, const QImage& picture);                     // opaque
@@ -136,6 +139,18 @@ private:
     void stroke(const std::vector<Point>& points, bool closed, bool paint_last);
     void fill_shape(const QPainterPath& path);
     void draw_keyed(int x, int y, const QImage& picture, bool keyed, Colour key);
+
+    // What was measured in one font: a drawing writes the same few labels
+    // and numbers over and over, and shaping a text is the costly part.
+    // Forgotten when the canvas is resized (a new picture).
+    struct Measured {
+        CanvasFont font;
+        QFont qfont;
+        int ascent = -1;
+        std::unordered_map<std::string, Point> extents;
+    };
+    Measured& measured(const CanvasFont& font) const;
+    mutable std::vector<Measured> measured_;
 
     QImage image_;
     int pen_width_ = 1;
