@@ -7,18 +7,29 @@
 // case for the elimination); "shape" 2 is a school lab with light-emitting
 // diodes and variable lamps among its parts.
 //
-// BM_ApparatusSolve          one analyse_apparatus_circuit (no redraw), school lab.
+// BM_ApparatusSolve          one analyse_apparatus_circuit (no redraw), school lab,
+//                            solved again unchanged.
 // BM_ApparatusSolveMesh      the same on a random mesh.
+// BM_ApparatusSolveFirst     the solve of a lab that has just changed (shape 0
+//                            school lab, 3 ladder of resistors), after an edit
+//                            and as the first solve of the program, beside the
+//                            repeated solve.
+// BM_ApparatusSolveNetwork   networks of thousands of switches, ideal ammeters
+//                            or resistors: rings, ladders, fans.
 // BM_ApparatusSolveNonlinear school lab with diodes and variable lamps (Newton steps).
 // BM_NgspiceOperatingPoint   ngspice's own operating point of the same netlist
-//                            (shape as above; sensed 1: a 0 V source in every
+//                            (shape: 0 school, 1 mesh, 2 nonlinear school, 3
+//                            ladder; sensed 1: a 0 V source in every
 //                            branch to report its current, 0: bare resistors),
 //                            per `op`: a batch run repeating `op` K times
 //                            minus a batch run that loads the netlist and runs
 //                            no `op`, divided by K, so that process start-up and
 //                            parsing are left out. The counter `ours_faster_by`
-//                            divides that by the time of our solve of the same
-//                            lab, measured in the same run.
+//                            divides that by the time of our repeated solve of
+//                            the same lab, measured in the same run, and
+//                            `ours_first_faster_by` by our solve of it just
+//                            after it changed (`first_over_repeat` compares
+//                            the two).
 // BM_NgspiceBatchRun         a whole `ngspice -b` run of the netlist with one
 //                            `op`, less the same run of a one-resistor netlist:
 //                            parsing, set-up and one operating point.
@@ -33,6 +44,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -45,6 +57,9 @@
 
 namespace vt {
 namespace {
+
+struct GeneratedLab;
+double our_solve_seconds(GeneratedLab& g);
 
 std::string num(double v) {
     char text[40];
@@ -65,7 +80,8 @@ struct GeneratedLab {
 // ngspice's fastest case.
 class LabWriter {
 public:
-    LabWriter(unsigned seed, bool sensed) : random(seed), sensed_(sensed) {
+    LabWriter(unsigned seed, bool sensed, bool with_supply = true) : random(seed), sensed_(sensed) {
+        if (!with_supply) return;
         Component& supply = add(KindId::Supply, "电源1");
         supply.value_a = 12;
         supply.resistance = 0.5;
@@ -276,11 +292,75 @@ GeneratedLab generate_mesh_lab(int count, bool sensed = true) {
     return w.finish();
 }
 
+// The textbook ladder: a resistor along the top rail, then one down to the
+// return rail, again and again, `count` resistors in all; the supply feeds
+// the first rung.
+GeneratedLab generate_ladder_lab(int count, bool sensed = true) {
+    LabWriter w(static_cast<unsigned>(count * 31), sensed);
+    int top = 1;
+    for (int placed = 0; placed + 1 < count; placed += 2) {
+        const int next = w.new_node();
+        w.part(top, next, 0, false);
+        w.part(next, 0, 0, false);
+        top = next;
+    }
+    return w.finish();
+}
+
 // The lab a benchmark works on: 0 school lab, 1 random mesh, 2 school lab with
-// diodes and variable lamps.
+// diodes and variable lamps, 3 ladder of resistors.
 GeneratedLab generate(int parts, int shape, bool sensed = true) {
     if (shape == 1) return generate_mesh_lab(parts, sensed);
+    if (shape == 3) return generate_ladder_lab(parts, sensed);
     return generate_school_lab(parts, shape == 2, sensed);
+}
+
+// Large networks of one kind of part (`kind_pick` as LabWriter::part: 2 closed
+// switches, 10 ideal ammeters, 0 resistors), `count` parts:
+//   shape 0  a ring, no supply;
+//   shape 1  a ladder (two rails and the rungs between them), no supply;
+//   shape 2  the same ladder with the supply driving current through it, from
+//            one end of the top rail (through a resistor) to the far end of
+//            the bottom rail, so that the current divides among all its parts;
+//   shape 3  a fan: the supply feeds a hub from which `count` / 2 paths of two
+//            parts each return to the supply.
+GeneratedLab generate_network(int count, int shape, int kind_pick) {
+    LabWriter w(static_cast<unsigned>(count + shape), true, shape >= 2);
+    if (shape == 0) {
+        const int first = w.new_node();
+        int at = first;
+        for (int k = 0; k + 1 < count; ++k) {
+            const int next = w.new_node();
+            w.part(at, next, kind_pick, false);
+            at = next;
+        }
+        w.part(at, first, kind_pick, false);
+        return w.finish();
+    }
+    if (shape == 3) {
+        const int hub = w.new_node();
+        w.part(1, hub, 0, false);
+        for (int k = 0; k + 1 < count; k += 2) {
+            const int middle = w.new_node();
+            w.part(hub, middle, kind_pick, false);
+            w.part(middle, 0, 0, false);
+        }
+        return w.finish();
+    }
+    const int rungs = std::max(2, (count + 2) / 3);
+    int top = w.new_node(), bottom = w.new_node();
+    if (shape == 2) w.part(1, top, 0, false);
+    for (int k = 0; k < rungs; ++k) {
+        w.part(top, bottom, kind_pick, false);
+        if (k + 1 == rungs) break;
+        const int next_top = w.new_node();
+        const int next_bottom = k + 2 == rungs && shape == 2 ? 0 : w.new_node();
+        w.part(top, next_top, kind_pick, false);
+        w.part(bottom, next_bottom, kind_pick, false);
+        top = next_top;
+        bottom = next_bottom;
+    }
+    return w.finish();
 }
 
 void BM_ApparatusSolve(benchmark::State& state) {
@@ -304,6 +384,66 @@ void BM_ApparatusSolveMesh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ApparatusSolveMesh)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The solve of a lab that has just changed, beside the repeated solve of the
+// same lab (counter repeat_us) in the same run:
+//   cold 0  as after every edit that places or removes a part: each iteration
+//           solves the other of two labs (`parts` and `parts` + 1 of the
+//           shape), so nothing the previous solve kept fits;
+//   cold 1  the first solve of a thread, whose solver state is built from
+//           nothing, as the first solve after the program starts (timed
+//           inside the thread; starting the thread is not counted).
+void BM_ApparatusSolveFirst(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0)), shape = static_cast<int>(state.range(1));
+    const bool cold = state.range(2) != 0;
+    GeneratedLab labs[2] = {generate(parts, shape), generate(parts + 1, shape)};
+    int turn = 0;
+    double total = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (cold) {
+            std::thread([&] {
+                const auto start = std::chrono::steady_clock::now();
+                analyse_apparatus_circuit(labs[0].lab);
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }).join();
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            analyse_apparatus_circuit(labs[turn].lab);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            turn ^= 1;
+        }
+        benchmark::DoNotOptimize(labs[0].lab.components.front().current);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double first = total / static_cast<double>(state.iterations());
+    const double repeat = our_solve_seconds(labs[0]);
+    state.counters["repeat_us"] = repeat * 1e6;
+    state.counters["first_over_repeat"] = repeat > 0 ? first / repeat : 0;
+}
+BENCHMARK(BM_ApparatusSolveFirst)
+    ->ArgNames({"parts", "shape", "cold"})
+    ->Args({200, 0, 0})->Args({200, 3, 0})->Args({200, 0, 1})->Args({200, 3, 1})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Networks of switches, ideal ammeters or resistors far larger than a lab
+// holds: finding nets, shorts and loops and splitting currents among links
+// must stay near-linear in their size.
+void BM_ApparatusSolveNetwork(benchmark::State& state) {
+    GeneratedLab g = generate_network(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                      static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        analyse_apparatus_circuit(g.lab);
+        benchmark::DoNotOptimize(g.lab.components.back().current);
+    }
+    state.counters["components"] = static_cast<double>(g.lab.components.size());
+}
+BENCHMARK(BM_ApparatusSolveNetwork)
+    ->ArgNames({"parts", "shape", "kind"})
+    ->Args({3000, 0, 2})->Args({10000, 1, 2})->Args({10000, 2, 2})->Args({10000, 2, 10})
+    ->Args({10000, 2, 0})->Args({10000, 3, 2})->Args({10000, 3, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ApparatusSolveNonlinear(benchmark::State& state) {
     GeneratedLab g = generate(static_cast<int>(state.range(0)), 2);
@@ -344,15 +484,27 @@ double ngspice_seconds(const std::vector<std::string>& elements, int ops) {
     return std::chrono::duration<double>(stop - start).count();
 }
 
-// Our solve of the lab, averaged over enough runs to be steady.
+// Our repeated solve of the lab, averaged over enough runs to be steady.
 double our_solve_seconds(GeneratedLab& g) {
-    const DisplaySettings display;
     const int runs = 2000;
     analyse_apparatus_circuit(g.lab);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) analyse_apparatus_circuit(g.lab);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(stop - start).count() / runs;
+}
+
+// Our solve of the lab just after another lab was solved (`other`), as after an
+// edit: the two are solved in turn and the time is per solve.
+double our_first_solve_seconds(GeneratedLab& g, GeneratedLab& other) {
+    const int runs = 1000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
+        analyse_apparatus_circuit(g.lab);
+        analyse_apparatus_circuit(other.lab);
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(stop - start).count() / (2 * runs);
 }
 
 void BM_NgspiceOperatingPoint(benchmark::State& state) {
@@ -374,14 +526,22 @@ void BM_NgspiceOperatingPoint(benchmark::State& state) {
     }
     const double mean = total / static_cast<double>(state.iterations());
     const double ours = our_solve_seconds(g);
+    GeneratedLab other = generate(static_cast<int>(state.range(0)) + 1, static_cast<int>(state.range(1)));
+    const double first = our_first_solve_seconds(g, other);
     state.counters["ours_us"] = ours * 1e6;
+    state.counters["ours_first_us"] = first * 1e6;
+    state.counters["first_over_repeat"] = ours > 0 ? first / ours : 0;
     state.counters["ours_faster_by"] = ours > 0 ? mean / ours : 0;
+    state.counters["ours_first_faster_by"] = first > 0 ? mean / first : 0;
 }
+// ours_us is our repeated solve of the same lab, ours_first_us the solve of
+// a lab that has just changed (see BM_ApparatusSolveFirst).
 BENCHMARK(BM_NgspiceOperatingPoint)
     ->ArgNames({"parts", "shape", "sensed"})
     ->Args({10, 0, 0})->Args({50, 0, 0})->Args({200, 0, 0})
     ->Args({10, 0, 1})->Args({50, 0, 1})->Args({200, 0, 1})
     ->Args({200, 1, 0})->Args({200, 1, 1})->Args({200, 2, 1})
+    ->Args({200, 3, 0})->Args({200, 3, 1})
     ->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 void BM_NgspiceBatchRun(benchmark::State& state) {

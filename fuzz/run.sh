@@ -19,8 +19,14 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja \
   -DVELTRANE_FUZZ=ON -DVELTRANE_TESTS=OFF -DVELTRANE_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target fuzz_experiment
 
+# Drawing goes through the GUI toolkit, which keeps a font and its glyph
+# caches for every face and size a note asks for, and never frees some of
+# them; leaks are the tests' to find (they run under LeakSanitizer), the
+# fuzzer looks for crashes and undefined behaviour.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # New inputs go to a scratch corpus; the committed seeds are only read.
 CORPUS="$(mktemp -d)"
 trap 'rm -rf "$CORPUS"' EXIT
-"$BUILD/fuzz/fuzz_experiment" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+"$BUILD/fuzz/fuzz_experiment" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 \
   -print_final_stats=1 "$CORPUS" "$ROOT/fuzz/corpus"

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-translations-l10n
-  nettle-dev libgif-dev libjpeg-dev libeigen3-dev
+  nettle-dev libgif-dev libimagequant-dev libjpeg-dev libeigen3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ngspice
   clang libclang-rt-14-dev

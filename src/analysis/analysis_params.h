@@ -18,16 +18,18 @@ namespace vt::device {
 //   0.9 .. 1.1     5  (normal brightness around the rating)
 //   1.1 .. 1.5     6  (brighter than normal)
 //   above 1.5      7  burnt out: the filament breaks and the lamp is open
-// Each bound belongs to the lower band, with the analyses' tolerance of 1e-7.
+// Each bound between two bands belongs to the lower band, with the analyses'
+// tolerance of 1e-7; only the glow starts at 0.1 itself.
 inline constexpr double LAMP_GLOW_RATIO = 0.1;
 inline constexpr double LAMP_BURN_RATIO = 1.5;
 // Upper bounds of levels 1..6; above the last one the lamp burns out.
 inline constexpr double LAMP_LEVEL_BOUNDS[] = {0.3, 0.5, 0.7, 0.9, 1.1, LAMP_BURN_RATIO};
 
+// A rated voltage that is no positive number lights nothing.
 inline constexpr int lamp_level(double voltage, double rated_voltage) {
-    if (rated_voltage <= 0) return 0;
+    if (!(rated_voltage > 0)) return 0;
     const double x = (voltage < 0 ? -voltage : voltage) / rated_voltage;
-    if (x < LAMP_GLOW_RATIO - TOLERANCE) return 0;
+    if (!(x >= LAMP_GLOW_RATIO - TOLERANCE)) return 0;
     int level = 1;
     for (double bound : LAMP_LEVEL_BOUNDS) {
         if (x <= bound + TOLERANCE) return level;

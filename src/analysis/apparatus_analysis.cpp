@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis_params.h"
+#include "analysis/graph_blocks.h"
 #include "analysis/union_find.h"
 #include "catalogue/device_params.h"
 
@@ -188,16 +189,10 @@ struct Work {
     std::vector<char> branch_is_source;
 
     // Energised: biconnected blocks of the graph of nets and branches.
-    std::vector<int> block_of_branch;
+    BlockFinder blocks;
+    std::vector<int> branch_ends;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
-    std::vector<int> adjacency_head, adjacency_next, adjacency_branch, disc, low, edge_stack;
-    struct Frame {
-        int vertex;
-        int parent_branch;
-        int edge;
-    };
-    std::vector<Frame> frames;
 
     // Short detection.
     std::vector<int> short_parent;
@@ -306,23 +301,47 @@ void add_voltmeter(Work& w, int a, int b, double ohms) {
     else add_resistance(w, a, b, ohms);
 }
 
+// What the solve takes of a component's numbers. A file or a slip can hold
+// numbers no lab could (not a number, infinite, 1e308): a value that is not a
+// number at all makes the part unsound, and it is left out of the circuit
+// like a broken part; any other value is held to the catalogue's limits for
+// its quantity. So every potential and current stays finite.
+struct ValueReader {
+    bool sound = true;
+    double held(double v, double lo, double hi) {
+        if (std::isnan(v)) {
+            sound = false;
+            return lo;
+        }
+        return std::clamp(v, lo, hi);
+    }
+    double resistance(double v) { return held(v, 0.0, device::RESISTANCE_MAX); }
+    double voltage(double v) { return held(v, 0.0, device::RATED_VOLTAGE_MAX); }
+    double current(double v) { return held(v, 0.0, device::RATED_CURRENT_MAX); }
+};
+
 void add_component_branches(Work& w, const Component& c, int ci) {
     const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
     const int up = node_at(w, ci, 0);
     const int down = marks_of(kind).count > 1 ? node_at(w, ci, 1) : up;
+    ValueReader read;
     switch (kind) {
-        case Kind::Supply:
-            if (c.resistance > TOLERANCE) {
+        case Kind::Supply: {
+            const double emf = read.voltage(c.value_a);
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
+            if (r > TOLERANCE) {
                 CircuitElement e;
                 e.a = up;
                 e.b = down;
-                e.conductance = 1.0 / c.resistance;
-                e.emf = c.value_a;
+                e.conductance = 1.0 / r;
+                e.emf = emf;
                 add_element(w, e, true);
             } else {
-                add_link(w, CircuitLink::Level::IdealSource, up, down, c.value_a, true);
+                add_link(w, CircuitLink::Level::IdealSource, up, down, emf, true);
             }
             break;
+        }
         case Kind::Switch:
             if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, up, down);
             break;
@@ -333,11 +352,19 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             if (c.state_a == 3) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 2));
             break;
         }
-        case Kind::Lamp:
+        case Kind::Lamp: {
+            const double r = read.resistance(c.resistance);
+            read.voltage(c.rated_voltage);  // its brightness
+            if (!read.sound) break;
             if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 7) add_resistance(w, up, down, c.resistance);
+            else if (c.state_a != 7) add_resistance(w, up, down, r);
             break;
-        case Kind::VariableLamp:
+        }
+        case Kind::VariableLamp: {
+            const double cold = read.resistance(c.resistance);
+            const double rated_u = read.voltage(c.rated_voltage);
+            const double rated_i = read.current(c.rated_current);
+            if (!read.sound) break;
             if (c.state_a == -1) {
                 add_link(w, CircuitLink::Level::Conductor, up, down);
             } else if (c.state_a != 7) {
@@ -347,55 +374,75 @@ void add_component_branches(Work& w, const Component& c, int ci) {
                 e.b = down;
                 // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
                 // for the law to start from; a hot one below it would make the
-                // lamp's resistance fall with current, which no filament does.
-                e.cold_resistance = std::max(c.resistance, 1e-6);
-                e.heating = std::max(0.0, device::variable_lamp_heating(e.cold_resistance, c.rated_voltage,
-                                                                        c.rated_current));
+                // lamp's resistance fall with current, which no filament does, and
+                // a rated current of practically nothing gives no law at all: the
+                // lamp then keeps its cold resistance.
+                e.cold_resistance = std::max(cold, 1e-6);
+                const double heating = device::variable_lamp_heating(e.cold_resistance, rated_u, rated_i);
+                e.heating = std::isfinite(heating) ? std::max(0.0, heating) : 0.0;
                 add_element(w, e);
             }
             break;
-        case Kind::Resistor:
+        }
+        case Kind::Resistor: {
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
             if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 1) add_resistance(w, up, down, c.resistance);
+            else if (c.state_a != 1) add_resistance(w, up, down, r);
             break;
+        }
         case Kind::ResistanceBox:
         case Kind::Motor:
         case Kind::Bell:
         case Kind::TestStand:
-        case Kind::Flask:
-            add_resistance(w, up, down, c.resistance);
+        case Kind::Flask: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_resistance(w, up, down, r);
             break;
+        }
         case Kind::Rheostat: {
             // Slots: 0 "左∧", 1 "右∨" coil ends; 2 and 3 the bar, on the slider.
+            const double r = read.resistance(c.resistance);
+            if (!read.sound) break;
             const int slider = node_at(w, ci, 2);
             const int position = std::clamp(c.state_a, 0, 100);
-            add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(c.resistance, position));
-            add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(c.resistance, position));
+            add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(r, position));
+            add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(r, position));
             break;
         }
         case Kind::Galvanometer:
-        case Kind::SingleAmmeter:
-            add_current_meter(w, up, down, c.resistance);
+        case Kind::SingleAmmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_current_meter(w, up, down, r);
             break;
-        case Kind::DualAmmeter:
-            add_current_meter(w, up, down, device::dual_ammeter_resistance(c.resistance, c.state_a));
+        }
+        case Kind::DualAmmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, c.state_a));
             break;
-        case Kind::SingleVoltmeter:
-            add_voltmeter(w, up, down, c.resistance);
+        }
+        case Kind::SingleVoltmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_voltmeter(w, up, down, r);
             break;
-        case Kind::DualVoltmeter:
-            add_voltmeter(w, up, down, device::dual_voltmeter_resistance(c.resistance, c.state_a));
+        }
+        case Kind::DualVoltmeter: {
+            const double r = read.resistance(c.resistance);
+            if (read.sound) add_voltmeter(w, up, down, device::dual_voltmeter_resistance(r, c.state_a));
             break;
+        }
         case Kind::Multimeter:
             if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
                 add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
             break;
         case Kind::Diode: {
+            const double colour = read.held(c.value_a, 0, 2);
+            if (!read.sound) break;
             CircuitElement e;
             e.kind = CircuitElement::Kind::Diode;
             e.a = up;
             e.b = down;
-            e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(c.value_a)));
+            e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(colour)));
             e.on_resistance = device::DIODE_ON_RESISTANCE;
             add_element(w, e);
             break;
@@ -447,6 +494,8 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
         cache.ends.resize(ends);
         cache.slots.resize(ends);
     }
+    cache.ends.reserve(ends);
+    cache.slots.reserve(ends);
     auto slot_of = [&](std::size_t k, const std::string& text) {
         if (k < cache.ends.size() && same_text(cache.ends[k], text)) return cache.slots[k];
         if (!cache.index_ready) {
@@ -486,6 +535,10 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
     w.circuit.node_count = nodes;
     w.branches.clear();
     w.branch_is_source.clear();
+    // Most parts make one branch; a rheostat makes two.
+    w.circuit.elements.reserve(static_cast<std::size_t>(count) + 8);
+    w.branches.reserve(static_cast<std::size_t>(count) + 8);
+    w.branch_is_source.reserve(static_cast<std::size_t>(count) + 8);
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
         w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches.size());
@@ -498,84 +551,28 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 // supply, that is in the same biconnected block of the circuit graph as one.
 
 void find_energised_blocks(Work& w) {
-    const int nodes = w.circuit.node_count;
     const int edges = static_cast<int>(w.branches.size());
-    w.adjacency_head.assign(static_cast<std::size_t>(nodes), -1);
-    w.adjacency_next.resize(static_cast<std::size_t>(2 * edges));
-    w.adjacency_branch.resize(static_cast<std::size_t>(2 * edges));
+    w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
     for (int e = 0; e < edges; ++e) {
         const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        for (int side = 0; side < 2; ++side) {
-            const int slot = 2 * e + side;
-            const int v = side == 0 ? br.a : br.b;
-            w.adjacency_branch[static_cast<std::size_t>(slot)] = e;
-            w.adjacency_next[static_cast<std::size_t>(slot)] = w.adjacency_head[static_cast<std::size_t>(v)];
-            w.adjacency_head[static_cast<std::size_t>(v)] = slot;
-        }
+        w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
+        w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
     }
-    w.block_of_branch.assign(static_cast<std::size_t>(edges), -1);
-    w.block_has_source.clear();
-    w.block_size.clear();
-    w.disc.assign(static_cast<std::size_t>(nodes), -1);
-    w.low.assign(static_cast<std::size_t>(nodes), 0);
-    w.edge_stack.clear();
-    int time = 0;
-    auto other_end = [&](int e, int v) {
-        const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        return br.a == v ? br.b : br.a;
-    };
-    for (int root = 0; root < nodes; ++root) {
-        if (w.disc[static_cast<std::size_t>(root)] >= 0 || w.adjacency_head[static_cast<std::size_t>(root)] < 0)
-            continue;
-        w.frames.clear();
-        w.frames.push_back({root, -1, w.adjacency_head[static_cast<std::size_t>(root)]});
-        w.disc[static_cast<std::size_t>(root)] = w.low[static_cast<std::size_t>(root)] = time++;
-        while (!w.frames.empty()) {
-            Work::Frame& f = w.frames.back();
-            if (f.edge >= 0) {
-                const int slot = f.edge;
-                f.edge = w.adjacency_next[static_cast<std::size_t>(slot)];
-                const int e = w.adjacency_branch[static_cast<std::size_t>(slot)];
-                if (e == f.parent_branch) continue;
-                const int to = other_end(e, f.vertex);
-                if (to == f.vertex) continue;  // a branch shorted by its own net
-                if (w.disc[static_cast<std::size_t>(to)] < 0) {
-                    w.edge_stack.push_back(e);
-                    w.disc[static_cast<std::size_t>(to)] = w.low[static_cast<std::size_t>(to)] = time++;
-                    w.frames.push_back({to, e, w.adjacency_head[static_cast<std::size_t>(to)]});
-                } else if (w.disc[static_cast<std::size_t>(to)] < w.disc[static_cast<std::size_t>(f.vertex)]) {
-                    w.edge_stack.push_back(e);
-                    w.low[static_cast<std::size_t>(f.vertex)] =
-                        std::min(w.low[static_cast<std::size_t>(f.vertex)], w.disc[static_cast<std::size_t>(to)]);
-                }
-                continue;
-            }
-            const Work::Frame done = f;
-            w.frames.pop_back();
-            if (w.frames.empty()) break;
-            const int parent = w.frames.back().vertex;
-            w.low[static_cast<std::size_t>(parent)] =
-                std::min(w.low[static_cast<std::size_t>(parent)], w.low[static_cast<std::size_t>(done.vertex)]);
-            if (w.low[static_cast<std::size_t>(done.vertex)] >= w.disc[static_cast<std::size_t>(parent)]) {
-                const int block = static_cast<int>(w.block_has_source.size());
-                w.block_has_source.push_back(0);
-                w.block_size.push_back(0);
-                while (!w.edge_stack.empty()) {
-                    const int e = w.edge_stack.back();
-                    w.edge_stack.pop_back();
-                    w.block_of_branch[static_cast<std::size_t>(e)] = block;
-                    ++w.block_size.back();
-                    if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source.back() = 1;
-                    if (e == done.parent_branch) break;
-                }
-            }
-        }
+    w.blocks.find(w.circuit.node_count, w.branch_ends);
+    const std::vector<int>& block_of = w.blocks.block_of();
+    w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
+    w.block_size.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
+    for (int e = 0; e < edges; ++e) {
+        const int block = block_of[static_cast<std::size_t>(e)];
+        if (block < 0) continue;
+        ++w.block_size[static_cast<std::size_t>(block)];
+        if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
 }
 
 // A block of one branch is a branch on no closed path at all.
 bool branch_energised(const Work& w, int e) {
-    const int block = w.block_of_branch[static_cast<std::size_t>(e)];
+    const int block = w.blocks.block_of()[static_cast<std::size_t>(e)];
     return block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
            w.block_size[static_cast<std::size_t>(block)] >= 2;
 }

@@ -1,12 +1,12 @@
 #include "analysis/circuit_solver.h"
 
-#include <Eigen/Dense>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "analysis/graph_blocks.h"
 #include "analysis/graph_ldlt.h"
 #include "analysis/union_find.h"
 #include "core/model.h"
@@ -15,7 +15,6 @@ namespace vt {
 namespace {
 
 using Link = CircuitLink;
-
 
 // Current of a variable lamp at voltage v: solves heating·I³ + cold·I = |v| by
 // Newton's method from an upper bound, where the cubic is convex and rising, so
@@ -88,47 +87,75 @@ struct CircuitSolver::Work {
     std::vector<int> var_of_root;
     int var_count = 0;
 
-    // Islands and references.
-    std::vector<int> island_parent, island_of_var, ground_of_island, unknown_of_var;
+    // Driven blocks: the branches as node pairs (elements, links, then the
+    // injections chained to each other), which blocks hold something that
+    // drives a current, and the elements in them.
+    BlockFinder blocks;
+    std::vector<int> ends;
+    std::vector<char> block_driven;
+    std::vector<int> driven;
+    std::vector<char> link_driven;
+
+    // Parts over variables (joined by the driven elements), each solved above
+    // a ground variable of its own, and the unknowns of the Newton steps.
+    std::vector<int> part_parent, part_of_var, part_ground, unknown_of_var;
     int unknown_count = 0;
 
     // Newton.
-    Eigen::VectorXd x, trial, gradient, step, minus_gradient;
-    std::vector<GraphLdlt::Entry> lower;  // the Hessian on and below its diagonal
+    Eigen::VectorXd x, trial, gradient, step;
+    std::vector<GraphLdlt::Entry> lower;  // a symmetric matrix on and below its diagonal
+    std::vector<double> rhs;
     GraphLdlt graph_ldlt;
-    // Fallback for circuits whose elimination fills in too much.
+    // Fallback for systems whose elimination fills in too much.
     std::vector<Eigen::Triplet<double>> triplets;
     Eigen::SparseMatrix<double> sparse;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> sparse_ldlt;
-    std::vector<int> group_index;
+    Eigen::VectorXd sparse_rhs, sparse_x;
     std::vector<char> region, trial_region;
+
+    // Placing the potentials: per part the potential given to the node it was
+    // entered by and the solved potential there.
+    std::vector<double> part_base, part_origin;
+    std::vector<char> part_placed, node_placed;
+    std::vector<int> queue;
 
     // Link flows.
     std::vector<double> carried, carried_unit, demand;
-    std::vector<int> vertex_of_node, degree, head, next_edge, edge_to, edge_link, queue;
+    std::vector<int> vertex_of_node, degree, head, next_edge, edge_to, edge_link;
     std::vector<char> edge_alive;
     std::vector<double> unit_current;
+    std::vector<int> group_of, unknown_of_vertex;
+    std::vector<double> flow_potential;
 
     void find_classes(const Circuit& c);
-    void find_islands(const Circuit& c);
+    void find_driven(const Circuit& c);
+    void find_parts(const Circuit& c);
     void solve_potentials(const Circuit& c);
+    void place_potentials(const Circuit& c);
     void solve_links(const Circuit& c);
     void flow(const Circuit& c, Link::Level level, const std::vector<double>& source,
               std::vector<double>& result);
 
-    double phi(int node, const Eigen::VectorXd& values) const {
-        const int u = unknown_of_var[static_cast<std::size_t>(node_var[static_cast<std::size_t>(node)])];
-        return (u >= 0 ? values[u] : 0.0) + node_offset[static_cast<std::size_t>(node)];
-    }
     int unknown(int node) const {
         return unknown_of_var[static_cast<std::size_t>(node_var[static_cast<std::size_t>(node)])];
     }
-    // Co-content of the whole circuit at the given unknowns (the function the
-    // Newton steps lower), and optionally each diode's region.
+    // Potential of a node of a driven part as the Newton steps see it: above
+    // its part's ground.
+    double phi(int node, const Eigen::VectorXd& values) const {
+        const int u = unknown(node);
+        return (u >= 0 ? values[u] : 0.0) + node_offset[static_cast<std::size_t>(node)];
+    }
+    double element_voltage(const CircuitElement& e, const Eigen::VectorXd& values) const {
+        return e.a == e.b ? 0.0 : phi(e.a, values) - phi(e.b, values);
+    }
+    // Co-content of the driven elements at the given unknowns (the function
+    // the Newton steps lower), and optionally each diode's region.
     double energy(const Circuit& c, const Eigen::VectorXd& values, std::vector<char>* regions) const;
     // Gradient (Kirchhoff residual) and Hessian (nodal conductance matrix) at x.
     void linearise(const Circuit& c);
-    bool factor_and_solve();
+    // Solves the symmetric positive definite system in `lower` for `rhs` into
+    // `out`; false when it is not positive definite or the result not finite.
+    bool solve_system(int n, double* out);
 };
 
 CircuitSolver::CircuitSolver() : work_(std::make_unique<Work>()) {}
@@ -201,51 +228,110 @@ void CircuitSolver::Work::find_classes(const Circuit& c) {
     }
 }
 
-void CircuitSolver::Work::find_islands(const Circuit& c) {
-    island_parent.resize(static_cast<std::size_t>(var_count));
-    std::iota(island_parent.begin(), island_parent.end(), 0);
-    for (const CircuitElement& e : c.elements)
-        unite(island_parent, node_var[static_cast<std::size_t>(e.a)], node_var[static_cast<std::size_t>(e.b)]);
-    island_of_var.resize(static_cast<std::size_t>(var_count));
-    for (int v = 0; v < var_count; ++v)
-        island_of_var[static_cast<std::size_t>(v)] = find_root(island_parent, v);
+// A block carries current only when something in it drives one: an element
+// with an EMF, an ideal supply, or a pair of injections (fed in at one node,
+// taken out at another: the blocks between them are those on the closed
+// paths the pair's own branch would make, so each pair is joined by a
+// branch that exists only for this search).
+void CircuitSolver::Work::find_driven(const Circuit& c) {
+    const std::size_t elements = c.elements.size(), links = c.links.size();
+    ends.resize(2 * (elements + links));
+    std::size_t at = 0;
+    for (const CircuitElement& e : c.elements) {
+        ends[at++] = e.a;
+        ends[at++] = e.b;
+    }
+    for (const Link& l : c.links) {
+        ends[at++] = l.a;
+        ends[at++] = l.b;
+    }
+    int previous = -1;
+    for (auto [node, amps] : c.injections) {
+        if (amps == 0) continue;
+        if (previous >= 0 && previous != node) {
+            ends.push_back(previous);
+            ends.push_back(node);
+        }
+        previous = node;
+    }
+    blocks.find(c.node_count, ends);
+    const std::vector<int>& block_of = blocks.block_of();
+    block_driven.assign(static_cast<std::size_t>(blocks.block_count()), 0);
+    auto drive = [&](std::size_t branch) {
+        if (block_of[branch] >= 0) block_driven[static_cast<std::size_t>(block_of[branch])] = 1;
+    };
+    for (std::size_t k = 0; k < elements; ++k)
+        if (c.elements[k].kind == CircuitElement::Kind::Linear && c.elements[k].emf != 0) drive(k);
+    for (std::size_t k = 0; k < links; ++k)
+        if (c.links[k].level == Link::Level::IdealSource) drive(elements + k);
+    for (std::size_t k = elements + links; k < block_of.size(); ++k) drive(k);
 
-    // Reference of each island: the negative end of its first supply, so that
-    // potentials read as heights above that terminal; else its first node.
-    ground_of_island.assign(static_cast<std::size_t>(var_count), -1);
+    link_driven.resize(links);
+    for (std::size_t k = 0; k < links; ++k) {
+        const int block = block_of[elements + k];
+        link_driven[k] = block >= 0 && block_driven[static_cast<std::size_t>(block)];
+    }
+    driven.clear();
+    for (std::size_t k = 0; k < elements; ++k) {
+        const CircuitElement& e = c.elements[k];
+        const int block = block_of[k];
+        // A supply whose own terminals are joined drives a current through itself.
+        const bool on = block >= 0 ? block_driven[static_cast<std::size_t>(block)] != 0
+                                   : e.kind == CircuitElement::Kind::Linear && e.emf != 0;
+        sol.element_driven[k] = on;
+        if (on) driven.push_back(static_cast<int>(k));
+    }
+}
+
+void CircuitSolver::Work::find_parts(const Circuit& c) {
+    const auto vars = static_cast<std::size_t>(var_count);
+    auto var_of = [&](int node) { return node_var[static_cast<std::size_t>(node)]; };
+    part_parent.resize(vars);
+    std::iota(part_parent.begin(), part_parent.end(), 0);
+    part_of_var.assign(vars, -1);
+    for (int k : driven) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
+        unite(part_parent, var_of(e.a), var_of(e.b));
+        part_of_var[static_cast<std::size_t>(var_of(e.a))] = 0;
+        part_of_var[static_cast<std::size_t>(var_of(e.b))] = 0;
+    }
+    for (std::size_t v = 0; v < vars; ++v)
+        if (part_of_var[v] >= 0) part_of_var[v] = find_root(part_parent, static_cast<int>(v));
+
+    // Ground of each part: a supply's negative end where it has one (where
+    // the potentials will be measured from), else any of its variables.
+    part_ground.assign(vars, -1);
     auto claim = [&](int node) {
-        const int var = node_var[static_cast<std::size_t>(node)];
-        int& g = ground_of_island[static_cast<std::size_t>(island_of_var[static_cast<std::size_t>(var)])];
-        if (g < 0) g = var;
+        const int var = var_of(node);
+        const int part = part_of_var[static_cast<std::size_t>(var)];
+        if (part >= 0 && part_ground[static_cast<std::size_t>(part)] < 0) part_ground[static_cast<std::size_t>(part)] = var;
     };
     for (std::size_t k = 0; k < c.links.size(); ++k)
         if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) claim(c.links[k].b);
-    for (const CircuitElement& e : c.elements)
-        if (e.kind == CircuitElement::Kind::Linear && e.emf != 0) claim(e.b);
-    for (int node = 0; node < c.node_count; ++node) claim(node);
+    for (int k : driven)
+        if (c.elements[static_cast<std::size_t>(k)].emf != 0) claim(c.elements[static_cast<std::size_t>(k)].b);
+    for (int k : driven) claim(c.elements[static_cast<std::size_t>(k)].b);
 
-    unknown_of_var.resize(static_cast<std::size_t>(var_count));
+    unknown_of_var.resize(vars);
     unknown_count = 0;
-    for (int v = 0; v < var_count; ++v) {
-        const bool ground =
-            ground_of_island[static_cast<std::size_t>(island_of_var[static_cast<std::size_t>(v)])] == v;
-        unknown_of_var[static_cast<std::size_t>(v)] = ground ? -1 : unknown_count++;
+    for (std::size_t v = 0; v < vars; ++v) {
+        const int part = part_of_var[v];
+        const bool solved = part >= 0 && part_ground[static_cast<std::size_t>(part)] != static_cast<int>(v);
+        unknown_of_var[v] = solved ? unknown_count++ : -1;
     }
-    for (int node = 0; node < c.node_count; ++node)
-        sol.island[static_cast<std::size_t>(node)] =
-            island_of_var[static_cast<std::size_t>(node_var[static_cast<std::size_t>(node)])];
 }
 
 double CircuitSolver::Work::energy(const Circuit& c, const Eigen::VectorXd& values,
                                    std::vector<char>* regions) const {
     double total = 0;
-    for (std::size_t k = 0; k < c.elements.size(); ++k) {
-        const CircuitElement& e = c.elements[k];
-        const ElementState s = evaluate(e, phi(e.a, values) - phi(e.b, values));
+    for (std::size_t i = 0; i < driven.size(); ++i) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+        const ElementState s = evaluate(e, element_voltage(e, values));
         total += s.content;
-        if (regions) (*regions)[k] = s.on;
+        if (regions) (*regions)[i] = s.on;
     }
-    for (auto [node, amps] : c.injections) total -= amps * phi(node, values);
+    for (auto [node, amps] : c.injections)
+        if (unknown(node) >= 0) total -= amps * phi(node, values);
     return total;
 }
 
@@ -254,10 +340,10 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
     gradient.setZero(n);
     lower.clear();
     auto add = [&](int r, int col, double value) { lower.push_back({r, col, value}); };
-    for (std::size_t k = 0; k < c.elements.size(); ++k) {
-        const CircuitElement& e = c.elements[k];
-        const ElementState s = evaluate(e, phi(e.a, x) - phi(e.b, x));
-        region[k] = s.on;
+    for (std::size_t i = 0; i < driven.size(); ++i) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+        const ElementState s = evaluate(e, element_voltage(e, x));
+        region[i] = s.on;
         const int ua = unknown(e.a), ub = unknown(e.b);
         if (ua >= 0) gradient[ua] += s.current;
         if (ub >= 0) gradient[ub] -= s.current;
@@ -272,31 +358,33 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
     }
 }
 
-bool CircuitSolver::Work::factor_and_solve() {
-    const int n = unknown_count;
-    minus_gradient = -gradient;
-    step.resize(n);
-    if (!graph_ldlt.solve(n, lower, minus_gradient.data(), step.data())) {
+bool CircuitSolver::Work::solve_system(int n, double* out) {
+    if (!graph_ldlt.solve(n, lower, rhs.data(), out)) {
         triplets.clear();
         for (const GraphLdlt::Entry& e : lower) triplets.emplace_back(e.row, e.col, e.value);
         sparse.resize(n, n);
         sparse.setFromTriplets(triplets.begin(), triplets.end());
         sparse_ldlt.compute(sparse);
         if (sparse_ldlt.info() != Eigen::Success) return false;
-        step = sparse_ldlt.solve(minus_gradient);
+        sparse_rhs = Eigen::Map<const Eigen::VectorXd>(rhs.data(), n);
+        sparse_x = sparse_ldlt.solve(sparse_rhs);
+        std::copy(sparse_x.data(), sparse_x.data() + n, out);
     }
-    return step.allFinite();
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(out[i])) return false;
+    return true;
 }
 
 void CircuitSolver::Work::solve_potentials(const Circuit& c) {
     const int n = unknown_count;
     x.setZero(n);
-    region.assign(c.elements.size(), 0);
-    trial_region.assign(c.elements.size(), 0);
+    region.assign(driven.size(), 0);
+    trial_region.assign(driven.size(), 0);
     bool nonlinear = false, smooth_nonlinear = false;
-    for (const CircuitElement& e : c.elements) {
-        if (e.kind != CircuitElement::Kind::Linear) nonlinear = true;
-        if (e.kind == CircuitElement::Kind::VariableLamp) smooth_nonlinear = true;
+    for (int k : driven) {
+        const CircuitElement::Kind kind = c.elements[static_cast<std::size_t>(k)].kind;
+        if (kind != CircuitElement::Kind::Linear) nonlinear = true;
+        if (kind == CircuitElement::Kind::VariableLamp) smooth_nonlinear = true;
     }
     sol.converged = true;
     sol.iterations = 0;
@@ -308,7 +396,10 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
             sol.converged = false;
             return;
         }
-        if (!factor_and_solve()) {
+        rhs.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) rhs[static_cast<std::size_t>(i)] = -gradient[i];
+        step.resize(n);
+        if (!solve_system(n, step.data())) {
             sol.converged = false;
             return;
         }
@@ -336,8 +427,10 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
             // No lower point along a descent direction: the minimum within
             // rounding. Accept it when Kirchhoff's law holds to rounding.
             double largest = 0;
-            for (const CircuitElement& e : c.elements)
-                largest = std::max(largest, std::fabs(evaluate(e, phi(e.a, x) - phi(e.b, x)).current));
+            for (int k : driven) {
+                const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
+                largest = std::max(largest, std::fabs(evaluate(e, element_voltage(e, x)).current));
+            }
             sol.converged = gradient.lpNorm<Eigen::Infinity>() <= 1e-9 * largest + 1e-15;
             return;
         }
@@ -354,28 +447,100 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
     }
 }
 
+// Every node gets its potential from its island's reference outwards, along
+// the branches. Inside a driven part the solved potentials hold (shifted so
+// that the node the part was entered by keeps the potential it was reached
+// with); across any other element the potential carries over unchanged, since
+// such an element has no voltage; across a link it changes by the ideal
+// supplies' offsets only. So what is not driven shows no voltage at all, not
+// the rounding of a solve.
+//
+// The reference of an island is the negative end of its first supply, so that
+// potentials read as heights above that terminal, else its first node; the
+// walks start from those candidates in that order, so the first candidate an
+// island holds starts the walk that reaches all of it. Islands are numbered
+// by their reference node.
+void CircuitSolver::Work::place_potentials(const Circuit& c) {
+    const auto nodes = static_cast<std::size_t>(c.node_count);
+    const std::size_t elements = c.elements.size(), links = c.links.size();
+    const std::vector<int>& first = blocks.first_slot();
+    const std::vector<int>& next = blocks.next_slot();
+    const auto vars = static_cast<std::size_t>(var_count);
+    part_base.resize(vars);
+    part_origin.resize(vars);
+    part_placed.assign(vars, 0);
+    node_placed.assign(nodes, 0);
+    auto place = [&](int node, double reached_with, int island) {
+        const auto n = static_cast<std::size_t>(node);
+        const int part = part_of_var[static_cast<std::size_t>(node_var[n])];
+        double potential = reached_with;
+        if (part >= 0) {
+            const auto p = static_cast<std::size_t>(part);
+            const double solved = phi(node, x);
+            if (!part_placed[p]) {
+                part_placed[p] = 1;
+                part_base[p] = reached_with;
+                part_origin[p] = solved;
+            }
+            potential = part_base[p] + (solved - part_origin[p]);
+        }
+        sol.potential[n] = potential;
+        sol.island[n] = island;
+        node_placed[n] = 1;
+        queue.push_back(node);
+    };
+    auto walk_from = [&](int reference) {
+        if (node_placed[static_cast<std::size_t>(reference)]) return;
+        queue.clear();
+        place(reference, 0.0, reference);
+        for (std::size_t q = 0; q < queue.size(); ++q) {
+            const int u = queue[q];
+            const double here = sol.potential[static_cast<std::size_t>(u)];
+            for (int slot = first[static_cast<std::size_t>(u)]; slot >= 0; slot = next[static_cast<std::size_t>(slot)]) {
+                const int w = ends[static_cast<std::size_t>(slot ^ 1)];
+                if (node_placed[static_cast<std::size_t>(w)]) continue;
+                const auto branch = static_cast<std::size_t>(slot / 2);
+                double reached_with = here;
+                if (branch >= elements) {
+                    // A link; the injections' own branches join nothing.
+                    if (branch >= elements + links || sol.link_conflict[branch - elements]) continue;
+                    const double from = node_offset[static_cast<std::size_t>(u)];
+                    const double to = node_offset[static_cast<std::size_t>(w)];
+                    if (from != to) reached_with = here + (to - from);
+                }
+                place(w, reached_with, reference);
+            }
+        }
+    };
+    for (std::size_t k = 0; k < links; ++k)
+        if (c.links[k].level == Link::Level::IdealSource && !sol.link_conflict[k]) walk_from(c.links[k].b);
+    for (const CircuitElement& e : c.elements)
+        if (e.kind == CircuitElement::Kind::Linear && e.emf != 0) walk_from(e.b);
+    for (int node = 0; node < c.node_count; ++node) walk_from(node);
+}
+
 // Currents of the links of one level, from the currents already known at each
 // node (`source`: current leaving the node through the branches solved so far).
 // Leaves of the link forest are settled one by one; what remains are loops of
-// links, where the current divides as it would over equal resistances.
+// links, where the current divides as it would over equal resistances: one
+// sparse system over all the groups of looped links that carry anything.
 void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
                                const std::vector<double>& source, std::vector<double>& result) {
     const int nodes = c.node_count;
+    const auto n = static_cast<std::size_t>(nodes);
     // Vertices of this level: the classes the links of this level join.
-    vertex_of_node.resize(static_cast<std::size_t>(nodes));
-    for (int i = 0; i < nodes; ++i) {
-        int v = i;
-        if (level == Link::Level::Ammeter) v = class1[static_cast<std::size_t>(i)];
-        if (level == Link::Level::IdealSource) v = class2[static_cast<std::size_t>(i)];
-        vertex_of_node[static_cast<std::size_t>(i)] = v;
+    vertex_of_node.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        int v = static_cast<int>(i);
+        if (level == Link::Level::Ammeter) v = class1[i];
+        if (level == Link::Level::IdealSource) v = class2[i];
+        vertex_of_node[i] = v;
     }
-    demand.assign(static_cast<std::size_t>(nodes), 0.0);
-    for (int i = 0; i < nodes; ++i)
-        demand[static_cast<std::size_t>(vertex_of_node[static_cast<std::size_t>(i)])] -=
-            source[static_cast<std::size_t>(i)];
+    demand.assign(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) demand[static_cast<std::size_t>(vertex_of_node[i])] -= source[i];
 
-    degree.assign(static_cast<std::size_t>(nodes), 0);
-    head.assign(static_cast<std::size_t>(nodes), -1);
+    degree.assign(n, 0);
+    head.assign(n, -1);
     next_edge.clear();
     edge_to.clear();
     edge_link.clear();
@@ -384,6 +549,7 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
         const Link& l = c.links[k];
         if (l.level != level || sol.link_conflict[k]) continue;
         result[k] = 0;
+        if (!link_driven[k]) continue;  // on no closed path through a supply: carries nothing
         const int va = vertex_of_node[static_cast<std::size_t>(l.a)];
         const int vb = vertex_of_node[static_cast<std::size_t>(l.b)];
         if (va == vb) continue;  // both ends on one vertex: carries nothing
@@ -399,6 +565,9 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     }
     if (edges == 0) return;
     edge_alive.assign(static_cast<std::size_t>(2 * edges), 1);
+    auto forward = [&](int k, int from) {
+        return vertex_of_node[static_cast<std::size_t>(c.links[static_cast<std::size_t>(k)].a)] == from;
+    };
 
     // Peel the leaves: a vertex with one link left sends its whole demand through it.
     queue.clear();
@@ -410,75 +579,92 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
         int e = head[static_cast<std::size_t>(v)];
         while (e >= 0 && !edge_alive[static_cast<std::size_t>(e)]) e = next_edge[static_cast<std::size_t>(e)];
         if (e < 0) continue;
-        const int twin = e ^ 1;
         edge_alive[static_cast<std::size_t>(e)] = 0;
-        edge_alive[static_cast<std::size_t>(twin)] = 0;
+        edge_alive[static_cast<std::size_t>(e ^ 1)] = 0;
         const int w = edge_to[static_cast<std::size_t>(e)];
         const int k = edge_link[static_cast<std::size_t>(e)];
         const double out_of_v = demand[static_cast<std::size_t>(v)];
-        const bool forward = vertex_of_node[static_cast<std::size_t>(c.links[static_cast<std::size_t>(k)].a)] == v;
-        result[static_cast<std::size_t>(k)] = forward ? out_of_v : -out_of_v;
+        result[static_cast<std::size_t>(k)] = forward(k, v) ? out_of_v : -out_of_v;
         demand[static_cast<std::size_t>(w)] += out_of_v;
         demand[static_cast<std::size_t>(v)] = 0;
         --degree[static_cast<std::size_t>(v)];
         if (--degree[static_cast<std::size_t>(w)] == 1) queue.push_back(w);
     }
 
-    // Loops of links: equal-weight Laplacian per connected group of what is left.
-    group_index.assign(static_cast<std::size_t>(nodes), -1);
+    // Groups of looped links that are left. A group in which no vertex has a
+    // demand carries nothing (a ring of switches without a supply); the others
+    // get one unknown per vertex but their first, whose potential is 0.
+    group_of.assign(n, -1);
+    unknown_of_vertex.assign(n, -1);
+    int unknowns = 0;
     for (int start = 0; start < nodes; ++start) {
-        if (degree[static_cast<std::size_t>(start)] == 0 || group_index[static_cast<std::size_t>(start)] >= 0)
-            continue;
-        std::vector<int> members{start};
-        group_index[static_cast<std::size_t>(start)] = 0;
-        std::vector<int> group_edges;
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            for (int e = head[static_cast<std::size_t>(members[m])]; e >= 0; e = next_edge[static_cast<std::size_t>(e)]) {
+        if (degree[static_cast<std::size_t>(start)] == 0 || group_of[static_cast<std::size_t>(start)] >= 0) continue;
+        queue.clear();
+        queue.push_back(start);
+        group_of[static_cast<std::size_t>(start)] = start;
+        bool carries = false;
+        for (std::size_t m = 0; m < queue.size(); ++m) {
+            const int v = queue[m];
+            carries = carries || demand[static_cast<std::size_t>(v)] != 0;
+            for (int e = head[static_cast<std::size_t>(v)]; e >= 0; e = next_edge[static_cast<std::size_t>(e)]) {
                 if (!edge_alive[static_cast<std::size_t>(e)]) continue;
-                if ((e & 1) == 0) group_edges.push_back(e);
                 const int w = edge_to[static_cast<std::size_t>(e)];
-                if (group_index[static_cast<std::size_t>(w)] < 0) {
-                    group_index[static_cast<std::size_t>(w)] = static_cast<int>(members.size());
-                    members.push_back(w);
+                if (group_of[static_cast<std::size_t>(w)] < 0) {
+                    group_of[static_cast<std::size_t>(w)] = start;
+                    queue.push_back(w);
                 }
             }
         }
-        const int size = static_cast<int>(members.size()) - 1;  // first member is the reference
-        Eigen::VectorXd p = Eigen::VectorXd::Zero(size + 1);
-        if (size > 0) {
-            Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(size, size);
-            Eigen::VectorXd rhs(size);
-            for (int m = 1; m <= size; ++m) rhs[m - 1] = demand[static_cast<std::size_t>(members[static_cast<std::size_t>(m)])];
-            for (int e : group_edges) {
-                const int ia = group_index[static_cast<std::size_t>(edge_to[static_cast<std::size_t>(e ^ 1)])];
-                const int ib = group_index[static_cast<std::size_t>(edge_to[static_cast<std::size_t>(e)])];
-                if (ia > 0) laplacian(ia - 1, ia - 1) += 1;
-                if (ib > 0) laplacian(ib - 1, ib - 1) += 1;
-                if (ia > 0 && ib > 0) {
-                    laplacian(ia - 1, ib - 1) -= 1;
-                    laplacian(ib - 1, ia - 1) -= 1;
-                }
-            }
-            p.tail(size) = laplacian.ldlt().solve(rhs);
-        }
-        for (int e : group_edges) {
-            const int from = edge_to[static_cast<std::size_t>(e ^ 1)];
-            const int to = edge_to[static_cast<std::size_t>(e)];
-            const double amps = p[group_index[static_cast<std::size_t>(from)]] - p[group_index[static_cast<std::size_t>(to)]];
-            const int k = edge_link[static_cast<std::size_t>(e)];
-            const bool forward = vertex_of_node[static_cast<std::size_t>(c.links[static_cast<std::size_t>(k)].a)] == from;
-            result[static_cast<std::size_t>(k)] = forward ? amps : -amps;
-        }
+        if (!carries) continue;
+        for (std::size_t m = 1; m < queue.size(); ++m)
+            unknown_of_vertex[static_cast<std::size_t>(queue[m])] = unknowns++;
+    }
+    if (unknowns == 0) return;
+
+    // The equal-weight Laplacian of every carrying group, each less its first vertex.
+    lower.clear();
+    rhs.assign(static_cast<std::size_t>(unknowns), 0.0);
+    for (int v = 0; v < nodes; ++v) {
+        const int u = unknown_of_vertex[static_cast<std::size_t>(v)];
+        if (u >= 0) rhs[static_cast<std::size_t>(u)] = demand[static_cast<std::size_t>(v)];
+    }
+    bool any = false;
+    for (int e = 0; e < 2 * edges; e += 2) {
+        if (!edge_alive[static_cast<std::size_t>(e)]) continue;
+        const int ia = unknown_of_vertex[static_cast<std::size_t>(edge_to[static_cast<std::size_t>(e + 1)])];
+        const int ib = unknown_of_vertex[static_cast<std::size_t>(edge_to[static_cast<std::size_t>(e)])];
+        if (ia >= 0) lower.push_back({ia, ia, 1.0});
+        if (ib >= 0) lower.push_back({ib, ib, 1.0});
+        if (ia >= 0 && ib >= 0) lower.push_back({std::max(ia, ib), std::min(ia, ib), -1.0});
+        any = true;
+    }
+    if (!any) return;
+    flow_potential.resize(static_cast<std::size_t>(unknowns));
+    if (!solve_system(unknowns, flow_potential.data())) {
+        sol.converged = false;
+        return;
+    }
+    auto potential = [&](int v) {
+        const int u = unknown_of_vertex[static_cast<std::size_t>(v)];
+        return u >= 0 ? flow_potential[static_cast<std::size_t>(u)] : 0.0;
+    };
+    for (int e = 0; e < 2 * edges; e += 2) {
+        if (!edge_alive[static_cast<std::size_t>(e)]) continue;
+        const int from = edge_to[static_cast<std::size_t>(e + 1)];
+        const int to = edge_to[static_cast<std::size_t>(e)];
+        const int k = edge_link[static_cast<std::size_t>(e)];
+        const double amps = potential(from) - potential(to);
+        result[static_cast<std::size_t>(k)] = forward(k, from) ? amps : -amps;
     }
 }
 
 void CircuitSolver::Work::solve_links(const Circuit& c) {
     const std::size_t nodes = static_cast<std::size_t>(c.node_count);
     carried.assign(nodes, 0.0);
-    for (std::size_t k = 0; k < c.elements.size(); ++k) {
-        const CircuitElement& e = c.elements[k];
-        carried[static_cast<std::size_t>(e.a)] += sol.element_current[k];
-        carried[static_cast<std::size_t>(e.b)] -= sol.element_current[k];
+    for (int k : driven) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
+        carried[static_cast<std::size_t>(e.a)] += sol.element_current[static_cast<std::size_t>(k)];
+        carried[static_cast<std::size_t>(e.b)] -= sol.element_current[static_cast<std::size_t>(k)];
     }
     for (auto [node, amps] : c.injections) carried[static_cast<std::size_t>(node)] -= amps;
 
@@ -520,18 +706,18 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
     sol.potential.assign(nodes, 0.0);
     sol.island.assign(nodes, 0);
     sol.element_current.assign(c.elements.size(), 0.0);
+    sol.element_driven.assign(c.elements.size(), 0);
     sol.link_current.assign(c.links.size(), 0.0);
     sol.link_conflict.assign(c.links.size(), 0);
 
     w.find_classes(c);
-    w.find_islands(c);
+    w.find_driven(c);
+    w.find_parts(c);
     w.solve_potentials(c);
-    for (std::size_t i = 0; i < nodes; ++i) sol.potential[i] = w.phi(static_cast<int>(i), w.x);
-    for (std::size_t k = 0; k < c.elements.size(); ++k) {
-        const CircuitElement& e = c.elements[k];
-        sol.element_current[k] =
-            evaluate(e, sol.potential[static_cast<std::size_t>(e.a)] - sol.potential[static_cast<std::size_t>(e.b)])
-                .current;
+    w.place_potentials(c);
+    for (int k : w.driven) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
+        sol.element_current[static_cast<std::size_t>(k)] = evaluate(e, w.element_voltage(e, w.x)).current;
     }
     w.solve_links(c);
     return sol;

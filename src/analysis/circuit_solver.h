@@ -18,6 +18,15 @@
 // The three kinds of link are taken in the order conductor, ammeter, supply:
 // an ammeter bridged by a wire reads nothing, as a real one would.
 //
+// Current only flows around closed paths through something that drives it:
+// a supply (an element with an EMF, an ideal supply) or the current fed in
+// from outside (injections). So only the biconnected blocks of the circuit
+// graph that hold a supply or lie between the injection points are solved;
+// every other element carries exactly no current and has exactly no voltage,
+// and the nodes beyond it take the potential of the node it hangs on,
+// exactly, whatever the conductances (no tiny leakage deciding a potential
+// against huge conductances, where rounding would win).
+//
 // The elements are all passive and their current rises with their voltage,
 // so the operating point is the minimum of a convex function of the node
 // potentials (the sum of the elements' co-contents). It is found by Newton
@@ -69,6 +78,7 @@ struct Circuit {
     std::vector<CircuitElement> elements;
     std::vector<CircuitLink> links;
     // Currents fed into nodes from outside the circuit (amperes into the node).
+    // Over each connected part of the circuit they add up to zero.
     std::vector<std::pair<int, double>> injections;
 
     void clear() {
@@ -87,6 +97,8 @@ struct CircuitSolution {
     std::vector<double> potential;        // per node, volts
     std::vector<int> island;              // per node: nodes of one island are connected
     std::vector<double> element_current;  // per element, from a to b
+    std::vector<char> element_driven;     // per element: on a closed path through a supply or
+                                          // between injections; the others carry exactly 0
     std::vector<double> link_current;     // per link, from a to b; ±INFINITE_READING on a short
     std::vector<char> link_conflict;      // per link: an ideal supply that had to be left out
     bool converged = true;

@@ -5,21 +5,52 @@
 
 namespace vt {
 
+void GraphLdlt::move_row(int r) {
+    const auto row = static_cast<std::size_t>(r);
+    const int moved = static_cast<int>(pool_.size());
+    const int room = std::max(4, 2 * room_[row]);
+    pool_.resize(pool_.size() + static_cast<std::size_t>(room));
+    std::copy_n(pool_.begin() + begin_[row], size_[row], pool_.begin() + moved);
+    begin_[row] = moved;
+    room_[row] = room;
+}
+
 bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
-    if (static_cast<int>(adjacency_.size()) < n) adjacency_.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) adjacency_[static_cast<std::size_t>(i)].clear();
-    diagonal_.assign(static_cast<std::size_t>(n), 0.0);
+    const auto nodes = static_cast<std::size_t>(n);
+    diagonal_.assign(nodes, 0.0);
     rhs_.assign(b, b + n);
+
+    // Room for each row's own entries (parallel branches counted apart) and
+    // some fill. A node with very many neighbours (the hub of a fan of
+    // thousands of branches) would make every elimination next to it scan its
+    // whole row: such systems go to the general factorisation, whose
+    // ordering handles them.
+    room_.assign(nodes, 2);
+    for (const Entry& e : lower) {
+        if (e.row == e.col) continue;
+        if (++room_[static_cast<std::size_t>(e.row)] > MAX_DEGREE + 2 ||
+            ++room_[static_cast<std::size_t>(e.col)] > MAX_DEGREE + 2)
+            return false;
+    }
+    begin_.resize(nodes);
+    size_.assign(nodes, 0);
+    int total = 0;
+    for (std::size_t i = 0; i < nodes; ++i) {
+        begin_[i] = total;
+        total += room_[i];
+    }
+    pool_.resize(static_cast<std::size_t>(total));
 
     // Adds `value` at (row, col) of a symmetric off-diagonal pair; true when new.
     auto add = [&](int row, int col, double value) {
-        std::vector<Link>& list = adjacency_[static_cast<std::size_t>(row)];
-        for (Link& l : list)
-            if (l.col == col) {
-                l.value += value;
+        Link* list = pool_.data() + begin_[static_cast<std::size_t>(row)];
+        const int size = size_[static_cast<std::size_t>(row)];
+        for (int k = 0; k < size; ++k)
+            if (list[k].col == col) {
+                list[k].value += value;
                 return false;
             }
-        list.push_back({col, value});
+        append(row, {col, value});
         return true;
     };
     std::size_t entries = 0;
@@ -33,21 +64,22 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
             add(e.col, e.row, e.value);
         }
     }
-    const std::size_t budget = 8 * entries + 16 * static_cast<std::size_t>(n) + 64;
+    const std::size_t budget = 8 * entries + 16 * nodes + 64;
 
-    // Nodes by degree; an entry is stale when the node has gone or its degree
-    // has changed since, and is skipped when it comes up.
-    for (std::vector<int>& bucket : buckets_) bucket.clear();
-    std::size_t least = 0;
+    bucket_head_.assign(static_cast<std::size_t>(MAX_DEGREE) + 1, -1);
+    entry_node_.clear();
+    entry_next_.clear();
+    int least = 0;
     auto file = [&](int node) {
-        const std::size_t degree = adjacency_[static_cast<std::size_t>(node)].size();
-        if (degree >= buckets_.size()) buckets_.resize(degree + 1);
-        buckets_[degree].push_back(node);
+        const int degree = size_[static_cast<std::size_t>(node)];
+        entry_node_.push_back(node);
+        entry_next_.push_back(bucket_head_[static_cast<std::size_t>(degree)]);
+        bucket_head_[static_cast<std::size_t>(degree)] = static_cast<int>(entry_node_.size()) - 1;
         least = std::min(least, degree);
     };
     for (int i = 0; i < n; ++i) file(i);
-    alive_.assign(static_cast<std::size_t>(n), 1);
-    position_.assign(static_cast<std::size_t>(n), -1);
+    alive_.assign(nodes, 1);
+    position_.assign(nodes, -1);
     order_.clear();
     row_start_.clear();
     rows_.clear();
@@ -55,23 +87,24 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
     saved_rhs_.clear();
 
     for (;;) {
-        while (least < buckets_.size() && buckets_[least].empty()) ++least;
-        if (least == buckets_.size()) break;
-        const int v = buckets_[least].back();
-        buckets_[least].pop_back();
-        std::vector<Link>& own = adjacency_[static_cast<std::size_t>(v)];
-        if (!alive_[static_cast<std::size_t>(v)] || least != own.size()) continue;
-        alive_[static_cast<std::size_t>(v)] = 0;
-        const double pivot = diagonal_[static_cast<std::size_t>(v)];
+        while (least <= MAX_DEGREE && bucket_head_[static_cast<std::size_t>(least)] < 0) ++least;
+        if (least > MAX_DEGREE) break;
+        const int entry = bucket_head_[static_cast<std::size_t>(least)];
+        bucket_head_[static_cast<std::size_t>(least)] = entry_next_[static_cast<std::size_t>(entry)];
+        const int v = entry_node_[static_cast<std::size_t>(entry)];
+        const auto vi = static_cast<std::size_t>(v);
+        if (!alive_[vi] || least != size_[vi]) continue;
+        alive_[vi] = 0;
+        const double pivot = diagonal_[vi];
         if (!(pivot > 0) || !std::isfinite(pivot)) return false;
 
         order_.push_back(v);
         pivot_.push_back(pivot);
-        saved_rhs_.push_back(rhs_[static_cast<std::size_t>(v)]);
+        saved_rhs_.push_back(rhs_[vi]);
         const std::size_t start = rows_.size();
         row_start_.push_back(static_cast<int>(start));
-        rows_.insert(rows_.end(), own.begin(), own.end());
-        own.clear();
+        rows_.insert(rows_.end(), pool_.begin() + begin_[vi], pool_.begin() + begin_[vi] + size_[vi]);
+        size_[vi] = 0;
         const std::size_t end = rows_.size();
 
         // Schur complement: every neighbour loses v and gains the others.
@@ -79,39 +112,43 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
         // returns that conductance exactly.
         for (std::size_t i = start; i < end; ++i) {
             const int u = rows_[i].col;
+            const auto ui = static_cast<std::size_t>(u);
             const double a = rows_[i].value;
             const double l = a / pivot;
-            rhs_[static_cast<std::size_t>(u)] -= l * rhs_[static_cast<std::size_t>(v)];
-            diagonal_[static_cast<std::size_t>(u)] -= l * a;
-            std::vector<Link>& list = adjacency_[static_cast<std::size_t>(u)];
-            for (std::size_t k = 0; k < list.size(); ++k)
+            rhs_[ui] -= l * rhs_[vi];
+            diagonal_[ui] -= l * a;
+            Link* list = pool_.data() + begin_[ui];
+            int& size = size_[ui];
+            for (int k = 0; k < size; ++k)
                 if (list[k].col == v) {
-                    list[k] = list.back();
-                    list.pop_back();
+                    list[k] = list[--size];
                     break;
                 }
         }
         // Fill: each neighbour u gains every other neighbour w. The positions of
         // u's columns are scattered into `position_` so each update is one lookup.
-        for (std::size_t i = start; i < end; ++i) {
-            const int u = rows_[i].col;
-            const double l = rows_[i].value / pivot;
-            std::vector<Link>& list = adjacency_[static_cast<std::size_t>(u)];
-            for (std::size_t k = 0; k < list.size(); ++k)
-                position_[static_cast<std::size_t>(list[k].col)] = static_cast<int>(k);
-            for (std::size_t j = start; j < end; ++j) {
-                if (j == i) continue;
-                const int w = rows_[j].col;
-                const double update = -l * rows_[j].value;
-                const int at = position_[static_cast<std::size_t>(w)];
-                if (at >= 0) {
-                    list[static_cast<std::size_t>(at)].value += update;
-                } else {
-                    list.push_back({w, update});
-                    if (++entries > budget) return false;
+        if (end - start > 1) {
+            for (std::size_t i = start; i < end; ++i) {
+                const int u = rows_[i].col;
+                const auto ui = static_cast<std::size_t>(u);
+                const double l = rows_[i].value / pivot;
+                for (int k = 0; k < size_[ui]; ++k)
+                    position_[static_cast<std::size_t>(pool_[static_cast<std::size_t>(begin_[ui] + k)].col)] = k;
+                for (std::size_t j = start; j < end; ++j) {
+                    if (j == i) continue;
+                    const int w = rows_[j].col;
+                    const double update = -l * rows_[j].value;
+                    const int at = position_[static_cast<std::size_t>(w)];
+                    if (at >= 0) {
+                        pool_[static_cast<std::size_t>(begin_[ui] + at)].value += update;
+                    } else {
+                        if (size_[ui] >= MAX_DEGREE || ++entries > budget) return false;
+                        append(u, {w, update});
+                    }
                 }
+                for (int k = 0; k < size_[ui]; ++k)
+                    position_[static_cast<std::size_t>(pool_[static_cast<std::size_t>(begin_[ui] + k)].col)] = -1;
             }
-            for (const Link& link : list) position_[static_cast<std::size_t>(link.col)] = -1;
         }
         for (std::size_t i = start; i < end; ++i) file(rows_[i].col);
     }

@@ -10,6 +10,7 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
+#include "catalogue/file_limits.h"
 #include "core/records.h"
 #include "core/experiment_file.h"
 #include "core/image_export.h"
@@ -18,9 +19,13 @@
 #include "core/text.h"
 #include "core/undo.h"
 #include "diagram/window/diagram_window.h"
+#include "household/household_workbench.h"
 #include "workbench/file_commands.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "platform/canvas_widget.h"
+#include "platform/windows.h"
+#include "schematic/window/schematic_window.h"
 
 namespace vt {
 
@@ -40,6 +45,9 @@ CommandLineChoice command_line_choice(const std::vector<std::string>& arguments)
 Application::Application(std::string settings_path)
     : settings_(settings_path.empty() ? settings_file_path() : std::move(settings_path)) {
     set_modal_box_flag(&state_.modal_box_open);
+    // A setting that could not be written is never lost silently.
+    settings_.set_failure_report(
+        [this](const std::string& message) { message_box(window_.get(), "提示：", message, BoxIcon::Warning); });
     files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
@@ -48,6 +56,9 @@ Application::Application(std::string settings_path)
 
 Application::~Application() {
     diagram_.reset();
+    // An open board window goes before the state it works on.
+    delete schematic_window_.data();
+    delete household_window_.data();
     // The window stops calling the workbench before the workbench goes.
     window_->detach();
     workbench_.reset();
@@ -72,7 +83,7 @@ void Application::start(const std::vector<std::string>& arguments) {
     const PictureSet& pics = pictures();
     w.set_colour_bar_bitmap(pics.colour_bar_bitmap);
     w.set_colour_bar_cursor(lab_cursor(LabCursor::ColourBrush));
-    w.set_component_box_pictures(component_box_pictures(pics));
+    w.set_component_box_pictures(component_box_pictures());
     // The lab opens with the select tool: nothing is placed until a kind is chosen.
     w.reset_apparatus_tool_to_select();
     w.redraw_apparatus_lab(false);
@@ -107,6 +118,14 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         if (const std::optional<std::string> text = files_->read_lab_text(&w, path)) load_lab(path, *text);
         return;
     }
+    if (choice == CommandLineChoice::Schematic) {
+        // Read and checked as the board's own Open reads a file.
+        w.showMaximized();
+        const ExperimentFiles board_files(state_.schematic, [this] { return cipher_key(); });
+        if (const std::optional<std::string> text = board_files.read_lab_text(&w, path))
+            open_board_from_command_line(LabType::Schematic, path, *text);
+        return;
+    }
     std::string message;
     const std::optional<std::string> text = read_experiment_text(path, message);
     if (!text) {
@@ -114,18 +133,38 @@ void Application::open_from_command_line(const std::vector<std::string>& argumen
         message_box(&w, "提示：", "无法打开实验文件“" + path + "”：" + message, BoxIcon::Warning);
         return;
     }
-    open_board_from_command_line(choice == CommandLineChoice::Schematic ? LabType::Schematic : LabType::Household,
-                                 *text);
+    open_board_from_command_line(LabType::Household, path, *text);
 }
 
-void Application::open_board_from_command_line(LabType lab, const std::string&) {
-    // The board windows are not part of the program yet: say so plainly and
-    // leave the apparatus lab ready to use.
+void Application::open_board_from_command_line(LabType lab, const std::string& path, const std::string& text) {
+    if (lab == LabType::Household) {
+        open_household_from_command_line(path, text);
+        return;
+    }
     ApparatusWindow& w = *window_;
     w.showMaximized();
-    const char* name = lab == LabType::Schematic ? "电路图手绘板" : "家庭电路实验室";
-    message_box(&w, "提示：", std::string("这个文件要在") + name + "中打开，" + name + "窗口尚未提供。",
-                BoxIcon::Information);
+    if (lab == LabType::Schematic) {
+        // The board opens over the main window; the timer brings it to the
+        // front once the window system has settled.
+        if (open_schematic_window()->open_text(path, text)) {
+            state_.schematic_front_pending = 1;
+            state_.front_tick_count = 0;
+        }
+        return;
+    }
+}
+
+void Application::main_timer_ticked() {
+    if (state_.schematic_front_pending == 0 && state_.household_front_pending == 0) return;
+    // The second tick after the board was opened from the command line.
+    if (++state_.front_tick_count < 2) return;
+    if (state_.schematic_front_pending == 1) {
+        state_.schematic_front_pending = 0;
+        if (schematic_window_) bring_to_front(schematic_window_.data());
+    } else {
+        state_.household_front_pending = 0;
+        if (household_window_) bring_to_front(household_window_.data());
+    }
 }
 
 std::optional<std::string> Application::read_experiment_text(const std::string& path, std::string& message) const {
@@ -144,6 +183,12 @@ void Application::load_lab(const std::string& path, const std::string& text) {
 // ---- file commands -----------------------------------------------------------------
 
 bool Application::may_discard_lab() { return files_->may_discard(window_.get()); }
+
+bool Application::may_end_program() {
+    if (schematic_window_ && !schematic_window_->may_discard_board()) return false;
+    if (household_window_ && !household_window_->may_discard_board()) return false;
+    return may_discard_lab();
+}
 
 void Application::new_lab() {
     if (!may_discard_lab()) return;
@@ -183,32 +228,92 @@ void Application::exit() { window_->close(); }
 
 // The simplified diagram of the apparatus lab: toolbar button 7 opens its
 // window, or brings the open one to the front and builds it again.
-void Application::open_diagram() {
+void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
+
+DiagramController& Application::diagram() {
     if (!diagram_) {
         DiagramHost host;
         host.parent = window_.get();
         host.export_picture = export_workbench_picture;
         host.focus_workbench = [this](LabType lab) {
             if (lab == LabType::Apparatus) window_->focus_work_area();
+            if (lab == LabType::Schematic && schematic_window_) schematic_window_->drawing_area()->setFocus();
         };
         diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
     }
-    diagram_->open_from(LabType::Apparatus);
+    return *diagram_;
 }
 
 void Application::rebuild_open_diagram() {
     if (diagram_) diagram_->rebuild_open_diagram();
 }
 
-// The other windows join the program in later versions; until then each
-// button says so plainly.
-void Application::open_schematic_board() {
-    message_box(window_.get(), "提示：", "电路图手绘板窗口尚未提供。", BoxIcon::Information);
+// The main window's button 8: the board's window opens, or comes to the
+// front with its board as it was left.
+void Application::open_schematic_board() { bring_to_front(open_schematic_window()); }
+
+SchematicWindow* Application::open_schematic_window() {
+    if (!schematic_window_) {
+        SchematicWindowPictures pics;
+        pics.colour_bar = pictures().colour_bar_bitmap;
+        pics.select_hand = lab_cursor(LabCursor::Select);
+        pics.colour_brush = lab_cursor(LabCursor::ColourBrush);
+        pics.eraser = lab_cursor(LabCursor::Delete);
+        schematic_window_ = new SchematicWindow(state_, settings_, *this, pics);
+        schematic_window_->show();
+    } else if (schematic_window_->isMinimized()) {
+        schematic_window_->showNormal();
+    }
+    return schematic_window_.data();
 }
 
-void Application::open_household_lab() {
-    message_box(window_.get(), "提示：", "家庭电路实验室窗口尚未提供。", BoxIcon::Information);
+SchematicWindow* Application::schematic_window() { return schematic_window_.data(); }
+
+void Application::show_main_window() { window_->bring_to_front(); }
+
+// The board's button 7: the simplified diagram of the board (refused, and an
+// open diagram closed, while the board holds more than one source).
+void Application::open_schematic_diagram() { diagram().open_from(LabType::Schematic); }
+
+void Application::open_household_lab() { bring_to_front(open_household_window()); }
+
+// ---- the household window ---------------------------------------------------------------
+
+HouseholdWindow* Application::open_household_window() {
+    if (household_window_ && !household_window_->closing()) {
+        // A minimised window comes back as it was before.
+        if (household_window_->isMinimized())
+            household_window_->setWindowState(household_window_->windowState() & ~Qt::WindowMinimized);
+        return household_window_;
+    }
+    auto* w = new HouseholdWindow(state_, settings_, this);
+    w->set_colour_bar_bitmap(pictures().colour_bar_bitmap);
+    household_window_ = w;
+    w->showMaximized();
+    return w;
 }
+
+void Application::open_household_from_command_line(const std::string& path, const std::string& text) {
+    HouseholdLab probe;
+    if (!parse_lab_text(text, probe) || find_value_out_of_limits(probe)) {
+        // Refused as the household lab's Open refuses it, saying what the file holds.
+        window_->showMaximized();
+        ExperimentFiles(state_.household, [this] { return cipher_key(); }).read_lab_text(window_.get(), path);
+        return;
+    }
+    // The main window stays minimised; the household window opens with the
+    // board analysed, the select tool and one snapshot, and the timer brings
+    // it to the front.
+    window_->showMinimized();
+    HouseholdWindow* w = open_household_window();
+    w->workbench().load_board(text);
+    state_.household.current_folder = folder_of(path);
+    state_.household.file_name = file_name_of(path);
+    state_.household_front_pending = 1;
+    state_.front_tick_count = 0;
+}
+
+void Application::household_window_closing() { household_window_ = nullptr; }
 
 void Application::export_picture() {
     export_workbench_picture(window_.get(), window_->front_image(), LabType::Apparatus);

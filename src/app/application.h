@@ -4,6 +4,7 @@
 // main window's File and Help menus.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
+#include "household/window/household_window.h"
 #include "platform/settings_file.h"
+#include "schematic/window/schematic_commands.h"
 
 namespace vt {
 
@@ -20,6 +23,7 @@ class ApparatusWindow;
 class ApparatusWorkbench;
 class DiagramController;
 class ExperimentFiles;
+class SchematicWindow;
 
 // What the command line asked for.
 enum class CommandLineChoice {
@@ -35,7 +39,7 @@ enum class CommandLineChoice {
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
 
-class Application : public ApparatusCommands {
+class Application : public ApparatusCommands, public SchematicCommands, public HouseholdCommands {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
@@ -58,8 +62,8 @@ public:
     // The command-line step of the start-up.
     void open_from_command_line(const std::vector<std::string>& arguments);
     // The schematic board ("aip") and the household lab ("aij") named on the
-    // command line, with the text read from the file.
-    void open_board_from_command_line(LabType lab, const std::string& text);
+    // command line, with the text read from the file at `path`.
+    void open_board_from_command_line(LabType lab, const std::string& path, const std::string& text);
 
     // --- commands of the main window ----------------------------------------
     void new_lab() override;
@@ -75,6 +79,19 @@ public:
     void about() override { show_about(); }
     void exit() override;
     bool may_discard_lab() override;
+    bool may_end_program() override;
+    void main_timer_ticked() override;
+
+    // --- commands of the schematic board's window --------------------------------
+    void show_main_window() override;
+    void open_schematic_diagram() override;
+    // The board's window, null while it is closed.
+    SchematicWindow* schematic_window();
+
+    // --- commands of the household window ---------------------------------------
+    void household_window_closing() override;
+    // The household window while it is open, else null.
+    HouseholdWindow* household_window() { return household_window_; }
 
     // Asks for a file and opens it; false when cancelled or refused.
     bool open_lab_file();
@@ -87,7 +104,7 @@ public:
     void show_about();
 
     // The key the experiment files are enciphered with (setting MYWJMY).
-    std::string cipher_key() const;
+    std::string cipher_key() const override;
     // Reads and deciphers an experiment file; nullopt with the message for
     // the user in `message` when it cannot.
     std::optional<std::string> read_experiment_text(const std::string& path, std::string& message) const;
@@ -98,6 +115,12 @@ private:
     // checked to be one) with a fresh history, then analyses it, goes back to
     // the select tool, shows the selected component and takes the first snapshot.
     void load_lab(const std::string& path, const std::string& text);
+    // The household window, made and shown maximised when it is not open.
+    HouseholdWindow* open_household_window();
+    // "aij" on the command line: the household window opens with the text read
+    // (the main window stays minimised) and comes to the front on the timer's
+    // second tick.
+    void open_household_from_command_line(const std::string& path, const std::string& text);
 
     AppState state_;
     SettingsFile settings_;
@@ -105,6 +128,13 @@ private:
     std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
+    DiagramController& diagram();
+    // The schematic board's window lives from its opening to its closing,
+    // when it deletes itself.
+    SchematicWindow* open_schematic_window();
+    QPointer<SchematicWindow> schematic_window_;
+    // The household window likewise.
+    QPointer<HouseholdWindow> household_window_;
 };
 
 }  // namespace vt

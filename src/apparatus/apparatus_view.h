@@ -4,6 +4,7 @@
 // window implements it; the workbench never includes the window's header.
 #pragma once
 
+#include <QRect>
 #include <string>
 
 #include "apparatus/canvas/canvas_ui.h"
@@ -36,6 +37,10 @@ public:
     // The window the instrument windows belong to, and the work area's focus.
     virtual QWidget* instrument_owner() = 0;
     virtual void focus_work_area() = 0;
+    // Where the instrument windows are placed: the work area's rectangle on
+    // the screen and the top of the main window.
+    virtual QRect work_area_on_screen() = 0;
+    virtual int main_window_top() = 0;
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "apparatus/apparatus_workbench.h"
 
 #include "analysis/apparatus_analysis.h"
+#include "catalogue/defaults.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
@@ -26,12 +27,36 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
     dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.instrument_owner(),
                                            dial_hooks);
 
+    MultimeterWindow::Hooks meter_hooks;
+    // The range switch changes the circuit: one solve, one snapshot.
+    meter_hooks.circuit_changed = [this] { commit(Change::electrical()); };
+    // The knob and the screw only change how the needle is drawn.
+    meter_hooks.redraw = [this] { commit(Change::view_only()); };
+    meter_hooks.focus_work_area = [this] { view_.focus_work_area(); };
+    meter_hooks.random_int = [this](int low, int high) { return view_.random_int(low, high); };
+    meter_hooks.work_area_on_screen = [this] { return view_.work_area_on_screen(); };
+    meter_hooks.main_window_top = [this] { return view_.main_window_top(); };
+    multimeter_window_ =
+        std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.instrument_owner(), meter_hooks);
+
+    ResistanceBoxWindow::Hooks box_hooks;
+    // A knob turn changes the circuit: one solve, the panels when they show
+    // the box, one snapshot.
+    box_hooks.value_changed = [this](int index) {
+        const PanelUpdate panel = state_.apparatus.selected == index ? PanelUpdate::ShowSelected : PanelUpdate::Keep;
+        commit(Change::electrical(panel));
+    };
+    box_hooks.focus_work_area = [this] { view_.focus_work_area(); };
+    box_hooks.work_area_on_screen = [this] { return view_.work_area_on_screen(); };
+    box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_hooks);
+
     render_hooks_.present = [this](const Canvas&) { view_.present_back_canvas(); };
     render_hooks_.repaint_annotation_editor = [this] { view_.raise_annotation_editor(); };
     render_hooks_.set_hint_box = [this](const std::string& text) { view_.show_hint_box_text(text); };
     render_hooks_.draw_enlarged_meter_dial = [this](int k) { dials_->draw_enlarged_meter_dial(k); };
     render_hooks_.close_dial_window = [this](int k) { dials_->close(k); };
     render_hooks_.set_lamp_state_text = [this](const std::string& text) { view_.show_lamp_state_text(text); };
+    render_hooks_.draw_multimeter_window = [this] { multimeter_window_->draw(); };
 
     // The editor's margin and line height for its starting font.
     refit_note_editor();
@@ -52,6 +77,10 @@ void ApparatusWorkbench::redraw(bool rebuild_hint) {
         shown_zeroing_mode_ = state_.display.manual_zeroing;
         dials_->fit_zeroing_mode();
     }
+    // Whatever changed the lab (a panel edit, a deletion, a relabelling), the
+    // panels of the multimeter and the resistance box follow their component.
+    multimeter_window_->follow_lab();
+    box_window_->follow_lab();
 }
 
 void ApparatusWorkbench::update_panel(PanelUpdate update) {
@@ -76,6 +105,8 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
 void ApparatusWorkbench::reset_lab() {
     empty_apparatus_lab(canvas_);
     dials_->close_all();
+    multimeter_window_->close();
+    box_window_->close();
     view_.refresh_component_box();
     commit({.panel = PanelUpdate::Clear});
 }
@@ -94,6 +125,9 @@ void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
         dials_->load(k);
         dials_->draw_enlarged_meter_dial(k);
     }
+    // The resistance-box and multimeter panels, when their component is there.
+    box_window_->show_box(record.get(UNDO_RESISTANCE_BOX));
+    if (record.get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->open();
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
     if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
         lab.last_dial_window = last;
@@ -101,6 +135,9 @@ void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
 }
 
 void ApparatusWorkbench::settle_loaded_lab() {
+    // A box holds what its knobs can show; a file may say otherwise.
+    for (Component& c : state_.apparatus.components)
+        if (c.kind == KindId::ResistanceBox) c.resistance = resistance_box_value(c.resistance);
     commit({.circuit = true});
     view_.reset_tool_to_select();
     commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});
@@ -122,5 +159,19 @@ void ApparatusWorkbench::settle_component_edit(int index, const EditResult& r) {
 }
 
 void ApparatusWorkbench::set_meter_zeroing_mode(int mode) { dials_->set_meter_zeroing_mode(mode); }
+
+void ApparatusWorkbench::open_resistance_box_of_selected() {
+    const Component* c = state_.apparatus.selected_component();
+    if (!c || c->kind != KindId::ResistanceBox) return;
+    // A press in the field of the box already shown only brings the window
+    // forward: undo has nothing new to step back over.
+    const bool rebinds = !box_window_->is_open() || box_window_->box_name() != c->name;
+    box_window_->show_box(c->name);
+    if (!rebinds) return;
+    // The binding is in the snapshot, not in the file: a saved lab stays saved.
+    const int modified = state_.apparatus.modified;
+    commit({.redraw = false, .snapshot = true});
+    state_.apparatus.modified = modified;
+}
 
 }  // namespace vt

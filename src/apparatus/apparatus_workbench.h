@@ -13,6 +13,8 @@
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/dial_windows.h"
+#include "apparatus/render/multimeter_window.h"
+#include "apparatus/render/resistance_box_window.h"
 #include "catalogue/parameters.h"
 #include "core/workbench.h"
 #include "workbench/edit_commit.h"
@@ -33,6 +35,8 @@ public:
     ApparatusGesture& gesture() { return gesture_; }
     ApparatusCanvas& canvas() { return canvas_; }
     DialWindows& dials() { return *dials_; }
+    MultimeterWindow& multimeter_window() { return *multimeter_window_; }
+    ResistanceBoxWindow& resistance_box_window() { return *box_window_; }
 
     // --- the work area 实物前画板 -----------------------------------------------------
     void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
@@ -73,6 +77,10 @@ public:
     void set_meter_zeroing_mode(int mode);
     // Repaints the open dial windows (the large-name setting changed).
     void redraw_dial_windows() { dials_->draw_open_dials(); }
+    // The settings panel's resistance row: the selected resistance box shows
+    // in the resistance-box window (one undo snapshot, as from a right click,
+    // when the window was closed or showed another box).
+    void open_resistance_box_of_selected();
 
     // One tick of the 100 ms timer 电机时钟.
     void timer_tick() {}
@@ -90,6 +98,8 @@ private:
     ApparatusGesture gesture_;
     ApparatusCanvas canvas_;
     std::unique_ptr<DialWindows> dials_;
+    std::unique_ptr<MultimeterWindow> multimeter_window_;
+    std::unique_ptr<ResistanceBoxWindow> box_window_;
     ApparatusRenderHooks render_hooks_;
     int shown_zeroing_mode_ = -1;
 };

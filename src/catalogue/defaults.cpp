@@ -255,6 +255,16 @@ void refresh_test_stand_wire(Component& stand) {
                                              stand.rated_current);
 }
 
+double resistance_box_value(double ohms) {
+    if (std::isnan(ohms) || ohms <= 0) return 0;
+    if (ohms >= device::RESISTANCE_BOX_MAX) return device::RESISTANCE_BOX_MAX;
+    return std::round(ohms * 10.0) / 10.0;
+}
+
+bool resistance_box_value_fits(double ohms) {
+    return !std::isnan(ohms) && std::fabs(resistance_box_value(ohms) - ohms) <= 1e-9;
+}
+
 std::string decimal_text(double value) {
     if (std::isnan(value)) return "0";
     char buf[64];

@@ -60,6 +60,17 @@ bool apply_supply_type(Component& supply, int type);
 // Returns false for any other kind. Whether the meter is wired is the caller's test.
 bool convert_meter_range_form(Component& meter, int manual_zeroing, const RandomSource& random);
 
+// ---- Resistance box ---------------------------------------------------------------
+
+// The value a resistance box can hold nearest to `ohms`. Its five knobs show
+// whole tenths of an ohm from 0 to 9999.9 Ω and nothing else, so a value is
+// rounded to the tenth and kept within that range (a value that is not a
+// number gives 0). Typed values outside this are refused where they are
+// entered; a value read from a file is brought to this.
+double resistance_box_value(double ohms);
+// True when the knobs can show the value exactly as it is.
+bool resistance_box_value_fits(double ohms);
+
 // ---- Wire-resistance test stand -------------------------------------------------
 
 // Resistance (Ω) of a wire of metal 1..5 ("镍铬合金丝", "铜镍合金丝", "铁丝",

@@ -579,8 +579,8 @@ std::string parameter_dialog_prompt(std::string_view command, const Component& c
     const ValueRule* r = value_rule(c.kind, *q);
     if (!r || r->prompt.empty()) return {};
     std::string prompt = r->prompt;
-    const std::string placeholder = "{who}";
-    if (const auto at = prompt.find(placeholder); at != std::string::npos) prompt.replace(at, placeholder.size(), who);
+    const std::string who_mark = "{who}";
+    if (const auto at = prompt.find(who_mark); at != std::string::npos) prompt.replace(at, who_mark.size(), who);
     return prompt;
 }
 

@@ -38,7 +38,8 @@ std::optional<Bytes> encipher_experiment(std::string_view text_utf8, std::string
 enum class DecipherError {
     None,
     NotExperimentFile,  // the magic header is missing
-    Truncated,          // too short, or the ciphertext is not whole blocks
+    Truncated,          // too short, or cut off inside a block
+    TrailingBytes,      // a whole file followed by bytes that belong to none of its blocks
     WrongKeyOrDamaged,  // bad padding, plaintext marker or checksum
     NotText,            // deciphered, but the bytes are not GBK text
     BadKey,             // the key given is not a valid cipher key
@@ -50,17 +51,55 @@ enum class DecipherError {
 std::optional<std::string> decipher_experiment(const Bytes& bytes, std::string_view key,
                                                DecipherError* error = nullptr);
 
+// ---- Reading and writing files ------------------------------------------------
+
+// Largest experiment file read: a lab the program writes takes a few
+// kilobytes, a crowded one a few hundred.
+inline constexpr std::size_t MAX_EXPERIMENT_FILE_SIZE = 16u * 1024u * 1024u;
+
+enum class ReadError {
+    None,
+    Missing,         // no such file, or a folder on its way is missing
+    NoPermission,    // the file may not be read
+    NotRegularFile,  // a folder, a device, a pipe or a socket
+    TooLarge,        // larger than the limit given
+    Failed,          // another error of the system
+};
+
+// Reads a whole regular file of at most `max_size` bytes. Anything else (a
+// folder, a device, a named pipe) is refused without being read, and without
+// waiting for a writer, so no path can block or exhaust the program.
+std::optional<Bytes> read_file(const std::string& path, std::size_t max_size, ReadError* error = nullptr);
+inline std::optional<Bytes> read_file(const std::string& path, ReadError* error = nullptr) {
+    return read_file(path, MAX_EXPERIMENT_FILE_SIZE, error);
+}
+
+enum class SaveError {
+    None,
+    FolderMissing,   // the folder to save in does not exist
+    NoPermission,    // the folder may not be written (or the disk is read-only)
+    ReadOnlyFile,    // the file saved over is write-protected
+    NotRegularFile,  // the name is a folder, a device or a pipe
+    LinkLoop,        // the name is a symbolic link that leads back to itself
+    NameTooLong,     // the file name or the path is longer than the system allows
+    NoSpace,         // the disk (or the user's quota) is full
+    Failed,          // another error of the system
+};
+
 // Writes the bytes to a temporary file in the same folder, flushes it to disk
-// and renames it over `path`, so a failed save never destroys the old file.
-// On failure returns false with a description in `error` when given.
-bool save_file_atomically(const std::string& path, const Bytes& bytes,
-                          std::string* error = nullptr);
+// and renames it over the file the path names, so a failed save never
+// destroys the old file. How links, write-protected files and leftover
+// temporary files are treated is described in docs/lab-text.md.
+bool save_file_atomically(const std::string& path, const Bytes& bytes, SaveError* error = nullptr);
 
-// Largest file read_file accepts; experiment files are far smaller.
-inline constexpr std::size_t MAX_READ_FILE_SIZE = 64u * 1024u * 1024u;
+// What went wrong, in words for the user.
+std::string_view read_error_text(ReadError error);
+std::string_view save_error_text(SaveError error);
 
-// Reads a whole file; nullopt when it cannot be read or is larger than
-// MAX_READ_FILE_SIZE.
-std::optional<Bytes> read_file(const std::string& path, std::string* error = nullptr);
+// The name every temporary file of a save starts with. It is short and
+// fixed, so that a file name as long as the system allows can still be saved,
+// and it tells a temporary file left by a save that was cut off (the program
+// killed, the power lost) from every other file of the folder.
+inline constexpr std::string_view SAVE_TEMPORARY_PREFIX = ".vtsave-";
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "core/image_export.h"
 
 #include <gif_lib.h>
+#include <libimagequant.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -120,6 +121,49 @@ std::string gif_error_text(int code) {
     return std::string("GIF encoder: ") + (text ? text : "unknown error");
 }
 
+// A picture of more than 256 colours (lit lamps and diodes glow in smooth
+// gradients) gets a palette made for it, and the error diffusion keeps
+// gradients smooth instead of cutting them into bands. White is always in the
+// palette: the work area is white, and an off-white stand-in would show as a
+// grey background.
+bool quantise(const RgbImage& image, std::vector<GifByteType>& indexes,
+              std::vector<GifColorType>& palette, std::string* error) {
+    const std::size_t w = static_cast<std::size_t>(image.width);
+    const std::size_t h = static_cast<std::size_t>(image.height);
+    std::vector<liq_color> rgba(w * h);
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint32_t p = pixel(image, static_cast<int>(x), static_cast<int>(y));
+            rgba[y * w + x] = liq_color{red(p), green(p), blue(p), 255};
+        }
+    liq_attr* attr = liq_attr_create();
+    if (!attr) {
+        set_error(error, "GIF encoder: out of memory");
+        return false;
+    }
+    liq_image* input = liq_image_create_rgba(attr, rgba.data(), image.width, image.height, 0);
+    liq_result* result = nullptr;
+    bool ok = input && liq_set_max_colors(attr, 256) == LIQ_OK &&
+              liq_image_add_fixed_color(input, liq_color{255, 255, 255, 255}) == LIQ_OK &&
+              liq_image_quantize(input, attr, &result) == LIQ_OK && result &&
+              liq_set_dithering_level(result, 1.0f) == LIQ_OK &&
+              liq_write_remapped_image(result, input, indexes.data(), indexes.size()) == LIQ_OK;
+    if (ok) {
+        const liq_palette* colours = liq_get_palette(result);
+        ok = colours && colours->count >= 1 && colours->count <= 256;
+        if (ok) {
+            palette.clear();
+            for (unsigned k = 0; k < colours->count; ++k)
+                palette.push_back({colours->entries[k].r, colours->entries[k].g, colours->entries[k].b});
+        }
+    }
+    if (result) liq_result_destroy(result);
+    if (input) liq_image_destroy(input);
+    liq_attr_destroy(attr);
+    if (!ok) set_error(error, "GIF encoder: the colours could not be reduced");
+    return ok;
+}
+
 }  // namespace
 
 ImageFormat choose_export_format(std::string_view file_name) {
@@ -225,24 +269,7 @@ std::optional<Bytes> encode_gif(const RgbImage& image, std::string* error) {
             indexes[y * w + x] = it->second;
         }
     }
-    if (!fits) {
-        std::vector<GifByteType> r(w * h), g(w * h), b(w * h);
-        for (std::size_t y = 0; y < h; ++y)
-            for (std::size_t x = 0; x < w; ++x) {
-                std::uint32_t p = pixel(image, static_cast<int>(x), static_cast<int>(y));
-                r[y * w + x] = red(p);
-                g[y * w + x] = green(p);
-                b[y * w + x] = blue(p);
-            }
-        int size = 256;
-        palette.assign(256, GifColorType{0, 0, 0});
-        if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &size, r.data(),
-                              g.data(), b.data(), indexes.data(), palette.data()) != GIF_OK) {
-            set_error(error, "GIF encoder: the colours could not be reduced");
-            return std::nullopt;
-        }
-        palette.resize(static_cast<std::size_t>(std::clamp(size, 1, 256)));
-    }
+    if (!fits && !quantise(image, indexes, palette, error)) return std::nullopt;
 
     // A GIF colour table holds a power of two entries, at least two.
     int table = 2;
@@ -295,7 +322,11 @@ std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int
 bool export_image_file(const std::string& path, const RgbImage& image, LabType lab,
                        std::string* error) {
     auto bytes = encode_image(image, choose_export_format(path), export_jpeg_quality(lab), error);
-    return bytes && save_file_atomically(path, *bytes, error);
+    if (!bytes) return false;
+    SaveError save_error = SaveError::None;
+    if (save_file_atomically(path, *bytes, &save_error)) return true;
+    set_error(error, std::string(save_error_text(save_error)));
+    return false;
 }
 
 }  // namespace vt

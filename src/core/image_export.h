@@ -33,7 +33,8 @@ int export_jpeg_quality(LabType lab);
 // failures; `error` receives a description.
 std::optional<Bytes> encode_jpeg(const RgbImage& image, int quality, std::string* error = nullptr);
 std::optional<Bytes> encode_bmp(const RgbImage& image, std::string* error = nullptr);
-// Exact palette when the picture has at most 256 colours, else a median-cut palette.
+// Exact palette when the picture has at most 256 colours; else a palette made
+// for the picture, always holding pure white, with error diffusion.
 std::optional<Bytes> encode_gif(const RgbImage& image, std::string* error = nullptr);
 
 std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int jpeg_quality,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "core/kinds.h"
@@ -145,15 +146,22 @@ public:
         std::size_t start = 0;
         while (true) {
             std::size_t sep = record.find(kFieldSeparator, start);
-            if (sep == std::string_view::npos) {
-                fields_.push_back(record.substr(start));
-                break;
-            }
-            fields_.push_back(record.substr(start, sep - start));
+            const std::string_view field = record.substr(start, sep == std::string_view::npos ? sep : sep - start);
+            if (field.size() > MAX_LAB_FIELD_BYTES || fields_.size() >= MAX_LAB_RECORD_FIELDS)
+                return too_large();
+            fields_.push_back(field);
+            if (sep == std::string_view::npos) break;
             start = sep + 1;
         }
         return true;
     }
+
+    // Marks the text as beyond the limits; returns false for the caller to pass on.
+    bool too_large() {
+        too_large_ = true;
+        return false;
+    }
+    bool was_too_large() const { return too_large_; }
 
     // True when nothing but line breaks is left.
     bool at_end() {
@@ -184,7 +192,11 @@ public:
         return r.ec == std::errc() && r.ptr == f.data() + f.size();
     }
 
-    bool count(int& v) { return integer(v) && v >= 0; }
+    // A count of records or list items: at most MAX_LAB_LIST_LENGTH.
+    bool count(int& v) {
+        if (!integer(v) || v < 0) return false;
+        return v <= MAX_LAB_LIST_LENGTH || too_large();
+    }
 
     // A kind text; only the kinds of the workbench being read are taken.
     bool kind(KindId& k) {
@@ -201,7 +213,8 @@ public:
         std::string_view f = fields_[next_++];
         if (f.empty()) return false;
         auto r = std::from_chars(f.data(), f.data() + f.size(), v, std::chars_format::general);
-        return r.ec == std::errc() && r.ptr == f.data() + f.size();
+        // The writer never writes "nan" or "inf": no value of a lab is unbounded.
+        return r.ec == std::errc() && r.ptr == f.data() + f.size() && std::isfinite(v);
     }
 
     bool meter_count(double& v) { return real(v); }
@@ -269,6 +282,7 @@ private:
 
     std::string_view text_;
     LabType lab_;
+    bool too_large_ = false;
     std::size_t pos_ = 0;
     std::vector<std::string_view> fields_;
     std::size_t next_ = 0;
@@ -354,18 +368,22 @@ bool read_group(Reader& r, std::string_view name, std::vector<Record>& out, Fn f
 }
 
 // Reads every group of the text into `into`, an empty workbench of the lab type.
-bool read_content(std::string_view text, WorkbenchRecords& into) {
+LabTextError read_content(std::string_view text, WorkbenchRecords& into) {
     Reader r(text, into.lab);
     int version, type;
     if (!r.next_record() || !r.literal(kMagic) || !r.integer(version) || !r.integer(type) ||
         !r.record_done())
-        return false;
-    if (version != LAB_TEXT_VERSION || type != static_cast<int>(into.lab)) return false;
+        return r.was_too_large() ? LabTextError::TooLarge : LabTextError::Damaged;
+    if (version != LAB_TEXT_VERSION) return LabTextError::Damaged;
+    if (type != static_cast<int>(into.lab)) {
+        const bool workbench = type >= static_cast<int>(LabType::Apparatus) && type <= static_cast<int>(LabType::Household);
+        return workbench ? LabTextError::OtherWorkbench : LabTextError::Damaged;
+    }
     const bool groups = for_each_group(into, [&r](std::string_view name, auto& records, auto fields) {
         return read_group(r, name, records, fields);
     });
-    if (!groups || !r.next_record() || !r.literal(kEnd) || !r.record_done()) return false;
-    return r.at_end();
+    if (groups && r.next_record() && r.literal(kEnd) && r.record_done() && r.at_end()) return LabTextError::None;
+    return r.was_too_large() ? LabTextError::TooLarge : LabTextError::Damaged;
 }
 
 template <class T>
@@ -514,8 +532,14 @@ std::string write_lab_text(const AppState& state, LabType lab) {
 }
 
 bool parse_lab_text(std::string_view text, WorkbenchRecords& records) {
+    return parse_lab_text(text, records, nullptr);
+}
+
+bool parse_lab_text(std::string_view text, WorkbenchRecords& records, LabTextError* error) {
     WorkbenchRecords read(records.lab);
-    if (!read_content(text, read)) return false;
+    const LabTextError e = read_content(text, read);
+    if (error) *error = e;
+    if (e != LabTextError::None) return false;
     apply_components(records.lab, read.components, records.counters);
     if (records.lab != LabType::Apparatus)
         records.next_wire_id = largest_wire_number(read.wires, read.junctions, records.next_wire_id);

@@ -3,6 +3,7 @@
 // described in docs/lab-text.md.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,22 @@ namespace vt {
 
 // Version written into the header record; the reader accepts this version only.
 inline constexpr int LAB_TEXT_VERSION = 1;
+
+// What a lab text may hold. Each limit lies far above anything the program
+// writes (a note of a few lines, a few hundred points per wire), so that a
+// damaged or hostile text is refused at once instead of costing minutes and
+// gigabytes.
+inline constexpr std::size_t MAX_LAB_FIELD_BYTES = 64 * 1024;  // one field, as written
+inline constexpr int MAX_LAB_LIST_LENGTH = 100000;             // records of a group, points of a list
+inline constexpr std::size_t MAX_LAB_RECORD_FIELDS = 1000000;   // fields of one record
+
+// Why a text was refused.
+enum class LabTextError {
+    None,
+    Damaged,         // not a well-formed lab text of the workbench
+    OtherWorkbench,  // a well-formed header of another workbench's text
+    TooLarge,        // a field, a list or a group beyond the limits above
+};
 
 // Writes every saved field of every record of the workbench. The text is
 // valid UTF-8 and every character of it can be written in GBK (characters GBK
@@ -34,7 +51,11 @@ std::string write_lab_text(const AppState& state, LabType lab);
 // kind counter to the largest instance number read (household service
 // entries set their slot to 1) and, on the grid boards, raises next_wire_id
 // to the largest wire number read, in the wires or in the junctions.
+//
+// Reals must be finite; every other check of the values read is the
+// catalogue's (catalogue/file_limits.h).
 bool parse_lab_text(std::string_view text, WorkbenchRecords& records);
+bool parse_lab_text(std::string_view text, WorkbenchRecords& records, LabTextError* error);
 bool parse_lab_text(std::string_view text, LabType lab, AppState& state);
 
 // The workbench a lab text says it belongs to (its header), nullopt when the

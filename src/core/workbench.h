@@ -3,6 +3,7 @@
 // here is the data the workbenches share with files, undo, analysis and drawing.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ enum class ToolId : std::uint8_t {
     Arrow,
     Pen,
     Place,       // places a component of Tool::kind
+    TestPen,     // the household lab's mains test pen
 };
 
 struct Tool {
@@ -43,6 +45,7 @@ inline constexpr Tool TOOL_EYEDROPPER{ToolId::Eyedropper};
 inline constexpr Tool TOOL_ANNOTATION{ToolId::Annotation};
 inline constexpr Tool TOOL_ARROW{ToolId::Arrow};
 inline constexpr Tool TOOL_PEN{ToolId::Pen};
+inline constexpr Tool TOOL_TEST_PEN{ToolId::TestPen};
 
 // Display and tool settings read from the settings file at start-up.
 struct DisplaySettings {
@@ -74,23 +77,36 @@ struct DialWindowBinding {
     int screw_hover = 0;  // 0 none, 1 left turn, 2 right turn
 };
 
-struct MultimeterWindowState {
-    int open = 0;
-    int range_position = 0;
-    int screw_number = 1;
-    double rest_angle = 0;
-    double ohm_span = 0;
-    std::array<int, 6> hover{};
+// The pointer (or the last press) over one control of the multimeter window,
+// and whether over its upper half.
+struct ControlHover {
+    int hover = 0;
+    int upper = 0;
 };
 
+// The multimeter panel window. Its copies of the multimeter's range code,
+// rest-screw picture, rest angle and ohm span are taken when it opens; every
+// click changes a copy and writes it straight back into the multimeter.
+struct MultimeterWindowState {
+    int open = 0;
+    int range_position = 1;    // 1 .. 20
+    int screw_number = 1;      // 1 .. 10
+    double rest_angle = 225;   // degrees, 219 .. 231
+    double ohm_span = 90;      // degrees, 84 .. 96
+    // Range switch, ohm-adjust knob and rest screw, in that order.
+    std::array<ControlHover, 3> controls{};
+};
+
+// The resistance-box panel window, bound to one box by its instance name.
 struct ResistanceBoxWindowState {
     int open = 0;
     std::string box_name;
-    std::array<int, 6> digit_pictures{};
     int first_draw_done = 0;
-    std::string digits_shown;
+    // Tenths, units, tens, hundreds and thousands as last drawn.
+    std::array<int, 5> digits_shown{};
+    // The knob and ring position under the left press, until its release.
     std::string pressed_knob_name;
-    int pressed_knob_position = 0;
+    int pressed_knob_position = -1;
 };
 
 struct FlaskClock {

@@ -155,7 +155,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     // 4. and 5. The parts, but the one being dragged.
     back.set_pen(2, kBlack);
     for (std::size_t i = 0; i < lab.components.size(); ++i) {
-        if (static_cast<int>(i) + 1 == lab.selected && ui.component_moved) continue;
+        if (static_cast<int>(i) + 1 == lab.selected && ui.component_moved()) continue;
         const Component& c = lab.components[i];
         const Point at = node_pixel(grid, scroll, c.x, c.y);
         draw_household_component(back, c, at.x, at.y, view, pictures);
@@ -177,44 +177,45 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
 
     // 9. Notes, but the one being dragged.
     for (std::size_t i = 0; i < lab.annotations.size(); ++i) {
-        if (static_cast<int>(i) + 1 == ui.dragged_annotation && ui.annotation_moved) continue;
+        if (static_cast<int>(i) + 1 == ui.grab.annotation && ui.annotation_moved()) continue;
         draw_household_annotation(back, grid, scroll, lab.annotations[i], false, {});
     }
 
     // 10. Arrows, but the one being dragged.
     for (std::size_t i = 0; i < lab.arrows.size(); ++i) {
-        if (static_cast<int>(i) + 1 == ui.dragged_arrow && ui.arrow_moved) continue;
+        if (static_cast<int>(i) + 1 == ui.grab.arrow && ui.arrow_moved()) continue;
         const Arrow& a = lab.arrows[i];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, x0 + a.start_x + scroll.x,
                    y0 + a.start_y + scroll.y, a.dx, a.dy);
     }
 
     // 11. The arrow being drawn.
-    if (ui.arrow_started)
+    if (ui.arrow.in_progress)
         draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
-                   ui.press_point.x, ui.press_point.y, ui.arrow_end.x - ui.press_point.x,
-                   ui.arrow_end.y - ui.press_point.y);
+                   ui.arrow.start.x, ui.arrow.start.y, ui.arrow.end.x - ui.arrow.start.x,
+                   ui.arrow.end.y - ui.arrow.start.y);
 
     // 12. Pen drawings, stored relative to the grid origin.
     for (const PenDrawing& d : lab.pen_drawings)
         for (const PenStroke& s : d.strokes) draw_polyline(back, s.points, s.width, s.colour, x0 + scroll.x, y0 + scroll.y);
 
     // 13. The stroke being drawn (the board is not being dragged meanwhile).
-    if (ui.stroke_in_progress) draw_polyline(back, ui.stroke.points, ui.stroke.width, ui.stroke.colour, x0, y0);
+    if (ui.pen.stroke_in_progress)
+        draw_polyline(back, ui.pen.stroke.points, ui.pen.stroke.width, ui.pen.stroke.colour, x0, y0);
 
     // 14. What the select tool is dragging, at the drag position.
     const auto valid = [](int index, std::size_t size) { return index > 0 && index <= static_cast<int>(size); };
-    if (ui.arrow_moved && valid(ui.dragged_arrow, lab.arrows.size())) {
-        const Arrow& a = lab.arrows[static_cast<std::size_t>(ui.dragged_arrow - 1)];
-        draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, ui.drag_position.x, ui.drag_position.y, a.dx,
-                   a.dy);
-    } else if (ui.annotation_moved && valid(ui.dragged_annotation, lab.annotations.size())) {
-        draw_household_annotation(back, grid, scroll, lab.annotations[static_cast<std::size_t>(ui.dragged_annotation - 1)],
-                                  true, ui.drag_position);
-    } else if (ui.component_moved && valid(ui.dragged_component, lab.components.size())) {
+    const SelectGrab& grab = ui.grab;
+    if (ui.arrow_moved() && valid(grab.arrow, lab.arrows.size())) {
+        const Arrow& a = lab.arrows[static_cast<std::size_t>(grab.arrow - 1)];
+        draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, grab.drag.x, grab.drag.y, a.dx, a.dy);
+    } else if (ui.annotation_moved() && valid(grab.annotation, lab.annotations.size())) {
+        draw_household_annotation(back, grid, scroll, lab.annotations[static_cast<std::size_t>(grab.annotation - 1)],
+                                  true, grab.drag);
+    } else if (ui.component_moved() && valid(grab.component, lab.components.size())) {
         back.set_pen(2, kBlack);
-        draw_household_component(back, lab.components[static_cast<std::size_t>(ui.dragged_component - 1)],
-                                 ui.drag_position.x, ui.drag_position.y, view, pictures);
+        draw_household_component(back, lab.components[static_cast<std::size_t>(grab.component - 1)], grab.drag.x,
+                                 grab.drag.y, view, pictures);
     }
 
     // 15. Show it, with the note editor kept on top.

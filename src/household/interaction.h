@@ -8,8 +8,9 @@
 //
 // The drawing-tool settings that the other workbenches share (the current
 // colour, pen width and line style, arrow type, head and shaft) and the wire
-// numbers (next_wire_id) live in HouseholdLab (core/workbench.h); the
-// annotation font's measures are kept here.
+// numbers (next_wire_id) live in HouseholdLab (core/workbench.h). The arrow,
+// pen, note and select gestures are those of the shared drawing tools; the
+// note editor's font measures are kept in `note`.
 //
 // Flags are ints 0 or 1; indices are 1-based into the named array, 0 none.
 // Pixel positions are canvas pixels unless a comment says otherwise.
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "core/model.h"
+#include "workbench/drawing_tools.h"
 
 namespace vt {
 
@@ -46,24 +48,18 @@ enum class HouseholdSettingsPage : int {
 
 struct HouseholdInteraction {
     // --- pointer and buttons ------------------------------------------------
-    Point press_point;        // last left press; also the start of an arrow being drawn
-    Point arrow_end;          // current end of the arrow being drawn
+    Point press_point;        // last left press; drags of the select tool are measured from it
     int button_down = 0;      // after a press of the select, arrow or pen tool until the release
-    int arrow_started = 0;    // the arrow drag has left the press point by 2 px or more
 
-    // --- what the select tool holds -------------------------------------------
-    int dragged_component = 0;
-    int dragged_annotation = 0;
-    int dragged_arrow = 0;
-    int dragged_drawing = 0;       // pen drawing
-    int component_moved = 0;       // the held thing has moved since the press
-    int annotation_moved = 0;
-    int arrow_moved = 0;
-    int drawing_moved = 0;
-    int component_detached = 0;    // the dragged component left the junctions at its first move
-    Point grab_origin;             // the held thing's position at the press
-    Point drag_position;           // where that position is now; the drag preview is drawn there
-    PenDrawing drawing_copy;       // the held pen drawing as it was at the press
+    // --- the shared drawing tools (workbench/drawing_tools.h) -------------------
+    ArrowGesture arrow;       // the arrow being drawn from its press point
+    PenGesture pen;           // the stroke being drawn, and the drawing the next stroke may join
+    NoteEditorState note;     // the note editor 家电注释编辑框: `editing` while the note tool takes text
+    // What the select tool holds: a pen drawing, an arrow, a note or a part,
+    // where it was at the press and where it is dragged.
+    SelectGrab grab;
+
+    // --- the whole board dragged ---------------------------------------------------
     int board_scrolling = 0;       // the select tool drags the whole board
     Point scroll_offset;           // the pointer offset of that drag; the board is drawn shifted by it
 
@@ -72,25 +68,17 @@ struct HouseholdInteraction {
     Wire wire_in_progress;         // its number, grid points and colour (no end names)
     GridPoint last_wire_point;     // the last point taken into it
 
-    // --- pen strokes ------------------------------------------------------------
-    int stroke_in_progress = 0;
-    PenStroke stroke;              // points in pixels relative to the grid origin
-    std::int64_t stroke_press_time = 0;  // uptime (ms) of the press that began the stroke
-    std::int64_t last_stroke_end = 0;    // uptime (ms) when the last stroke ended, 0 none
-    int current_drawing = 0;       // the pen drawing the next stroke may join
-
-    // --- annotation editor (家电注释编辑框) ------------------------------------
-    int annotation_input = 0;      // the annotation tool is taking text
-    int annotation_box_width = 0;
-    int annotation_box_height = 0;
-    Point caret_point;             // caret in the editor, read when it gets the focus
-    int annotation_margin = 0;     // width of "aaa" in the annotation font
-    int annotation_line_height = 0;  // height of "f" in the annotation font
-
     // --- other ------------------------------------------------------------------
     int delete_hit = 0;            // the last delete press removed something
     PenCursor pen_cursor = PenCursor::None;
     HouseholdSettingsPage settings_page = HouseholdSettingsPage::Component;
+
+    // What the select tool has moved since its press (the drawing shows a
+    // moved note, arrow or part at its drag position; the meter clock waits).
+    int component_moved() const { return grab.moved && grab.component > 0 ? 1 : 0; }
+    int annotation_moved() const { return grab.moved && grab.annotation > 0 ? 1 : 0; }
+    int arrow_moved() const { return grab.moved && grab.arrow > 0 ? 1 : 0; }
+    int drawing_moved() const { return grab.moved && grab.pen_drawing > 0 ? 1 : 0; }
 };
 
 // Ends every gesture and forgets what was held, as clearing the board and

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,34 @@ Colour from_qrgb(quint32 p) {
 }
 
 QColor to_qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
+
+// A position worked out in reals, brought back into the range of int. Only
+// points far off any canvas are moved, so nothing visible changes.
+int to_px(double v) {
+    if (!(v > INT_MIN)) return INT_MIN;  // NaN included
+    if (v >= INT_MAX) return INT_MAX;
+    return static_cast<int>(std::lround(v));
+}
+
+// The part of the box [left, left + width) x [top, top + height) inside an
+// image of w x h pixels, worked out without overflow whatever the numbers.
+QRect visible_box(long long left, long long top, long long width, long long height, int w, int h) {
+    const long long l = std::max(left, 0LL), t = std::max(top, 0LL);
+    const long long r = std::min(left + width, static_cast<long long>(w));
+    const long long b = std::min(top + height, static_cast<long long>(h));
+    if (l >= r || t >= b) return QRect();
+    return QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t));
+}
+
+// Shapes whose box reaches further from the image than this are cut to the
+// image before Qt fills them: its rasterizer works in fixed point.
+constexpr double kSafeFillReach = 1 << 20;
+
+// Most positions one ellipse is drawn through: enough for a smooth outline
+// of any ellipse that fits on a screen many times over; a larger one (its
+// box given by positions far off the canvas) is drawn as a polygon of this
+// many corners.
+constexpr double kMaxEllipsePoints = 1 << 14;
 
 QImage as_rgb32(const QImage& picture) {
     if (picture.format() == QImage::Format_RGB32) return picture;
@@ -69,6 +98,22 @@ public:
             left_ = pattern_[index_] * scale_;
         }
         return on;
+    }
+    // Moves n steps on without painting, as n calls of step() would.
+    void skip(long long n) {
+        if (pattern_.empty() || n <= 0) return;
+        long long period = 0;
+        for (int p : pattern_) period += static_cast<long long>(p) * scale_;
+        n %= period;
+        while (n > 0) {
+            const long long take = std::min<long long>(n, left_);
+            left_ -= static_cast<int>(take);
+            n -= take;
+            if (left_ <= 0) {
+                index_ = (index_ + 1) % pattern_.size();
+                left_ = pattern_[index_] * scale_;
+            }
+        }
     }
 
 private:
@@ -115,7 +160,7 @@ std::vector<Point> ellipse_points(double cx, double cy, double rx, double ry, do
                                   double a1, bool polar) {
     std::vector<Point> raw;
     const double span = a1 - a0;
-    const int n = std::max(8, static_cast<int>(std::ceil(std::abs(span) * std::max(rx, ry) * 2)) + 1);
+    const int n = static_cast<int>(std::clamp(std::ceil(std::abs(span) * std::max(rx, ry) * 2) + 1, 8.0, kMaxEllipsePoints));
     raw.reserve(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const double a = a0 + span * i / n;
@@ -130,7 +175,7 @@ std::vector<Point> ellipse_points(double cx, double cy, double rx, double ry, do
             x = cx + rx * std::cos(a);
             y = cy - ry * std::sin(a);
         }
-        Point p{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+        Point p{to_px(x), to_px(y)};
         if (raw.empty() || !(raw.back() == p)) raw.push_back(p);
     }
     // Drop a pixel whose neighbours already touch each other (an L corner).
@@ -140,7 +185,8 @@ std::vector<Point> ellipse_points(double cx, double cy, double rx, double ry, do
         if (!out.empty() && i + 1 < raw.size()) {
             const Point& prev = out.back();
             const Point& next = raw[i + 1];
-            if (std::abs(prev.x - next.x) <= 1 && std::abs(prev.y - next.y) <= 1 && !(prev == next)) {
+            if (std::llabs(static_cast<long long>(prev.x) - next.x) <= 1 &&
+                std::llabs(static_cast<long long>(prev.y) - next.y) <= 1 && !(prev == next)) {
                 continue;
             }
         }
@@ -263,14 +309,14 @@ void Canvas::plot(int x, int y, quint32 value) {
 }
 
 void Canvas::stamp(int x, int y, quint32 value) {
-    const int w = image_.width(), h = image_.height();
+    const long long w = image_.width(), h = image_.height();
     for (std::size_t i = 0; i < disc_spans_.size(); ++i) {
-        const int row = y + disc_top_ + static_cast<int>(i);
+        const long long row = static_cast<long long>(y) + disc_top_ + static_cast<long long>(i);
         if (row < 0 || row >= h) continue;
-        const int from = std::max(0, x + disc_spans_[i].first);
-        const int to = std::min(w - 1, x + disc_spans_[i].second);
+        const long long from = std::max(0LL, static_cast<long long>(x) + disc_spans_[i].first);
+        const long long to = std::min(w - 1, static_cast<long long>(x) + disc_spans_[i].second);
         if (from > to) continue;
-        quint32* line = reinterpret_cast<quint32*>(image_.scanLine(row));
+        quint32* line = reinterpret_cast<quint32*>(image_.scanLine(static_cast<int>(row)));
         std::fill(line + from, line + to + 1, value);
     }
 }
@@ -280,6 +326,13 @@ void Canvas::set_pixel(int x, int y, Colour colour) { plot(x, y, to_qrgb(colour)
 Colour Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     return from_qrgb(reinterpret_cast<const quint32*>(image_.constScanLine(y))[x]);
+}
+
+bool Canvas::reaches_image(int left, int top, int right, int bottom) const {
+    const long long margin = pen_width_ + 2;
+    return static_cast<long long>(right) + margin >= 0 && static_cast<long long>(bottom) + margin >= 0 &&
+           static_cast<long long>(left) - margin <= image_.width() &&
+           static_cast<long long>(top) - margin <= image_.height();
 }
 
 void Canvas::fill(Colour colour) {
@@ -360,6 +413,13 @@ void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_la
     auto segment = [&](Point a, Point b, bool include_end) {
         const long long len = std::max(std::llabs(static_cast<long long>(b.x) - a.x),
                                        std::llabs(static_cast<long long>(b.y) - a.y));
+        // A segment wholly beyond one edge paints nothing; a dashed pattern
+        // moves on as if it had been walked.
+        if ((a.x < xmin && b.x < xmin) || (a.x > xmax && b.x > xmax) || (a.y < ymin && b.y < ymin) ||
+            (a.y > ymax && b.y > ymax)) {
+            if (len <= 4096) dasher.skip(len + (include_end ? 1 : 0));
+            return;
+        }
         if (len <= 4096) {
             walk(a, b, include_end);
             return;
@@ -403,8 +463,18 @@ void Canvas::polyline(const std::vector<Point>& points) {
 
 // --- shapes ------------------------------------------------------------------
 
-void Canvas::fill_shape(const QPainterPath& path) {
+void Canvas::fill_shape(const QPainterPath& shape) {
     if (hollow_brush_ || image_.isNull()) return;
+    const QRectF bounds = shape.boundingRect();
+    const QRectF area(-1, -1, image_.width() + 2.0, image_.height() + 2.0);
+    if (!bounds.intersects(area)) return;
+    QPainterPath path = shape;
+    if (bounds.left() < -kSafeFillReach || bounds.top() < -kSafeFillReach ||
+        bounds.right() > image_.width() + kSafeFillReach || bounds.bottom() > image_.height() + kSafeFillReach) {
+        QPainterPath clip;
+        clip.addRect(area);
+        path = shape.intersected(clip);
+    }
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     // Integer coordinates are pixel centres: the fill takes every pixel whose
@@ -418,9 +488,10 @@ void Canvas::fill_shape(const QPainterPath& path) {
 void Canvas::rectangle(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return;
+    if (left == right || top == bottom) return;
     if (!hollow_brush_) {
-        const QRect box = QRect(left, top, right - left, bottom - top).intersected(image_.rect());
+        const QRect box = visible_box(left, top, static_cast<long long>(right) - left,
+                                      static_cast<long long>(bottom) - top, image_.width(), image_.height());
         if (!box.isEmpty()) {
             const quint32 v = to_qrgb(brush_colour_);
             for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -440,10 +511,10 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
 void Canvas::rounded_rectangle(int left, int top, int right, int bottom, int corner_w, int corner_h) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return;
-    const double l = left, t = top, r = right - 1, b = bottom - 1;
-    const double rx = std::clamp(std::abs(corner_w) / 2.0, 0.0, (r - l) / 2.0);
-    const double ry = std::clamp(std::abs(corner_h) / 2.0, 0.0, (b - t) / 2.0);
+    if (left == right || top == bottom) return;
+    const double l = left, t = top, r = right - 1.0, b = bottom - 1.0;
+    const double rx = std::clamp(std::abs(double(corner_w)) / 2.0, 0.0, (r - l) / 2.0);
+    const double ry = std::clamp(std::abs(double(corner_h)) / 2.0, 0.0, (b - t) / 2.0);
     if (rx < 0.5 || ry < 0.5) {
         rectangle(left, top, right, bottom);
         return;
@@ -469,9 +540,10 @@ void Canvas::rounded_rectangle(int left, int top, int right, int bottom, int cor
 void Canvas::ellipse(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return;
-    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
-    const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
+    if (left == right || top == bottom) return;
+    if (!reaches_image(left, top, right, bottom)) return;
+    const double cx = (double(left) + right - 1) / 2.0, cy = (double(top) + bottom - 1) / 2.0;
+    const double rx = (double(right) - left - 1) / 2.0, ry = (double(bottom) - top - 1) / 2.0;
     QPainterPath path;
     path.addEllipse(QPointF(cx, cy), rx, ry);
     fill_shape(path);
@@ -483,9 +555,10 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 void Canvas::arc(int left, int top, int right, int bottom, int sx, int sy, int ex, int ey) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 1 || bottom - top < 1) return;
-    const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
-    const double rx = (right - left - 1) / 2.0, ry = (bottom - top - 1) / 2.0;
+    if (left == right || top == bottom) return;
+    if (!reaches_image(left, top, right, bottom)) return;
+    const double cx = (double(left) + right - 1) / 2.0, cy = (double(top) + bottom - 1) / 2.0;
+    const double rx = (double(right) - left - 1) / 2.0, ry = (double(bottom) - top - 1) / 2.0;
     const double a0 = std::atan2(cy - sy, sx - cx);
     double a1 = std::atan2(cy - ey, ex - cx);
     while (a1 <= a0) a1 += 2 * PI;
@@ -512,11 +585,14 @@ void Canvas::polygon(const std::vector<Point>& points) {
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (image_.isNull() || text.empty()) return;
     const QString s = to_qstring(text);
+    const QFontMetrics fm(qfont_, &image_);
+    // Text that cannot reach the image, however it is turned, is not laid out.
+    const double reach = std::hypot(double(fm.horizontalAdvance(s)), double(fm.height())) + 2;
+    if (x + reach < 0 || y + reach < 0 || x - reach > image_.width() || y - reach > image_.height()) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(qfont_);
-    const QFontMetrics fm(qfont_, &image_);
     p.translate(x, y);
     if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
     if (text_opaque_) {
@@ -555,16 +631,17 @@ int Canvas::text_ascent() const {
 
 // --- pictures ----------------------------------------------------------------
 
-void Canvas::draw_keyed(int x, int y, const QImage& picture, bool keyed, Colour key) {
+void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key) {
     if (image_.isNull() || picture.isNull()) return;
-    const QImage src = as_rgb32(picture);
-    const QRect target = QRect(x, y, src.width(), src.height()).intersected(image_.rect());
+    const QRect target = visible_box(x, y, picture.width(), picture.height(), image_.width(), image_.height());
     if (target.isEmpty()) return;
+    const QImage src = as_rgb32(picture);
     const quint32 key_rgb = to_qrgb(key) & 0x00FFFFFFu;
-    const int sx0 = target.left() - x;
+    const long long sx0 = target.left() - x;
     const int count = target.width();
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const quint32* s = reinterpret_cast<const quint32*>(src.constScanLine(row - y)) + sx0;
+        const quint32* s =
+            reinterpret_cast<const quint32*>(src.constScanLine(static_cast<int>(row - y))) + sx0;
         quint32* d = reinterpret_cast<quint32*>(image_.scanLine(row)) + target.left();
         if (!keyed) {
             for (int i = 0; i < count; ++i) d[i] = s[i] | 0xFF000000u;
@@ -585,35 +662,52 @@ void Canvas::draw_picture_keyed(int x, int y, const QImage& picture, Colour key)
     draw_keyed(x, y, picture, true, key);
 }
 
-namespace {
-// Nearest-neighbour scaling keeps every colour as it is, so a key colour
-// stays exact; negative sizes mirror the picture.
-QImage stretched(const QImage& picture, int& x, int& y, int w, int h) {
-    QImage out = as_rgb32(picture);
+// Pictures stretched to at most this many pixels across are scaled whole, as
+// Qt scales them; a larger stretch (far beyond any canvas) only has its
+// visible part sampled, so no giant picture is ever made.
+constexpr long long kMaxScaledSide = 1 << 14;
+
+void Canvas::draw_stretched(int x, int y, int w, int h, const QImage& picture, bool keyed, Colour key) {
+    if (image_.isNull() || picture.isNull() || w == 0 || h == 0) return;
+    // Negative sizes mirror the picture, which then lies left of (above) the point.
     const bool mirror_x = w < 0, mirror_y = h < 0;
-    if (mirror_x) x += w;
-    if (mirror_y) y += h;
-    w = std::abs(w);
-    h = std::abs(h);
-    if (out.width() != w || out.height() != h) {
-        out = out.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const long long width = std::llabs(static_cast<long long>(w)), height = std::llabs(static_cast<long long>(h));
+    const long long left = mirror_x ? static_cast<long long>(x) - width : x;
+    const long long top = mirror_y ? static_cast<long long>(y) - height : y;
+    const QRect visible = visible_box(left, top, width, height, image_.width(), image_.height());
+    if (visible.isEmpty()) return;
+    QImage source = as_rgb32(picture);
+    if (width <= kMaxScaledSide && height <= kMaxScaledSide) {
+        // Nearest-neighbour scaling keeps every colour as it is, so a key colour stays exact.
+        if (source.width() != width || source.height() != height)
+            source = source.scaled(static_cast<int>(width), static_cast<int>(height), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+        if (mirror_x || mirror_y) source = source.mirrored(mirror_x, mirror_y);
+        draw_keyed(left, top, source, keyed, key);
+        return;
     }
-    if (mirror_x || mirror_y) out = out.mirrored(mirror_x, mirror_y);
-    return out;
+    const quint32 key_rgb = to_qrgb(key) & 0x00FFFFFFu;
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+        long long sy = (row - top) * source.height() / height;
+        if (mirror_y) sy = source.height() - 1 - sy;
+        const quint32* s = reinterpret_cast<const quint32*>(source.constScanLine(static_cast<int>(sy)));
+        quint32* d = reinterpret_cast<quint32*>(image_.scanLine(row));
+        for (int col = visible.left(); col <= visible.right(); ++col) {
+            long long sx = (col - left) * source.width() / width;
+            if (mirror_x) sx = source.width() - 1 - sx;
+            const quint32 v = s[sx] & 0x00FFFFFFu;
+            if (!keyed || v != key_rgb) d[col] = v | 0xFF000000u;
+        }
+    }
 }
-}  // namespace
 
 void Canvas::draw_picture_stretched(int x, int y, int w, int h, const QImage& picture) {
-    if (picture.isNull() || w == 0 || h == 0) return;
-    const QImage s = stretched(picture, x, y, w, h);
-    draw_keyed(x, y, s, false, 0);
+    draw_stretched(x, y, w, h, picture, false, 0);
 }
 
 void Canvas::draw_picture_stretched_keyed(int x, int y, int w, int h, const QImage& picture,
                                           Colour key) {
-    if (picture.isNull() || w == 0 || h == 0) return;
-    const QImage s = stretched(picture, x, y, w, h);
-    draw_keyed(x, y, s, true, key);
+    draw_stretched(x, y, w, h, picture, true, key);
 }
 
 void Canvas::copy_from(const Canvas& other, int x, int y) {
@@ -622,15 +716,16 @@ void Canvas::copy_from(const Canvas& other, int x, int y) {
 
 void Canvas::copy_region(const Canvas& other, int sx, int sy, int w, int h, int dx, int dy) {
     if (image_.isNull() || other.image_.isNull() || w <= 0 || h <= 0) return;
-    // Clip to the source, then to this canvas.
-    QRect src = QRect(sx, sy, w, h).intersected(other.image_.rect());
+    // Clip to the source, then to this canvas; in wide integers, so no
+    // position or size can overflow.
+    const QRect src = visible_box(sx, sy, w, h, other.width(), other.height());
     if (src.isEmpty()) return;
-    dx += src.left() - sx;
-    dy += src.top() - sy;
-    QRect dst = QRect(dx, dy, src.width(), src.height()).intersected(image_.rect());
+    const long long to_x = static_cast<long long>(dx) + (src.left() - static_cast<long long>(sx));
+    const long long to_y = static_cast<long long>(dy) + (src.top() - static_cast<long long>(sy));
+    const QRect dst = visible_box(to_x, to_y, src.width(), src.height(), width(), height());
     if (dst.isEmpty()) return;
-    const int ox = src.left() + (dst.left() - dx);
-    const int oy = src.top() + (dst.top() - dy);
+    const int ox = static_cast<int>(src.left() + (dst.left() - to_x));
+    const int oy = static_cast<int>(src.top() + (dst.top() - to_y));
     const std::size_t bytes = static_cast<std::size_t>(dst.width()) * 4;
     if (&other == this) {
         const QImage copy = image_.copy(QRect(ox, oy, dst.width(), dst.height()));

@@ -4,7 +4,8 @@
 // and pictures drawn opaque or with a transparent key colour.
 //
 // Coordinates are whole pixels, origin top-left, y down; a point names the
-// pixel whose top-left corner it is. Everything outside the image is clipped.
+// pixel whose top-left corner it is. Everything outside the image is clipped;
+// any int is a valid coordinate or size, however far off the image.
 #pragma once
 
 #include <QFont>
@@ -138,7 +139,10 @@ private:
     // Strokes the point sequence with the current pen (see line/polyline).
     void stroke(const std::vector<Point>& points, bool closed, bool paint_last);
     void fill_shape(const QPainterPath& path);
-    void draw_keyed(int x, int y, const QImage& picture, bool keyed, Colour key);
+    // True when the box, widened by the pen, can touch the image.
+    bool reaches_image(int left, int top, int right, int bottom) const;
+    void draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key);
+    void draw_stretched(int x, int y, int w, int h, const QImage& picture, bool keyed, Colour key);
 
     // What was measured in one font: a drawing writes the same few labels
     // and numbers over and over, and shaping a text is the costly part.

@@ -3,12 +3,20 @@
 // (flags are short texts such as "Z" or empty).
 //
 // Every read goes to the file, so a change made by another window is seen at
-// once. A missing, unreadable or damaged file (not GBK text, binary, or
-// absurdly large) reads as empty: every key gets its default. Writes replace
-// the file atomically (temporary file + rename); a damaged file is replaced by
-// a fresh one holding just what is written.
+// once. The file is read line by line: a line that is not GBK text (a note
+// typed in another encoding, stray binary bytes) is not understood and is
+// skipped, and every other line still counts. A missing file, or one that
+// cannot be read at all (not a regular file, larger than any settings file,
+// no permission), reads as empty: every key gets its default.
+//
+// A write changes the one line of its key (or adds it) and keeps every other
+// line byte for byte, understood or not; the file is replaced atomically
+// (temporary file + rename). A file that exists but could not be read is
+// never overwritten. A write that fails is reported through the failure
+// report, when one is set, besides returning false.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/settings.h"  // SETTINGS_SECTION
@@ -33,9 +41,20 @@ public:
                      const std::string& default_text) const;
     bool write(const std::string& section, const std::string& key, const std::string& value);
 
+    // Called with a message for the user (in Chinese: what was not saved and
+    // why) whenever a write fails.
+    using FailureReport = std::function<void(const std::string& message)>;
+    void set_failure_report(FailureReport report) { report_ = std::move(report); }
+
 private:
+    bool fail(const std::string& reason) const;
+
     std::string path_;
+    FailureReport report_;
 };
+
+// Largest settings file read; the program's own stays below a kilobyte.
+inline constexpr std::size_t MAX_SETTINGS_FILE_SIZE = 1u << 20;
 
 // The settings file of the program: "设置信息.ifo" in the program's folder when
 // that file exists there (a portable install), otherwise "sysconfig.data" in

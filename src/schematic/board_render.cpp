@@ -200,9 +200,11 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
         return Point{shifted(p.x, sdx), shifted(p.y, sdy)};
     };
 
+    const SelectGrab& held = g.held;
+    const bool component_dragged = held.moved == 1 && held.component > 0;
     // Symbols; the one being dragged is drawn last, at the pointer.
     for (std::size_t i = 0; i < board.components.size(); ++i) {
-        if (g.component_moved == 1 && static_cast<int>(i) + 1 == board.selected) continue;
+        if (component_dragged && static_cast<int>(i) + 1 == held.component) continue;
         const Component& c = board.components[i];
         const Point at = cell_pixel(c);
         draw_schematic_component(back, c, at.x, at.y, display, pics);
@@ -222,38 +224,37 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
 
     const long long ox = grid.origin_x, oy = grid.origin_y;
     for (std::size_t i = 0; i < board.annotations.size(); ++i) {
-        if (g.annotation_moved == 1 && static_cast<int>(i) + 1 == g.held_annotation) continue;
+        if (held.moved == 1 && static_cast<int>(i) + 1 == held.annotation) continue;
         const Annotation& a = board.annotations[i];
         draw_note(back, a, shifted(a.x, ox + sdx), shifted(a.y, oy + sdy));
     }
 
     for (std::size_t i = 0; i < board.arrows.size(); ++i) {
-        if (g.arrow_moved == 1 && static_cast<int>(i) + 1 == g.held_arrow) continue;
+        if (held.moved == 1 && static_cast<int>(i) + 1 == held.arrow) continue;
         const Arrow& a = board.arrows[i];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, shifted(a.start_x, ox + sdx),
                    shifted(a.start_y, oy + sdy), a.dx, a.dy);
     }
-    if (g.arrow_in_progress == 1)
+    if (g.arrow.in_progress == 1)
         draw_arrow(back, board.arrow.type, board.current_colour, board.arrow.head_length, board.arrow.shaft_width,
-                   g.press_x, g.press_y, g.arrow_end_x - g.press_x, g.arrow_end_y - g.press_y);
+                   g.arrow.start.x, g.arrow.start.y, g.arrow.end.x - g.arrow.start.x, g.arrow.end.y - g.arrow.start.y);
 
     for (const PenDrawing& d : board.pen_drawings)
         for (const PenStroke& s : d.strokes)
             draw_polyline(back, shifted_points(s.points, ox + sdx, oy + sdy), s.width, s.colour);
-    if (g.stroke_in_progress == 1)
-        draw_polyline(back, shifted_points(g.stroke_record.points, ox, oy), g.stroke_record.width,
-                      g.stroke_record.colour);
+    if (g.pen.stroke_in_progress == 1)
+        draw_polyline(back, shifted_points(g.pen.stroke.points, ox, oy), g.pen.stroke.width, g.pen.stroke.colour);
 
     // What the select tool is dragging.
-    if (g.arrow_moved == 1 && g.held_arrow > 0 && g.held_arrow <= static_cast<int>(board.arrows.size())) {
-        const Arrow& a = board.arrows[static_cast<std::size_t>(g.held_arrow - 1)];
-        draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, g.drag_x, g.drag_y, a.dx, a.dy);
-    } else if (g.annotation_moved == 1 && g.held_annotation > 0 &&
-               g.held_annotation <= static_cast<int>(board.annotations.size())) {
-        draw_note(back, board.annotations[static_cast<std::size_t>(g.held_annotation - 1)], g.drag_x, g.drag_y);
-    } else if (g.component_moved == 1 && g.held_component > 0) {
-        if (const Component* c = board.selected_component())
-            draw_schematic_component(back, *c, g.drag_x, g.drag_y, display, pics);
+    if (held.moved == 1 && held.arrow > 0 && held.arrow <= static_cast<int>(board.arrows.size())) {
+        const Arrow& a = board.arrows[static_cast<std::size_t>(held.arrow - 1)];
+        draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, held.drag.x, held.drag.y, a.dx, a.dy);
+    } else if (held.moved == 1 && held.annotation > 0 &&
+               held.annotation <= static_cast<int>(board.annotations.size())) {
+        draw_note(back, board.annotations[static_cast<std::size_t>(held.annotation - 1)], held.drag.x, held.drag.y);
+    } else if (component_dragged && held.component <= static_cast<int>(board.components.size())) {
+        draw_schematic_component(back, board.components[static_cast<std::size_t>(held.component - 1)], held.drag.x,
+                                 held.drag.y, display, pics);
     }
 
     // The rubber band of the wire being drawn, from its last node towards the pointer.

@@ -7,6 +7,7 @@
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
 #include "schematic/codes.h"
+#include "schematic/hints.h"
 #include "schematic/wiring.h"
 #include "workbench/grid_junctions.h"
 
@@ -43,21 +44,53 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
 // ---- canvas events ------------------------------------------------------------------
 
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y) {
-    c.gesture.annotation_editing = 0;
+    SchematicGesture& g = c.gesture;
+    g.note.editing = 0;
     c.view.commit_annotation();
-    c.gesture.press_x = x;
-    c.gesture.press_y = y;
+    g.press_x = x;
+    g.press_y = y;
     switch (c.board.current_tool.id) {
         case ToolId::Place: place_schematic_component(c, x, y); break;
         case ToolId::Wire: schematic_wire_tool_press(c, x, y); break;
-        // The select, delete, recolour, note, arrow and pen presses come with
-        // those tools; the eyedropper is not a tool of this board.
-        default: break;
+        case ToolId::Delete: schematic_delete_press(c, x, y); break;
+        case ToolId::Colour: schematic_recolour_press(c, x, y); break;
+        case ToolId::Annotation: schematic_annotation_press(c, x, y); break;
+        case ToolId::Arrow:
+            c.view.show_settings_page(SCHEMATIC_PAGE_ARROW);
+            g.button_down = 1;
+            begin_arrow(g.arrow, x, y);
+            break;
+        case ToolId::Pen:
+            // The pen keeps whatever page is shown.
+            g.button_down = 1;
+            begin_stroke(g.pen, c.board, x, y, schematic_drawing_origin(c.grid), c.view.now_ms());
+            break;
+        case ToolId::Select: schematic_select_press(c, x, y); break;
+        case ToolId::Eyedropper:  // not a tool of this board
+        case ToolId::TestPen: break;
     }
 }
 
 void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
-    if (c.gesture.wire_drawing == 1) schematic_wire_rubber_band(c, x, y);
+    SchematicGesture& g = c.gesture;
+    const Tool tool = c.board.current_tool;
+    if (const std::string_view* hint = schematic_move_hint(tool)) c.view.show_hint(std::string(*hint));
+
+    if (g.button_down == 1 && tool.is(ToolId::Arrow)) {
+        const ArrowMove m = follow_arrow(g.arrow, c.commit, x, y, c.view.drawing_area_width(),
+                                         c.view.drawing_area_height(), schematic_drawing_origin(c.grid),
+                                         SCHEMATIC_DRAWING_TOOLS);
+        // Stored at the margin: the moves until the release draw nothing more.
+        if (m == ArrowMove::Committed) g.button_down = 0;
+    } else if (g.pen.stroke_in_progress == 1) {
+        const DrawingOrigin origin = schematic_drawing_origin(c.grid);
+        if (follow_stroke(g.pen, c.commit, c.board.pen_line_style, x, y, origin) == StrokeMove::StrokeOnly)
+            c.view.draw_stroke_over_picture(g.pen.stroke, origin);
+    } else if (g.wire_drawing == 1) {
+        schematic_wire_rubber_band(c, x, y);
+    } else if (tool.is(ToolId::Select)) {
+        schematic_select_drag(c, x, y);
+    }
 }
 
 void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int, int) {
@@ -65,17 +98,14 @@ void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int, int
     if (tool.is(ToolId::Wire)) {
         if (c.gesture.wire_drawing == 1) finish_schematic_wire(c);
         else reset_schematic_tools(c);
-    } else if (tool.is(ToolId::Annotation) && c.gesture.annotation_editing == 1) {
-        c.gesture.annotation_editing = 0;
+    } else if (tool.is(ToolId::Annotation) && c.gesture.note.editing == 1) {
+        c.gesture.note.editing = 0;
         c.view.commit_annotation();
     } else if (!tool.is(ToolId::Select)) {
         reset_schematic_tools(c);
     }
 }
 
-void on_schematic_front_canvas_double_clicked(SchematicContext& c, int, int) {
-    if (c.board.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
-}
 
 void on_schematic_front_canvas_lost_focus(SchematicContext& c) {
     if (c.board.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
@@ -85,7 +115,7 @@ void on_schematic_front_canvas_lost_focus(SchematicContext& c) {
 
 void reset_schematic_tools(SchematicContext& c) {
     c.board.current_tool = TOOL_SELECT;
-    c.gesture.annotation_editing = 0;
+    c.gesture.note.editing = 0;
     c.view.commit_annotation();
     c.view.show_select_tool();
 }

@@ -11,17 +11,29 @@
 
 namespace vt {
 
+// The numbers of the board's arrow and pen tools.
+inline constexpr DrawingToolParams SCHEMATIC_DRAWING_TOOLS{2, 15, 1500};
+
+// The drawing origin of the board's notes, arrows and strokes: the grid origin.
+inline DrawingOrigin schematic_drawing_origin(const SchematicGrid& grid) { return {grid.origin_x, grid.origin_y}; }
+
 // ---- canvas events ------------------------------------------------------------------
 
 // Left press: commits a note being typed, records the press point and
-// dispatches on the current tool (placing a kind, the wire tool).
+// dispatches on the current tool.
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y);
-// Pointer moved: while a wire is being drawn, its rubber band follows.
+// Pointer moved: the hint of the tool, then the arrow, the pen stroke, the
+// wire's rubber band or the select tool's drag, whichever is under way.
 void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y);
+// Left release: stores the stroke or the arrow, drops what the select tool
+// holds, or moves the whole drawing by whole cells after a scroll drag.
+void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y);
 // Right press, for every tool: ends or leaves the wire tool, closes the note
 // being typed or leaves a tool for the select tool; nothing with the select tool.
 void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int x, int y);
-// Double click: ends the wire being drawn.
+// Double click: ends the wire being drawn; with the delete tool on empty
+// board removes every wire, junction, note, arrow and pen drawing; with the
+// select tool operates the switch, change-over switch or rheostat under it.
 void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y);
 // The drawing area lost the focus: ends the wire being drawn.
 void on_schematic_front_canvas_lost_focus(SchematicContext& c);
@@ -47,6 +59,36 @@ void schematic_wire_rubber_band(SchematicContext& c, int x, int y);
 // stays on the board (its last end may be free); a shorter one leaves no
 // trace of its number.
 void finish_schematic_wire(SchematicContext& c);
+
+// The select tool's press: picks the pen drawing, arrow, note or component
+// under the pointer (in that order); on empty board a drag scrolls.
+void schematic_select_press(SchematicContext& c, int x, int y);
+// The select tool's drag by the pointer's offset from the press.
+void schematic_select_drag(SchematicContext& c, int x, int y);
+// A held component is let go: it lands on the node nearest its top-left
+// corner within the grid, replaces a component standing on exactly that
+// cell and is connected to the wiring there.
+void drop_schematic_component(SchematicContext& c);
+// The whole drawing moves by the scroll drag rounded to whole cells.
+void scroll_schematic_board(SchematicContext& c, int x, int y);
+
+// The delete tool's press: removes the pen stroke, arrow, note, wire or
+// component under the pointer, the first that is there.
+void schematic_delete_press(SchematicContext& c, int x, int y);
+// The colour brush's press: gives the current colour to the pen stroke,
+// arrow, note or wire under the pointer.
+void schematic_recolour_press(SchematicContext& c, int x, int y);
+// The note tool's press: opens the note editor at the press point.
+void schematic_annotation_press(SchematicContext& c, int x, int y);
+
+// 1 when of a rheostat's two ends only its "右∨" terminal is in some
+// junction, 2 when only its "左∧" terminal is, 0 when both or neither are.
+int rheostat_variant_from_junctions(const SchematicBoard& board, int index);
+// The orientation code a select-tool double click at (x, y) gives component
+// `index` (1-based): switches toggle, change-over switches turn their blade
+// by the side clicked, rheostats show only the ends in use or all three
+// again. The same code when nothing changes.
+int double_clicked_code(const SchematicBoard& board, const SchematicGrid& grid, int index, int x, int y);
 
 // ---- turning the selected symbol -------------------------------------------------------
 

@@ -19,14 +19,17 @@
 // needed, and a Change::electrical() runs as redraw -> panel -> snapshot.
 //
 // Everything else a handler needs from the window is SchematicView. The
-// handlers never open a message box, never change a pointer and never ask
-// for the size of the drawing area: the grid of the last repaint is all they
-// measure with.
+// handlers never open a message box and never change a pointer; they measure
+// with the grid of the last repaint, and only the arrow tool asks for the
+// size of the drawing area (an arrow is stored when it nears an edge).
 #pragma once
+
+#include <string>
 
 #include "core/workbench.h"
 #include "schematic/gesture_state.h"
 #include "schematic/grid.h"
+#include "workbench/drawing_tools.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
@@ -55,6 +58,24 @@ public:
     // unchecked, the select pointer over 手绘前画板, page 0 of 手绘选择夹 and
     // the select tool's hint in 手绘提示超级编辑框.
     virtual void show_select_tool() = 0;
+
+    // Shows the note editor 手绘注释编辑框 empty at the place, in the text
+    // colour, gives it the focus and returns where its caret stands inside it.
+    virtual Point open_note_editor(const NotePlacement& at, Colour text_colour) = 0;
+
+    // The free-curve pen stroke grew: draw it, whose points are relative to
+    // the origin, over the picture shown without repainting the board.
+    virtual void draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) = 0;
+
+    // Writes the text into the hint box 手绘提示超级编辑框 unless it shows it already.
+    virtual void show_hint(const std::string& text) = 0;
+
+    // Width and height of 手绘前画板 in pixels.
+    virtual int drawing_area_width() const = 0;
+    virtual int drawing_area_height() const = 0;
+
+    // Milliseconds of a monotonic clock (pen strokes are grouped by it).
+    virtual long long now_ms() = 0;
 };
 
 // The state a handler works on: the board's records, its gesture state, the

@@ -4,6 +4,7 @@
 
 #include "core/experiment_file.h"
 #include "core/image_export.h"
+#include "catalogue/file_limits.h"
 #include "core/lab_text.h"
 #include "platform/services.h"
 
@@ -15,12 +16,26 @@ std::string decipher_message(DecipherError e) {
     switch (e) {
         case DecipherError::NotExperimentFile: return "这不是电路实验文件。";
         case DecipherError::Truncated: return "文件不完整，可能在复制或下载时被截断。";
+        case DecipherError::TrailingBytes: return "文件末尾多出了不属于它的数据，可能在复制或下载时出错。";
         case DecipherError::WrongKeyOrDamaged: return "文件已损坏，或是用另一个密钥保存的。";
-        case DecipherError::NotText: return "文件内容无法识别。";
+        case DecipherError::NotText: return "文件解密后不是文字，文件已损坏。";
         case DecipherError::BadKey: return "设置中的文件密钥无效。";
         case DecipherError::None: break;
     }
     return "文件无法读取。";
+}
+
+// Largest text the lab-text limits allow, in words.
+constexpr const char* kTooLargeContent = "注释文字过长，或元件、导线、笔画过多";
+
+std::string lab_text_message(LabTextError e, LabType lab) {
+    switch (e) {
+        case LabTextError::OtherWorkbench: return std::string("文件内容不是") + lab_file_texts(lab).content + "。";
+        case LabTextError::TooLarge: return std::string("文件内容超出了程序能打开的范围（") + kTooLargeContent + "）。";
+        case LabTextError::Damaged:
+        case LabTextError::None: break;
+    }
+    return std::string("文件内容已损坏，不能作为") + lab_file_texts(lab).content + "读取。";
 }
 
 }  // namespace
@@ -55,10 +70,10 @@ ExperimentFiles::ExperimentFiles(WorkbenchRecords& records, std::function<std::s
     : records_(records), cipher_key_(std::move(cipher_key)) {}
 
 std::optional<std::string> ExperimentFiles::read_text(const std::string& path, std::string& message) const {
-    std::string error;
+    ReadError error = ReadError::None;
     const std::optional<Bytes> bytes = read_file(path, &error);
     if (!bytes) {
-        message = "文件无法读取。";
+        message = std::string(read_error_text(error));
         return std::nullopt;
     }
     DecipherError reason = DecipherError::None;
@@ -67,22 +82,32 @@ std::optional<std::string> ExperimentFiles::read_text(const std::string& path, s
     return text;
 }
 
+std::optional<std::string> ExperimentFiles::load_lab_text(const std::string& path, std::string& message) const {
+    std::optional<std::string> text = read_text(path, message);
+    if (!text) return std::nullopt;
+    const std::optional<LabType> holds = lab_text_type(*text);
+    if (holds && *holds != records_.lab && *holds != LabType::Diagram) {
+        // Renamed files: say what the file really holds.
+        message = std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
+                  lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
+        return std::nullopt;
+    }
+    WorkbenchRecords probe(records_.lab);
+    LabTextError error = LabTextError::None;
+    if (!parse_lab_text(*text, probe, &error)) {
+        message = lab_text_message(error, records_.lab);
+        return std::nullopt;
+    }
+    if (const auto breach = find_value_out_of_limits(probe)) {
+        message = "文件中" + breach->record + "的数值超出了允许的范围，文件已损坏。";
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<std::string> ExperimentFiles::read_lab_text(QWidget* parent, const std::string& path) const {
     std::string message;
-    std::optional<std::string> text = read_text(path, message);
-    if (text) {
-        WorkbenchRecords probe(records_.lab);
-        const std::optional<LabType> holds = lab_text_type(*text);
-        if (holds && *holds != records_.lab && *holds != LabType::Diagram) {
-            // Renamed files: say what the file really holds.
-            message = std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
-                      lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
-            text.reset();
-        } else if (!parse_lab_text(*text, probe)) {
-            message = std::string("文件内容已损坏，不能作为") + lab_file_texts(records_.lab).content + "读取。";
-            text.reset();
-        }
-    }
+    std::optional<std::string> text = load_lab_text(path, message);
     if (!text)
         message_box(parent, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：" + message, BoxIcon::Warning);
     return text;
@@ -101,14 +126,20 @@ bool ExperimentFiles::save(QWidget* parent) {
 }
 
 bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
-    const std::optional<Bytes> bytes = encipher_experiment(write_lab_text(records_), cipher_key_());
-    std::string error;
-    if (!bytes || !save_file_atomically(path, *bytes, &error)) {
-        message_box(parent, "提示：",
-                    "保存失败，实验没有保存到“" + path + "”。" + (error.empty() ? "" : "\n" + error),
-                    BoxIcon::Error);
+    auto refuse = [&](const std::string& why) {
+        message_box(parent, "提示：", "保存失败，实验没有保存到“" + path + "”：" + why, BoxIcon::Error);
         return false;
-    }
+    };
+    const std::string text = write_lab_text(records_);
+    // A lab that could be saved but not opened again is not saved.
+    WorkbenchRecords probe(records_.lab);
+    LabTextError error = LabTextError::None;
+    if (!parse_lab_text(text, probe, &error) && error == LabTextError::TooLarge)
+        return refuse(std::string("实验内容太多（") + kTooLargeContent + "），保存后将无法再打开。");
+    const std::optional<Bytes> bytes = encipher_experiment(text, cipher_key_());
+    if (!bytes) return refuse("实验内容无法加密。");
+    SaveError save_error = SaveError::None;
+    if (!save_file_atomically(path, *bytes, &save_error)) return refuse(std::string(save_error_text(save_error)));
     remember(path);
     records_.modified = 0;
     return true;

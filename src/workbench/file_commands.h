@@ -41,9 +41,12 @@ public:
     // Reads and deciphers an experiment file; nullopt with the message for
     // the user in `message` when it cannot.
     std::optional<std::string> read_text(const std::string& path, std::string& message) const;
-    // The text of the file at `path` when it is a lab text of this
-    // workbench; otherwise the user is told why (parent of the message box)
-    // and nothing is returned. The workbench is not touched.
+    // The text of the file at `path` when it is a lab text of this workbench
+    // within every limit of the lab text and of the catalogue
+    // (catalogue/file_limits.h); otherwise nullopt with the reason in
+    // `message`. The workbench is not touched.
+    std::optional<std::string> load_lab_text(const std::string& path, std::string& message) const;
+    // The same, telling the user why a file cannot be opened (parent of the message box).
     std::optional<std::string> read_lab_text(QWidget* parent, const std::string& path) const;
     // Asks for a file in the workbench's folder: its path, nullopt when cancelled.
     std::optional<std::string> ask_open_path(QWidget* parent) const;
@@ -51,7 +54,9 @@ public:
     // Asks for a file name and saves; true when saved.
     bool save(QWidget* parent);
     // Saves the workbench's lab text there and remembers the folder and the
-    // name; a failure is reported and false returned.
+    // name; a failure is reported, with its reason, and false returned. A lab
+    // beyond the limits of the lab text is not saved: its file could not be
+    // opened again.
     bool save_at(QWidget* parent, const std::string& path);
     // Remembers where the workbench's text came from.
     void remember(const std::string& path);

@@ -68,10 +68,10 @@ WorkbenchPanel::WorkbenchPanel(const char* prefix, bool large, QWidget* parent)
                          : QStringLiteral("QTabBar::tab { padding: 3px 2px; font-size: 12px; }"));
 }
 
-void WorkbenchPanel::build_shared_pages() {
+void WorkbenchPanel::build_shared_pages(int pen_width_max) {
     build_annotation_page();
     build_arrow_page();
-    build_pen_page();
+    build_pen_page(pen_width_max);
 }
 
 QString WorkbenchPanel::suffix() const { return large_ ? QStringLiteral("大") : QStringLiteral("小"); }
@@ -154,11 +154,11 @@ void WorkbenchPanel::build_annotation_page() {
     grid->addWidget(font_bold, row++, 0, 1, 2);
     grid->addWidget(font_italic, row++, 0, 1, 2);
     grid->addWidget(font_underline, row++, 0, 1, 2);
-    auto* tip = new QLabel(QStringLiteral("点击注释按钮后，在实验区单击即可输入文字；点击下方彩条可选文字颜色。"),
-                           annotation_group);
-    tip->setWordWrap(true);
-    tip->setStyleSheet(QStringLiteral("color: #505050;"));
-    grid->addWidget(tip, row++, 0, 1, 2);
+    annotation_tip = new QLabel(QStringLiteral("点击注释按钮后，在实验区单击即可输入文字；点击下方彩条可选文字颜色。"),
+                                annotation_group);
+    annotation_tip->setWordWrap(true);
+    annotation_tip->setStyleSheet(QStringLiteral("color: #505050;"));
+    grid->addWidget(annotation_tip, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
@@ -201,14 +201,14 @@ void WorkbenchPanel::build_arrow_page() {
     arrow_colour_bar = finish_page(arrow_group, prefixed("箭头彩条框"), "箭头");
 }
 
-void WorkbenchPanel::build_pen_page() {
+void WorkbenchPanel::build_pen_page(int pen_width_max) {
     pen_group = new_page_group("画笔", prefixed("画笔分组框"));
     auto* grid = new QGridLayout(pen_group);
     grid->setContentsMargins(4, 4, 4, 4);
 
     pen_width = new QComboBox(pen_group);
     pen_width->setObjectName(prefixed("线粗细列表框"));
-    for (const char* s : {"1", "2", "3", "4"}) pen_width->addItem(QString::fromLatin1(s));
+    for (int w = 1; w <= pen_width_max; ++w) pen_width->addItem(QString::number(w));
     pen_style = new QComboBox(pen_group);
     pen_style->setObjectName(prefixed("线画法列表框"));
     for (const char* s : {"自由曲线", "自由直线", "垂直线", "水平线"}) pen_style->addItem(QString::fromUtf8(s));

@@ -78,6 +78,7 @@ public:
     QCheckBox* font_bold = nullptr;
     QCheckBox* font_italic = nullptr;
     QCheckBox* font_underline = nullptr;
+    QLabel* annotation_tip = nullptr;   // how a note is typed, in the workbench's words
     ColourBar* annotation_colour_bar = nullptr;
 
     // Page 2: the arrow.
@@ -98,8 +99,9 @@ public:
     int arrow_preview_extent() const { return large_ ? 90 : 48; }
 
 protected:
-    // Adds the annotation, arrow and pen pages after the workbench's own page.
-    void build_shared_pages();
+    // Adds the annotation, arrow and pen pages after the workbench's own page;
+    // the pen's width list offers 1 .. pen_width_max.
+    void build_shared_pages(int pen_width_max = 4);
     // Name of a control: base + suffix ("元件设置分组框" -> "元件设置分组框小").
     QString named(const char* base) const;
     // The same with the workbench's prefix in front ("注释分组框" -> "实物注释分组框小").
@@ -115,7 +117,7 @@ protected:
 private:
     void build_annotation_page();
     void build_arrow_page();
-    void build_pen_page();
+    void build_pen_page(int pen_width_max);
 
     QString prefix_;
 };

@@ -88,6 +88,30 @@ const std::vector<SettingsMenuRow>& apparatus_settings_menus() {
     return rows;
 }
 
+const std::vector<SettingsMenuRow>& schematic_settings_menus() {
+    static const std::vector<SettingsMenuRow> rows = [] {
+        std::vector<SettingsMenuRow> v;
+        v.push_back(flag_row("元件名标签显隐", KEY_SCHEMATIC_NAMES, "隐藏元件名", "显示元件名",
+                             &DisplaySettings::schematic_names_shown, flag_setting_text, SettingsEffect::Redraw, true));
+        v.push_back(flag_row("动触头标识显隐", KEY_SCHEMATIC_P_MARKS, "隐藏标识P", "显示标识P",
+                             &DisplaySettings::schematic_p_marks_shown, flag_setting_text));
+        return v;
+    }();
+    return rows;
+}
+
+const std::vector<SettingsMenuRow>& household_settings_menus() {
+    static const std::vector<SettingsMenuRow> rows = [] {
+        std::vector<SettingsMenuRow> v;
+        v.push_back(flag_row("电源线命名习惯", KEY_PHASE_NAMING, "火线、零线、地线", "相线、中性线、保护线",
+                             &DisplaySettings::phase_naming, phase_naming_setting_text, SettingsEffect::Edit, true));
+        v.push_back(flag_row("元件名标签显隐", KEY_HOUSEHOLD_NAMES, "隐藏元件名", "显示元件名",
+                             &DisplaySettings::household_names_shown, flag_setting_text, SettingsEffect::Redraw, true));
+        return v;
+    }();
+    return rows;
+}
+
 SettingsMenus::SettingsMenus(AppState& state, SettingsFile& settings, Changed changed, QObject* parent)
     : QObject(parent), state_(state), settings_(settings), changed_(std::move(changed)) {}
 

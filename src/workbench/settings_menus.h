@@ -25,6 +25,7 @@ enum class SettingsEffect {
     RedrawDiagram,   // repaint, and build an open simplified diagram again
     DialWindows,     // repaint the open dial windows
     FlaskClock,      // the clock starts afresh (unfrozen) and the lab is repainted
+    Edit,            // the workbench's records follow the choice: an edit with its own undo step
 };
 
 struct SettingsMenuRow {
@@ -44,6 +45,15 @@ struct SettingsMenuRow {
 // The apparatus lab's display menus, in menu order (the zeroing switch, which
 // also takes an undo snapshot, is built by the window itself).
 const std::vector<SettingsMenuRow>& apparatus_settings_menus();
+
+// The schematic board's display menus: the component names (XSSHM) and the
+// rheostats' "P" marks (XSPBS).
+const std::vector<SettingsMenuRow>& schematic_settings_menus();
+
+// The household lab's display menus: the naming of the supply conductors
+// (XDYMM; an edit of the board, whose service entries are drawn with the
+// naming's names) and the component names (XSJDM).
+const std::vector<SettingsMenuRow>& household_settings_menus();
 
 // Builds submenus for rows of the table and keeps their checks in step with
 // the state. On a choice the row's field is set, its key written and

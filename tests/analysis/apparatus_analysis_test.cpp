@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <vector>
 
 #include "analysis/analysis_params.h"
 #include "analysis/apparatus_analysis.h"
+#include "core/kinds.h"
 #include "lab_builder.h"
 
 namespace vt {
@@ -69,6 +76,101 @@ TEST(ApparatusSolve, LampLeftOutOfTheLoopStaysDark) {
     }
     EXPECT_EQ(b.get("电灯2").state_a, 0);
     EXPECT_NEAR(b.get("电灯2").voltage, 0, 1e-12);
+}
+
+// A part on no closed path with a supply carries no current, and nothing
+// behind it shows a voltage: the nodes beyond it take the potential of the
+// node it hangs on exactly, however large or small the conductances around.
+TEST(ApparatusSolve, NothingBeyondAPartOutOfTheLoopShowsAVoltage) {
+    struct Case {
+        const char* what;
+        double emf;
+        std::function<void(LabBuilder&)> build;
+        std::vector<const char*> idle;  // no current, no voltage
+        const char* meter;              // ideal voltmeter and what it reads exactly
+        double reads;
+        int energised = 0;  // of the idle parts: an ideal voltmeter in series closes the loop
+    };
+    auto led = [](LabBuilder& b, const char* anode, const char* cathode) -> Component& {
+        return b.two(KindId::Diode, "二极管1", anode, cathode);
+    };
+    auto ammeter = [](LabBuilder& b, const char* up, const char* down) -> Component& {
+        Component& a = b.two(KindId::DualAmmeter, "电流表1", up, down);
+        a.resistance = device::DUAL_AMMETER_RESISTANCE;
+        a.state_a = 2;  // 3 A range: 0.02 Ω
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"LED with a 1e-5 Ω resistor hanging from its cathode", 6,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             b.resistor("电阻1", "k", "free", 1e-5);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电阻1"}, "理想电压表1", 0},
+        {"LED with a 0.02 Ω ammeter hanging from its cathode, 1000 V", 1000,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             ammeter(b, "k", "free");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电流表1"}, "理想电压表1", 0},
+        {"LED with a 0.02 Ω ammeter hanging from its cathode, 6 V", 6,
+         [&](LabBuilder& b) {
+             led(b, "p", "k");
+             ammeter(b, "k", "free");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "p", "k");
+         },
+         {"二极管1", "电流表1"}, "理想电压表1", 0},
+        {"reversed LED in a loop, a 1e-5 Ω resistor hanging from it", 6,
+         [&](LabBuilder& b) {
+             b.resistor("电阻2", "p", "a", 100);
+             led(b, "n", "a");
+             b.resistor("电阻1", "a", "free", 1e-5);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "free", "a");
+         },
+         {"电阻1"}, "理想电压表1", 0},
+        {"1 MΩ and then 1 Ω hanging from a divider", 6,
+         [&](LabBuilder& b) {
+             b.resistor("电阻2", "p", "m", 10);
+             b.resistor("电阻3", "m", "n", 20);
+             b.resistor("电阻1", "m", "x", 1e6);
+             b.resistor("电阻4", "x", "free", 1);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "m", "x");
+         },
+         {"电阻1", "电阻4"}, "理想电压表1", 0},
+        {"chain of LED, lamp and resistor hanging from the positive pole", 4.5,
+         [&](LabBuilder& b) {
+             b.lamp("电灯2", "p", "n");
+             led(b, "p", "x");
+             b.lamp("电灯1", "x", "y", 1e-4);
+             b.resistor("电阻1", "y", "free", 1e6);
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "free", "n");  // in series: the supply
+         },
+         {"二极管1", "电灯1", "电阻1"}, "理想电压表1", 4.5, 1},
+        {"parts behind an open switch", 6,
+         [&](LabBuilder& b) {
+             b.lamp("电灯2", "p", "n");
+             b.switch_("开关1", "p", "s", false);
+             b.resistor("电阻1", "s", "t", 1e-6);
+             ammeter(b, "t", "n");
+             b.two(KindId::SingleVoltmeter, "理想电压表1", "s", "n");
+         },
+         {"电阻1", "电流表1"}, "理想电压表1", 0},
+    };
+    for (const Case& c : cases) {
+        LabBuilder b;
+        b.supply("电源1", "p", "n", c.emf, 0);
+        c.build(b);
+        solve(b);
+        for (const char* name : c.idle) {
+            EXPECT_EQ(b.get(name).current, 0) << c.what << ": " << name;
+            EXPECT_EQ(b.get(name).voltage, 0) << c.what << ": " << name;
+            EXPECT_EQ(b.get(name).energised, c.energised) << c.what << ": " << name;
+        }
+        EXPECT_EQ(b.get(c.meter).voltage, c.reads) << c.what;
+        EXPECT_TRUE(last_apparatus_solve_report().converged) << c.what;
+    }
 }
 
 TEST(ApparatusSolve, ShortedIdealSupply) {
@@ -154,6 +256,40 @@ TEST(ApparatusSolve, LampLevelBands) {
                                             {1.5, 3},  {2.0, 4},  {2.25, 4}, {2.5, 5},  {2.75, 5},
                                             {2.76, 6}, {3.75, 6}, {3.76, 7}, {-2.5, 5}};
     for (const auto& [volts, level] : cases) EXPECT_EQ(device::lamp_level(volts, 2.5), level) << volts;
+}
+
+// The table of lamp levels in docs/device-models.md says what the solve does:
+// each band's bounds (an upper bound belongs to its band, a lower bound to the
+// band below, but for the glow, which starts at its bound) and the example of
+// two equal lamps in series on their rated voltage.
+TEST(ApparatusSolve, LampLevelTableOfTheDocsAgreesWithTheSolve) {
+    std::ifstream in(VELTRANE_DOCS "/device-models.md");
+    ASSERT_TRUE(in);
+    const std::regex band(R"(^\| ([0-9.]+) – ([0-9.]+) \| ([0-9]) \| (.*)\|$)");
+    const double rated = device::LAMP_RATED_VOLTAGE;
+    int bands = 0, examples = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, band)) continue;
+        ++bands;
+        const double low = std::stod(m[1]), high = std::stod(m[2]);
+        const int level = std::stoi(m[3]);
+        EXPECT_EQ(device::lamp_level(high * rated, rated), level) << line;
+        EXPECT_EQ(device::lamp_level((low + high) / 2 * rated, rated), level) << line;
+        EXPECT_EQ(device::lamp_level(low * rated, rated), level == 1 ? 1 : level - 1) << line;
+        if (m[4].str().find("two equal lamps in series on their rated voltage") == std::string::npos) continue;
+        ++examples;
+        LabBuilder b;
+        b.supply("电源1", "p", "n", rated, 0);
+        b.lamp("电灯1", "p", "a");
+        b.lamp("电灯2", "a", "n");
+        solve(b);
+        EXPECT_EQ(b.get("电灯1").state_a, level) << line;
+        EXPECT_EQ(b.get("电灯2").state_a, level) << line;
+    }
+    EXPECT_EQ(bands, 6);
+    EXPECT_EQ(examples, 1);
 }
 
 TEST(ApparatusSolve, ShortedAndBurntLampsKeepTheirFaults) {
@@ -367,6 +503,99 @@ TEST(ApparatusSolve, TheSolveLeavesItsResultsAndIsNoLongerBusy) {
     analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
     EXPECT_EQ(b.lab.solve_busy, 0);
+}
+
+// Every result of a solve is finite and every state the solve writes is in
+// its range.
+void expect_sound_results(const ApparatusLab& lab, const std::string& what) {
+    for (const Component& c : lab.components) {
+        EXPECT_TRUE(std::isfinite(c.current)) << what << ": " << c.name;
+        EXPECT_TRUE(std::isfinite(c.voltage)) << what << ": " << c.name;
+        EXPECT_TRUE(std::isfinite(c.reading)) << what << ": " << c.name;
+        EXPECT_LE(std::fabs(c.current), INFINITE_READING) << what << ": " << c.name;
+        if (c.kind == KindId::Lamp || c.kind == KindId::VariableLamp) {
+            EXPECT_GE(c.state_a, -1) << what << ": " << c.name;
+            EXPECT_LE(c.state_a, 7) << what << ": " << c.name;
+        }
+    }
+}
+
+// Numbers no lab could hold: a value that is not a number leaves its part out
+// of the circuit like a broken part; any other is held to the catalogue's
+// limits (resistances 0 … 1 MΩ, voltages 0 … 1000 V, currents 0 … 100 A).
+TEST(ApparatusSolve, NumbersOutOfRangeNeverMakeResultsUnsound) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Field {
+        KindId kind;
+        const char* name;
+        double Component::*field;
+    };
+    const Field fields[] = {
+        {KindId::Supply, "EMF", &Component::value_a},
+        {KindId::Supply, "internal resistance", &Component::resistance},
+        {KindId::Resistor, "resistance", &Component::resistance},
+        {KindId::Lamp, "resistance", &Component::resistance},
+        {KindId::Lamp, "rated voltage", &Component::rated_voltage},
+        {KindId::VariableLamp, "cold resistance", &Component::resistance},
+        {KindId::VariableLamp, "rated voltage", &Component::rated_voltage},
+        {KindId::VariableLamp, "rated current", &Component::rated_current},
+        {KindId::Rheostat, "resistance", &Component::resistance},
+        {KindId::DualAmmeter, "resistance", &Component::resistance},
+        {KindId::SingleAmmeter, "resistance", &Component::resistance},
+        {KindId::DualVoltmeter, "resistance", &Component::resistance},
+        {KindId::Diode, "colour", &Component::value_a},
+        {KindId::Flask, "resistance", &Component::resistance},
+    };
+    for (const Field& f : fields) {
+        for (double value : {nan, inf, -inf, 1e308, -1e308, 1e-308, -1e-308}) {
+            LabBuilder b;
+            // The part under test sits in a loop with a lamp, and in parallel
+            // with a second lamp, across a 6 V supply with 1 Ω inside.
+            Component* part = nullptr;
+            if (f.kind == KindId::Supply) {
+                part = &b.supply("电源1", "p", "n", 6, 1);
+            } else {
+                b.supply("电源1", "p", "n", 6, 1);
+                if (f.kind == KindId::Rheostat) {
+                    part = &b.add(KindId::Rheostat, "变阻器1");
+                    part->resistance = 20;
+                    part->state_a = 50;
+                    b.at("p", "变阻器1左∧");
+                    b.at("a", "变阻器1右∨");
+                } else {
+                    part = &b.two(f.kind, "部件1", "p", "a");
+                    part->resistance = 5;
+                    part->rated_voltage = 10;
+                    part->rated_current = 1;
+                    part->state_a = 1;
+                }
+            }
+            b.lamp("电灯1", "a", "n");
+            b.lamp("电灯2", "p", "n");
+            if (f.kind == KindId::Supply) b.at("a", "电源1∧");
+            part->*f.field = value;
+            solve(b);
+            std::ostringstream what;
+            what << kind_text(f.kind) << " " << f.name << " = " << value;
+            expect_sound_results(b.lab, what.str());
+            EXPECT_TRUE(last_apparatus_solve_report().converged) << what.str();
+            if (std::isnan(value)) {
+                EXPECT_EQ(part->current, 0) << what.str();
+                EXPECT_EQ(part->energised, 0) << what.str();
+            }
+        }
+    }
+    // Held, not dropped: an infinite resistance is 1 MΩ, a negative one 0 Ω.
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0);
+    b.resistor("电阻1", "p", "n", inf);
+    b.resistor("电阻2", "p", "a", -1e308);
+    b.resistor("电阻3", "a", "n", 2);
+    solve(b);
+    EXPECT_NEAR(b.get("电阻1").current, 6 / device::RESISTANCE_MAX, 1e-15);
+    EXPECT_NEAR(b.get("电阻3").current, 3, 1e-12);
+    EXPECT_EQ(b.get("电阻2").voltage, 0);
 }
 
 TEST(ApparatusSolve, EveryHintNamesTheCircuitForTheHintFilter) {

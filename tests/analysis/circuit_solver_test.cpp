@@ -90,6 +90,115 @@ TEST(CircuitSolver, FloatingPartsAndOpenEndsStaySolvable) {
     EXPECT_NE(s.island[3], s.island[1]);
 }
 
+CircuitElement diode(int anode, int cathode) {
+    CircuitElement d;
+    d.kind = CircuitElement::Kind::Diode;
+    d.a = anode, d.b = cathode, d.forward_drop = 1.8, d.on_resistance = 10;
+    return d;
+}
+
+// What lies on no closed path through a supply carries exactly no current,
+// and every node beyond it has exactly the potential of the node it hangs
+// on, next to conductances of any size.
+TEST(CircuitSolver, NodesOffTheDrivenPathsTakeThePotentialTheyHangOn) {
+    // 1000 V ideal supply 1 → 0 with a load; a diode from 1 to 2, then
+    // 1e-5 Ω to 3, an ammeter link 3 → 4, 1 MΩ to 5; a second loop 10-6-7
+    // with a supply of its own, joined to the first only by 1 Ω from 6 to
+    // 1; a 1e-7 S leak from 5 to 8 in a loop of its own with 9.
+    Circuit c;
+    c.node_count = 11;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 1000), link(CircuitLink::Level::Ammeter, 3, 4)};
+    CircuitElement second;
+    second.a = 7, second.b = 10, second.conductance = 2, second.emf = 3;
+    c.elements = {resistor(1, 0, 10),  diode(1, 2),         resistor(2, 3, 1e-5),  resistor(4, 5, 1e6),
+                  second,              resistor(7, 6, 0.5), resistor(6, 10, 0.25), resistor(6, 1, 1),
+                  resistor(5, 8, 1e7), resistor(8, 9, 3),   resistor(9, 5, 1e-6)};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    ASSERT_TRUE(s.converged);
+    EXPECT_EQ(s.potential[0], 0);
+    EXPECT_EQ(s.potential[1], 1000);
+    for (int node : {2, 3, 4, 5, 8, 9}) EXPECT_EQ(s.potential[static_cast<std::size_t>(node)], 1000) << node;
+    for (std::size_t k : {1u, 2u, 3u, 7u, 8u, 9u, 10u}) {
+        EXPECT_EQ(s.element_current[k], 0) << k;
+        EXPECT_FALSE(s.element_driven[k]) << k;
+    }
+    EXPECT_EQ(s.link_current[1], 0);
+    // The second loop is solved on its own: 3 V over 0.5 Ω + 0.5 Ω + 0.25 Ω.
+    EXPECT_TRUE(s.element_driven[4]);
+    EXPECT_NEAR(s.element_current[6], 2.4, 1e-12);
+    EXPECT_NEAR(s.voltage(6, 10), 0.6, 1e-12);
+    EXPECT_EQ(s.potential[6], 1000);
+    EXPECT_NEAR(s.element_current[0], 100, 1e-12);
+}
+
+TEST(CircuitSolver, MeasuringCurrentOnlyDrivesThePathBetweenItsEnds) {
+    // 1 A fed in at 1 and taken out at 3 through 1-2-3; a branch hangs on 2.
+    Circuit c;
+    c.node_count = 5;
+    c.elements = {resistor(1, 2, 4), resistor(2, 3, 6), resistor(2, 4, 1e-9)};
+    c.injections = {{1, 1.0}, {3, -1.0}};
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    EXPECT_NEAR(s.voltage(1, 3), 10, 1e-12);
+    EXPECT_EQ(s.potential[4], s.potential[2]);
+    EXPECT_EQ(s.element_current[2], 0);
+    EXPECT_NE(s.island[0], s.island[1]);
+}
+
+// Thousands of looped links: the current divides over a ring of ideal
+// ammeters by the lengths of its two arcs, and a ring without a supply
+// carries nothing.
+TEST(CircuitSolver, LargeLoopsOfLinks) {
+    const int ring = 3000, exit_at = 1000;
+    Circuit c;
+    // Node 0 supply −, 1 supply +, 2 ring entry; ring positions 1 .. ring − 1
+    // are new nodes except position exit_at, which is node 0.
+    c.node_count = 3;
+    std::vector<int> at{2};
+    for (int i = 1; i < ring; ++i) at.push_back(i == exit_at ? 0 : c.node_count++);
+    c.links.push_back(link(CircuitLink::Level::IdealSource, 1, 0, 10));
+    for (int i = 0; i < ring; ++i)
+        c.links.push_back(link(CircuitLink::Level::Ammeter, at[static_cast<std::size_t>(i)],
+                               at[static_cast<std::size_t>((i + 1) % ring)]));
+    c.elements = {resistor(1, 2, 1)};
+    // A ring of switches of its own, without a supply.
+    const int lone = c.node_count;
+    for (int i = 0; i < ring; ++i)
+        c.links.push_back(link(CircuitLink::Level::Conductor, lone + i, lone + (i + 1) % ring));
+    c.node_count += ring;
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    ASSERT_TRUE(s.converged);
+    for (int i = 0; i < ring; ++i) {
+        const double expected = i < exit_at ? 10.0 * (ring - exit_at) / ring : -10.0 * exit_at / ring;
+        ASSERT_NEAR(s.link_current[static_cast<std::size_t>(1 + i)], expected, 1e-9) << i;
+        ASSERT_EQ(s.link_current[static_cast<std::size_t>(1 + ring + i)], 0) << i;
+    }
+}
+
+// A fan: the supply feeds a hub through 1 Ω, and 2000 paths of 1 Ω + 3 Ω
+// lead back from the hub, far more neighbours than the graph elimination
+// takes on, so the general factorisation solves it.
+TEST(CircuitSolver, FanOfManyPaths) {
+    const int paths = 2000;
+    Circuit c;
+    c.node_count = 3 + paths;
+    c.links = {link(CircuitLink::Level::IdealSource, 1, 0, 10)};
+    c.elements = {resistor(1, 2, 1)};
+    for (int k = 0; k < paths; ++k) {
+        c.elements.push_back(resistor(2, 3 + k, 1));
+        c.elements.push_back(resistor(3 + k, 0, 3));
+    }
+    CircuitSolver solver;
+    const CircuitSolution& s = solver.solve(c);
+    ASSERT_TRUE(s.converged);
+    const double total = 10 / (1 + 4.0 / paths);
+    EXPECT_NEAR(s.element_current[0], total, 1e-9);
+    for (int k = 0; k < paths; ++k)
+        ASSERT_NEAR(s.element_current[static_cast<std::size_t>(1 + 2 * k)], total / paths, 1e-12) << k;
+}
+
 TEST(CircuitSolver, DiodeConductsAboveItsDropAndBlocksBackwards) {
     for (double emf : {6.0, -6.0, 1.0}) {
         Circuit c;

@@ -55,5 +55,20 @@ TEST(GraphLdlt, RefusesASystemThatIsNotPositiveDefinite) {
     EXPECT_FALSE(solver.solve(2, empty, b, x));
 }
 
+TEST(GraphLdlt, LeavesAHubOfManyNeighboursToTheGeneralFactorisation) {
+    // A star: node 0 joined to every other node, each also to the reference.
+    GraphLdlt solver;
+    for (int leaves : {GraphLdlt::MAX_DEGREE, GraphLdlt::MAX_DEGREE + 1}) {
+        std::vector<GraphLdlt::Entry> lower{{0, 0, 1}};
+        for (int i = 1; i <= leaves; ++i) {
+            lower.push_back({0, 0, 1});
+            lower.push_back({i, i, 2});
+            lower.push_back({i, 0, -1});
+        }
+        std::vector<double> b(static_cast<std::size_t>(leaves) + 1, 1.0), x(b.size());
+        EXPECT_EQ(solver.solve(leaves + 1, lower, b.data(), x.data()), leaves <= GraphLdlt::MAX_DEGREE) << leaves;
+    }
+}
+
 }  // namespace
 }  // namespace vt

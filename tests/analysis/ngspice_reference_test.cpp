@@ -181,6 +181,8 @@ public:
     }
 
     // The variable lamp: U = R0·I + k·I³ as a current-controlled voltage source.
+    // The cube is written out: ngspice's x^3 is |x|³, an odd law only while
+    // the current is positive.
     Component& variable_lamp(const std::string& name, const std::string& up, const std::string& down) {
         Component& c = placed(KindId::VariableLamp, name, up, down);
         c.resistance = device::VARIABLE_LAMP_COLD_RESISTANCE;
@@ -188,8 +190,9 @@ public:
         c.rated_current = device::VARIABLE_LAMP_RATED_CURRENT;
         const double k = (c.rated_voltage / c.rated_current - c.resistance) / (c.rated_current * c.rated_current);
         const std::string sense = sense_source(up);
+        const std::string i = "i(" + sense + ")";
         spice.push_back("bl" + std::to_string(count_) + " " + sense_mid_ + " " + down + " v = " +
-                        number(c.resistance) + "*i(" + sense + ") + " + number(k) + "*i(" + sense + ")^3");
+                        number(c.resistance) + "*" + i + " + " + number(k) + "*" + i + "*" + i + "*" + i);
         expect(name, up, down, "i(" + sense + ")");
         return c;
     }
@@ -337,7 +340,39 @@ TEST_F(NgspiceReference, MixedCircuit) {
     s.resistive(KindId::Resistor, "电阻3", "a", "b", 15, 15);
     s.resistive(KindId::Motor, "电动机1", "b", "0", 4, 4);
     s.resistive(KindId::Bell, "电铃1", "a", "0", 5, 5);
+    s.resistive(KindId::Resistor, "电阻4", "b", "x", 1e6, 1e6);  // hangs from b
     s.check("mixed");
+}
+
+// Parts hanging from the circuit by one end: no current, and the nodes beyond
+// them keep the potential they hang on. The hanging chains have conductances
+// that fall outwards, where the simulator's own elimination is exact too; a
+// 1e-5 Ω part behind a blocking diode defeats its rounding (the diode's node
+// is defined by the 1e-12 S leak alone, and 1e5 + 1e-12 is 1e5 in doubles),
+// so those cases are checked exactly in the apparatus tests instead.
+TEST_F(NgspiceReference, DanglingParts) {
+    Bench s;
+    s.supply("电源1", "p", "0", 6, 0.5);
+    lamp(s, "电灯1", "p", "a");
+    s.resistive(KindId::Resistor, "电阻1", "a", "0", 10, 10);
+    Component& a = s.resistive(KindId::DualAmmeter, "电流表1", "a", "d1", device::DUAL_AMMETER_RESISTANCE,
+                               device::dual_ammeter_resistance(device::DUAL_AMMETER_RESISTANCE, 2));
+    a.state_a = 2;
+    s.resistive(KindId::Resistor, "电阻2", "d1", "d2", 1e6, 1e6);
+    s.conductor(KindId::SingleAmmeter, "理想电流表1", "p", "d3");
+    lamp(s, "电灯2", "d3", "d4");
+    s.resistive(KindId::Resistor, "电阻3", "d4", "d5", 1e6, 1e6);
+    s.diode("二极管1", "a", "k", false);
+    s.open_meter(KindId::SingleVoltmeter, "理想电压表1", "a", "k");
+    s.open_meter(KindId::SingleVoltmeter, "理想电压表2", "d5", "0");
+    s.check("dangling parts");
+    for (const char* name : {"电流表1", "电阻2", "理想电流表1", "电灯2", "电阻3", "二极管1", "理想电压表1"}) {
+        EXPECT_EQ(s.b.get(name).current, 0) << name;
+        EXPECT_EQ(s.b.get(name).voltage, 0) << name;
+    }
+    double positive = 0;
+    ASSERT_TRUE(last_apparatus_terminal_potential("电源1∧", positive));
+    EXPECT_EQ(s.b.get("理想电压表2").voltage, positive);
 }
 
 TEST_F(NgspiceReference, BalancedWheatstoneBridge) {
@@ -486,6 +521,14 @@ TEST_F(NgspiceReference, RandomMeshes) {
         }
         s.conductor(KindId::SingleAmmeter, "理想电流表1", node(2), node(nodes));
         s.resistive(KindId::Resistor, "电阻" + std::to_string(next++), node(nodes), node(5), 3.3, 3.3);
+        // A chain hanging from a node of the mesh, resistances growing outwards.
+        std::string from = node(static_cast<int>(random() % nodes));
+        for (int k = 0; k < 3; ++k) {
+            const std::string to = "h" + std::to_string(k);
+            const double r = ohms() * std::pow(100.0, k);
+            s.resistive(KindId::Resistor, "电阻" + std::to_string(next++), from, to, r, r);
+            from = to;
+        }
         s.check("mesh " + std::to_string(round));
     }
 }

@@ -133,19 +133,6 @@ TEST_F(ApplicationTest, StartWithAnApparatusFileOpensIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ApplicationTest, StartWithABoardFileSaysTheBoardIsNotThereYet) {
-    for (const char* name : {"board.aip", "house.aij"}) {
-        boxes.clear();
-        auto fresh = std::make_unique<Application>(path("settings.data"));
-        const std::string file = write_lab_file(name);
-        fresh->start({file});
-        EXPECT_TRUE(fresh->window().windowState() & Qt::WindowMaximized) << name;
-        ASSERT_EQ(boxes.size(), 1u) << name;
-        EXPECT_NE(boxes[0].text.find("尚未提供"), std::string::npos) << name;
-        EXPECT_TRUE(fresh->state().apparatus.components.empty()) << name;
-    }
-}
-
 TEST_F(ApplicationTest, StartWithAnyOtherArgumentShowsTheWindowAndSaysWhy) {
     app->start({path("readme.txt")});
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);

@@ -383,6 +383,29 @@ TEST_F(ArtTest, GlowsFadeOutInsideThePicture) {
             }
 }
 
+TEST_F(ArtTest, AccumulatorsShowOneLidPerCell) {
+    // The cells of an accumulator can be counted on its top: each cell adds
+    // a lid of its own, so the lids of two cells cover about twice the top of
+    // one, and those of three cells clearly more again.
+    const auto lid_area = [&](int slot) {
+        const QImage& img = s().apparatus_pictures[slot];
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c(img.pixel(x, y));
+                n += c.red() >= 105 && c.red() <= 145 && c.blue() - c.red() >= 12 && c.blue() - c.red() <= 20;
+            }
+        return n;
+    };
+    for (int polarity = 0; polarity <= 1; ++polarity) {
+        const double one = lid_area(51 + 3 * polarity);
+        ASSERT_GT(one, 600) << polarity;
+        const double two = lid_area(52 + 3 * polarity), three = lid_area(53 + 3 * polarity);
+        EXPECT_NEAR(two / one, 2.0, 0.4) << polarity;
+        EXPECT_GT(three, two * 1.35) << polarity;
+    }
+}
+
 TEST_F(ArtTest, ColourStripHoldsDistinctColoursBlackFirstAndNoWhite) {
     const QImage& bar = s().colour_bar_bitmap;
     std::set<QRgb> colours;

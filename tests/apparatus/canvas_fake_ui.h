@@ -113,6 +113,15 @@ public:
     void destroy_instrument_window(InstrumentWindow which) override {
         destroyed_windows.push_back(which);
     }
+    // The openers, as "dial 名", "multimeter" and "box 名".
+    std::vector<std::string> window_requests;
+    void show_meter_in_dial_window(const std::string& name) override { window_requests.push_back("dial " + name); }
+    void open_multimeter_window() override { window_requests.push_back("multimeter"); }
+    void show_resistance_box_window(const std::string& name) override {
+        window_requests.push_back("box " + name);
+        lab_.resistance_box_window.open = 1;
+        lab_.resistance_box_window.box_name = name;
+    }
     void disable_panel_fields(bool category, bool contact) override {
         disabled_fields.emplace_back(category, contact);
     }

@@ -187,5 +187,28 @@ TEST_F(WireFollowing, BothClipsOfAStandMovedByANewLengthTakeTheirWires) {
     EXPECT_EQ(lab.wires, now);
 }
 
+// A wire from a clip to a point far off the work area (as a file may hold
+// one) stretches into a bounded number of points, however far the point.
+TEST_F(WireFollowing, AFarPointDoesNotResampleAWireIntoMillionsOfPoints) {
+    add_stand_and_multimeter();
+    lab.wires = {make_wire("电阻测试1∧", "电源1∧", {{120, 20}, {100000, -100000}}),
+                 make_wire("电阻测试1∨", "电源1∨", {{450, 20}, {1000000000, 20}})};
+    follow_moved_test_stand_clips(canvas, 1, -30, 40);
+    ASSERT_EQ(lab.wires.size(), 2u);
+    for (const Wire& w : lab.wires) EXPECT_LE(w.points.size(), MAX_WIRE_PATH_SAMPLES + 2);
+    EXPECT_EQ(lab.wires[0].points.front(), (Point{90, 20}));
+    EXPECT_EQ(lab.wires[0].points.back(), (Point{100000, -100000}));
+    EXPECT_EQ(lab.wires[1].points.front(), (Point{490, 20}));
+    EXPECT_EQ(lab.wires[1].points.back(), (Point{1000000000, 20}));
+    // The samples still follow the straight wire evenly.
+    const std::vector<Point>& far = lab.wires[1].points;
+    for (std::size_t i = 1; i < far.size(); ++i) {
+        EXPECT_NEAR(far[i].y, 20, 1);
+        EXPECT_GT(far[i].x, far[i - 1].x);
+    }
+    // Paths across the work area keep their 5-pixel steps.
+    EXPECT_EQ(smooth_polyline_bezier({{0, 0}, {2000, 0}}, 5).size(), 401u);
+}
+
 }  // namespace
 }  // namespace vt

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 
+#include <array>
+#include <climits>
+
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
@@ -215,7 +218,11 @@ TEST_F(RenderRedraw, TestStandWireBetweenTheClips) {
     EXPECT_EQ(back.pixel(50 + 142, 317), copper);
     EXPECT_EQ(back.pixel(50 + 435, 317), copper);
     EXPECT_EQ(back.pixel(50 + 436, 317), slot_colour(68));  // the end point is left unpainted
-    EXPECT_EQ(back.pixel(50 + 300, 318), slot_colour(66));
+    // A dark outline one pixel wide runs along both sides of the wire.
+    EXPECT_EQ(back.pixel(50 + 300, 316), TEST_STAND_WIRE_OUTLINE_COLOUR);
+    EXPECT_EQ(back.pixel(50 + 300, 318), TEST_STAND_WIRE_OUTLINE_COLOUR);
+    EXPECT_EQ(back.pixel(50 + 300, 319), slot_colour(66));
+    EXPECT_EQ(back.pixel(50 + 300, 315), slot_colour(66));
 }
 
 TEST_F(RenderRedraw, TestStandWireDoesNotInheritThePen) {
@@ -391,6 +398,29 @@ TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
     // The black lead hangs from its socket below the body.
     EXPECT_EQ(back.pixel(300 + 41, 100 + 255), rgb(0, 0, 0));
     EXPECT_EQ(back.pixel(300 + 98, 100 + 255), rgb(255, 0, 0));
+}
+
+// A probe tip at the very ends of int (only a damaged lab could hold one)
+// draws its lead and picture off the lab and nothing else.
+TEST_F(RenderRedraw, ProbeTipsAtTheEndsOfIntDrawNothingOnTheLab) {
+    for (const std::array<int, 4>& tips : {std::array<int, 4>{INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+                                           std::array<int, 4>{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                                           std::array<int, 4>{INT_MIN, INT_MAX, INT_MAX, INT_MIN}}) {
+        lab.components.clear();
+        Component& m = add(KindId::Multimeter, 300, 100, "M");
+        m.state_a = 1;
+        m.state_b = 1;
+        m.value_a = 225;
+        m.resistance = 90;
+        m.ints = tips;
+        redraw();
+        EXPECT_EQ(back.pixel(300 + 40, 100 + 130), switch_colour(1));
+        for (int y = 0; y < back.height(); y += 7)
+            for (int x = 0; x < back.width(); x += 7) {
+                EXPECT_NE(back.pixel(x, y), RED_PROBE) << x << "," << y;
+                EXPECT_NE(back.pixel(x, y), BLACK_PROBE) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(RenderRedraw, ShapeInProgressOnTop) {

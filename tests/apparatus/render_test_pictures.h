@@ -19,6 +19,13 @@ inline Colour screw_colour(int n) { return rgb(100, 100 + n, 10); }
 inline Colour switch_colour(int n) { return rgb(100, 10, 100 + n); }
 inline Colour thermometer_colour(int n) { return rgb(10, 150 + n, 150); }
 inline Colour dial_colour(int n) { return rgb(230, 230, 200 + n); }
+// The multimeter window: face, range switch at position n, rest screw n.
+inline constexpr Colour PANEL_FACE = rgb(90, 90, 90);
+inline Colour panel_switch_colour(int n) { return rgb(60, 100 + n, 60); }
+inline Colour panel_screw_colour(int n) { return rgb(60, 60, 100 + n); }
+// The resistance-box window: its panel, and the knob showing digit d.
+inline constexpr Colour BOX_FACE = rgb(40, 44, 48);
+inline Colour knob_colour(int d) { return rgb(200, 150 + d, 50); }
 
 inline QImage block(int w, int h, Colour c) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -76,6 +83,17 @@ inline PictureSet make() {
     p.red_probe_picture = block(81, 81, RED_PROBE);
     p.black_probe_picture = block(81, 81, BLACK_PROBE);
     for (int n = 0; n < 5; ++n) p.meter_dial_pictures.push_back(block(441, 232, dial_colour(n)));
+    p.multimeter_panel_picture = block(420, 612, PANEL_FACE);
+    for (int n = 1; n <= 20; ++n) p.panel_switch_pictures.push_back(block(186, 186, panel_switch_colour(n)));
+    for (int n = 1; n <= 10; ++n) p.panel_screw_pictures.push_back(block(50, 50, panel_screw_colour(n)));
+    p.resistance_box_panel_picture = block(500, 330, BOX_FACE);
+    for (int d = 0; d < 10; ++d) {
+        // A knob with its corners in the key colour, which is not painted.
+        QImage knob = block(100, 100, knob_colour(d));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) knob.setPixel(x, y, qRgb(4, 0, 0));
+        p.resistance_box_digit_pictures.push_back(knob);
+    }
     // Straight stand-in leads: 285 and 295 points dropping from their sockets.
     for (int k = 0; k < 285; ++k) p.red_probe_lead_curve.push_back({0, k * 86 / 284});
     for (int k = 0; k < 295; ++k) p.black_probe_lead_curve.push_back({0, k * 83 / 294});

@@ -115,18 +115,46 @@ TEST_F(ApparatusWindowTest, EveryNamedControlExists) {
     EXPECT_EQ(control<QTimer>("电机时钟")->interval(), 100);
 }
 
-TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPicture) {
-    const std::vector<QImage> pictures = component_box_pictures(vt::pictures());
-    ASSERT_EQ(pictures.size(), apparatus_component_box_entries().size());
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        EXPECT_FALSE(pictures[i].isNull()) << apparatus_component_box_entries()[i];
-        EXPECT_LE(pictures[i].width(), BOX_PICTURE_WIDTH);
-        EXPECT_LE(pictures[i].height(), BOX_PICTURE_HEIGHT);
-    }
-    window->set_component_box_pictures(pictures);
+TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPictureOfTheButtonsOwnSize) {
+    const std::vector<QImage> pictures = component_box_pictures();
+    const auto& entries = apparatus_component_box_entries();
+    ASSERT_EQ(pictures.size(), entries.size());
     auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
-    EXPECT_FALSE(buttons.front()->icon().isNull());
+    const QSize icon = buttons.front()->iconSize();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        // Drawn for the button: nothing is squeezed on the way to the screen.
+        EXPECT_EQ(pictures[i].size(), icon) << entries[i];
+        int drawn = 0;
+        for (int y = 0; y < pictures[i].height(); ++y)
+            for (int x = 0; x < pictures[i].width(); ++x) drawn += qAlpha(pictures[i].pixel(x, y)) > 128;
+        EXPECT_GT(drawn, 40) << entries[i];
+        EXPECT_EQ(qAlpha(pictures[i].pixel(0, 0)), 0) << entries[i] << ": the button shows through";
+    }
+    // No two entries look alike, the three meters least of all.
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+            const bool same_look = (entries[i] == Tool::place(KindId::DualAmmeter) &&
+                                    entries[j] == Tool::place(KindId::SingleAmmeter)) ||
+                                   (entries[i] == Tool::place(KindId::DualVoltmeter) &&
+                                    entries[j] == Tool::place(KindId::SingleVoltmeter));
+            if (same_look) continue;
+            int differing = 0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QColor a = QColor::fromRgba(pictures[i].pixel(x, y));
+                    const QColor b = QColor::fromRgba(pictures[j].pixel(x, y));
+                    const int d = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                  std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+                    differing += d > 120;
+                }
+            EXPECT_GT(differing, 12) << entries[i] << " and " << entries[j] << " look alike";
+        }
+    window->set_component_box_pictures(pictures);
+    const QImage shown = buttons.front()->icon().pixmap(icon).toImage();
+    EXPECT_EQ(shown.size(), icon);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), pictures.front().convertToFormat(QImage::Format_ARGB32))
+        << "the button shows the picture as drawn";
 }
 
 TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {

@@ -282,5 +282,78 @@ TEST(LabTextTest, HugeCountsDoNotAllocate) {
     EXPECT_FALSE(parse_lab_text(pens, read));
 }
 
+// Reals the writer never writes: a file holding them is damaged, whatever
+// value the field would take.
+TEST(LabTextTest, NonFiniteRealsAreRefused) {
+    ApparatusLab lab;
+    Component c;
+    c.kind = KindId::DualAmmeter;
+    c.name = "电流表1";
+    c.resistance = 0.125;
+    lab.components.push_back(c);
+    const std::string good = write_lab_text(lab);
+    ASSERT_NE(good.find("|0.125|"), std::string::npos);
+    for (const char* bad : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "INF", "1e309", "-1e400"}) {
+        std::string text = good;
+        text.replace(text.find("|0.125|"), 7, std::string("|") + bad + "|");
+        ApparatusLab read;
+        LabTextError error = LabTextError::None;
+        EXPECT_FALSE(parse_lab_text(text, read, &error)) << bad;
+        EXPECT_EQ(error, LabTextError::Damaged) << bad;
+        EXPECT_TRUE(read.components.empty()) << bad;
+    }
+    // Large finite values are the catalogue's to judge (catalogue/file_limits.h).
+    std::string large = good;
+    large.replace(large.find("|0.125|"), 7, "|1e308|");
+    ApparatusLab read;
+    EXPECT_TRUE(parse_lab_text(large, read));
+}
+
+// Limits far above anything the program writes keep a hostile text from
+// costing minutes and gigabytes; each is refused as too large, at once.
+TEST(LabTextTest, TextsBeyondTheLimitsAreRefusedAsTooLarge) {
+    // The text of a lab with one note holding `text` (plain letters, written as they are).
+    auto with_note = [](const std::string& text) {
+        ApparatusLab lab;
+        Annotation a;
+        a.text = "@";
+        lab.annotations.push_back(a);
+        std::string written = write_lab_text(lab);
+        return written.replace(written.find('@'), 1, text);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        LabTextError error;
+    };
+    const std::string fields_at_limit(MAX_LAB_FIELD_BYTES, 'a');
+    const Case cases[] = {
+        {"a 20 MB note", with_note(std::string(20u << 20, 'x')), LabTextError::TooLarge},
+        {"a note one byte over", with_note(fields_at_limit + "b"), LabTextError::TooLarge},
+        {"a note at the limit", with_note(fields_at_limit), LabTextError::None},
+        {"too many components",
+         "VLT|1|1‖\n元件|" + std::to_string(MAX_LAB_LIST_LENGTH + 1) + "‖\n", LabTextError::TooLarge},
+        {"a point list over the limit",
+         "VLT|1|1‖\n元件|0‖\n导线|1‖\n0|0|||" + std::to_string(MAX_LAB_LIST_LENGTH + 1) + "‖\n",
+         LabTextError::TooLarge},
+        {"a record of too many fields", "VLT|1|1‖\n元件|0‖\n导线|1‖\n" + std::string(MAX_LAB_RECORD_FIELDS, '|') + "‖\n",
+         LabTextError::TooLarge},
+        {"an apparatus text read as a schematic", "", LabTextError::OtherWorkbench},
+        {"a damaged text", with_note("n").substr(0, 30), LabTextError::Damaged},
+    };
+    for (const Case& c : cases) {
+        ApparatusLab read;
+        SchematicBoard board;
+        LabTextError error = LabTextError::Damaged;
+        const bool other = c.error == LabTextError::OtherWorkbench;
+        const bool ok = other ? parse_lab_text(with_note("n"), board, &error) : parse_lab_text(c.text, read, &error);
+        EXPECT_EQ(ok, c.error == LabTextError::None) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        if (!ok) {
+            EXPECT_TRUE(read.annotations.empty() && board.annotations.empty()) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vt

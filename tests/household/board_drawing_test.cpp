@@ -228,14 +228,14 @@ TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {
     const Point s = at(2, 2);
     const Canvas still = draw();
     EXPECT_FALSE(all_white(still, s.x, s.y, s.x + 60, s.y + 60));
-    ui.component_moved = 1;
-    ui.dragged_component = 1;
-    ui.drag_position = {300, 300};
+    ui.grab.component = 1;
+    ui.grab.moved = 1;
+    ui.grab.drag = {300, 300};
     const Canvas dragged = draw();
     EXPECT_TRUE(all_white(dragged, s.x + 5, s.y + 5, s.x + 55, s.y + 55));
     EXPECT_EQ(dragged.image().copy(300, 300, 60, 60), still.image().copy(s.x, s.y, 60, 60));
 
-    // An arrow and a note both marked as moved: only the arrow is previewed.
+    // A held arrow is previewed at its drag position only; the note beside it stays.
     lab.components.clear();
     lab.selected = 0;
     ui = {};
@@ -244,15 +244,23 @@ TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {
     note.x = 10, note.y = 10, note.width = 40, note.height = 20;
     lab.annotations = {note};
     lab.arrows = {Arrow{0, 0, 15, 3, 200, 200, 60, 0}};
-    ui.arrow_moved = ui.annotation_moved = 1;
-    ui.dragged_arrow = ui.dragged_annotation = 1;
-    ui.drag_position = {100, 400};
-    const Canvas both = draw();
-    EXPECT_TRUE(all_white(both, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30));
-    EXPECT_TRUE(all_white(both, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205));
-    EXPECT_FALSE(all_white(both, 100, 395, 160, 405));
-    // The note's text would reach below the arrow's head there.
-    EXPECT_TRUE(all_white(both, 100, 407, 130, 415));
+    ui.grab.arrow = 1;
+    ui.grab.moved = 1;
+    ui.grab.drag = {100, 400};
+    const Canvas held_arrow = draw();
+    EXPECT_FALSE(all_white(held_arrow, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30));
+    EXPECT_TRUE(all_white(held_arrow, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205));
+    EXPECT_FALSE(all_white(held_arrow, 100, 395, 160, 405));
+
+    // A held note likewise, the arrow staying in place.
+    ui = {};
+    ui.grab.annotation = 1;
+    ui.grab.moved = 1;
+    ui.grab.drag = {100, 400};
+    const Canvas held_note = draw();
+    EXPECT_TRUE(all_white(held_note, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30));
+    EXPECT_FALSE(all_white(held_note, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205));
+    EXPECT_FALSE(all_white(held_note, 100, 400, 140, 420));
 }
 
 TEST_F(HouseholdDrawing, TheBoardScrollMovesEverythingButTheGrid) {

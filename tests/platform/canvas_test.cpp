@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 
+#include <climits>
 #include <set>
 
 #include "platform/canvas.h"
@@ -415,6 +416,79 @@ TEST_F(CanvasTest, TurnedTextRisesToTheRight) {
     }
     EXPECT_LT(top, 100);    // runs upwards from the start point
     EXPECT_LE(right, 130);  // and stays narrow
+}
+
+// Any int is a valid position or size: a component or a probe tip far off
+// the work area, read from a damaged file, must never make a drawing write
+// outside the image. What does reach the image is drawn as it should be.
+TEST_F(CanvasTest, EveryOperationIsSafeWhateverTheCoordinates) {
+    const int far[] = {INT_MIN, INT_MIN + 1, -1000000000, -100, 0, 20, 39, 40, 1000000000, INT_MAX - 1, INT_MAX};
+    const QImage picture = picture_with(Qt::white, Qt::red).scaled(81, 81);
+    Canvas other(30, 30, RED);
+    canvas.set_brush(RED);
+    for (int x : far)
+        for (int y : far) {
+            for (int width : {1, 5}) {
+                canvas.set_pen(width, BLACK, width == 1 ? PenStyle::Solid : PenStyle::Dash);
+                canvas.line(x, y, x, y);
+                canvas.line(x, y, 20, 20);
+                canvas.line(x, y, x / -2, y / 3);
+                canvas.polyline({{x, y}, {y, x}, {x, x}});
+                canvas.polygon({{x, y}, {20, 20}, {y, x}});
+                canvas.rectangle(x, y, 10, 10);
+                canvas.rectangle(x, y, ~x, ~y);
+                canvas.set_pixel(x, y, BLUE);
+            }
+            canvas.text_out(x, y, "电源1");
+            canvas.draw_picture(x, y, picture);
+            canvas.draw_picture_keyed(x, y, picture);
+            canvas.draw_picture_stretched(x, y, 4, y, picture);
+            canvas.draw_picture_stretched_keyed(x, y, x, y, picture);
+            canvas.copy_region(other, x, y, 30, 30, y, x);
+            canvas.copy_region(other, 0, 0, x, y, x, y);
+            canvas.copy_from(other, x, y);
+            EXPECT_EQ(canvas.pixel(x, y), x >= 0 && x < 40 && y >= 0 && y < 40 ? canvas.pixel(x, y) : -1);
+        }
+    // Curved shapes with one far corner or radius (each is sampled along its outline).
+    canvas.set_pen(5, BLACK, PenStyle::DashDot);
+    for (int v : far) {
+        canvas.ellipse(v, 20, 25, 25);
+        canvas.ellipse(10, v, v, 25);
+        canvas.rounded_rectangle(v, 20, 30, 30, v, 20);
+        canvas.arc(20, v, 30, 30, v, 20, 20, v);
+    }
+
+    // What lies on the canvas is still drawn exactly.
+    canvas.fill(WHITE);
+    canvas.draw_picture_keyed(INT_MAX - 5, 0, picture);
+    canvas.draw_picture_keyed(INT_MIN, INT_MIN, picture);
+    canvas.draw_picture(0, INT_MAX, picture);
+    EXPECT_TRUE(painted(canvas).empty());
+    QImage red(81, 81, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    canvas.draw_picture(-80, -80, red);  // only its last pixel shows
+    EXPECT_EQ(painted(canvas), pixels({{0, 0}}));
+
+    canvas.fill(WHITE);
+    canvas.set_pen(1, BLACK);
+    canvas.line(INT_MIN, 20, INT_MAX, 20);
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(canvas.pixel(x, 20), BLACK) << x;
+    canvas.set_brush(RED);
+    canvas.set_pen(1, RED);
+    canvas.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_TRUE(painted(canvas, RED).empty());
+
+    // A picture stretched far beyond the canvas shows its visible part only.
+    QImage halves(2, 1, QImage::Format_RGB32);
+    halves.setPixelColor(0, 0, Qt::red);
+    halves.setPixelColor(1, 0, Qt::blue);
+    canvas.fill(WHITE);
+    canvas.draw_picture_stretched(20 - (INT_MAX - 1) / 2, 0, INT_MAX - 1, 40, halves);  // halves meet at x = 20
+    EXPECT_EQ(canvas.pixel(19, 5), RED);
+    EXPECT_EQ(canvas.pixel(20, 5), BLUE);
+    canvas.fill(WHITE);
+    canvas.draw_picture_stretched(INT_MAX, 0, INT_MIN + 1, 40, halves);  // mirrored, far to the left
+    EXPECT_EQ(canvas.pixel(39, 5), BLUE);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 #include "platform/qt_text.h"
@@ -61,27 +67,122 @@ TEST_F(SettingsFileTest, MissingOrDamagedFilesGiveDefaults) {
     EXPECT_EQ(unnamed.read("BPDZ", "Z"), "Z");
     EXPECT_FALSE(unnamed.write("BPDZ", "Z"));
 
-    // Binary garbage that happens to contain our section and a key.
-    QByteArray garbage("[qorvantis]\r\nXSYJBQ=隐藏电源\r\n");
+    // Binary garbage after our section and a key: the lines that are text
+    // still count, the garbage is not understood and gives nothing.
+    QByteArray garbage("[qorvantis]\r\nXSYJBQ=");
+    garbage.append(QByteArray::fromStdString(*utf8_to_gbk("隐藏电源\r\n")));
     for (int i = 0; i < 512; ++i) garbage.append(static_cast<char>((i * 37) & 0xFF));
     put(path(), garbage);
     SettingsFile damaged(path());
-    EXPECT_EQ(damaged.read("XSYJBQ", "全部显示"), "全部显示");
+    EXPECT_EQ(damaged.read("XSYJBQ", "全部显示"), "隐藏电源");
     EXPECT_EQ(damaged.read("BPDZ", "Z"), "Z");
 
-    // Writing replaces the damaged file with a sound one.
+    // Writing adds the key and keeps every other byte.
     EXPECT_TRUE(damaged.write("BPDZ", ""));
     EXPECT_EQ(damaged.read("BPDZ", "Z"), "");
-    EXPECT_EQ(bytes(path()), QByteArray("[qorvantis]\r\nBPDZ=\r\n"));
+    QByteArray expected = garbage;
+    const qsizetype after_key = expected.indexOf("\r\n", expected.indexOf("XSYJBQ")) + 2;
+    expected.insert(after_key, "BPDZ=\r\n");
+    EXPECT_EQ(bytes(path()), expected);
 
-    // Text that is not GBK counts as damaged too.
+    // A line that is not GBK is skipped; the lines around it count.
     put(path(), QByteArray("[qorvantis]\r\nSDTL=Z\r\n\x81\x20\r\n"));
-    EXPECT_EQ(damaged.read("SDTL", ""), "");
+    EXPECT_EQ(damaged.read("SDTL", ""), "Z");
 
     // A folder in place of the file: nothing to read, nothing written.
     SettingsFile folder(to_std_string(dir.path()));
     EXPECT_EQ(folder.read("SDTL", "d"), "d");
     EXPECT_FALSE(folder.write("SDTL", "Z"));
+}
+
+// A teacher's note typed in UTF-8 into the school's settings file: the file
+// is still read line by line (the school's cipher key among the rest), and a
+// change writes back that one key, every other line as it was.
+TEST_F(SettingsFileTest, ALineInAnotherEncodingCostsNothingElse) {
+    const std::string note = "; 电 池";  // as UTF-8 bytes: not GBK
+    ASSERT_FALSE(gbk_to_utf8(note));
+    const std::string odd_value = "k=中 ";
+    ASSERT_FALSE(gbk_to_utf8(odd_value));
+    const QByteArray before = QByteArray("[qorvantis]\r\nMYWJMY=abcd1234\r\nSYJDZT=D\r\n") +
+                              QByteArray::fromStdString(note) + "\r\n" +
+                              QByteArray::fromStdString(*utf8_to_gbk("XSYJBQ=隐藏电源\r\n")) + "[other]\n" +
+                              QByteArray::fromStdString(odd_value) + "\nlast=1";
+    put(path(), before);
+    SettingsFile s(path());
+    EXPECT_EQ(s.read("MYWJMY", "qorvanti"), "abcd1234");
+    EXPECT_EQ(s.read("SYJDZT", "X"), "D");
+    EXPECT_EQ(s.read("XSYJBQ", ""), "隐藏电源");
+    EXPECT_EQ(s.read("other", "k", "none"), "none");  // a value that is not GBK is not read
+    EXPECT_EQ(s.read("other", "last", ""), "1");
+
+    ASSERT_TRUE(s.write("DXCX", "C"));
+    QByteArray expected = before;
+    expected.insert(expected.indexOf("[other]"), "DXCX=C\r\n");
+    EXPECT_EQ(bytes(path()), expected);
+    // A key in the last line, which has no line break, is changed in place.
+    ASSERT_TRUE(s.write("other", "last", "2"));
+    expected.replace(expected.size() - 1, 1, "2");
+    EXPECT_EQ(bytes(path()), expected);
+    // A key of a section that is not there yet goes after a line break of its own.
+    ASSERT_TRUE(s.write("new", "n", "v"));
+    EXPECT_TRUE(bytes(path()).endsWith("last=2\r\n\r\n[new]\r\nn=v\r\n"));
+    EXPECT_EQ(s.read("new", "n", ""), "v");
+}
+
+// A settings file that exists but cannot be read is never overwritten (its
+// content would be lost), and every failed write is reported.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverOverwrittenAndFailuresAreReported) {
+    std::vector<std::string> reports;
+    auto reporting = [&](SettingsFile& s) {
+        s.set_failure_report([&](const std::string& m) { reports.push_back(m); });
+    };
+    const QByteArray huge(static_cast<qsizetype>(MAX_SETTINGS_FILE_SIZE) + 1, 'x');
+    put(path("huge.data"), huge);
+    SettingsFile too_large(path("huge.data"));
+    reporting(too_large);
+    EXPECT_EQ(too_large.read("BPDZ", "Z"), "Z");
+    EXPECT_FALSE(too_large.write("BPDZ", ""));
+    EXPECT_EQ(bytes(path("huge.data")), huge);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("设置没有保存"), std::string::npos);
+
+    // A folder where the file's folder should be: the write fails, and says so.
+    put(path("blocker"), "x");
+    SettingsFile blocked(path("blocker/sysconfig.data"));
+    reporting(blocked);
+    EXPECT_FALSE(blocked.write("BPDZ", ""));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].find("设置没有保存"), std::string::npos);
+    // The reason is said in Chinese; only the file's path follows it.
+    for (const std::string& r : reports) {
+        const std::string reason = r.substr(0, r.find("\n设置文件："));
+        for (char c : reason) EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << r;
+    }
+}
+
+// A named pipe or a device given as the settings file is neither waited on
+// nor read: every key reads its default and nothing is written.
+TEST_F(SettingsFileTest, APipeOrADeviceIsNotRead) {
+    const std::string fifo = path("pipe.data");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = path("zero.data");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), to_qstring(zero)));
+    for (const std::string& p : {fifo, zero}) {
+        SettingsFile s(p);
+        auto reading = std::async(std::launch::async, [&] { return s.read("BPDZ", "Z"); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << p << " blocked";
+            const int unblock = open(fifo.c_str(), O_WRONLY);
+            close(unblock);
+        }
+        EXPECT_EQ(reading.get(), "Z") << p;
+        EXPECT_FALSE(s.write("BPDZ", "")) << p;
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(lstat(zero.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST_F(SettingsFileTest, OtherSectionsAndLinesAreKeptAndNamesIgnoreCase) {

@@ -35,9 +35,25 @@ public:
     int annotation_commits = 0;
     int select_tool_shown = 0;
 
+    std::vector<NotePlacement> note_editors;
+    std::vector<std::string> hints;
+    int strokes_drawn = 0;
+    long long clock = 10'000;  // monotonic ms, moved on by the tests
+
     void show_settings_page(int page) override { pages.push_back(page); }
     void commit_annotation() override { ++annotation_commits; }
     void show_select_tool() override { ++select_tool_shown; }
+    Point open_note_editor(const NotePlacement& at, Colour) override {
+        note_editors.push_back(at);
+        return {1, 1};
+    }
+    void draw_stroke_over_picture(const PenStroke&, DrawingOrigin) override { ++strokes_drawn; }
+    void show_hint(const std::string& text) override {
+        if (hints.empty() || hints.back() != text) hints.push_back(text);
+    }
+    int drawing_area_width() const override { return 621; }
+    int drawing_area_height() const override { return 502; }
+    long long now_ms() override { return clock; }
 };
 
 // Paints the board as the window's commit does and records each step.

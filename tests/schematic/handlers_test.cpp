@@ -338,11 +338,11 @@ TEST_F(SchematicRightPress, EachToolHasItsRule) {
     };
     for (const Case& c : cases) {
         board.current_tool = c.tool;
-        gesture.annotation_editing = c.editing;
+        gesture.note.editing = c.editing;
         view.annotation_commits = 0;
         right_press();
         EXPECT_EQ(board.current_tool, c.after) << c.tool;
-        EXPECT_EQ(gesture.annotation_editing, 0) << c.tool;
+        EXPECT_EQ(gesture.note.editing, 0) << c.tool;
         EXPECT_EQ(view.annotation_commits, c.commits) << c.tool;
     }
     EXPECT_TRUE(board.undo.empty());

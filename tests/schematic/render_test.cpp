@@ -249,10 +249,9 @@ TEST_F(SchematicRender, TheGridAlternatesTwoGreysAndCanBeHidden) {
 TEST_F(SchematicRender, ADraggedSymbolIsDrawnOnceAtThePointer) {
     const int lamp = place(KindId::Lamp, 4, 4);
     const QImage still = picture();
-    gesture.held_component = lamp;
-    gesture.component_moved = 1;
-    gesture.drag_x = node(3, 3).x + 300;
-    gesture.drag_y = node(3, 3).y;
+    gesture.held.component = lamp;
+    gesture.held.moved = 1;
+    gesture.held.drag = {node(3, 3).x + 300, node(3, 3).y};
     const QImage dragged = picture();
     // Nothing is left at the old cell; the symbol stands 300 px to the right.
     const Point corner = node(3, 3);

@@ -5,6 +5,10 @@
 // and halos round it stand out; --raw shows them as they are. --zoom scales
 // each picture up by a whole factor (nearest pixel) to check details; --only
 // keeps the pictures whose label starts with one of the names given.
+//
+// The entries "labels ..." show every kind in every state as the lab draws it
+// with its label, small labels on the left and large ones on the right; a
+// label pixel that falls on the picture shows magenta.
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
@@ -16,6 +20,9 @@
 #include <vector>
 
 #include "apparatus/art/pictures.h"
+#include "apparatus/render/component_samples.h"
+#include "apparatus/window/box_pictures.h"
+#include "apparatus/window/main_window.h"
 #include "schematic/art/symbols.h"
 #include "schematic/board_render.h"
 #include "schematic/canvas_handlers.h"
@@ -169,15 +176,74 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
         wire({{560 + 121, 339}, {740, 339}, {740, 116}, {520 + 128, 116}}, QColor(0, 96, 0));
         out.push_back({"demo_bench", img, false});
     }
-    {   // Resistance-box knobs on a grey window.
-        QImage img(500, 330, QImage::Format_RGB32);
-        img.fill(qRgb(200, 200, 204));
+    {   // Resistance-box knobs on their panel, showing 2468.0 Ω.
+        QImage img = s.resistance_box_panel_picture.convertToFormat(QImage::Format_RGB32);
         QPainter p(&img);
         const QPoint at[5] = {{116, 186}, {282, 186}, {33, 23}, {199, 23}, {367, 23}};
-        for (int k = 0; k < 5; ++k) put_keyed(p, at[k].x(), at[k].y(), s.resistance_box_digit_pictures[k * 2], qRgb(4, 0, 0));
+        const int digits[5] = {0, 8, 6, 4, 2};
+        for (int k = 0; k < 5; ++k) put_keyed(p, at[k].x(), at[k].y(), s.resistance_box_digit_pictures[digits[k]], qRgb(4, 0, 0));
         out.push_back({"demo_knobs", img, false});
     }
     return out;
+}
+
+// The component box as the window shows it: each button's picture and
+// caption at their real size on the button's colours (plain, pressed), and
+// beside them the pictures four times enlarged.
+QImage component_box_sheet() {
+    const std::vector<QImage> icons = vt::component_box_pictures();
+    const auto& entries = vt::apparatus_component_box_entries();
+    const int bw = 77, bh = 23, zoom = 4;
+    QImage img(2 * bw + 24 + icons.size() / 2 * 0 + (vt::BOX_PICTURE_WIDTH * zoom + 8) * 4,
+               static_cast<int>(icons.size()) * (bh + 2) + 4, QImage::Format_RGB32);
+    img.fill(qRgb(226, 231, 236));
+    QPainter p(&img);
+    QFont f("Noto Sans CJK SC");
+    f.setPixelSize(11);
+    p.setFont(f);
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        const int y = 2 + static_cast<int>(k) * (bh + 2);
+        for (int pressed = 0; pressed <= 1; ++pressed) {
+            const QRect b(4 + pressed * (bw + 8), y, bw, bh);
+            p.setPen(pressed ? QColor(0xc0, 0x80, 0x00) : QColor(0x7a, 0x9c, 0xb8));
+            p.setBrush(pressed ? QColor(0xff, 0xe9, 0xa8) : QColor(0xf4, 0xf8, 0xfb));
+            p.drawRect(b.adjusted(0, 0, -1, -1));
+            p.drawImage(b.left() + 3, b.top() + (bh - vt::BOX_PICTURE_HEIGHT) / 2, icons[k]);
+            p.setPen(Qt::black);
+            p.drawText(QRect(b.left() + 26, b.top(), bw - 26, bh), Qt::AlignVCenter,
+                       QString::fromStdString(vt::apparatus_box_caption(entries[k])));
+        }
+    }
+    const int zx = 2 * bw + 24;
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        const int col = static_cast<int>(k) % 4, row = static_cast<int>(k) / 4;
+        const QRect r(zx + col * (vt::BOX_PICTURE_WIDTH * zoom + 8), 2 + row * (vt::BOX_PICTURE_HEIGHT * zoom + 8),
+                      vt::BOX_PICTURE_WIDTH * zoom, vt::BOX_PICTURE_HEIGHT * zoom);
+        p.fillRect(r, QColor(0xf4, 0xf8, 0xfb));
+        p.drawImage(r, icons[k].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return img;
+}
+
+// A component drawn alone with its label written over it at both sizes.
+QImage labelled_sample(const vt::ComponentSample& sample, const vt::PictureSet& s) {
+    const vt::Canvas picture = vt::draw_component_sample(sample, s);
+    const int w = picture.width(), h = picture.height();
+    QImage img(2 * w + 6, h, QImage::Format_RGB32);
+    img.fill(qRgb(168, 172, 180));
+    const vt::Colour white = vt::rgb(255, 255, 255);
+    for (int large = 0; large <= 1; ++large) {
+        const vt::Canvas label = vt::draw_component_sample_labels(sample, s, large);
+        const int ox = large * (w + 6);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const vt::Colour p = picture.pixel(x, y);
+                QRgb out = qRgb(vt::colour_red(p), vt::colour_green(p), vt::colour_blue(p));
+                if (label.pixel(x, y) != white) out = p == white ? qRgb(0, 0, 0) : qRgb(255, 0, 255);
+                img.setPixel(ox + x, y, out);
+            }
+    }
+    return img;
 }
 
 // The schematic board drives its own handlers headless: a window that does
@@ -187,6 +253,12 @@ public:
     void show_settings_page(int) override {}
     void commit_annotation() override {}
     void show_select_tool() override {}
+    vt::Point open_note_editor(const vt::NotePlacement&, vt::Colour) override { return {}; }
+    void draw_stroke_over_picture(const vt::PenStroke&, vt::DrawingOrigin) override {}
+    void show_hint(const std::string&) override {}
+    int drawing_area_width() const override { return 621; }
+    int drawing_area_height() const override { return 502; }
+    long long now_ms() override { return 0; }
 };
 
 class SheetCommit : public vt::EditCommit {
@@ -281,6 +353,7 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     e.push_back({"colourbar", s.colour_bar_bitmap, false});
     for (size_t k = 0; k < s.resistance_box_digit_pictures.size(); ++k)
         e.push_back({"knob" + QString::number(k), s.resistance_box_digit_pictures[k], true, qRgb(4, 0, 0)});
+    e.push_back({"boxpanel", s.resistance_box_panel_picture, false});
     e.push_back({"panel", s.multimeter_panel_picture, false});
     add_list("pswitch", s.panel_switch_pictures, false, 1);
     add_list("pscrew", s.panel_screw_pictures, false, 1);
@@ -294,6 +367,9 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     }
 
     for (const Entry& d : demos(s)) e.push_back(d);
+    e.push_back({"component_box", component_box_sheet(), false});
+    for (const vt::ComponentSample& sample : vt::apparatus_component_samples())
+        e.push_back({"labels " + QString::fromStdString(sample.name), labelled_sample(sample, s), false});
 
     const vt::SchematicPictures& sp = vt::schematic_pictures();
     for (int code = 1; code <= 48; ++code)

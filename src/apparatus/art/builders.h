@@ -62,6 +62,7 @@ QImage thermometer_slice();                           // 15×1 opaque
 QImage zeroing_marker();                              // 5×5
 QImage colour_strip();                                // 130×24
 QImage resistance_knob(int digit);                    // 100×100, key RGB(4,0,0)
+QImage resistance_box_panel();                        // 500×330 opaque, the knobs' panel
 
 // Shared by the lamp pictures and their tests: the glass of the bulb.
 struct Circle { double cx, cy, r; };

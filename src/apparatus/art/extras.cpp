@@ -1,5 +1,5 @@
-// Small pictures: the zeroing marker, the colour strip and the
-// resistance-box knobs.
+// Small pictures: the zeroing marker and the colour strip; the resistance-box
+// window: its knobs and the panel they sit on.
 #include <QTransform>
 #include <cmath>
 
@@ -72,6 +72,55 @@ QImage resistance_knob(int digit) {
     p.drawPolygon(index);
     p.end();
     return keyed(img, qRgb(4, 0, 0));
+}
+
+QImage resistance_box_panel() {
+    // The black top panel of the box as the window shows it: a cream skirt
+    // with ten division marks under each knob, a red index below it at the
+    // digit that is read, the knob's weight under the index, the two binding
+    // posts and the name plate.
+    QImage img = blank(500, 330);
+    QPainter p;
+    begin(p, img);
+    const QRectF panel(0, 0, 500, 330);
+    p.fillRect(panel, QBrush(top_lit(panel, QColor(54, 56, 64), 0.1)));
+    p.setPen(QPen(QColor(86, 88, 98), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(panel.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(30, 30, 36), 1.2));
+    p.drawRect(panel.adjusted(4, 4, -4, -4));
+    struct Knob { QPointF centre; const char* weight; };
+    // Ring centres of the knobs, the tenths and units in front.
+    const Knob knobs[5] = {{{165, 238}, "×0.1"}, {{331, 238}, "×1"}, {{82, 74}, "×10"},
+                           {{248, 74}, "×100"}, {{416, 74}, "×1000"}};
+    for (const Knob& k : knobs) {
+        // The knob pictures are centred half a pixel left of the ring centre.
+        const QPointF c = k.centre + QPointF(0.5, -0.5);
+        QRadialGradient shade(c, 56);
+        shade.setColorAt(0.8, QColor(0, 0, 0, 90));
+        shade.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawEllipse(c, 56, 56);
+        ellipse_outlined(p, QRectF(c.x() - 52, c.y() - 52, 104, 104), QBrush(QColor(226, 222, 208)), 1.2);
+        p.setPen(QPen(QColor(70, 66, 60), 1.2));
+        for (int d = 0; d < 10; ++d) p.drawLine(polar(c, 48.5, 90 + 36 * d), polar(c, 52, 90 + 36 * d));
+        // The index at the bottom of the skirt, pointing up at the digit read.
+        QPolygonF index({QPointF(c.x(), c.y() + 47), QPointF(c.x() - 5.5, c.y() + 57.5),
+                         QPointF(c.x() + 5.5, c.y() + 57.5)});
+        p.setPen(QPen(QColor(120, 10, 10), 1));
+        p.setBrush(QColor(220, 30, 30));
+        p.drawPolygon(index);
+        centred_text(p, QPointF(c.x(), c.y() + 69), QString::fromUtf8(k.weight), 15, true, QColor(236, 232, 218));
+    }
+    binding_post(p, QPointF(50, 236), Cap::Red, 13);
+    binding_post(p, QPointF(450, 236), Cap::Black, 13);
+    const QRectF plate(207, 290, 84, 28);
+    fill_outlined(p, plate, 3, QBrush(QColor(240, 230, 196)), 1.2);
+    centred_cjk_text(p, plate.center() + QPointF(0, 0.5), QStringLiteral("电阻箱"), 17, true, QColor(60, 40, 20));
+    centred_text(p, QPointF(249, 238), QStringLiteral("Ω"), 30, true, QColor(236, 232, 218));
+    p.end();
+    return flattened(img, QColor(54, 56, 64));
 }
 
 }  // namespace vt::art

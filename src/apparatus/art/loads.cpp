@@ -224,22 +224,24 @@ QImage resistor() {
     QImage img = blank(150, 45);
     QPainter p;
     begin(p, img);
-    block_base(p, 3, 147, 26, 38, 44, QColor(60, 62, 70), 6);
+    // Everything between the posts stays below row 16: the label is written
+    // just above the middle of the board.
+    block_base(p, 3, 147, 28, 38, 44, QColor(60, 62, 70), 6);
     // Leads from the body into the posts.
-    copper_wire(p, line_path(QPointF(26, 20), QPointF(42, 15)), 2.4);
-    copper_wire(p, line_path(QPointF(123, 20), QPointF(108, 15)), 2.4);
-    // The body: a fat banded resistor.
+    copper_wire(p, line_path(QPointF(26, 24), QPointF(42, 26)), 2.4);
+    copper_wire(p, line_path(QPointF(123, 24), QPointF(108, 26)), 2.4);
+    // The body: a fat banded resistor lying on the board.
+    const QRectF r(38, 17.5, 74, 17);
     QPainterPath body;
-    body.addRoundedRect(QRectF(38, 5, 74, 20), 9, 9);
-    fill_outlined(p, body, QBrush(cylinder_across_y(QRectF(38, 5, 74, 20), QColor(222, 196, 146))),
-                  1.3);
+    body.addRoundedRect(r, 8, 8);
+    fill_outlined(p, body, QBrush(cylinder_across_y(r, QColor(222, 196, 146))), 1.3);
     const QColor bands[4] = {QColor(130, 76, 36), QColor(40, 40, 40), QColor(214, 40, 36),
                              QColor(212, 170, 60)};
     const double band_x[4] = {52, 62, 72, 92};
     p.save();
     p.setClipPath(body);
     for (int k = 0; k < 4; ++k) {
-        const QRectF b(band_x[k], 5, 5, 20);
+        const QRectF b(band_x[k], r.top(), 5, r.height());
         p.setPen(Qt::NoPen);
         p.setBrush(QBrush(cylinder_across_y(b, bands[k])));
         p.drawRect(b);
@@ -417,56 +419,75 @@ QImage electric_bell() {
     QImage img = blank(154, 121);
     QPainter p;
     begin(p, img);
-    // The wooden board the bell is built on.
-    const QRectF board(16, 26, 122, 93);
+    // The parts as a school bell shows them, front on: a round gong at the
+    // upper right, the electromagnet lying on the left with its poles to the
+    // right, the armature standing before the poles and carrying the hammer
+    // up to the gong's rim, the contact screw behind the armature. The upper
+    // left stays free for the label.
+    const QRectF board(14, 24, 126, 95);
     fill_outlined(p, board, 7, QBrush(top_lit(board, ink::wood, 0.1)), 1.4);
     wood_grain(p, board.adjusted(4, 4, -4, -4), ink::wood);
-    // Gong on its pillar.
-    const QRectF pillar(73, 30, 8, 16);
-    fill_outlined(p, pillar, 1, QBrush(cylinder_across_x(pillar, ink::steel)), 1.1);
-    QPainterPath gong;
-    gong.moveTo(44, 40);
-    gong.cubicTo(44, 6, 110, 6, 110, 40);
-    gong.cubicTo(110, 46, 44, 46, 44, 40);
-    gong.closeSubpath();
-    QRadialGradient gg(QPointF(66, 16), 48);
-    gg.setColorAt(0, QColor(255, 236, 170));
-    gg.setColorAt(0.4, QColor(226, 184, 80));
-    gg.setColorAt(1, QColor(150, 110, 30));
-    fill_outlined(p, gong, QBrush(gg), 1.4);
-    ellipse_outlined(p, QRectF(72, 11, 10, 6), QBrush(QColor(240, 210, 120)), 1.0);
-    p.setPen(QPen(QColor(120, 86, 20), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(44, 34, 66, 12), 180 * 16, 180 * 16);
-    // Two coils of the electromagnet with the iron yoke behind them.
-    const QRectF yoke(44, 86, 66, 8);
-    fill_outlined(p, yoke, 1, QBrush(cylinder_across_y(yoke, QColor(110, 114, 122))), 1.2);
-    for (double x : {48.0, 86.0}) {
-        const QRectF c(x, 58, 20, 30);
-        fill_outlined(p, c, 3, QBrush(cylinder_across_x(c, QColor(168, 60, 40))), 1.3);
-        p.setPen(QPen(QColor(120, 40, 24), 0.8));
-        for (double y = c.top() + 3; y < c.bottom() - 2; y += 2.4)
-            p.drawLine(QPointF(c.left() + 1, y), QPointF(c.right() - 1, y));
-    }
-    // The armature and the hammer reaching up to the gong.
-    const QRectF armature(46, 51, 64, 6);
-    fill_outlined(p, armature, 1, QBrush(cylinder_across_y(armature, QColor(150, 154, 164))), 1.2);
-    p.setPen(QPen(QColor(90, 94, 104), 2.2));
-    p.drawLine(QPointF(104, 52), QPointF(112, 40));
-    ellipse_outlined(p, QRectF(107, 33, 11, 11), QBrush(QColor(110, 114, 124)), 1.1);
-    // Contact screw and spring.
-    slotted_screw(p, QPointF(40, 54), 4, 30);
-    p.setPen(QPen(QColor(120, 124, 134), 1.4));
-    p.drawLine(QPointF(44, 54), QPointF(48, 54));
-    // Leads to the terminals at the foot of the board.
+
+    // Leads from the terminals to the coil and to the contact screw.
     QPainterPath w1;
     w1.moveTo(62, 105);
-    w1.cubicTo(56, 98, 52, 94, 54, 88);
+    w1.cubicTo(52, 100, 40, 98, 34, 90);
     copper_wire(p, w1, 2);
     QPainterPath w2;
     w2.moveTo(89, 105);
-    w2.cubicTo(96, 98, 100, 94, 100, 88);
+    w2.cubicTo(90, 98, 88, 92, 86, 86);
     copper_wire(p, w2, 2);
+
+    // Electromagnet: an iron yoke with two coils lying across it.
+    const QRectF yoke(19, 54, 8, 40);
+    fill_outlined(p, yoke, 1.5, QBrush(cylinder_across_x(yoke, QColor(110, 114, 122))), 1.2);
+    for (double y : {56.0, 74.0}) {
+        const QRectF core(26, y + 4, 34, 7);
+        fill_outlined(p, core, 1, QBrush(cylinder_across_y(core, QColor(150, 154, 164))), 1.0);
+        const QRectF coil(28, y, 26, 15);
+        fill_outlined(p, coil, 3, QBrush(cylinder_across_y(coil, QColor(176, 58, 36))), 1.3);
+        p.setPen(QPen(QColor(118, 36, 20), 0.8));
+        for (double x = coil.left() + 2.5; x < coil.right() - 1.5; x += 2.4)
+            p.drawLine(QPointF(x, coil.top() + 1.2), QPointF(x, coil.bottom() - 1.2));
+    }
+    // Contact screw on its brass pillar, touching the armature's spring.
+    const QRectF pillar(78, 76, 12, 12);
+    fill_outlined(p, pillar, 2, QBrush(cylinder_across_x(pillar, ink::brass)), 1.1);
+    const QRectF screw(66, 80, 13, 4);
+    fill_outlined(p, screw, 1, QBrush(cylinder_across_y(screw, ink::steel)), 0.9);
+    slotted_screw(p, QPointF(84, 82), 4, 90, ink::brass);
+
+    // The gong: a nickelled bowl seen face on, fixed by its centre bolt.
+    const QPointF gc(106, 32);
+    const double gr = 30;
+    QRadialGradient gg(gc + QPointF(-11, -12), gr * 1.5);
+    gg.setColorAt(0, QColor(252, 252, 250));
+    gg.setColorAt(0.35, QColor(206, 212, 220));
+    gg.setColorAt(0.8, QColor(130, 138, 150));
+    gg.setColorAt(1, QColor(88, 94, 106));
+    ellipse_outlined(p, QRectF(gc.x() - gr, gc.y() - gr, 2 * gr, 2 * gr), QBrush(gg), 1.5);
+    p.setPen(QPen(QColor(96, 102, 114), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(gc, gr - 5, gr - 5);
+    ellipse_outlined(p, QRectF(gc.x() - 5, gc.y() - 5, 10, 10), QBrush(QColor(150, 156, 166)), 1.0);
+    ellipse_outlined(p, QRectF(gc.x() - 2, gc.y() - 2, 4, 4), QBrush(QColor(70, 74, 84)), 0.8);
+
+    // The armature before the poles, its spring foot screwed to the board,
+    // and the hammer on a rod rising from it to the gong's rim.
+    const QPointF ball(70, 42);
+    p.setPen(QPen(QColor(60, 64, 74), 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(63, 57), ball);
+    p.setPen(QPen(QColor(150, 156, 168), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(63, 57), ball);
+    const QRectF armature(60, 54, 7, 40);
+    fill_outlined(p, armature, 1.5, QBrush(cylinder_across_x(armature, QColor(160, 166, 178))), 1.2);
+    const QRectF foot(56, 92, 15, 5);
+    fill_outlined(p, foot, 1, QBrush(cylinder_across_y(foot, ink::brass)), 1.0);
+    QRadialGradient hb(ball + QPointF(-2.5, -2.5), 9);
+    hb.setColorAt(0, QColor(150, 156, 170));
+    hb.setColorAt(1, QColor(34, 36, 44));
+    ellipse_outlined(p, QRectF(ball.x() - 7, ball.y() - 7, 14, 14), QBrush(hb), 1.2);
+
     binding_post(p, QPointF(62, 105), Cap::Brass, 7.5);
     binding_post(p, QPointF(89, 105), Cap::Brass, 7.5);
     p.end();
@@ -555,22 +576,23 @@ QImage resistance_box() {
     QImage img = blank(175, 112);
     QPainter p;
     begin(p, img);
-    // Wooden case with a black top panel.
+    // Wooden case with a black top panel. The panel's back edge stays below
+    // row 22, where the label is written over the left end.
     const QRectF front(2, 66, 171, 44);
     fill_outlined(p, front, 2, QBrush(top_lit(front, QColor(170, 110, 60), 0.12)), 1.4);
     wood_grain(p, front.adjusted(2, 2, -2, -2), QColor(170, 110, 60));
     QPainterPath top;
-    top.addPolygon(QPolygonF({QPointF(12, 16), QPointF(163, 16), QPointF(173, 66), QPointF(2, 66)}));
+    top.addPolygon(QPolygonF({QPointF(12, 23.5), QPointF(163, 23.5), QPointF(173, 66), QPointF(2, 66)}));
     top.closeSubpath();
-    fill_outlined(p, top, QBrush(top_lit(QRectF(2, 16, 171, 50), QColor(54, 56, 64), 0.1)), 1.4);
+    fill_outlined(p, top, QBrush(top_lit(QRectF(2, 23.5, 171, 42.5), QColor(54, 56, 64), 0.1)), 1.4);
     // A cream plate on the front with the instrument's name.
     const QRectF plate(50, 76, 75, 22);
     fill_outlined(p, plate, 2, QBrush(QColor(240, 230, 196)), 1.1);
     centred_cjk_text(p, plate.center() + QPointF(0, 0.5), QStringLiteral("电阻箱"), 14, true,
                      QColor(60, 40, 20));
     // Five decade knobs: ×10, ×100, ×1000 behind, ×0.1 and ×1 in front.
-    const QPointF knobs[5] = {QPointF(56, 30), QPointF(88, 30), QPointF(120, 30), QPointF(72, 50),
-                              QPointF(104, 50)};
+    const QPointF knobs[5] = {QPointF(56, 36), QPointF(88, 36), QPointF(120, 36), QPointF(72, 54),
+                              QPointF(104, 54)};
     const double turn[5] = {-60, 20, 100, 160, -120};
     for (int k = 0; k < 5; ++k) {
         const QPointF c = knobs[k];

@@ -86,14 +86,15 @@ QImage meter_body(int kind_index) {
     QPainter p;
     begin(p, img);
     const QColor plate = meter_plate_colour();
-    // Case: a black box with a bevelled rim.
-    const QRectF outer(1.5, 1.5, 146, 177);
+    // Case: a black box with a bevelled rim. Its top stays below row 12:
+    // the label is written just above, over the left half.
+    const QRectF outer(1.5, 12.8, 146, 165.7);
     fill_outlined(p, outer, 9, QBrush(plate), 1.6);
     p.setPen(QPen(QColor(96, 98, 108), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
     // The window over the dial; its lower edge hides the needle's root.
-    const QRectF window(9, 8, 131, 60);
+    const QRectF window(9, 17, 131, 51);
     QPainterPath wp;
     wp.addRoundedRect(window.adjusted(0, 0, 0, 6), 6, 6);
     QPainterPath cut;
@@ -102,7 +103,7 @@ QImage meter_body(int kind_index) {
     fill_outlined(p, wp, QBrush(ink::face), 1.6);
     p.save();
     p.setClipPath(wp);
-    meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 77.5, 56.5, 8.5, 7.5);
+    meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 75, 56.5, 8.5, 7.5);
     centred_text(p, QPointF(73, 57), f.letter, 15, true, QColor(40, 40, 46));
     p.restore();
     // The zero adjuster sits in a sunk ring under the window (the screw
@@ -114,7 +115,7 @@ QImage meter_body(int kind_index) {
     p.drawArc(QRectF(71.5 - 12, 101.5 - 12, 24, 24), 200 * 16, 160 * 16);
     // A glass glint across the window.
     p.setPen(QPen(QColor(255, 255, 255, 90), 3));
-    p.drawLine(QPointF(16, 62), QPointF(32, 12));
+    p.drawLine(QPointF(16, 62), QPointF(30, 21));
     // The terminal strip.
     const QRectF strip(7, 117, 135, 57);
     fill_outlined(p, strip, 5, QBrush(top_lit(strip, QColor(70, 72, 80), 0.1)), 1.2);

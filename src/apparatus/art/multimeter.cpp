@@ -62,7 +62,9 @@ void multimeter_scales(QPainter& p, QPointF pivot, double len, bool large) {
     for (const Mark& m : marks) {
         arc.tick_at_angle(p, ohm_angle(m.ohms), r_ohm, r_ohm + 12 * k, std::max(0.9, 1.8 * k),
                           ohm_colour);
-        if (large || m.ohms == 0 || m.ohms == 20 || m.ohms == 5 || m.ohms == 100)
+        // 500 stands too close to ∞ to be read: its tick alone marks it.
+        const bool shown = large ? m.ohms != 500 : m.ohms == 0 || m.ohms == 20 || m.ohms == 5 || m.ohms == 100;
+        if (shown)
             centred_text(p, arc.at_angle(ohm_angle(m.ohms), r_ohm + 24 * k), m.text,
                          std::max(6.0, 17 * k), large, ohm_colour);
     }
@@ -125,19 +127,21 @@ QImage multimeter_body() {
     QImage img = blank(140, 251);
     QPainter p;
     begin(p, img);
-    fill_outlined(p, QRectF(1.5, 1.5, 137, 248), 12, QBrush(cylinder_across_x(QRectF(1.5, 1.5, 137, 248), HOLSTER)),
-                  1.6);
-    fill_outlined(p, QRectF(6, 6, 128, 239), 8, QBrush(PANEL), 1.2);
-    // Window: the lower edge hides the needle's root.
+    // The holster's top stays below row 12: the label is written just above.
+    const QRectF holster(1.5, 12.8, 137, 236.7);
+    fill_outlined(p, holster, 12, QBrush(cylinder_across_x(holster, HOLSTER)), 1.6);
+    fill_outlined(p, QRectF(6, 16.8, 128, 228.2), 8, QBrush(PANEL), 1.2);
+    // Window: the lower edge hides the needle's root. The scales are drawn a
+    // little inside the needle's reach, so that they fit under the raised top.
     QPainterPath wp;
-    wp.addRoundedRect(QRectF(10, 10, 120, 70), 6, 6);
+    wp.addRoundedRect(QRectF(10, 19, 120, 61), 6, 6);
     QPainterPath cut;
     cut.addRect(QRectF(0, 73, 140, 20));
     wp = wp.subtracted(cut);
     fill_outlined(p, wp, QBrush(ink::face), 1.4);
     p.save();
     p.setClipPath(wp);
-    multimeter_scales(p, QPointF(69, 85), 65, false);
+    multimeter_scales(p, QPointF(69, 85), 59, false);
     p.restore();
     // Range group captions round the switch.
     centred_text(p, QPointF(26, 121), "OFF", 7, true, range_colour(1));

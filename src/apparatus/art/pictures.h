@@ -3,8 +3,9 @@
 // screws and probes, the flask's thermometer, the resistance-box knobs, the
 // colour strip and the tool cursors.
 //
-// All pictures are built once, on first use of `pictures()` (a QGuiApplication
-// must exist, for the fonts), and live until the program ends.
+// All pictures are built once, from `begin_drawing_pictures()` or the first
+// use of `pictures()` (a QGuiApplication must exist, for the fonts), and live
+// until the program ends.
 //
 // Keyed pictures are made on white: RGB(255,255,255) is their transparent key,
 // and white inside an object is always off-white. Pictures that the lab draws
@@ -76,6 +77,9 @@ struct PictureSet {
     // Resistance-box window: knob showing digit d at [d], 100×100, white
     // digits, background RGB(4,0,0) = colour value 4 (its transparent key).
     std::vector<QImage> resistance_box_digit_pictures;
+    // The panel the five knobs sit on, 500×330, opaque: labels, index marks,
+    // binding posts and name plate, with the knobs' squares left bare.
+    QImage resistance_box_panel_picture;
 
     // Multimeter window: the face 420×612, the range switch at each of the 20
     // positions (186×186, position k at [k - 1]) and the rest screw at each of
@@ -87,7 +91,11 @@ struct PictureSet {
     std::array<CursorPicture, LAB_CURSOR_COUNT> cursors;
 };
 
-// The pictures, built on first call.
+// Starts drawing the pictures on other threads and returns at once; the
+// program calls it as early as it can (after the QGuiApplication exists).
+void begin_drawing_pictures();
+
+// The pictures, waiting for the drawing (and beginning it if nobody has).
 const PictureSet& pictures();
 
 // Builds a fresh set (for tools and tests; the program uses `pictures()`).

@@ -123,165 +123,132 @@ Vec to_uv(Vec p) {
     const double det = U.x * V.y - U.y * V.x;
     return {(p.x * V.y - p.y * V.x) / det, (U.x * p.y - U.y * p.x) / det};
 }
+Vec from_uv(double a, double b) { return U * a + V * b; }
 
-struct Post {
-    Vec at;
-    bool positive;
-};
+QPainterPath quad(Vec a, Vec b, Vec c, Vec d) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF({qp(a), qp(b), qp(c), qp(d)}));
+    path.closeSubpath();
+    return path;
+}
 
-void draw_box(QPainter& p, Vec origin, double length, double depth, double height,
-              const std::vector<Post>& posts, int cells) {
-    const Vec A = origin, B = origin + U * length, C = B + V * depth, D = origin + V * depth;
-    const Vec down{0, height};
-    const QColor case_colour(58, 64, 72);
-    // Front face (under A-B) and right face (under B-C) are the visible sides.
-    QPainterPath front;
-    front.addPolygon(QPolygonF({qp(A), qp(B), qp(B + down), qp(A + down)}));
-    front.closeSubpath();
-    QLinearGradient fg(qp(A), qp(B));
-    fg.setColorAt(0, lighter(case_colour, 0.12));
-    fg.setColorAt(0.4, lighter(case_colour, 0.22));
-    fg.setColorAt(1, case_colour);
-    fill_outlined(p, front, QBrush(fg), 1.5);
-    QPainterPath right;
-    right.addPolygon(QPolygonF({qp(B), qp(C), qp(C + down), qp(B + down)}));
-    right.closeSubpath();
-    fill_outlined(p, right, QBrush(darker(case_colour, 0.35)), 1.5);
-    // Cell walls show as faint ribs on the front.
-    p.setPen(QPen(darker(case_colour, 0.3), 1.2));
-    for (int k = 1; k < cells; ++k) {
-        const Vec t = A + U * (length * k / cells);
-        p.drawLine(qp(t + Vec{0, 4}), qp(t + down - Vec{0, 4}));
-    }
-    // A cream label on the front face, following its slope.
-    {
-        const Vec l0 = A + U * (length * 0.16) + Vec{0, height * 0.38};
-        const Vec l1 = A + U * (length * 0.84) + Vec{0, height * 0.38};
-        const double lh = std::min(26.0, height * 0.3);
-        QPainterPath label;
-        label.addPolygon(QPolygonF({qp(l0), qp(l1), qp(l1 + Vec{0, lh}), qp(l0 + Vec{0, lh})}));
-        label.closeSubpath();
-        fill_outlined(p, label, QBrush(QColor(240, 226, 170)), 1.0);
-        p.save();
-        const Vec mid = (l0 + l1) * 0.5 + Vec{0, lh / 2};
-        p.translate(qp(mid));
-        p.rotate(std::atan2(U.y, U.x) * 180 / M_PI);
-        centred_cjk_text(p, QPointF(0, 0), QStringLiteral("蓄电池"), std::min(17.0, lh * 0.7),
-                         true, QColor(120, 30, 20));
-        p.restore();
-    }
-    // The lid.
-    QPainterPath top;
-    top.addPolygon(QPolygonF({qp(A), qp(B), qp(C), qp(D)}));
-    top.closeSubpath();
-    QLinearGradient tg(qp(D), qp(A));
-    tg.setColorAt(0, QColor(96, 102, 112));
-    tg.setColorAt(1, QColor(124, 130, 140));
-    fill_outlined(p, top, QBrush(tg), 1.5);
-    // A raised rim just inside the lid's edge.
-    const double m = 5;
-    const Vec a2 = A + U * m + V * m, b2 = B - U * m + V * m, c2 = C - U * m - V * m,
-              d2 = D + U * m - V * m;
-    p.setPen(QPen(QColor(80, 86, 96), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({qp(a2), qp(b2), qp(c2), qp(d2)}));
-    // Vent plugs between the posts, one per cell, along the lid's middle.
-    for (int k = 0; k < cells; ++k) {
-        const double a = length * (k + 0.5) / cells;
-        Vec c = A + U * a + V * (depth * 0.5);
-        bool clash = false;
-        for (const Post& post : posts) {
-            const Vec d = c - post.at;
-            if (d.x * d.x + d.y * d.y < 20 * 20) clash = true;
-        }
-        if (clash) c = c + V * (depth * 0.28 > 12 ? -depth * 0.28 : 0);
-        bool still = false;
-        for (const Post& post : posts) {
-            const Vec d = c - post.at;
-            if (d.x * d.x + d.y * d.y < 16 * 16) still = true;
-        }
-        if (still) continue;
-        const QRectF plug(c.x - 6, c.y - 3.8, 12, 7.6);
-        p.setPen(outline_pen(1.0));
-        p.setBrush(QColor(232, 180, 40));
-        p.drawRect(QRectF(plug.left(), plug.center().y(), plug.width(), 3));
-        ellipse_outlined(p, plug, QBrush(QColor(246, 204, 70)), 1.0);
-        p.setPen(QPen(QColor(160, 110, 20), 1.2));
-        p.drawLine(QPointF(c.x - 3, c.y), QPointF(c.x + 3, c.y));
-    }
-    // Posts with their polarity stamped beside them on the lid.
-    for (const Post& post : posts) {
-        binding_post(p, qp(post.at), post.positive ? Cap::Red : Cap::Black, 8.5);
-        const Vec sign_at = post.at + U * (-17) + Vec{0, 3};
-        polarity_sign(p, qp(sign_at), post.positive, 8,
-                      post.positive ? QColor(255, 120, 110) : QColor(235, 235, 235), 2.2);
-    }
+// A lead stud with the connector strap of two neighbouring cells.
+void strap(QPainter& p, Vec from, Vec to) {
+    for (Vec end : {from, to})
+        ellipse_outlined(p, QRectF(end.x - 5.5, end.y - 3, 11, 7), QBrush(QColor(120, 124, 132)), 1.0);
+    QPen edge(ink::outline, 7.4, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(edge);
+    p.drawLine(qp(from), qp(to));
+    QPen lead(QColor(168, 172, 180), 5, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(lead);
+    p.drawLine(qp(from), qp(to));
+    p.setPen(QPen(QColor(206, 210, 216), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(qp(from + Vec{0, -1.2}), qp(to + Vec{0, -1.2}));
 }
 
 }  // namespace
 
 QImage accumulator(int supply_type, int polarity) {
-    // Post positions of each type and polarity ({positive, negative}), and the
-    // positions that set the box (those of polarity 0).
-    struct Layout {
-        Vec plus[2];
+    // An accumulator of 1, 2 or 3 cells in one case, the cells side by side
+    // from the front to the back. Each cell has its own lid with a vent plug
+    // and a post at each end; neighbouring cells are joined by lead straps
+    // at alternate ends, so the two terminals are the free ends of the chain.
+    // The case's side shows one panel per cell and its front the voltage:
+    // the number of cells can be counted at a glance.
+    struct Terminals {
+        Vec plus[2];   // by polarity
         Vec minus[2];
-        int cells;
-        double height;
     };
-    static const std::array<Layout, 3> layouts = {{
-        {{{115, 60}, {39, 51}}, {{38, 48}, {116, 63}}, 1, 92},
-        {{{116, 60}, {137, 49}}, {{138, 47}, {116, 64}}, 2, 96},
-        {{{115, 60}, {85, 23}}, {{84, 21}, {115, 63}}, 3, 80},
+    static const std::array<Terminals, 3> terminals = {{
+        {{{115, 60}, {39, 51}}, {{38, 48}, {116, 63}}},
+        {{{116, 60}, {137, 49}}, {{138, 47}, {116, 64}}},
+        {{{115, 60}, {85, 23}}, {{84, 21}, {115, 63}}},
     }};
     const int t = std::clamp(supply_type, 5, 7) - 5;
+    const int cells = t + 1;
     const int pol = polarity == 0 ? 0 : 1;
-    const Layout& L = layouts[t];
-    // The lid must hold both posts (of either polarity) with room around them.
-    double a_lo = 1e9, a_hi = -1e9, b_lo = 1e9, b_hi = -1e9;
-    for (int k = 0; k < 2; ++k) {
-        for (Vec v : {L.plus[k], L.minus[k]}) {
-            const Vec uv = to_uv(v);
-            a_lo = std::min(a_lo, uv.x);
-            a_hi = std::max(a_hi, uv.x);
-            b_lo = std::min(b_lo, uv.y);
-            b_hi = std::max(b_hi, uv.y);
-        }
-    }
-    const double margin_a = 20, margin_b = 15;
-    const double length = std::max(a_hi - a_lo + 2 * margin_a, 112.0);
-    const double depth = std::max(b_hi - b_lo + 2 * margin_b, 44.0);
-    // Slide the box (posts staying on its lid) to where it sits best inside
-    // the picture: least overflow, then most nearly centred.
-    Vec origin{0, 0};
-    double best = 1e18;
-    for (double a0 = a_hi + margin_a - length; a0 <= a_lo - margin_a + 1e-9; a0 += 1) {
-        for (double b0 = b_hi + margin_b - depth; b0 <= b_lo - margin_b + 1e-9; b0 += 1) {
-            const Vec o = U * a0 + V * b0;
-            const Vec corners[4] = {o, o + U * length, o + U * length + V * depth, o + V * depth};
-            double x_lo = 1e9, x_hi = -1e9, y_lo = 1e9, y_hi = -1e9;
-            for (Vec c : corners) {
-                x_lo = std::min(x_lo, c.x);
-                x_hi = std::max(x_hi, c.x);
-                y_lo = std::min(y_lo, c.y);
-                y_hi = std::max(y_hi, c.y + L.height);
-            }
-            const double overflow = std::max(0.0, 3 - x_lo) + std::max(0.0, x_hi - 197) +
-                                    std::max(0.0, 3 - y_lo) + std::max(0.0, y_hi - 197);
-            const double off_centre = std::abs((x_lo + x_hi) / 2 - 100);
-            const double score = overflow * 1000 + off_centre;
-            if (score < best) {
-                best = score;
-                origin = o;
-            }
-        }
-    }
+    const Terminals& T = terminals[t];
+    // The chain starts at the front cell's right end (the positive terminal
+    // of polarity 0) and ends at the last cell's far end.
+    const Vec first = to_uv(T.plus[0]);
+    const Vec last = to_uv(T.minus[0]);
+    const double span = 78;                                           // post to post along a cell
+    const double depth = cells == 1 ? 26 : (last.y - first.y) / (cells - 1);  // of one cell
+    const double a_right = first.x, a_left = a_right - span;
+    const double margin = 17;
+    const double a0 = a_left - margin, a1 = a_right + margin;
+    const double b0 = first.y - depth / 2, b1 = b0 + cells * depth;
+    const double height = 88;
+    const Vec down{0, height};
+    const Vec A = from_uv(a0, b0), B = from_uv(a1, b0), C = from_uv(a1, b1), D = from_uv(a0, b1);
 
     QImage img = blank(200, 200);
     QPainter p;
     begin(p, img);
-    draw_box(p, origin, length, depth, L.height,
-             {{L.plus[pol], true}, {L.minus[pol], false}}, L.cells);
+    const QColor case_colour(52, 58, 66);
+
+    // The right side: one panel per cell.
+    fill_outlined(p, quad(B, C, C + down, B + down), QBrush(darker(case_colour, 0.3)), 1.5);
+    p.setPen(QPen(QColor(104, 112, 124), 1.4));
+    for (int k = 1; k < cells; ++k) {
+        const Vec top = from_uv(a1, b0 + k * depth);
+        p.drawLine(qp(top + Vec{0, 3}), qp(top + down - Vec{0, 3}));
+    }
+    // The front with its plate: name and voltage.
+    QLinearGradient fg(qp(A), qp(B));
+    fg.setColorAt(0, lighter(case_colour, 0.12));
+    fg.setColorAt(0.4, lighter(case_colour, 0.22));
+    fg.setColorAt(1, case_colour);
+    fill_outlined(p, quad(A, B, B + down, A + down), QBrush(fg), 1.5);
+    {
+        const Vec l0 = A + U * ((a1 - a0) * 0.14) + Vec{0, height * 0.24};
+        const Vec l1 = A + U * ((a1 - a0) * 0.86) + Vec{0, height * 0.24};
+        const double lh = 44;
+        fill_outlined(p, quad(l0, l1, l1 + Vec{0, lh}, l0 + Vec{0, lh}), QBrush(QColor(240, 226, 170)), 1.0);
+        p.save();
+        const Vec mid = (l0 + l1) * 0.5;
+        p.translate(qp(mid));
+        p.rotate(std::atan2(U.y, U.x) * 180 / M_PI);
+        centred_cjk_text(p, QPointF(0, 12), QStringLiteral("蓄电池"), 14, true, QColor(120, 30, 20));
+        centred_text(p, QPointF(0, 31), QString::number(2 * cells) + "V", 19, true, QColor(30, 30, 36));
+        p.restore();
+    }
+    // The cells' lids, each a little inside its own strip of the top.
+    fill_outlined(p, quad(A, B, C, D), QBrush(QColor(40, 44, 50)), 1.5);
+    for (int k = 0; k < cells; ++k) {
+        const double f = b0 + k * depth + 2.2, g = b0 + (k + 1) * depth - 2.2;
+        const Vec a = from_uv(a0 + 2.5, f), b = from_uv(a1 - 2.5, f), c = from_uv(a1 - 2.5, g),
+                  d = from_uv(a0 + 2.5, g);
+        QLinearGradient lg(qp(d), qp(a));
+        lg.setColorAt(0, QColor(112, 118, 128));
+        lg.setColorAt(1, QColor(138, 144, 154));
+        fill_outlined(p, quad(a, b, c, d), QBrush(lg), 1.2);
+        // The vent plug in the middle of the lid.
+        const Vec v = from_uv((a_left + a_right) / 2, b0 + (k + 0.5) * depth);
+        const QRectF plug(v.x - 7, v.y - 4.2, 14, 8.4);
+        p.setPen(outline_pen(1.0));
+        p.setBrush(QColor(232, 180, 40));
+        p.drawRect(QRectF(plug.left(), plug.center().y(), plug.width(), 3.2));
+        ellipse_outlined(p, plug, QBrush(QColor(246, 204, 70)), 1.0);
+        p.setPen(QPen(QColor(160, 110, 20), 1.2));
+        p.drawLine(QPointF(v.x - 3.5, v.y), QPointF(v.x + 3.5, v.y));
+    }
+    // Straps between the cells, at the left end after the front cell, then
+    // alternately right and left.
+    for (int k = 0; k + 1 < cells; ++k) {
+        const double a = k % 2 == 0 ? a_left : a_right;
+        strap(p, from_uv(a, b0 + (k + 0.5) * depth), from_uv(a, b0 + (k + 1.5) * depth));
+    }
+    // The terminals with their polarity stamped beside them on the lid.
+    const auto terminal = [&](Vec at, bool positive) {
+        binding_post(p, qp(at), positive ? Cap::Red : Cap::Black, 8.5);
+        const bool right_end = to_uv(at).x > (a_left + a_right) / 2;
+        const Vec sign_at = at + U * (right_end ? -19 : 19) + Vec{0, 2};
+        polarity_sign(p, qp(sign_at), positive, 8,
+                      positive ? QColor(255, 120, 110) : QColor(235, 235, 235), 2.2);
+    };
+    terminal(T.plus[pol], true);
+    terminal(T.minus[pol], false);
     p.end();
     return keyed(img);
 }

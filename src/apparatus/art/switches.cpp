@@ -117,17 +117,14 @@ QImage terminal_post() {
     QImage img = blank(99, 44);
     QPainter p;
     begin(p, img);
-    // A black insulating foot with the post screwed into it.
-    QPainterPath top;
-    top.addPolygon(QPolygonF({QPointF(24, 24), QPointF(74, 24), QPointF(84, 35), QPointF(14, 35)}));
-    top.closeSubpath();
-    fill_outlined(p, top, QBrush(top_lit(QRectF(14, 24, 70, 11), QColor(70, 72, 80))), 1.3);
-    const QRectF front(14, 35, 70, 7.5);
-    fill_outlined(p, front, 2, QBrush(QColor(44, 46, 52)), 1.3);
-    // Fixing screws at the ends of the foot.
-    slotted_screw(p, QPointF(23, 31), 3, 20);
-    slotted_screw(p, QPointF(75, 31), 3, -30);
-    binding_post(p, QPointF(49, 23), Cap::Red, 10);
+    // A broad black insulating foot with one big binding post screwed into
+    // it: the wire end goes under the cap, at the hole in its top.
+    block_base(p, 4, 95, 31, 37, 43, QColor(64, 66, 74), 12, 0.18, 0.3, 1.3, 2);
+    slotted_screw(p, QPointF(17, 34.5), 3.2, 20);
+    slotted_screw(p, QPointF(82, 34.5), 3.2, -30);
+    // A brass washer under the nut.
+    ellipse_outlined(p, QRectF(30, 32, 38, 7), QBrush(cylinder_across_x(QRectF(30, 32, 38, 7), ink::brass)), 1.1);
+    binding_post(p, QPointF(49, 23), Cap::Red, 13);
     p.end();
     return keyed(img);
 }

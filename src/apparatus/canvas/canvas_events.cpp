@@ -126,12 +126,6 @@ void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int /*x*/
     // The drops of the select tool and the arrow and pen commits join here.
 }
 
-void on_apparatus_front_canvas_right_mouse_released(ApparatusCanvas& c, int /*x*/, int /*y*/) {
-    // A right press that cancelled something has used the click. The
-    // instrument windows and faults of the right release join here.
-    c.gesture.right_press_consumed = 0;
-}
-
 void on_apparatus_front_canvas_wheel_scrolled(ApparatusCanvas& c, int /*notches*/) {
     if (c.lab.current_tool != TOOL_SELECT || c.gesture.button_down != 0) return;
     // The rheostat slider under the pointer joins here.

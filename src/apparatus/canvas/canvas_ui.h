@@ -59,6 +59,14 @@ public:
     virtual void open_parameter_dialog(const std::string& command) = 0;
     // Destroys an instrument window (its binding has been cleared by the caller).
     virtual void destroy_instrument_window(InstrumentWindow which) = 0;
+    // The right-click openers of the instrument windows. A meter goes to the
+    // dial window that shows it already, else to the one other than the
+    // window filled last; the multimeter's panel opens or comes forward; the
+    // resistance-box panel opens for the box or is bound to it, showing its
+    // value. Each places its window; the caller takes the undo snapshot.
+    virtual void show_meter_in_dial_window(const std::string& meter_name) = 0;
+    virtual void open_multimeter_window() = 0;
+    virtual void show_resistance_box_window(const std::string& box_name) = 0;
 
     // --- settings panel ----------------------------------------------------------
     // Disables the category (类别编辑框) and/or contact-position (触点位编辑框) boxes of both panels.

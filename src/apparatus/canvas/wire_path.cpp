@@ -1,5 +1,6 @@
 #include "apparatus/canvas/wire_path.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/geometry.h"
@@ -8,7 +9,13 @@ namespace vt {
 
 namespace {
 
-int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
+// Truncated toward zero; a value beyond int (a control point far off the
+// work area) is pinned to its end.
+int trunc_int(double v) {
+    if (!(v > INT_MIN)) return INT_MIN;
+    if (v >= INT_MAX) return INT_MAX;
+    return static_cast<int>(std::trunc(v));
+}
 
 }  // namespace
 
@@ -65,6 +72,9 @@ std::vector<Point> smooth_polyline_bezier(const std::vector<Point>& q, double st
     std::vector<Point> out;
     if (step < 0.1 || q.empty()) return out;
     const auto [c1, c2] = compute_bezier_control_points(q);
+    double samples = 0;
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) samples += std::trunc(point_distance(q[i], q[i + 1]) / step);
+    if (samples > double(MAX_WIRE_PATH_SAMPLES)) step *= samples / double(MAX_WIRE_PATH_SAMPLES);
     for (std::size_t i = 0; i + 1 < q.size(); ++i) {
         out.push_back(q[i]);
         // Two equal neighbours give n = 0: the span adds no samples, and the

@@ -2,6 +2,7 @@
 // spans through the kept points.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,16 @@ namespace vt {
 // kept last, and the last point; then smooth_polyline_bezier with step 5.
 std::vector<Point> thin_and_smooth_wire_path(const std::vector<Point>& points);
 
+// Most samples smoothing adds to a path. A wire across the largest screen
+// takes a few hundred; a longer path (a point far off the work area, read
+// from a file) is sampled more coarsely, so that no wire ever grows into
+// millions of points.
+inline constexpr std::size_t MAX_WIRE_PATH_SAMPLES = 20000;
+
 // The points Q with, between each pair of neighbours, the samples of a cubic
-// Bezier span every `step` pixels of their straight distance. Empty when step
-// < 0.1 or Q is empty.
+// Bezier span every `step` pixels of their straight distance (a larger step
+// when that would add more than MAX_WIRE_PATH_SAMPLES samples). Empty when
+// step < 0.1 or Q is empty.
 std::vector<Point> smooth_polyline_bezier(const std::vector<Point>& q, double step);
 
 // First and second control points of each span of a smooth curve through Q.

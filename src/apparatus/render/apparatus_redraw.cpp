@@ -1,6 +1,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -72,7 +73,8 @@ void draw_rheostat_with_marks(Canvas& back, const PictureSet& pics, const Compon
     draw_rheostat(back, pics, c.x, c.y, c.state_a);
     if (d.label_display != "全部隐藏")
         draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0,
-                             c.x + 98, c.y + 56, d.large_labels, d.r_letter_slant == 1);
+                             c.x + RHEOSTAT_LABEL_OFFSET.x, c.y + RHEOSTAT_LABEL_OFFSET.y, d.large_labels,
+                             d.r_letter_slant == 1);
     if (d.rheostat_marks > 0) {
         back.set_font_size(d.large_labels == 1 ? 12 : 10);
         for (const auto& m : rheostat_marks(c.state_a, d.rheostat_marks, d.large_labels))
@@ -84,6 +86,14 @@ void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
     slot_keyed(back, pics, slot::TEST_STAND_RAIL, c.x, c.y);
     slot_keyed(back, pics, slot::TEST_STAND_CLIP_2, c.x + c.state_b, c.y);
     const auto w = test_stand_wire(c.state_a, c.state_b, c.rated_current, c.value_a);
+    // Outlined like every object on the lab, so that even the finest wire of
+    // a pale metal reads as a wire stretched between the clips. The outline's
+    // round end stops where the wire does, short of clip 2's jaws.
+    const int outline_end = w.to.x - 1 - TEST_STAND_WIRE_OUTLINE;
+    if (outline_end >= w.from.x) {
+        back.set_pen(w.pen_width + 2 * TEST_STAND_WIRE_OUTLINE, TEST_STAND_WIRE_OUTLINE_COLOUR, PenStyle::Solid);
+        back.line(c.x + w.from.x, c.y + w.from.y, c.x + outline_end, c.y + w.to.y);
+    }
     back.set_pen(w.pen_width, w.colour, PenStyle::Solid);
     back.line(c.x + w.from.x, c.y + w.from.y, c.x + w.to.x, c.y + w.to.y);
     slot_keyed(back, pics, slot::TEST_STAND_CLIP_1, c.x + c.state_a, c.y);
@@ -196,12 +206,15 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
 
     const Point red_tip{m.ints[0], m.ints[1]};
     const Point black_tip{m.ints[2], m.ints[3]};
+    // A probe picture's corner beside its tip, held within int for a tip at
+    // its very end (the canvas clips whatever lies off the lab).
+    auto above = [](int v) { return v < INT_MIN + 80 ? INT_MIN : v - 80; };
     back.set_pen(wire_width, rgb(0, 0, 0), PenStyle::Solid);
     back.polyline(probe_lead_points(pics.black_probe_lead_curve, {x + 41, y + 211}, {x + 77, y + 370}, black_tip));
-    keyed(back, picture_or_null(pics.black_probe_picture), black_tip.x - 80, black_tip.y - 80);
+    keyed(back, picture_or_null(pics.black_probe_picture), above(black_tip.x), above(black_tip.y));
     back.set_pen(wire_width, rgb(255, 0, 0), PenStyle::Solid);
     back.polyline(probe_lead_points(pics.red_probe_lead_curve, {x + 98, y + 211}, {x - 1, y + 373}, red_tip));
-    keyed(back, picture_or_null(pics.red_probe_picture), red_tip.x, red_tip.y - 80);
+    keyed(back, picture_or_null(pics.red_probe_picture), red_tip.x, above(red_tip.y));
     return r;
 }
 

@@ -338,7 +338,7 @@ std::vector<Point> probe_lead_points(const std::vector<Point>& curve, Point sock
     std::vector<Point> out;
     const std::size_t n = curve.size();
     out.reserve(n);
-    const double dx = tip.x - reference.x, dy = tip.y - reference.y;
+    const double dx = double(tip.x) - reference.x, dy = double(tip.y) - reference.y;
     for (std::size_t k = 0; k < n; ++k) {
         // The last point takes the whole displacement, the socket end none.
         const double kk = static_cast<double>(k);

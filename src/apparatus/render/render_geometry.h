@@ -84,6 +84,9 @@ int apparatus_picture_slot(const Component& c, int burnt_lamp_unchanged);
 // `flames` is true while the supply shows its short-circuit flames.
 Point apparatus_label_offset(const Component& c, bool flames, int large_labels);
 
+// Offset of the rheostat's label, which its own picture step draws.
+inline constexpr Point RHEOSTAT_LABEL_OFFSET{98, 56};
+
 // Position of a rheostat letter mark ("P", "A", "B", "C", "D") for the given
 // marks setting, or nothing when the mark is not shown.
 struct RheostatMark {
@@ -103,6 +106,9 @@ struct TestStandWire {
 // Wire between the clips; a diameter above 3 mm draws 4 px wide and an
 // unknown metal in grey, so the wire never inherits another component's pen.
 TestStandWire test_stand_wire(int clip_1, int clip_2, double diameter_mm, double metal);
+// The wire is drawn within a dark outline this many pixels wide on each side.
+inline constexpr int TEST_STAND_WIRE_OUTLINE = 1;
+inline constexpr Colour TEST_STAND_WIRE_OUTLINE_COLOUR = rgb(38, 38, 44);
 
 // ---- Heating flask ------------------------------------------------------------
 

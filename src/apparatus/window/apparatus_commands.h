@@ -26,6 +26,12 @@ public:
     // Whether the lab may be thrown away now: with unsaved changes the user
     // saves, discards or cancels.
     virtual bool may_discard_lab() = 0;
+    // Whether the program may end now: the lab and an open board window with
+    // unsaved changes are offered for saving first.
+    virtual bool may_end_program() { return may_discard_lab(); }
+    // One tick of the main window's 100 ms timer, for what the application
+    // times by it (a board window opened at start-up comes to the front).
+    virtual void main_timer_ticked() {}
 };
 
 }  // namespace vt

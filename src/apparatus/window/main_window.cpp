@@ -25,7 +25,8 @@
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/hint_lines.h"
-#include "apparatus/window/toolbar_icons.h"
+#include "apparatus/window/box_pictures.h"
+#include "workbench/toolbar_icons.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/settings.h"
@@ -175,6 +176,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
         if (workbench_) workbench_->timer_tick();
+        if (commands_) commands_->main_timer_ticked();
     });
     motor_timer_->start();
 
@@ -528,7 +530,7 @@ void ApparatusWindow::fit_component_box() {
         b->setCheckable(true);
         b->setAutoRaise(false);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(20, 16));
+        b->setIconSize(QSize(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT));
         b->setMouseTracking(true);
         b->setProperty("cancelsCanvasOperationOnMove", true);
         b->setAttribute(Qt::WA_NoMousePropagation);
@@ -570,7 +572,7 @@ void ApparatusWindow::changeEvent(QEvent* event) {
 void ApparatusWindow::closeEvent(QCloseEvent* event) {
     // Closing the apparatus lab ends the program, board windows included;
     // unsaved changes are offered for saving first.
-    if (commands_ && !commands_->may_discard_lab()) {
+    if (commands_ && !commands_->may_end_program()) {
         event->ignore();
         return;
     }
@@ -759,8 +761,12 @@ void ApparatusWindow::refresh_component_box() {
 
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
     box_pictures_.clear();
+    // The pictures are drawn at the buttons' icon size; only a stranger is fitted.
+    const QSize icon(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT);
     for (const QImage& p : pictures)
-        box_pictures_.push_back(p.isNull() ? p : p.scaled(20, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        box_pictures_.push_back(p.isNull() || p.size() == icon
+                                    ? p
+                                    : p.scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     refresh_component_box();
 }
 
@@ -826,7 +832,8 @@ void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
             redraw_apparatus_lab(false);
             if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
             break;
-        case SettingsEffect::Redraw: redraw_apparatus_lab(false); break;
+        case SettingsEffect::Redraw:
+        case SettingsEffect::Edit: redraw_apparatus_lab(false); break;
     }
 }
 

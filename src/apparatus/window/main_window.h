@@ -162,6 +162,9 @@ public:
     void reset_tool_state() override { reset_apparatus_tool_state(); }
     void reset_tool_to_select() override { reset_apparatus_tool_to_select(); }
     void destroy_instrument_window(InstrumentWindow which) override;
+    void show_meter_in_dial_window(const std::string& meter_name) override;
+    void open_multimeter_window() override;
+    void show_resistance_box_window(const std::string& box_name) override;
     bool select_radio_checked() const override;
     void message_box(const std::string& title, const std::string& text) override;
     void set_canvas_cursor(CanvasCursor cursor) override;
@@ -185,6 +188,8 @@ public:
     void show_lamp_state_text(const std::string& text) override;
     QWidget* instrument_owner() override { return this; }
     void focus_work_area() override;
+    QRect work_area_on_screen() override;
+    int main_window_top() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

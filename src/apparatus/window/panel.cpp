@@ -162,7 +162,7 @@ void ApparatusWindow::on_question_box_double_clicked() {
 
 void ApparatusWindow::on_resistance_row_pressed() {
     const Component* c = selected_component();
-    (void)c;  // the resistance-box panel opens from here once it exists
+    if (c && c->kind == KindId::ResistanceBox && workbench_) workbench_->open_resistance_box_of_selected();
 }
 
 }  // namespace vt

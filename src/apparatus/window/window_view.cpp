@@ -79,7 +79,27 @@ void ApparatusWindow::destroy_instrument_window(InstrumentWindow which) {
     if (!workbench_) return;
     if (which == InstrumentWindow::Dial1) workbench_->dials().close(1);
     if (which == InstrumentWindow::Dial2) workbench_->dials().close(2);
+    if (which == InstrumentWindow::ResistanceBox) workbench_->resistance_box_window().close();
+    if (which == InstrumentWindow::Multimeter) workbench_->multimeter_window().close();
 }
+
+void ApparatusWindow::show_meter_in_dial_window(const std::string& meter_name) {
+    if (workbench_) workbench_->dials().show_meter(meter_name);
+}
+
+void ApparatusWindow::open_multimeter_window() {
+    if (workbench_) workbench_->multimeter_window().open();
+}
+
+void ApparatusWindow::show_resistance_box_window(const std::string& box_name) {
+    if (workbench_) workbench_->resistance_box_window().show_box(box_name);
+}
+
+QRect ApparatusWindow::work_area_on_screen() {
+    return QRect(work_area_->mapToGlobal(QPoint(0, 0)), work_area_->size());
+}
+
+int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
 
 bool ApparatusWindow::select_radio_checked() const { return select_radio_->isChecked(); }
 

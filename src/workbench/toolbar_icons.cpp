@@ -1,4 +1,4 @@
-#include "apparatus/window/toolbar_icons.h"
+#include "workbench/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -151,6 +151,22 @@ void draw_household(QPainter& p) {
     p.drawRect(QRectF(13.5, 15, 4, 6.5));
 }
 
+void draw_apparatus_lab(QPainter& p) {
+    // A lit bulb on its holder: the lab with the real apparatus.
+    p.setPen(QPen(YELLOW.darker(160), 1.2));
+    p.setBrush(YELLOW);
+    p.drawEllipse(QRectF(5, 1.5, 14, 14));
+    p.setPen(QPen(QColor(200, 120, 0), 1));
+    p.drawLine(QPointF(10, 14), QPointF(11, 8));
+    p.drawLine(QPointF(14, 14), QPointF(13, 8));
+    p.drawLine(QPointF(11, 8), QPointF(13, 8));
+    p.setPen(QPen(INK, 1.2));
+    p.setBrush(QColor(170, 170, 175));
+    p.drawRect(QRectF(8.5, 15, 7, 4));
+    p.setBrush(QColor(60, 90, 140));
+    p.drawRect(QRectF(3.5, 19, 17, 3.5));
+}
+
 void draw_help(QPainter& p) {
     p.setPen(QPen(BLUE.darker(120), 1.2));
     p.setBrush(BLUE);
@@ -191,6 +207,7 @@ QImage toolbar_picture(ToolbarIcon which) {
         case ToolbarIcon::Diagram: draw_diagram(p); break;
         case ToolbarIcon::Schematic: draw_schematic(p); break;
         case ToolbarIcon::Household: draw_household(p); break;
+        case ToolbarIcon::ApparatusLab: draw_apparatus_lab(p); break;
         case ToolbarIcon::Help: draw_help(p); break;
         case ToolbarIcon::Exit: draw_exit(p); break;
     }

@@ -1,5 +1,5 @@
-// Pictures of the main window's toolbar buttons, drawn in code so that they
-// stay sharp and need no picture files.
+// Pictures of the workbench windows' toolbar buttons, drawn in code so that
+// they stay sharp and need no picture files; every window uses the same ones.
 #pragma once
 
 #include <QIcon>
@@ -16,6 +16,7 @@ enum class ToolbarIcon {
     Diagram,
     Schematic,
     Household,
+    ApparatusLab,  // back to the apparatus lab (the main window)
     Help,
     Exit,
 };

@@ -1,0 +1,93 @@
+// The resistance-box window: the five decade knobs of one resistance box of
+// the lab (thousands, hundreds, tens, units and tenths of an ohm), set like
+// the real instrument. Pressing on a digit of a knob's ring and releasing on
+// another place of the same ring turns the knob so that digit moves there;
+// the box takes the new value at once, the settings panel shows it and the
+// circuit is solved again (one undo snapshot per turn).
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "apparatus/art/pictures.h"
+#include "apparatus/render/resistance_box_knobs.h"
+#include "core/workbench.h"
+#include "platform/canvas.h"
+
+class QLabel;
+
+namespace vt {
+
+class CanvasWidget;
+
+// Object name of the window.
+inline constexpr const char* RESISTANCE_BOX_WINDOW_NAME = "电阻箱设置面板";
+
+class ResistanceBoxWindow {
+public:
+    struct Hooks {
+        // The knobs gave box `index` (1-based) a new resistance: solve, redraw,
+        // show it in the panels when it is the selected component, one snapshot.
+        std::function<void(int index)> value_changed;
+        // Gives the focus back to the work area 实物前画板.
+        std::function<void()> focus_work_area;
+        // Screen rectangle of the work area 实物前画板.
+        std::function<QRect()> work_area_on_screen;
+    };
+
+    // `owner` is the main window: the panel stays above it and goes with it.
+    ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Hooks hooks);
+    ~ResistanceBoxWindow();
+    ResistanceBoxWindow(const ResistanceBoxWindow&) = delete;
+    ResistanceBoxWindow& operator=(const ResistanceBoxWindow&) = delete;
+
+    // The openers (a right release on a box, the panel's resistance row, undo):
+    // binds the window to the box and shows its value, loading the window or,
+    // when it is open, bringing it forward; then places and captions it.
+    // Nothing happens for a name that is no resistance box of the lab.
+    void show_box(const std::string& box_name);
+    // Closes the window; its closing clears the binding.
+    void close();
+    bool is_open() const { return lab_.resistance_box_window.open == 1; }
+    const std::string& box_name() const { return lab_.resistance_box_window.box_name; }
+    // In the bottom-right corner of the work area.
+    void place();
+
+    // Shows a value on the knobs and in the status bar. After the first
+    // drawing only the knobs whose digit changed are repainted; returns how many were.
+    int draw_knobs(double ohms);
+
+    // Left press and release on 电阻箱画板.
+    void press(int x, int y);
+    void release(int x, int y);
+
+    // The window follows its box: it closes when the box has left the lab,
+    // and its caption and knobs follow the box's label and value.
+    void follow_lab();
+
+    // --- for the window system and tests ---------------------------------------
+    QWidget* window() const { return window_.data(); }
+    CanvasWidget* canvas() const;
+    std::string status_text() const;
+
+private:
+    void on_created();
+    void on_closed();
+    // 1-based index of the bound box, 0 when the lab holds no such box.
+    int bound_box() const;
+
+    ApparatusLab& lab_;
+    const PictureSet& pictures_;
+    QPointer<QWidget> owner_;
+    Hooks hooks_;
+    QPointer<QWidget> window_;
+    QPointer<CanvasWidget> canvas_;
+    QPointer<QLabel> status_;
+    Canvas face_;          // the panel without knobs: what a repainted knob's square is cleared to
+    double shown_value_ = -1;
+};
+
+}  // namespace vt

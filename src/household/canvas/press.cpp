@@ -1,0 +1,325 @@
+// The left press on 家电前画板: placing parts, the grid wire tool, delete,
+// recolour, the test pen's grip, notes, arrows, pen strokes and the select
+// tool's grab.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "catalogue/defaults.h"
+#include "catalogue/kinds.h"
+#include "core/kinds.h"
+#include "household/analysis/test_pen.h"
+#include "household/canvas/household_canvas.h"
+#include "household/wiring.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/grid_junctions.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int DELETE_WIRE_TOLERANCE = 5;
+
+template <class T>
+void erase_at(std::vector<T>& v, int index) {
+    v.erase(v.begin() + (index - 1));
+}
+
+bool is_service_entry(KindId k) { return k == KindId::TwoWireEntry || k == KindId::ThreeWireEntry; }
+
+Point as_point(GridPoint p) { return {p.col, p.row}; }
+
+// Shows component `index` as the selected one, without a redraw or a snapshot.
+void select_and_show(HouseholdCanvas& c, int index) {
+    c.lab.selected = index;
+    c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
+}
+
+// Takes component `index` off the board: out of the junctions, its service
+// entry slot freed, the selection following it. Returns how the panel follows.
+PanelUpdate remove_household_component(HouseholdCanvas& c, int index) {
+    HouseholdLab& lab = c.lab;
+    detach_household_component(lab, index);
+    const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
+    if (is_service_entry(kind)) lab.counters[kind_slot(LabType::Household, kind)] = 0;
+    erase_at(lab.components, index);
+    if (index == lab.selected) {
+        lab.selected = 0;
+        return PanelUpdate::Clear;
+    }
+    if (index < lab.selected) --lab.selected;
+    return PanelUpdate::Keep;
+}
+
+// The test pen: a click swaps the grip.
+void test_pen_press(HouseholdCanvas& c, int x, int y) {
+    const PenCursor before = c.ui.pen_cursor;
+    c.ui.pen_cursor = pen_cursor_after_press(before, c.analysis.live_set, pen_tip_at(c.lab, c.grid, x, y));
+    if (c.ui.pen_cursor != before) c.view.set_pen_pointer(c.ui.pen_cursor);
+}
+
+void annotation_press(HouseholdCanvas& c, int x, int y) {
+    c.view.set_settings_page(HouseholdSettingsPage::Annotation);
+    const NotePlacement at = open_note_editor(c.ui.note, x, y);
+    c.ui.note.caret = c.view.open_note_editor(at, c.lab.current_colour);
+}
+
+}  // namespace
+
+void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int y) {
+    c.ui.note.editing = 0;
+    commit_household_annotation(c);
+    c.ui.press_point = {x, y};
+    const Tool tool = c.lab.current_tool;
+    switch (tool.id) {
+        case ToolId::Place: place_household_component(c, x, y); break;
+        case ToolId::Wire: household_wire_tool_press(c, x, y); break;
+        case ToolId::Delete: household_delete_tool_press(c, x, y); break;
+        case ToolId::Colour: household_recolour_press(c, x, y); break;
+        case ToolId::TestPen: test_pen_press(c, x, y); break;
+        case ToolId::Annotation: annotation_press(c, x, y); break;
+        case ToolId::Arrow:
+            c.view.set_settings_page(HouseholdSettingsPage::Arrow);
+            c.ui.button_down = 1;
+            begin_arrow(c.ui.arrow, x, y);
+            break;
+        case ToolId::Pen:
+            // The pen keeps whatever page is shown.
+            c.ui.button_down = 1;
+            begin_stroke(c.ui.pen, c.lab, x, y, household_drawing_origin(c.grid), c.view.now_ms());
+            break;
+        case ToolId::Select: household_select_press(c, x, y); break;
+        case ToolId::Eyedropper: break;  // not a tool of this board
+    }
+}
+
+// ---- placing ---------------------------------------------------------------------------
+
+void place_household_component(HouseholdCanvas& c, int x, int y) {
+    HouseholdLab& lab = c.lab;
+    const KindId kind = lab.current_tool.kind;
+    c.view.set_settings_page(HouseholdSettingsPage::Component);
+
+    // A press on a part selects it, but a service entry goes on to replace the other kind of entry.
+    if (const int hit = find_household_component_at_point(lab, c.grid, x, y); hit > 0) {
+        const KindId hit_kind = lab.components[static_cast<std::size_t>(hit - 1)].kind;
+        if (!(is_service_entry(kind) && is_service_entry(hit_kind) && hit_kind != kind)) {
+            lab.selected = hit;
+            reset_household_tools(c);
+            c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
+            return;
+        }
+    }
+
+    const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
+    if (!node) return;
+    const KindInfo* info = find_kind(LabType::Household, kind);
+    if (!info) return;
+
+    // The part lies wholly on the grid: its top-left node is kept within the
+    // columns and rows its footprint leaves, on both sides.
+    const int cells_across = info->width / HOUSEHOLD_CELL;
+    const int cells_down = info->height / HOUSEHOLD_CELL;
+    const int left = std::clamp(node->col - info->place_dx, 0, std::max(0, c.grid.columns - cells_across));
+    const int top = std::clamp(node->row - info->place_dy, 0, std::max(0, c.grid.rows - cells_down));
+
+    const int slot = kind_slot(LabType::Household, kind);
+    int number = 0;
+    if (is_service_entry(kind)) {
+        // One service entry on the board: the other kind gives way to it, the same kind is refused.
+        const KindId other_kind = kind == KindId::TwoWireEntry ? KindId::ThreeWireEntry : KindId::TwoWireEntry;
+        const int other = kind_slot(LabType::Household, other_kind);
+        if (lab.counters[slot] == 0 && lab.counters[other] != 0) {
+            for (std::size_t i = 0; i < lab.components.size(); ++i)
+                if (lab.components[i].kind == other_kind) {
+                    remove_household_component(c, static_cast<int>(i) + 1);
+                    break;
+                }
+            lab.counters[other] = 0;
+        } else if (lab.counters[slot] != 0) {
+            c.view.message_box("提示：", std::string(HOUSEHOLD_SECOND_SUPPLY_REFUSAL));
+            reset_household_tools(c);
+            return;
+        }
+        lab.counters[slot] = 1;
+        number = 1;
+    } else {
+        number = ++lab.counters[slot];
+    }
+
+    Component part = init_component_defaults(kind, lab.components, LabType::Household, number, left, top, c.display,
+                                             [](int lo, int) { return lo; });
+    lab.components.push_back(std::move(part));
+    lab.selected = static_cast<int>(lab.components.size());
+    attach_household_component(lab, lab.selected);
+    c.commit(Change::electrical(PanelUpdate::ShowSelected));
+}
+
+// ---- the wire tool ------------------------------------------------------------------------
+
+void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
+    HouseholdLab& lab = c.lab;
+    HouseholdInteraction& ui = c.ui;
+    c.view.set_settings_page(HouseholdSettingsPage::Component);
+    if (lab.components.empty()) return;
+    const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
+    if (!node) return;
+    GridPoint p = *node;
+    Wire& wire = ui.wire_in_progress;
+    const GridPoint last = ui.last_wire_point;
+
+    // Every piece runs along a row or a column: a press off both axes lands
+    // on the last point's row, or its column when it lies farther that way.
+    if (!wire.points.empty() && p.col != last.col && p.row != last.row) {
+        if (std::abs(p.col - last.col) >= std::abs(p.row - last.row))
+            p.row = last.row;
+        else
+            p.col = last.col;
+    }
+    if (ui.wire_drawing == 1 && p == last) return;
+
+    const HouseholdWireAt on_wire = find_household_wire_at_grid_point(lab, p);
+    TerminalName terminal;
+    if (on_wire.wire == 0) terminal = household_terminal_at_grid_point(lab, p);
+
+    if (ui.wire_drawing == 0) {
+        if (on_wire.wire == 0 && terminal.empty()) {
+            // Not on a connection point: a press on a part selects it.
+            if (const int hit = find_household_component_at_point(lab, c.grid, x, y); hit > 0) {
+                lab.selected = hit;
+                reset_household_tools(c);
+                c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
+                return;
+            }
+            c.commit(Change::view_only());
+            return;
+        }
+        // The wire begins on a terminal or on a wire.
+        ui.wire_drawing = 1;
+        wire.points.clear();
+        wire.number = ++lab.next_wire_id;
+        wire.colour = lab.current_colour;
+        wire.points.push_back(as_point(p));
+        if (on_wire.wire > 0)
+            split_household_wire(lab, wire.number, 0, "", on_wire, p);
+        else
+            upsert_junction(lab.junctions, p, wire.number, 0, 0, 0, terminal, "");
+        ui.last_wire_point = p;
+        c.commit(Change::view_only());
+        return;
+    }
+
+    if (on_wire.wire > 0) {
+        // Ends on another wire, which is cut there.
+        ui.wire_drawing = 0;
+        wire.points.push_back(as_point(p));
+        split_household_wire(lab, 0, wire.number, "", on_wire, p);
+        lab.wires.push_back(wire);
+        wire.points.clear();
+        c.commit(Change::electrical());
+        return;
+    }
+    if (!terminal.empty()) {
+        // A wire may not end at the terminal where it began.
+        if (wire.points.size() >= 2) {
+            for (const Junction& j : lab.junctions)
+                if (std::find(j.terminals.begin(), j.terminals.end(), terminal) != j.terminals.end() &&
+                    std::find(j.starting_wires.begin(), j.starting_wires.end(), wire.number) != j.starting_wires.end())
+                    return;
+        }
+        ui.wire_drawing = 0;
+        wire.points.push_back(as_point(p));
+        upsert_junction(lab.junctions, p, 0, 0, wire.number, 0, terminal, "");
+        lab.wires.push_back(wire);
+        wire.points.clear();
+        c.commit(Change::electrical());
+        return;
+    }
+    // A bend.
+    wire.points.push_back(as_point(p));
+    ui.last_wire_point = p;
+    c.commit(Change::view_only());
+}
+
+// ---- delete and recolour --------------------------------------------------------------------
+
+void household_delete_tool_press(HouseholdCanvas& c, int x, int y) {
+    HouseholdLab& lab = c.lab;
+    HouseholdInteraction& ui = c.ui;
+    ui.delete_hit = 0;
+    c.view.set_settings_page(HouseholdSettingsPage::Component);
+    // Whatever was removed, the history keeps the step: undo brings it back,
+    // also when the board is now empty. A pen stroke, an arrow or a note first.
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
+        remove_drawing_item(lab, hit, ui.pen.current_drawing);
+        ui.delete_hit = 1;
+        c.commit(Change::drawing());
+        return;
+    }
+    if (const HouseholdWireHit w = find_household_wire_near_point(lab, c.grid, x, y, DELETE_WIRE_TOLERANCE);
+        w.number > 0) {
+        ui.delete_hit = 1;
+        replace_in_junctions(lab.junctions, w.number, 0, w.number, 0, "", "");
+        erase_at(lab.wires, w.index);
+        c.commit(Change::electrical());
+        return;
+    }
+    if (const int k = find_household_component_at_point(lab, c.grid, x, y); k > 0) {
+        ui.delete_hit = 1;
+        const PanelUpdate panel = remove_household_component(c, k);
+        c.commit(Change::electrical(panel));
+    }
+}
+
+void household_recolour_press(HouseholdCanvas& c, int x, int y) {
+    HouseholdLab& lab = c.lab;
+    const Colour colour = lab.current_colour;
+    // The single stroke, the arrow or the note under the pointer, else the wire at the node.
+    if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
+        recolour_drawing_item(lab, hit, colour);
+    } else {
+        const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
+        if (!node) return;
+        const HouseholdWireAt at = find_household_wire_at_grid_point(lab, *node);
+        if (at.wire == 0) return;
+        lab.wires[static_cast<std::size_t>(at.wire - 1)].colour = colour;
+    }
+    c.commit(Change::drawing());
+}
+
+// ---- the select tool ---------------------------------------------------------------------------
+
+void household_select_press(HouseholdCanvas& c, int x, int y) {
+    HouseholdLab& lab = c.lab;
+    HouseholdInteraction& ui = c.ui;
+    c.view.set_settings_page(HouseholdSettingsPage::Component);
+    ui.button_down = 1;
+    // A grab left over from a press without its release stays as it is.
+    if (ui.grab.arrow > 0 || ui.grab.annotation > 0 || ui.grab.component > 0) return;
+    // A pen drawing, an arrow or a note under the pointer, in that order.
+    if (grab_drawing_item(ui.grab, lab, x, y, household_drawing_origin(c.grid))) return;
+    const int hit = find_household_component_at_point(lab, c.grid, x, y);
+    if (hit == 0) return;  // the moves drag the whole board
+    lab.selected = hit;
+    Component& part = lab.components[static_cast<std::size_t>(hit - 1)];
+    const Point corner = household_component_pixel(c.grid, part);
+    ui.grab.component = hit;
+    ui.grab.origin = corner;
+    ui.grab.drag = corner;
+
+    // The test button of an energised residual-current switch trips it.
+    const bool on_button_x = x >= corner.x + 69 && x <= corner.x + 80;
+    const bool horizontal_button = on_button_x && y >= corner.y + 10 && y <= corner.y + 21;
+    const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
+    if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden == 1 &&
+        ((part.orientation == 29 && horizontal_button) || (part.orientation == 31 && vertical_button))) {
+        ui.grab.drop();
+        part.orientation = part.orientation == 29 ? 30 : 32;
+        part.state_a = orientation_code_state(part.orientation);
+        c.commit(Change::electrical(PanelUpdate::ShowSelected));
+        return;
+    }
+    select_and_show(c, lab.selected);
+}
+
+}  // namespace vt

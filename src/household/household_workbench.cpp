@@ -1,0 +1,123 @@
+#include "household/household_workbench.h"
+
+#include "core/lab_text.h"
+#include "core/undo.h"
+
+namespace vt {
+
+HouseholdWorkbench::HouseholdWorkbench(AppState& state, HouseholdView& view, const HouseholdPictureSet& pictures)
+    : EditCommit(state.household),
+      state_(state),
+      view_(view),
+      pictures_(pictures),
+      canvas_{state.household, ui_, grid_, analysis_, state.display, view, *this} {
+    // The editor's margin and line height for its starting font.
+    refit_note_editor();
+}
+
+// ---- the edit cycle ----------------------------------------------------------------------
+
+void HouseholdWorkbench::analyse() { analyse_household_circuit(state_.household, analysis_); }
+
+void HouseholdWorkbench::redraw(bool rebuild_hint) {
+    HouseholdBoardView board;
+    board.names_shown = state_.display.household_names_shown;
+    board.live_neutral_short = analysis_.shows_short() ? 1 : 0;
+    HouseholdRenderHooks hooks;
+    hooks.present = [this](const Canvas&) { view_.present_back_canvas(); };
+    hooks.repaint_annotation_editor = [this] { view_.raise_annotation_editor(); };
+    redraw_household_board(view_.back_canvas(), state_.household, grid_, ui_, board, pictures_, hooks);
+    // After an analysis the hint box shows what it found (the empty text when
+    // it found nothing to say).
+    if (rebuild_hint) view_.show_hint(analysis_.hint);
+}
+
+void HouseholdWorkbench::update_panel(PanelUpdate update) {
+    const HouseholdLab& lab = state_.household;
+    if (update == PanelUpdate::ShowSelected && lab.selected_component())
+        view_.show_component_in_settings_panel(lab.selected);
+    else if (update != PanelUpdate::Keep)
+        view_.clear_settings_panel();
+}
+
+void HouseholdWorkbench::take_snapshot() {
+    push_undo_snapshot(state_.household, {{UNDO_HOUSEHOLD_PHASE_NAMING, std::to_string(state_.display.phase_naming)}});
+}
+
+// ---- notes ------------------------------------------------------------------------------------
+
+void HouseholdWorkbench::commit_note(bool stop_editing) {
+    if (stop_editing) ui_.note.editing = 0;
+    commit_household_annotation(canvas_);
+}
+
+// ---- the board as a whole -----------------------------------------------------------------------
+
+void HouseholdWorkbench::new_board() {
+    clear_board();
+    state_.household.undo.clear();
+    state_.household.file_name.clear();
+}
+
+void HouseholdWorkbench::load_board(const std::string& lab_text) {
+    HouseholdLab& lab = state_.household;
+    clear_board();
+    reset_tools();
+    lab.undo.clear();
+    parse_lab_text(lab_text, lab);
+    commit({.circuit = true, .panel = PanelUpdate::ShowSelected, .snapshot = true});
+    lab.modified = 0;
+}
+
+void HouseholdWorkbench::undo() {
+    HouseholdLab& lab = state_.household;
+    clear_board();
+    const std::optional<UndoRecord> record = undo_step(lab);
+    if (!record) return;
+    ui_.pen.current_drawing = 0;
+    const std::string naming = record->get(UNDO_HOUSEHOLD_PHASE_NAMING);
+    if (!naming.empty() && (naming == "1" ? 1 : 0) != state_.display.phase_naming) {
+        state_.display.phase_naming = naming == "1" ? 1 : 0;
+        view_.phase_naming_restored();
+    }
+    // The pictures stand as the snapshot stored them: no analysis.
+    commit({.panel = lab.selected > 0 ? PanelUpdate::ShowSelected : PanelUpdate::Keep});
+}
+
+void HouseholdWorkbench::discard_board() {
+    HouseholdLab& lab = state_.household;
+    clear_records(lab);
+    lab.undo.clear();
+    lab.file_name.clear();
+    analysis_.clear();
+    end_household_gestures(ui_);
+}
+
+void HouseholdWorkbench::naming_changed() {
+    recode_household_service_entries(state_.household, state_.display.phase_naming);
+    // The naming is part of the board's pictures: it is a step undo can go back over.
+    commit(Change::drawing(state_.household.selected > 0 ? PanelUpdate::ShowSelected : PanelUpdate::Keep));
+}
+
+void HouseholdWorkbench::component_renamed(int index) {
+    state_.household.selected = index;
+    commit(Change::drawing(PanelUpdate::ShowSelected));
+}
+
+bool recode_household_service_entries(HouseholdLab& lab, int phase_naming) {
+    bool changed = false;
+    for (Component& c : lab.components) {
+        const int before = c.orientation;
+        if (phase_naming == 1) {
+            if (c.orientation == 1) c.orientation = 38;
+            if (c.orientation == 2) c.orientation = 39;
+        } else {
+            if (c.orientation == 38) c.orientation = 1;
+            if (c.orientation == 39) c.orientation = 2;
+        }
+        changed = changed || c.orientation != before;
+    }
+    return changed;
+}
+
+}  // namespace vt

@@ -1,0 +1,115 @@
+// The household lab's controller: it owns the board's gesture state, its grid
+// and the results of its analysis, runs the board's edit cycle (analysis,
+// redraw, panel, snapshot: the snapshot always follows the analysis, which
+// sets the lamp and breaker pictures it keeps) and is what the household
+// window calls for everything that happens on the board. From a mouse event
+// to the pixels:
+//
+//   HouseholdWindow (家电前画板 event) -> HouseholdWorkbench::left_pressed
+//     -> on_household_front_canvas_left_mouse_pressed (household/canvas)
+//     -> commit(Change) -> analyse_household_circuit -> redraw_household_board
+//     -> the window's 家电前画板 -> the component page -> the undo snapshot
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/workbench.h"
+#include "household/analysis/household_analysis.h"
+#include "household/art/household_pictures.h"
+#include "household/board_drawing.h"
+#include "household/canvas/household_canvas.h"
+#include "household/geometry.h"
+#include "household/household_view.h"
+#include "household/interaction.h"
+#include "workbench/edit_commit.h"
+
+namespace vt {
+
+class HouseholdWorkbench : public EditCommit {
+public:
+    // The view (the household window) must outlive the workbench.
+    HouseholdWorkbench(AppState& state, HouseholdView& view, const HouseholdPictureSet& pictures);
+
+    HouseholdLab& lab() { return state_.household; }
+    DisplaySettings& display() { return state_.display; }
+    HouseholdInteraction& interaction() { return ui_; }
+    HouseholdGrid& grid() { return grid_; }
+    HouseholdAnalysis& analysis() { return analysis_; }
+    HouseholdCanvas& canvas() { return canvas_; }
+
+    // --- 家电前画板 ----------------------------------------------------------------------
+    void left_pressed(int x, int y) { on_household_front_canvas_left_mouse_pressed(canvas_, x, y); }
+    void mouse_moved(int x, int y) { on_household_front_canvas_mouse_moved(canvas_, x, y); }
+    void left_released(int x, int y) { on_household_front_canvas_left_mouse_released(canvas_, x, y); }
+    void double_clicked(int x, int y) { on_household_front_canvas_double_clicked(canvas_, x, y); }
+    void right_pressed() { on_household_front_canvas_right_mouse_pressed(canvas_); }
+    void lost_focus() { on_household_front_canvas_lost_focus(canvas_); }
+
+    // --- tools --------------------------------------------------------------------------
+    void choose_tool(Tool tool) { choose_household_tool(canvas_, tool); }
+    void reset_tools() { reset_household_tools(canvas_); }
+    void pick_colour(Colour colour) { pick_household_colour(canvas_, colour); }
+    void choose_test_pen(bool held_correctly) { choose_household_test_pen(canvas_, held_correctly); }
+    void leave_test_pen() { leave_household_test_pen(canvas_); }
+    void toggle_grid() { toggle_household_grid(canvas_); }
+    void turn(HouseholdTurn turn) { turn_household_component(canvas_, turn); }
+    void commit_note(bool stop_editing);
+    void note_text_changed() { on_household_annotation_text_changed(canvas_); }
+    void refit_note_editor() { refit_household_annotation_editor(canvas_); }
+
+    // --- the board as a whole ----------------------------------------------------------------
+    // Empties the board (records, analysis results, gestures, panel, hint) and
+    // draws it empty; the tool and the history stay.
+    void clear_board() { clear_household_lab(canvas_); }
+    // New: an empty board with an empty history.
+    void new_board();
+    // Replaces the board by a lab text already checked to be one: the board is
+    // emptied, the tools go back to select, the text is read and analysed, and
+    // the history starts again with it.
+    void load_board(const std::string& lab_text);
+    // One undo step: the board is emptied and the snapshot below the top is
+    // read; it is drawn and shown as it was stored (no analysis). An exhausted
+    // history leaves the board empty.
+    void undo();
+    // Closing the window: the board, its history, the analysis results and
+    // every gesture are discarded, so the next opening starts clean.
+    void discard_board();
+    // The naming of the supply conductors changed: the service entries take the
+    // pictures of the new naming (one snapshot).
+    void naming_changed();
+    // A label was typed for component `index` (1-based): redraw, panel, snapshot.
+    void component_renamed(int index);
+    // One tick of the 150 ms energy-meter clock 电能表时钟.
+    void meter_clock_tick() { household_meter_clock_tick(canvas_); }
+    // Repaints the board as it stands.
+    void redraw_board() { commit(Change::view_only()); }
+
+protected:
+    void analyse() override;
+    void redraw(bool rebuild_hint) override;
+    void update_panel(PanelUpdate update) override;
+    // The board's records with the naming of the supply conductors, which
+    // undo restores together with the pictures of the service entries.
+    void take_snapshot() override;
+
+private:
+    AppState& state_;
+    HouseholdView& view_;
+    const HouseholdPictureSet& pictures_;
+    HouseholdInteraction ui_;
+    HouseholdGrid grid_;
+    HouseholdAnalysis analysis_;
+    HouseholdCanvas canvas_;
+};
+
+// The undo entry that keeps the naming of the supply conductors ("1" phase,
+// neutral, protective; "0" live, neutral, earth).
+inline constexpr const char* UNDO_HOUSEHOLD_PHASE_NAMING = "电源线命名习惯";
+
+// The service entries' codes for a naming of the supply conductors (1: phase,
+// neutral, protective; 0: live, neutral, earth): 1 <-> 38 and 2 <-> 39. True
+// when some code changed.
+bool recode_household_service_entries(HouseholdLab& lab, int phase_naming);
+
+}  // namespace vt

@@ -1,0 +1,930 @@
+#include "household/window/household_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "catalogue/kinds.h"
+#include "catalogue/parameters.h"
+#include "core/experiment_file.h"
+#include "core/kinds.h"
+#include "core/settings.h"
+#include "household/analysis/meter_clock.h"
+#include "household/household_workbench.h"
+#include "household/window/household_panel.h"
+#include "platform/canvas_widget.h"
+#include "platform/cursor_size.h"
+#include "platform/draw_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "platform/settings_file.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/file_commands.h"
+#include "workbench/note_editor_box.h"
+#include "workbench/parameter_dialog.h"
+#include "workbench/settings_menus.h"
+#include "workbench/toolbar_icons.h"
+
+namespace vt {
+
+namespace {
+
+// Geometry at the designed client size 842×621: the drawing area at (84, 69),
+// 621×502, as on the main window; everything else follows the client size.
+constexpr int MENU_TOOLBAR_HEIGHT = 21;
+constexpr int TOOLBAR_TOP = 21;
+constexpr int TOOLBAR_HEIGHT = 47;
+constexpr int CANVAS_LEFT = 84;
+constexpr int CANVAS_TOP = 69;
+constexpr int BELOW_CANVAS = 50;
+constexpr int PANEL_WIDTH = 136;
+constexpr int HINT_BOX_HEIGHT = 42;
+constexpr int BOX_BUTTON_TOP = 220;
+constexpr int BOX_BUTTON_HEIGHT = 24;
+constexpr int BOX_BUTTON_WIDTH = 77;
+
+QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
+
+// The hint box and the note editor hold "\n" between lines; the program keeps "\r\n".
+QString to_display_text(const std::string& text) {
+    QString t = to_qstring(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+std::string to_program_text(const QString& text) {
+    std::string out;
+    for (char ch : to_std_string(text)) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+const std::vector<BoxEntry>& box_entries() {
+    static const std::vector<BoxEntry> entries = [] {
+        const auto box = component_box(LabType::Household);
+        return std::vector<BoxEntry>(box.begin(), box.end());
+    }();
+    return entries;
+}
+
+HouseholdSettingsPage page_of(int index) {
+    return index >= 0 && index <= 4 ? static_cast<HouseholdSettingsPage>(index) : HouseholdSettingsPage::Component;
+}
+
+}  // namespace
+
+// ---- construction ---------------------------------------------------------------------
+
+HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), settings_(settings), commands_(commands) {
+    setObjectName(QStringLiteral("家庭电路"));
+    setWindowTitle(QStringLiteral("家庭电路"));
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(226, 231, 236));
+        setPalette(pal);
+    }
+    back_canvas_.resize(621, 502);
+
+    build_canvas();
+    build_toolbars();
+    build_menus();
+    build_tool_box();
+    build_component_box();
+    build_panel();
+    build_hint_box();
+
+    files_ = std::make_unique<ExperimentFiles>(
+        state_.household, [this] { return commands_ ? commands_->cipher_key() : std::string(DEFAULT_CIPHER_KEY); });
+    workbench_ = std::make_unique<HouseholdWorkbench>(state_, *this, household_pictures());
+
+    // The window's first state: the grid shown, the two-wire entry's button
+    // pressed, black, the pen 3 px wide drawing free curves, the settings read.
+    HouseholdLab& lab = state_.household;
+    workbench_->grid().shown = 1;
+    box_page_ = 0;
+    set_settings_page(HouseholdSettingsPage::Component);
+    lab.current_tool = Tool::place(KindId::TwoWireEntry);
+    lab.current_colour = 0;
+    lab.pen_width = 3;
+    lab.pen_line_style = "自由曲线";
+    workbench_->interaction().wire_in_progress.points.clear();
+    apply_settings_at_creation();
+    show_tool_controls(lab.current_tool, false);
+    set_canvas_pointer(HouseholdPointer::Arrow);
+    set_colour_bar_pointer(HouseholdPointer::Brush);
+    show_current_colour();
+    state_.household.window_open = 1;
+
+    meter_clock_ = new QTimer(this);
+    meter_clock_->setObjectName(QStringLiteral("电能表时钟"));
+    meter_clock_->setInterval(METER_CLOCK_PERIOD_MS);
+    connect(meter_clock_, &QTimer::timeout, this, [this] {
+        if (!closing_) workbench_->meter_clock_tick();
+    });
+    meter_clock_->start();
+
+    setMinimumSize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+    resize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+    lay_out(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+}
+
+HouseholdWindow::~HouseholdWindow() {
+    closing_ = true;
+    // The controls go after this body: nothing they report on their way out
+    // (a lost focus, a finished edit) may reach the workbench or this window.
+    if (canvas_) {
+        canvas_->removeEventFilter(this);
+        canvas_->on_press = nullptr;
+        canvas_->on_release = nullptr;
+        canvas_->on_double_click = nullptr;
+        canvas_->on_move = nullptr;
+        canvas_->on_resize = nullptr;
+    }
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
+    if (meter_clock_) meter_clock_->stop();
+}
+
+void HouseholdWindow::build_canvas() {
+    canvas_ = new CanvasWidget(this, "家电前画板");
+    canvas_->setMouseTracking(true);
+    canvas_->setFocusPolicy(Qt::ClickFocus);
+    canvas_->installEventFilter(this);
+    canvas_->on_press = [this](int button, int x, int y) {
+        if (closing_) return;
+        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
+        if (button == RIGHT_BUTTON) workbench_->right_pressed();
+    };
+    canvas_->on_release = [this](int button, int x, int y) {
+        if (!closing_ && button == LEFT_BUTTON) workbench_->left_released(x, y);
+    };
+    canvas_->on_double_click = [this](int button, int x, int y) {
+        if (closing_) return;
+        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
+        // The second press of a right double click is an ordinary right press.
+        if (button == RIGHT_BUTTON) workbench_->right_pressed();
+    };
+    canvas_->on_move = [this](int, int x, int y) {
+        if (!closing_) workbench_->mouse_moved(x, y);
+    };
+    canvas_->on_resize = [this](int w, int h) {
+        if (closing_ || !workbench_) return;
+        if (back_canvas_.width() != w || back_canvas_.height() != h) {
+            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
+            workbench_->redraw_board();
+        }
+    };
+
+    editor_ = new NoteEditorBox(canvas_, QStringLiteral("家电注释编辑框"));
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!closing_ && workbench_) workbench_->note_text_changed();
+    });
+    // A right press in the editor ends the note.
+    connect(editor_, &NoteEditorBox::right_pressed, this, [this] {
+        if (!closing_ && workbench_) workbench_->commit_note(true);
+    });
+}
+
+void HouseholdWindow::build_toolbars() {
+    menu_toolbar_ = new QToolBar(this);
+    menu_toolbar_->setObjectName(QStringLiteral("家电菜单工具条"));
+    menu_toolbar_->setMovable(false);
+    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
+                                                "QToolButton { padding: 0px 6px; }"));
+    const char* titles[2] = {"文件&F", "帮助&H"};
+    for (int i = 0; i < 2; ++i) {
+        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(titles[i]));
+        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
+    }
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("家电工具条"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
+                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
+    struct Button {
+        int index;
+        const char* caption;
+        const char* tooltip;
+        ToolbarIcon icon;
+    };
+    const Button buttons[] = {
+        {1, "开始", "清空并开始新的家庭电路", ToolbarIcon::New},
+        {2, "打开", "打开家庭电路文件", ToolbarIcon::Open},
+        {3, "保存", "保存家庭电路文件", ToolbarIcon::Save},
+        {4, "后退", "后退一步", ToolbarIcon::Undo},
+        {6, "存图片", "保存当前图片", ToolbarIcon::Picture},
+        {7, "手绘板", "转到电路图手绘板", ToolbarIcon::Schematic},
+        {8, "实验室", "转回实验室", ToolbarIcon::ApparatusLab},
+        {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
+        {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
+    };
+    toolbar_actions_.assign(12, nullptr);
+    toolbar_->addSeparator();
+    for (const Button& b : buttons) {
+        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
+        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
+        a->setToolTip(QString::fromUtf8(b.tooltip));
+        a->setObjectName(QStringLiteral("家电工具条按钮%1").arg(b.index));
+        const int index = b.index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+        toolbar_actions_[static_cast<std::size_t>(b.index)] = a;
+    }
+}
+
+void HouseholdWindow::build_menus() {
+    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
+    file_menu_->setObjectName(QStringLiteral("家电文件菜单"));
+    struct Item {
+        const char* text;
+        int toolbar_index;
+    };
+    for (const Item& item : {Item{"开始新的电路", 1}, Item{"打开家电文件", 2}, Item{"保存家电文件", 3}}) {
+        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
+        const int index = item.toolbar_index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+        menu_actions_.push_back(a);
+    }
+    file_menu_->addSeparator();
+    file_menu_->addSeparator();
+    settings_menus_ = new SettingsMenus(
+        state_, settings_, [this](SettingsEffect e) { on_setting_changed(static_cast<int>(e)); }, this);
+    settings_menus_->build(file_menu_, household_settings_menus());
+    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
+
+    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
+    help_menu_->setObjectName(QStringLiteral("家电帮助菜单"));
+    QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
+    menu_actions_.push_back(help);
+    connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
+}
+
+void HouseholdWindow::build_tool_box() {
+    tool_box_bottom_ = new QLabel(this);
+    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
+    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
+    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), this);
+    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
+    tool_box_top_->setAlignment(Qt::AlignCenter);
+    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+
+    struct Radio {
+        QRadioButton** field;
+        const char* name;
+        const char* caption;
+        Tool tool;
+    };
+    const Radio radios[] = {
+        {&select_radio_, "家电_选择", "选择", TOOL_SELECT},
+        {&delete_radio_, "家电_删除", "删除", TOOL_DELETE},
+        {&wire_radio_, "家电_导线", "导线", TOOL_WIRE},
+    };
+    for (const Radio& r : radios) {
+        auto* b = new QRadioButton(QString::fromUtf8(r.caption), this);
+        b->setObjectName(QString::fromUtf8(r.name));
+        b->setAutoExclusive(false);
+        const Tool tool = r.tool;
+        connect(b, &QRadioButton::clicked, this, [this, tool] {
+            if (!closing_) workbench_->choose_tool(tool);
+        });
+        *r.field = b;
+    }
+    // The wire colour: a press on the swatch takes the wire tool.
+    wire_swatch_ = new QLabel(this);
+    wire_swatch_->setObjectName(QStringLiteral("家电导线标签"));
+    wire_swatch_->setAutoFillBackground(true);
+    wire_swatch_->installEventFilter(this);
+}
+
+void HouseholdWindow::build_component_box() {
+    box_bottom_ = new QLabel(this);
+    box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
+    box_bottom_->setStyleSheet(QStringLiteral("background: #0080c0;"));
+    box_top_ = new QLabel(QStringLiteral("元件箱"), this);
+    box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
+    box_top_->setAlignment(Qt::AlignCenter);
+    box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+    page_label_ = new QLabel(this);
+    page_label_->setObjectName(QStringLiteral("家电上下标签"));
+    page_label_->setPixmap(QPixmap::fromImage(household_pictures().page_down));
+    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    page_label_->installEventFilter(this);
+    page_label_->hide();
+}
+
+void HouseholdWindow::build_panel() {
+    panel_ = new HouseholdPanel(this);
+    connect(panel_, &QTabWidget::currentChanged, this, [this](int page) {
+        // The page chosen by its tab stays; the tools are not changed by it.
+        if (!syncing_ && page == 2) refresh_arrow_preview();
+    });
+    for (ColourBar* bar : panel_->colour_bars()) {
+        connect(bar, &ColourBar::picked, this, &HouseholdWindow::on_colour_bar_pressed);
+        bar->installEventFilter(this);
+    }
+    connect(panel_->settings_title, &HouseholdPressLabel::pressed, this, [this] {
+        set_settings_page(HouseholdSettingsPage::TestPen);
+        show_hint("");
+    });
+    const HouseholdTurn turns[4] = {HouseholdTurn::Clockwise, HouseholdTurn::CounterClockwise,
+                                    HouseholdTurn::FlipVertical, HouseholdTurn::FlipHorizontal};
+    for (int i = 0; i < 4; ++i) {
+        const HouseholdTurn turn = turns[i];
+        connect(panel_->turn_labels[static_cast<std::size_t>(i)], &HouseholdPressLabel::pressed, this, [this, turn] {
+            if (!closing_) workbench_->turn(turn);
+        });
+    }
+    connect(panel_->grid_icon, &PictureBox::double_clicked, this, [this] {
+        if (closing_) return;
+        workbench_->toggle_grid();
+        const HouseholdPictureSet& pics = household_pictures();
+        panel_->grid_icon->set_image(workbench_->grid().shown ? pics.grid_shown_icon : pics.grid_hidden_icon);
+    });
+    panel_->grid_icon->installEventFilter(this);
+    panel_->name_edit->installEventFilter(this);
+    connect(panel_->right_grip, &HouseholdPressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->choose_test_pen(true);
+    });
+    connect(panel_->wrong_grip, &HouseholdPressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->choose_test_pen(false);
+    });
+    connect(panel_->big_pen, &HouseholdPressLabel::moved, this, [this] { show_big_pen_picture(false); });
+    connect(panel_->grip_title, &HouseholdPressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->leave_test_pen();
+    });
+
+    connect(panel_->font_face, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
+    connect(panel_->font_size, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
+    for (QCheckBox* c : {panel_->font_bold, panel_->font_italic, panel_->font_underline})
+        connect(c, &QCheckBox::toggled, this, [this] { on_annotation_font_changed(); });
+    connect(panel_->arrow_type, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_type_changed);
+    connect(panel_->arrow_head, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_head_changed);
+    connect(panel_->arrow_shaft, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_shaft_changed);
+    connect(panel_->pen_width, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+    connect(panel_->pen_style, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+}
+
+void HouseholdWindow::build_hint_box() {
+    hint_box_ = new QTextEdit(this);
+    hint_box_->setObjectName(QStringLiteral("家电提示超级编辑框"));
+    hint_box_->setReadOnly(true);
+    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
+    hint_box_->viewport()->installEventFilter(this);
+}
+
+void HouseholdWindow::apply_settings_at_creation() {
+    // The label and arrow keys are read each time the window is made; values
+    // out of range read as their defaults or are brought within the limits.
+    const ProgramSettings read = read_display_settings(
+        [this](const std::string& key, const std::string& fallback) { return settings_.read(key, fallback); });
+    state_.display.household_names_shown = read.display.household_names_shown;
+    state_.household.arrow = read.household_arrow;
+    settings_menus_->sync();
+    sync_arrow_controls();
+    syncing_ = true;
+    panel_->pen_width->setCurrentIndex(2);  // "3"
+    panel_->pen_style->setCurrentIndex(0);  // "自由曲线"
+    const CanvasFont note_font = editor_->canvas_font();
+    const int face = panel_->font_face->findText(to_qstring(note_font.face));
+    if (face >= 0) panel_->font_face->setCurrentIndex(face);
+    panel_->font_size->setCurrentText(QString::number(note_font.size));
+    syncing_ = false;
+}
+
+// ---- layout -------------------------------------------------------------------------------
+
+int HouseholdWindow::component_buttons_fitting(int canvas_height) {
+    // At least one button: a window too low for the box still pages through it.
+    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, HOUSEHOLD_BOX_ENTRIES);
+}
+
+void HouseholdWindow::lay_out(int cw, int ch) {
+    // The window system keeps the window at its minimum size; a smaller size
+    // asked for anyway is laid out as the minimum.
+    cw = std::max(cw, HOUSEHOLD_CLIENT_WIDTH);
+    ch = std::max(ch, HOUSEHOLD_CLIENT_HEIGHT);
+    const int canvas_w = cw - CANVAS_LEFT - PANEL_WIDTH - 1;
+    const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
+    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
+    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
+    tool_box_bottom_->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
+    tool_box_top_->setGeometry(4, 71, 75, 22);
+    select_radio_->setGeometry(8, 97, 72, 24);
+    delete_radio_->setGeometry(8, 121, 72, 24);
+    wire_radio_->setGeometry(8, 145, 72, 24);
+    wire_swatch_->setGeometry(27, 170, 30, 3);
+    canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
+    panel_->setGeometry(cw - PANEL_WIDTH, CANVAS_TOP - 6, PANEL_WIDTH, canvas_h + 6);
+    hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);
+    fit_component_box();
+    if (workbench_ && !closing_) workbench_->redraw_board();
+}
+
+void HouseholdWindow::fit_component_box() {
+    const int fit = component_buttons_fitting(canvas_->height());
+    box_bottom_->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
+    box_top_->setGeometry(4, 193, 75, 22);
+    page_label_->setGeometry(58, 192, 23, 24);
+    while (static_cast<int>(box_buttons_.size()) > fit) {
+        delete box_buttons_.back();
+        box_buttons_.pop_back();
+    }
+    while (static_cast<int>(box_buttons_.size()) < fit) {
+        const int tag = static_cast<int>(box_buttons_.size()) + 1;
+        auto* b = new QToolButton(this);
+        // Every button of the box is a copy of the first, told apart by its tag.
+        b->setObjectName(QStringLiteral("家电父按钮"));
+        b->setProperty("tag", tag);
+        b->setCheckable(true);
+        b->setIconSize(QSize(71, 23));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setStyleSheet(QStringLiteral("QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding: 0px; }"
+                                        "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"));
+        connect(b, &QToolButton::clicked, this, [this, tag] { on_component_button_clicked(tag); });
+        b->show();
+        box_buttons_.push_back(b);
+    }
+    for (std::size_t k = 0; k < box_buttons_.size(); ++k)
+        box_buttons_[k]->setGeometry(4, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k), BOX_BUTTON_WIDTH,
+                                     BOX_BUTTON_HEIGHT - 1);
+    const HouseholdPictureSet& pics = household_pictures();
+    if (fit < HOUSEHOLD_BOX_ENTRIES) {
+        page_label_->show();
+        page_label_->raise();
+        // The last page stays in view when the box grows or shrinks.
+        if (page_label_up_) box_page_ = HOUSEHOLD_BOX_ENTRIES - fit;
+    } else {
+        page_label_->hide();
+        page_label_up_ = false;
+        page_label_->setPixmap(QPixmap::fromImage(pics.page_down));
+        box_page_ = 0;
+    }
+    refresh_component_buttons();
+}
+
+void HouseholdWindow::refresh_component_buttons() {
+    const auto& entries = box_entries();
+    const HouseholdPictureSet& pics = household_pictures();
+    const Tool tool = state_.household.current_tool;
+    const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
+    for (std::size_t k = 0; k < box_buttons_.size(); ++k) {
+        const std::size_t entry = k + static_cast<std::size_t>(box_page_);
+        QToolButton* b = box_buttons_[k];
+        if (entry >= entries.size()) {
+            b->hide();
+            continue;
+        }
+        const QString caption = to_qstring(std::string(entries[entry].caption));
+        b->setText(caption);
+        b->setToolTip(caption);
+        if (entry < pics.box_buttons.size()) b->setIcon(QIcon(QPixmap::fromImage(pics.box_buttons[entry])));
+        b->setChecked(!none && entries[entry].tool == tool);
+        b->show();
+    }
+}
+
+void HouseholdWindow::on_component_button_clicked(int tag) {
+    if (closing_) return;
+    const int entry = tag + box_page_;
+    const auto& entries = box_entries();
+    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
+    workbench_->choose_tool(entries[static_cast<std::size_t>(entry - 1)].tool);
+}
+
+void HouseholdWindow::on_page_label_pressed() {
+    canvas_->setFocus();
+    const HouseholdPictureSet& pics = household_pictures();
+    if (box_page_ != 0) {
+        box_page_ = 0;
+        page_label_up_ = false;
+        page_label_->setPixmap(QPixmap::fromImage(pics.page_down));
+    } else {
+        box_page_ = std::max(0, HOUSEHOLD_BOX_ENTRIES - static_cast<int>(box_buttons_.size()));
+        page_label_up_ = true;
+        page_label_->setPixmap(QPixmap::fromImage(pics.page_up));
+    }
+    refresh_component_buttons();
+}
+
+void HouseholdWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (restored_) lay_out(width(), height());
+}
+
+void HouseholdWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        // Minimised, the window keeps its layout until it is restored.
+        restored_ = !(windowState() & Qt::WindowMinimized);
+        if (restored_) lay_out(width(), height());
+    }
+    QWidget::changeEvent(event);
+}
+
+void HouseholdWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !may_discard_board()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (closing_) return;
+    closing_ = true;
+    meter_clock_->stop();
+    // The board, its history, the analysis and every gesture go with the window.
+    editor_->hide();
+    workbench_->discard_board();
+    state_.household.window_open = 0;
+    if (commands_) commands_->household_window_closing();
+    deleteLater();
+}
+
+// ---- events of the controls ---------------------------------------------------------------
+
+bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Nothing is handled while the window is being built or taken down.
+    if (closing_ || !workbench_) return false;
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress;
+    const Qt::MouseButton button = press ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
+    const bool left_press = button == Qt::LeftButton;
+    if (watched == canvas_ && type == QEvent::FocusOut) {
+        workbench_->lost_focus();
+        return false;
+    }
+    if (watched == hint_box_->viewport() && left_press) {
+        workbench_->commit_note(true);
+        return false;
+    }
+    if (watched == page_label_ && left_press) {
+        on_page_label_pressed();
+        return true;
+    }
+    if (watched == wire_swatch_ && left_press) {
+        workbench_->choose_tool(TOOL_WIRE);
+        return true;
+    }
+    if (watched == panel_->name_edit && left_press) {
+        on_name_pressed();
+        return true;
+    }
+    if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
+        show_hint(std::string(HOUSEHOLD_GRID_ICON_HINT));
+        return false;
+    }
+    if (type == QEvent::MouseMove && watched != panel_->test_pen_colour_bar) {
+        for (ColourBar* bar : panel_->colour_bars())
+            if (watched == bar) show_hint(std::string(household_colour_bar_hint(state_.household.current_tool)));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HouseholdWindow::on_colour_bar_pressed(int x, int y) {
+    if (closing_) return;
+    const QImage& bitmap = panel_->component_colour_bar->bitmap();
+    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
+    const QColor c = bitmap.pixelColor(x, y);
+    workbench_->pick_colour(rgb(c.red(), c.green(), c.blue()));
+}
+
+void HouseholdWindow::on_name_pressed() {
+    const int index = state_.household.selected;
+    Component* part = state_.household.selected_component();
+    if (!part) return;
+    const ParameterDialogResult r = run_parameter_dialog(this, std::string(CMD_NAME), *part, LabType::Household);
+    if (closing_) return;
+    if (r.accepted && r.edit.changed) workbench_->component_renamed(index);
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void HouseholdWindow::on_toolbar_clicked(int index) {
+    if (closing_) return;
+    workbench_->commit_note(true);
+    switch (index) {
+        case 1:
+            if (may_discard_board()) workbench_->new_board();
+            break;
+        case 2: open_file(); break;
+        case 3: save_file(); break;
+        case 4: workbench_->undo(); break;
+        case 6: export_picture(); break;
+        case 7:
+            if (commands_) commands_->open_schematic_board();
+            break;
+        case 8:
+            if (commands_) commands_->show_main_window();
+            break;
+        case 10:
+            if (commands_) commands_->help();
+            break;
+        case 11: close(); break;
+        default: break;
+    }
+}
+
+void HouseholdWindow::on_menu_toolbar_clicked(int index) {
+    if (closing_) return;
+    workbench_->commit_note(true);
+    QMenu* menus[2] = {file_menu_, help_menu_};
+    if (index < 0 || index > 1) return;
+    const QList<QAction*> actions = menu_toolbar_->actions();
+    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
+    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
+                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
+    menus[index]->popup(at);
+}
+
+QAction* HouseholdWindow::menu_action(const std::string& text) const {
+    const QString t = to_qstring(text);
+    for (QAction* a : menu_actions_)
+        if (a->text() == t) return a;
+    return nullptr;
+}
+
+bool HouseholdWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
+
+bool HouseholdWindow::open_file() {
+    if (!may_discard_board()) return false;
+    const std::optional<std::string> path = files_->ask_open_path(this);
+    // Cancelled: the board and its history stay as they are.
+    return path && open_file_at(*path);
+}
+
+bool HouseholdWindow::open_file_at(const std::string& path) {
+    const std::optional<std::string> text = files_->read_lab_text(this, path);
+    if (!text) return false;  // refused with a message; nothing changed
+    workbench_->load_board(*text);
+    files_->remember(path);
+    return true;
+}
+
+bool HouseholdWindow::save_file() { return files_->save(this); }
+bool HouseholdWindow::save_file_at(const std::string& path) { return files_->save_at(this, path); }
+
+void HouseholdWindow::export_picture() { export_workbench_picture(this, front_image(), LabType::Household); }
+
+void HouseholdWindow::on_setting_changed(int effect) {
+    if (closing_) return;
+    if (static_cast<SettingsEffect>(effect) == SettingsEffect::Edit)
+        workbench_->naming_changed();
+    else
+        workbench_->redraw_board();
+}
+
+void HouseholdWindow::phase_naming_restored() {
+    write_setting(KEY_PHASE_NAMING, phase_naming_setting_text(state_.display.phase_naming));
+    settings_menus_->sync();
+}
+
+void HouseholdWindow::write_setting(std::string_view key, const std::string& value) {
+    settings_.write(std::string(key), value);
+}
+
+// ---- pictures ---------------------------------------------------------------------------------
+
+QImage HouseholdWindow::front_image() const { return canvas_->front().image(); }
+
+void HouseholdWindow::set_colour_bar_bitmap(const QImage& bitmap) {
+    for (ColourBar* bar : panel_->colour_bars()) bar->set_bitmap(bitmap);
+}
+
+
+// ---- arrow, pen and annotation font ---------------------------------------------------------------
+
+void HouseholdWindow::sync_arrow_controls() {
+    const ArrowSettings& a = state_.household.arrow;
+    syncing_ = true;
+    QSignalBlocker b1(panel_->arrow_type), b2(panel_->arrow_head), b3(panel_->arrow_shaft);
+    panel_->arrow_type->setValue(a.type);
+    panel_->arrow_head->setValue(a.head_length);
+    panel_->arrow_shaft->setValue(a.shaft_width);
+    syncing_ = false;
+    refresh_arrow_preview();
+}
+
+void HouseholdWindow::refresh_arrow_preview() {
+    const HouseholdLab& lab = state_.household;
+    const QSize size = panel_->arrow_preview->size();
+    Canvas preview(std::max(size.width(), 1), std::max(size.height(), 1));
+    draw_arrow(preview, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width, 0, 16,
+               panel_->arrow_preview_extent(), 0);
+    panel_->arrow_preview->set_image(preview.image());
+}
+
+void HouseholdWindow::on_arrow_type_changed(int value) {
+    if (syncing_ || closing_) return;
+    ArrowSettings& a = state_.household.arrow;
+    set_arrow_setting(a, ArrowSetting::Type, value);
+    write_setting(KEY_HOUSEHOLD_ARROW_TYPE, number_setting_text(a.type));
+    sync_arrow_controls();
+}
+
+void HouseholdWindow::on_arrow_head_changed(int value) {
+    if (syncing_ || closing_) return;
+    ArrowSettings& a = state_.household.arrow;
+    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Head, value);
+    write_setting(KEY_HOUSEHOLD_ARROW_HEAD, number_setting_text(a.head_length));
+    // A shorter head narrows the shaft, and the file keeps the shaft drawn.
+    if (change.shaft_lowered) write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
+    sync_arrow_controls();
+    show_hint(household_arrow_limit_hint(change.shaft_limit));
+}
+
+void HouseholdWindow::on_arrow_shaft_changed(int value) {
+    if (syncing_ || closing_) return;
+    ArrowSettings& a = state_.household.arrow;
+    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Shaft, value);
+    write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
+    sync_arrow_controls();
+    show_hint(household_arrow_limit_hint(change.shaft_limit));
+}
+
+void HouseholdWindow::on_pen_changed() {
+    if (syncing_ || closing_) return;
+    HouseholdLab& lab = state_.household;
+    lab.pen_width = std::clamp(panel_->pen_width->currentData().toInt(), 1, 10);
+    lab.pen_line_style = to_std_string(panel_->pen_style->currentText());
+}
+
+void HouseholdWindow::on_annotation_font_changed() {
+    if (syncing_ || closing_) return;
+    CanvasFont f;
+    f.face = to_std_string(panel_->font_face->currentText());
+    f.size = panel_->font_size->currentText().toInt();
+    f.bold = panel_->font_bold->isChecked();
+    f.italic = panel_->font_italic->isChecked();
+    f.underline = panel_->font_underline->isChecked();
+    editor_->set_canvas_font(f);
+    workbench_->refit_note_editor();
+}
+
+// ---- HouseholdView: drawing and hint -----------------------------------------------------------------
+
+void HouseholdWindow::present_back_canvas() { canvas_->present(back_canvas_); }
+
+void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colour) {
+    Canvas& front = canvas_->front();
+    front.set_pen(width, colour);
+    front.line(from.x, from.y, to.x, to.y);
+    canvas_->refresh();
+}
+
+void HouseholdWindow::raise_annotation_editor() {
+    if (!editor_->isHidden()) {
+        editor_->raise();
+        editor_->update();
+    }
+}
+
+int HouseholdWindow::canvas_width() const { return canvas_->width(); }
+int HouseholdWindow::canvas_height() const { return canvas_->height(); }
+
+void HouseholdWindow::show_hint(const std::string& text) {
+    const QString t = to_display_text(text);
+    if (hint_box_->toPlainText() != t) hint_box_->setPlainText(t);
+}
+
+std::string HouseholdWindow::hint() const { return to_program_text(hint_box_->toPlainText()); }
+
+// ---- HouseholdView: panel and tools -------------------------------------------------------------------
+
+void HouseholdWindow::set_settings_page(HouseholdSettingsPage page) {
+    syncing_ = true;
+    panel_->setCurrentIndex(static_cast<int>(page));
+    syncing_ = false;
+    if (workbench_) workbench_->interaction().settings_page = page;
+    if (page == HouseholdSettingsPage::Arrow) refresh_arrow_preview();
+}
+
+HouseholdSettingsPage HouseholdWindow::settings_page() const { return page_of(panel_->currentIndex()); }
+
+void HouseholdWindow::show_component_in_settings_panel(int index) {
+    const HouseholdLab& lab = state_.household;
+    if (index < 1 || index > static_cast<int>(lab.components.size())) {
+        clear_settings_panel();
+        return;
+    }
+    const Component& c = lab.components[static_cast<std::size_t>(index - 1)];
+    panel_->name_edit->setText(to_qstring(c.label));
+    panel_->kind_edit->setText(to_qstring(std::string(kind_text(c.kind))));
+    panel_->help_text->setText(to_display_text(std::string(HOUSEHOLD_COMPONENT_HELP_TEXT)));
+}
+
+void HouseholdWindow::clear_settings_panel() {
+    panel_->name_edit->clear();
+    panel_->kind_edit->clear();
+    panel_->help_text->clear();
+}
+
+void HouseholdWindow::show_tool_controls(Tool tool, bool none) {
+    select_radio_->setChecked(!none && tool == TOOL_SELECT);
+    delete_radio_->setChecked(!none && tool == TOOL_DELETE);
+    wire_radio_->setChecked(!none && tool == TOOL_WIRE);
+    refresh_component_buttons();
+}
+
+void HouseholdWindow::set_canvas_pointer(HouseholdPointer pointer) {
+    canvas_pointer_ = pointer;
+    const HouseholdPictureSet& pics = household_pictures();
+    switch (pointer) {
+        case HouseholdPointer::Arrow: canvas_->setCursor(Qt::ArrowCursor); break;
+        case HouseholdPointer::IBeam: canvas_->setCursor(Qt::IBeamCursor); break;
+        case HouseholdPointer::Cross: canvas_->setCursor(Qt::CrossCursor); break;
+        case HouseholdPointer::Hand: canvas_->setCursor(Qt::PointingHandCursor); break;
+        case HouseholdPointer::Brush: canvas_->setCursor(household_brush_cursor(pics)); break;
+        case HouseholdPointer::Eraser: canvas_->setCursor(household_eraser_cursor(pics)); break;
+    }
+}
+
+void HouseholdWindow::set_pen_pointer(PenCursor pen) {
+    if (pen == PenCursor::None) return;
+    const HouseholdPictureSet& pics = household_pictures();
+    canvas_->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
+    if (const TestPenPictures* p = test_pen_pictures(pics, pen)) panel_->big_pen->setPixmap(QPixmap::fromImage(p->big));
+}
+
+void HouseholdWindow::set_colour_bar_pointer(HouseholdPointer pointer) {
+    QCursor cursor = pointer == HouseholdPointer::Brush ? household_brush_cursor(household_pictures())
+                     : pointer == HouseholdPointer::Cross ? QCursor(Qt::CrossCursor)
+                                                          : QCursor(Qt::ArrowCursor);
+    panel_->component_colour_bar->setCursor(cursor);
+    switch (state_.household.current_tool.id) {
+        case ToolId::Annotation: panel_->annotation_colour_bar->setCursor(cursor); break;
+        case ToolId::Arrow: panel_->arrow_colour_bar->setCursor(cursor); break;
+        case ToolId::Pen: panel_->pen_colour_bar->setCursor(cursor); break;
+        default: break;
+    }
+}
+
+void HouseholdWindow::show_current_colour() {
+    const QColor c = qcolor(state_.household.current_colour);
+    QPalette pal = wire_swatch_->palette();
+    pal.setColor(QPalette::Window, c);
+    wire_swatch_->setPalette(pal);
+    QPalette editor = editor_->palette();
+    editor.setColor(QPalette::Text, c);
+    editor_->setPalette(editor);
+    refresh_arrow_preview();
+}
+
+void HouseholdWindow::show_big_pen_picture(bool big) {
+    panel_->big_pen->setVisible(big);
+    panel_->right_grip->setVisible(!big);
+    panel_->wrong_grip->setVisible(!big);
+}
+
+bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->isHidden(); }
+
+// ---- HouseholdView: the note editor --------------------------------------------------------------------
+
+NoteEditorControl& HouseholdWindow::note_editor() { return *editor_; }
+
+Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
+    editor_->set_note_editor_text("");
+    editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
+    return editor_->focus_and_caret();
+}
+
+void HouseholdWindow::resize_note_editor(int width, int height) { editor_->resize(width, height); }
+
+Point HouseholdWindow::focus_note_editor() { return editor_->focus_and_caret(); }
+
+NoteEditorMetrics HouseholdWindow::measure_note_editor(const std::string& text) {
+    const AnnotationMetrics m = editor_->measure(text);
+    return {m.width, m.height, m.margin, m.line_height};
+}
+
+// ---- HouseholdView: messages and clock ----------------------------------------------------------------------
+
+void HouseholdWindow::message_box(const std::string& title, const std::string& text) {
+    vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
+}
+
+long long HouseholdWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
+
+}  // namespace vt

@@ -1,0 +1,228 @@
+// The household lab's window 家庭电路: the drawing area 家电前画板 over its back
+// canvas, the tool box and the component box on the left, the settings tab
+// 家电选择夹 on the right, the hint box below, the menu toolbar and the command
+// toolbar above, and the 150 ms energy-meter clock 电能表时钟.
+//
+// The window is the view of the household workbench (HouseholdView), which
+// it owns: what happens on the board goes to the workbench, whose edit commit
+// analyses, redraws, fills the component page and takes the snapshot. The
+// commands that reach other windows go to the application (HouseholdCommands).
+//
+// Closing the window, by its toolbar or its frame, discards the household
+// board and its history and deletes the window later, from the event loop:
+// nothing that runs while it goes touches a widget that is gone.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/workbench.h"
+#include "household/household_view.h"
+#include "platform/canvas.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace vt {
+
+class CanvasWidget;
+class NoteEditorBox;
+class ExperimentFiles;
+class HouseholdPanel;
+class HouseholdWorkbench;
+class SettingsFile;
+class SettingsMenus;
+
+// What the household window asks of the application.
+class HouseholdCommands {
+public:
+    virtual ~HouseholdCommands() = default;
+    // Opens the schematic board's window beside this one.
+    virtual void open_schematic_board() = 0;
+    // Brings the main window (the apparatus lab) to the front.
+    virtual void show_main_window() = 0;
+    virtual void help() = 0;
+    // The key the experiment files are enciphered with.
+    virtual std::string cipher_key() const = 0;
+    // The window is closing: it will be deleted from the event loop.
+    virtual void household_window_closing() = 0;
+};
+
+// The designed client size of the window; it is also its minimum size.
+inline constexpr int HOUSEHOLD_CLIENT_WIDTH = 842;
+inline constexpr int HOUSEHOLD_CLIENT_HEIGHT = 621;
+// Component-box buttons: the box holds 14 entries.
+inline constexpr int HOUSEHOLD_BOX_ENTRIES = 14;
+
+class HouseholdWindow : public QWidget, public HouseholdView {
+    Q_OBJECT
+public:
+    // The window builds its workbench on the household records of `state`.
+    HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands, QWidget* parent = nullptr);
+    ~HouseholdWindow() override;
+
+    HouseholdWorkbench& workbench() { return *workbench_; }
+    CanvasWidget* front_canvas() { return canvas_; }              // 家电前画板
+    NoteEditorBox* annotation_editor() { return editor_; }        // 家电注释编辑框
+    HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
+    QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
+    // The image shown on the drawing area (what a picture export saves).
+    QImage front_image() const;
+    // True once the window has been closed and waits to be deleted.
+    bool closing() const { return closing_; }
+
+    // --- pictures handed over by the application ------------------------------------
+    // colour_bar_bitmap, shown by the five colour bars.
+    void set_colour_bar_bitmap(const QImage& bitmap);
+
+    // --- commands --------------------------------------------------------------------------
+    // A button of 家电工具条 by its index (separators counted).
+    void on_toolbar_clicked(int index);
+    // A button of 家电菜单工具条: 0 pops up 文件&F, 1 帮助&H.
+    void on_menu_toolbar_clicked(int index);
+    QMenu* file_menu() { return file_menu_; }
+    QMenu* help_menu() { return help_menu_; }
+    // A menu item by its text.
+    QAction* menu_action(const std::string& text) const;
+    // Open: asks for a file; the board and its history change only when a
+    // household file was read. Save: true when saved.
+    bool open_file();
+    bool open_file_at(const std::string& path);
+    // Whether the board may be thrown away now: with unsaved changes the user
+    // saves, discards or cancels.
+    bool may_discard_board();
+    bool save_file();
+    bool save_file_at(const std::string& path);
+    void export_picture();
+
+    // --- tools and box ---------------------------------------------------------------------------
+    QRadioButton* select_radio() { return select_radio_; }
+    QRadioButton* delete_radio() { return delete_radio_; }
+    QRadioButton* wire_radio() { return wire_radio_; }
+    const std::vector<QToolButton*>& component_buttons() const { return box_buttons_; }
+    QLabel* page_label() { return page_label_; }
+    int box_page() const { return box_page_; }
+    // A press on the page label 家电上下标签.
+    void on_page_label_pressed();
+    // A press at (x, y) of a colour bar.
+    void on_colour_bar_pressed(int x, int y);
+    // The number of box buttons that fit beside a drawing area of that height (1 .. 14).
+    static int component_buttons_fitting(int canvas_height);
+
+    // --- the arrow spinners -----------------------------------------------------------------------
+    // The type, head or shaft spinner moved to `value`.
+    void on_arrow_type_changed(int value);
+    void on_arrow_head_changed(int value);
+    void on_arrow_shaft_changed(int value);
+
+    // Places the controls for a client size.
+    void lay_out(int client_width, int client_height);
+    // As many box buttons as fit beside the drawing area (at least one); the
+    // page label shows when not all 14 fit.
+    void fit_component_box();
+
+    // --- HouseholdView ------------------------------------------------------------------------------
+    Canvas& back_canvas() override { return back_canvas_; }
+    void present_back_canvas() override;
+    void draw_on_front(Point from, Point to, int width, Colour colour) override;
+    void raise_annotation_editor() override;
+    int canvas_width() const override;
+    int canvas_height() const override;
+    void show_hint(const std::string& text) override;
+    std::string hint() const override;
+    void set_settings_page(HouseholdSettingsPage page) override;
+    HouseholdSettingsPage settings_page() const override;
+    void show_component_in_settings_panel(int index) override;
+    void clear_settings_panel() override;
+    void show_tool_controls(Tool tool, bool none) override;
+    void set_canvas_pointer(HouseholdPointer pointer) override;
+    void set_pen_pointer(PenCursor pen) override;
+    void set_colour_bar_pointer(HouseholdPointer pointer) override;
+    void show_current_colour() override;
+    void show_big_pen_picture(bool big) override;
+    bool big_pen_picture_shown() const override;
+    NoteEditorControl& note_editor() override;
+    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
+    void resize_note_editor(int width, int height) override;
+    Point focus_note_editor() override;
+    NoteEditorMetrics measure_note_editor(const std::string& text) override;
+    void phase_naming_restored() override;
+    void message_box(const std::string& title, const std::string& text) override;
+    long long now_ms() override;
+
+    // What the pointer over 家电前画板 stands for (the tests read it).
+    HouseholdPointer canvas_pointer() const { return canvas_pointer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_toolbars();
+    void build_menus();
+    void build_tool_box();
+    void build_component_box();
+    void build_panel();
+    void build_hint_box();
+    void build_canvas();
+    void apply_settings_at_creation();
+    void refresh_component_buttons();
+    void on_component_button_clicked(int tag);
+    void on_setting_changed(int effect);
+    void on_annotation_font_changed();
+    void on_pen_changed();
+    void refresh_arrow_preview();
+    void sync_arrow_controls();
+    void write_setting(std::string_view key, const std::string& value);
+    void on_name_pressed();
+
+    AppState& state_;
+    SettingsFile& settings_;
+    HouseholdCommands* commands_;
+    std::unique_ptr<HouseholdWorkbench> workbench_;
+    std::unique_ptr<ExperimentFiles> files_;
+    Canvas back_canvas_;
+    CanvasWidget* canvas_ = nullptr;
+    NoteEditorBox* editor_ = nullptr;
+    QTextEdit* hint_box_ = nullptr;
+    QToolBar* menu_toolbar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::vector<QAction*> toolbar_actions_;  // by index, separators null
+    QMenu* file_menu_ = nullptr;
+    QMenu* help_menu_ = nullptr;
+    SettingsMenus* settings_menus_ = nullptr;
+    std::vector<QAction*> menu_actions_;
+    QRadioButton* select_radio_ = nullptr;
+    QRadioButton* delete_radio_ = nullptr;
+    QRadioButton* wire_radio_ = nullptr;
+    QLabel* wire_swatch_ = nullptr;
+    QLabel* tool_box_top_ = nullptr;
+    QLabel* tool_box_bottom_ = nullptr;
+    QLabel* box_top_ = nullptr;
+    QLabel* box_bottom_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    bool page_label_up_ = false;
+    std::vector<QToolButton*> box_buttons_;
+    int box_page_ = 0;
+    HouseholdPanel* panel_ = nullptr;
+    QTimer* meter_clock_ = nullptr;
+    HouseholdPointer canvas_pointer_ = HouseholdPointer::Arrow;
+    bool closing_ = false;
+    bool syncing_ = false;
+    bool restored_ = true;
+};
+
+}  // namespace vt

@@ -1,0 +1,102 @@
+#include "schematic/schematic_workbench.h"
+
+#include "core/lab_text.h"
+#include "core/undo.h"
+#include "schematic/board_render.h"
+
+namespace vt {
+
+SchematicWorkbench::SchematicWorkbench(AppState& state, SchematicBoardView& view, const SchematicPictures& pictures)
+    : EditCommit(state.schematic),
+      state_(state),
+      view_(view),
+      pictures_(pictures),
+      ctx_{state.schematic, gesture_, grid_, view, *this} {}
+
+// ---- the edit cycle --------------------------------------------------------------
+
+void SchematicWorkbench::redraw(bool) {
+    redraw_schematic_board(view_.back_canvas(), state_.schematic, gesture_, grid_, state_.display, pictures_);
+    view_.present_back_canvas();
+}
+
+void SchematicWorkbench::update_panel(PanelUpdate update) {
+    const SchematicBoard& b = state_.schematic;
+    if (update == PanelUpdate::ShowSelected && b.selected_component())
+        view_.show_component_in_settings_panel(b.selected);
+    else
+        view_.clear_settings_panel();
+}
+
+// ---- notes and tools ----------------------------------------------------------------
+
+void SchematicWorkbench::commit_note(bool stop_editing) {
+    if (stop_editing) gesture_.note.editing = 0;
+    commit_note_editor(view_.note_editor(), gesture_.note, *this, origin());
+}
+
+void SchematicWorkbench::set_note_measures(int margin, int line_height) {
+    gesture_.note.margin = margin;
+    gesture_.note.line_height = line_height;
+}
+
+void SchematicWorkbench::choose_tool(Tool tool) {
+    commit_note(false);
+    if (gesture_.wire_drawing == 1 && !tool.is(ToolId::Wire)) finish_schematic_wire(ctx_);
+    state_.schematic.current_tool = tool;
+}
+
+void SchematicWorkbench::settle_renamed(int index) {
+    SchematicBoard& b = state_.schematic;
+    if (index < 1 || index > static_cast<int>(b.components.size())) return;
+    b.selected = index;
+    commit(Change::drawing(PanelUpdate::ShowSelected));
+}
+
+// ---- the board as a whole ------------------------------------------------------------
+
+void SchematicWorkbench::clear_board() {
+    clear_records(state_.schematic);
+    // A wire in progress starts at a terminal of the old board, a held item
+    // is an index into it: nothing may go on with what is gone.
+    gesture_.reset();
+    NoteEditorControl& editor = view_.note_editor();
+    editor.hide_note_editor();
+    editor.set_note_editor_text("");
+    view_.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    commit({.panel = PanelUpdate::Clear});
+}
+
+void SchematicWorkbench::new_board() {
+    clear_board();
+    state_.schematic.undo.clear();
+    state_.schematic.file_name.clear();
+}
+
+void SchematicWorkbench::undo() {
+    clear_board();
+    // A step back changes the board too: it is no longer what was saved.
+    const bool stepped = undo_step(state_.schematic).has_value();
+    state_.schematic.modified = 1;
+    if (stepped) commit({.panel = PanelUpdate::ShowSelected});
+}
+
+void SchematicWorkbench::load_text(const std::string& text) {
+    clear_board();
+    SchematicBoard& b = state_.schematic;
+    b.undo.clear();
+    parse_lab_text(text, b);
+    reset_tools();
+    commit({.panel = PanelUpdate::ShowSelected, .snapshot = true});
+    b.modified = 0;
+}
+
+void SchematicWorkbench::discard() {
+    SchematicBoard& b = state_.schematic;
+    b.undo.clear();
+    clear_records(b);
+    gesture_.reset();
+    b.window_open = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,107 @@
+// The schematic board's controller: it owns the drawing area's gesture state
+// and the grid of the last repaint, runs the board's edit cycle (redraw,
+// panel, snapshot; the board has no analysis) and is what the board window
+// calls for everything that happens on the board. The chain from a mouse
+// event to the pixels: window event -> handler of schematic/canvas_handlers.h
+// -> commit() -> redraw_schematic_board -> the window's drawing area.
+#pragma once
+
+#include <string>
+
+#include "core/workbench.h"
+#include "platform/canvas.h"
+#include "schematic/art/symbols.h"
+#include "schematic/canvas_handlers.h"
+#include "schematic/schematic_view.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/edit_commit.h"
+
+namespace vt {
+
+// What the controller asks of its window beyond the handlers' SchematicView.
+class SchematicBoardView : public SchematicView {
+public:
+    // The back canvas 手绘后画板 the board is painted on, and its copy to the
+    // drawing area 手绘前画板 (the note editor kept above it).
+    virtual Canvas& back_canvas() = 0;
+    virtual void present_back_canvas() = 0;
+    // The component page of 手绘选择夹 shows component `index` (1-based), or nothing.
+    virtual void show_component_in_settings_panel(int index) = 0;
+    virtual void clear_settings_panel() = 0;
+    // The note editor 手绘注释编辑框.
+    virtual NoteEditorControl& note_editor() = 0;
+};
+
+class SchematicWorkbench : public EditCommit {
+public:
+    // The view and the pictures must outlive the controller.
+    SchematicWorkbench(AppState& state, SchematicBoardView& view, const SchematicPictures& pictures);
+
+    SchematicBoard& board() { return state_.schematic; }
+    DisplaySettings& display() { return state_.display; }
+    SchematicGesture& gesture() { return gesture_; }
+    SchematicGrid& grid() { return grid_; }
+    SchematicContext& context() { return ctx_; }
+    DrawingOrigin origin() const { return schematic_drawing_origin(grid_); }
+
+    // --- the drawing area 手绘前画板 --------------------------------------------------
+    void left_pressed(int x, int y) { on_schematic_front_canvas_left_mouse_pressed(ctx_, x, y); }
+    void mouse_moved(int x, int y) { on_schematic_front_canvas_mouse_moved(ctx_, x, y); }
+    void left_released(int x, int y) { on_schematic_front_canvas_left_mouse_released(ctx_, x, y); }
+    void double_clicked(int x, int y) { on_schematic_front_canvas_double_clicked(ctx_, x, y); }
+    void right_pressed(int x, int y) { on_schematic_front_canvas_right_mouse_pressed(ctx_, x, y); }
+    void lost_focus() { on_schematic_front_canvas_lost_focus(ctx_); }
+
+    // --- the note editor 手绘注释编辑框 -------------------------------------------------
+    // Turns the note being typed into a note; with `stop_editing` the note
+    // tool's editing flag is cleared first.
+    void commit_note(bool stop_editing);
+    // The editor's font was measured anew: the margin ("aaa") and line height ("f").
+    void set_note_measures(int margin, int line_height);
+
+    // --- tools -------------------------------------------------------------------------
+    // Back to the select tool (the window shows it).
+    void reset_tools() { reset_schematic_tools(ctx_); }
+    // The tool chosen in the tool box, the component box or by a colour bar:
+    // a note being typed is committed and a wire being drawn is finished
+    // first, so neither is left behind by the new tool.
+    void choose_tool(Tool tool);
+
+    // --- the selected symbol --------------------------------------------------------------
+    void rotate_ccw() { on_schematic_rotate_ccw_label_pressed(ctx_); }
+    void rotate_cw() { on_schematic_rotate_cw_label_pressed(ctx_); }
+    void flip_vertically() { on_schematic_flip_vertical_label_pressed(ctx_); }
+    void flip_horizontally() { on_schematic_flip_horizontal_label_pressed(ctx_); }
+    // Component `index` was renamed by the parameter dialog: drawn, shown and remembered once.
+    void settle_renamed(int index);
+
+    // --- the board as a whole ----------------------------------------------------------------
+    // Empties the board (records, gestures, note editor, panel) and draws it
+    // empty; the history stays.
+    void clear_board();
+    // A new drawing: the board is emptied and its history with it.
+    void new_board();
+    // One step back: the snapshot below the top is read (an empty board when
+    // there is none), drawn and shown.
+    void undo();
+    // The board becomes the lab text read from a file (already checked to be
+    // a board's): the select tool, the selected symbol shown, and a history
+    // that starts with it.
+    void load_text(const std::string& text);
+    // The window closes: the board and its history go; the settings stay.
+    void discard();
+
+protected:
+    void redraw(bool rebuild_hint) override;
+    void update_panel(PanelUpdate update) override;
+
+private:
+    AppState& state_;
+    SchematicBoardView& view_;
+    const SchematicPictures& pictures_;
+    SchematicGesture gesture_;
+    SchematicGrid grid_;
+    SchematicContext ctx_;
+};
+
+}  // namespace vt

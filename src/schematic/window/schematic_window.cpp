@@ -1,0 +1,925 @@
+#include "schematic/window/schematic_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "catalogue/kinds.h"
+#include "catalogue/parameters.h"
+#include "core/lab_text.h"
+#include "core/settings.h"
+#include "platform/canvas_widget.h"
+#include "platform/draw_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "platform/settings_file.h"
+#include "platform/windows.h"
+#include "schematic/hints.h"
+#include "schematic/window/box_icons.h"
+#include "schematic/window/schematic_panel.h"
+#include "workbench/file_commands.h"
+#include "workbench/note_editor_box.h"
+#include "workbench/parameter_dialog.h"
+#include "workbench/toolbar_icons.h"
+
+namespace vt {
+
+namespace {
+
+// Geometry of the client area; the right and lower controls follow its size.
+constexpr int MENU_TOOLBAR_HEIGHT = 20;
+constexpr int TOOLBAR_TOP = 20;
+constexpr int TOOLBAR_HEIGHT = 48;
+constexpr int CANVAS_LEFT = 84;
+constexpr int CANVAS_TOP = 68;
+constexpr int CANVAS_RIGHT_ROOM = 226;   // canvas width = client width - this
+constexpr int CANVAS_BELOW_ROOM = 148;   // canvas height = client height - this
+constexpr int PANEL_FROM_RIGHT = 140;
+constexpr int PANEL_TOP = 62;
+constexpr int PANEL_WIDTH = 135;
+constexpr int PANEL_BELOW_ROOM = 143;
+constexpr int HINT_FROM_BOTTOM = 77;
+constexpr int BOX_BUTTON_TOP = 220;
+constexpr int BOX_BUTTON_HEIGHT = 24;
+constexpr int BOX_BUTTON_WIDTH = 77;
+
+// The hint box shows the program's "\r\n" line breaks as lines.
+QString hint_display_text(const std::string& text) {
+    QString t = to_qstring(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
+
+int page_for_tool(Tool tool) {
+    if (tool.is(ToolId::Annotation)) return SCHEMATIC_PAGE_ANNOTATION;
+    if (tool.is(ToolId::Arrow)) return SCHEMATIC_PAGE_ARROW;
+    if (tool.is(ToolId::Pen)) return SCHEMATIC_PAGE_PEN;
+    return SCHEMATIC_PAGE_COMPONENT;
+}
+
+}  // namespace
+
+const std::vector<Tool>& schematic_component_box_entries() {
+    static const std::vector<Tool> entries = [] {
+        std::vector<Tool> v;
+        for (const BoxEntry& e : component_box(LabType::Schematic)) v.push_back(e.tool);
+        return v;
+    }();
+    return entries;
+}
+
+std::string schematic_box_caption(Tool entry) {
+    for (const BoxEntry& e : component_box(LabType::Schematic))
+        if (e.tool == entry) return std::string(e.caption);
+    return {};
+}
+
+// ---- construction -------------------------------------------------------------
+
+SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, SchematicCommands& commands,
+                                 const SchematicWindowPictures& pictures)
+    : QWidget(nullptr), state_(state), settings_(settings), commands_(commands), pictures_(pictures) {
+    setObjectName(QStringLiteral("电路图手绘板"));
+    setWindowTitle(QStringLiteral("电路图手绘板"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(226, 231, 236));
+        setPalette(pal);
+    }
+
+    SchematicBoard& board = state_.schematic;
+    board.window_open = 1;
+    // A new window starts placing a DC source, in black.
+    board.current_tool = Tool::place(KindId::Supply);
+    board.current_colour = 0;
+    board.pen_width = 3;
+    board.pen_line_style = std::string(PEN_FREE_CURVE);
+
+    back_canvas_.resize(621, 502);
+    workbench_ = std::make_unique<SchematicWorkbench>(state_, *this, schematic_pictures());
+    workbench_->grid().shown = 1;
+    files_ = std::make_unique<ExperimentFiles>(board, [this] { return commands_.cipher_key(); });
+    for (Tool entry : schematic_component_box_entries()) {
+        const QImage icon = schematic_box_icon(entry);
+        box_icons_.push_back(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+    }
+
+    drawing_area_ = new CanvasWidget(this, "手绘前画板");
+    drawing_area_->setMouseTracking(true);
+    drawing_area_->setFocusPolicy(Qt::ClickFocus);
+    drawing_area_->installEventFilter(this);
+    drawing_area_->on_press = [this](int button, int x, int y) {
+        if (closing_) return;
+        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
+        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
+    };
+    drawing_area_->on_release = [this](int button, int x, int y) {
+        if (!closing_ && button == LEFT_BUTTON) workbench_->left_released(x, y);
+    };
+    drawing_area_->on_double_click = [this](int button, int x, int y) {
+        if (closing_) return;
+        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
+        // The second press of a right double click is an ordinary right press.
+        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
+    };
+    drawing_area_->on_move = [this](int, int x, int y) {
+        if (!closing_) workbench_->mouse_moved(x, y);
+    };
+    drawing_area_->on_resize = [this](int w, int h) {
+        if (closing_) return;
+        if (back_canvas_.width() != w || back_canvas_.height() != h) {
+            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
+            workbench_->commit(Change::view_only());
+        }
+    };
+
+    note_editor_ = new NoteEditorBox(drawing_area_, QStringLiteral("手绘注释编辑框"));
+    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
+        if (closing_) return;
+        // Typing only measures and resizes the editor.
+        const AnnotationMetrics m = note_editor_->measure(note_editor_->note_editor_text());
+        NoteEditorState& note = workbench_->gesture().note;
+        note.width = m.width;
+        note.height = m.height;
+        note_editor_->resize(m.width, m.height);
+    });
+    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
+        if (!closing_) workbench_->commit_note(true);
+    });
+
+    build_toolbars();
+    build_menus();
+    build_tool_box();
+    build_component_box();
+    build_panel();
+    build_hint_box();
+
+    read_board_settings();
+    init_annotation_font();
+    show_colour();
+    sync_tool_controls();
+    show_hint(std::string(schematic_tool_hint(board.current_tool)));
+
+    setMinimumSize(SCHEMATIC_MIN_WIDTH, SCHEMATIC_MIN_HEIGHT);
+    resize(SCHEMATIC_DESIGN_WIDTH, SCHEMATIC_DESIGN_HEIGHT);
+    lay_out(SCHEMATIC_DESIGN_WIDTH, SCHEMATIC_DESIGN_HEIGHT);
+    // Centred a little right of the middle of the screen, at the top.
+    const int left = screen_width() / 2 - SCHEMATIC_DESIGN_WIDTH / 2 + 50;
+    move(std::max(left, 0), 0);
+    // The first repaint works the grid out, which every press measures with.
+    back_canvas_.resize(std::max(drawing_area_->width(), 1), std::max(drawing_area_->height(), 1));
+    workbench_->commit(Change::view_only());
+}
+
+SchematicWindow::~SchematicWindow() {
+    on_will_be_destroyed();
+    // The controls go after this window's members: none of their events may
+    // reach the controller any more.
+    drawing_area_->on_press = nullptr;
+    drawing_area_->on_release = nullptr;
+    drawing_area_->on_double_click = nullptr;
+    drawing_area_->on_move = nullptr;
+    drawing_area_->on_resize = nullptr;
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
+    delete settings_menus_;
+    settings_menus_ = nullptr;
+    files_.reset();
+    workbench_.reset();
+}
+
+void SchematicWindow::on_will_be_destroyed() {
+    if (closing_) return;
+    closing_ = true;
+    // The board and its history go with the window; its settings stay in the settings file.
+    workbench_->discard();
+}
+
+void SchematicWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !may_discard_board()) {
+        event->ignore();
+        return;
+    }
+    on_will_be_destroyed();
+    event->accept();
+}
+
+bool SchematicWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
+
+void SchematicWindow::build_toolbars() {
+    menu_toolbar_ = new QToolBar(this);
+    menu_toolbar_->setObjectName(QStringLiteral("手绘菜单工具条"));
+    menu_toolbar_->setMovable(false);
+    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
+                                                "QToolButton { padding: 0px 6px; }"));
+    const char* titles[2] = {"文件&F", "帮助&H"};
+    for (int i = 0; i < 2; ++i) {
+        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(titles[i]));
+        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
+    }
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("手绘工具条"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
+                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
+    struct Button {
+        int index;
+        const char* caption;
+        const char* tooltip;
+        ToolbarIcon icon;
+    };
+    const Button buttons[] = {
+        {1, "开始", "开始新的手绘", ToolbarIcon::New},
+        {2, "打开", "打开手绘文件", ToolbarIcon::Open},
+        {3, "保存", "保存手绘文件", ToolbarIcon::Save},
+        {4, "后退", "后退一步", ToolbarIcon::Undo},
+        {6, "存图片", "保存当前图片", ToolbarIcon::Picture},
+        {7, "简化图", "显示简化电路图", ToolbarIcon::Diagram},
+        {8, "实物实验", "转到实物实验室（主窗口）", ToolbarIcon::ApparatusLab},
+        {10, "帮助", "使用帮助", ToolbarIcon::Help},
+        {11, "关闭", "关闭手绘板", ToolbarIcon::Exit},
+    };
+    for (const Button& b : buttons) {
+        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
+        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
+        a->setToolTip(QString::fromUtf8(b.tooltip));
+        a->setObjectName(QStringLiteral("手绘工具条按钮%1").arg(b.index));
+        const int index = b.index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+    }
+}
+
+void SchematicWindow::build_menus() {
+    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
+    file_menu_->setObjectName(QStringLiteral("手绘文件菜单"));
+    const struct {
+        const char* text;
+        int toolbar_index;
+    } items[] = {{"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}};
+    for (const auto& item : items) {
+        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
+        const int index = item.toolbar_index;
+        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
+        menu_actions_.push_back(a);
+    }
+    file_menu_->addSeparator();
+    file_menu_->addSeparator();
+    QMenu* habits = file_menu_->addMenu(QStringLiteral("手绘习惯设置"));
+    settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); });
+    settings_menus_->build(habits, schematic_settings_menus());
+    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
+
+    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
+    help_menu_->setObjectName(QStringLiteral("手绘帮助菜单"));
+    QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
+    connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
+    menu_actions_.push_back(help);
+}
+
+void SchematicWindow::build_tool_box() {
+    tool_box_bottom_ = new QLabel(this);
+    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
+    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
+    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), this);
+    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
+    tool_box_top_->setAlignment(Qt::AlignCenter);
+    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+
+    const struct {
+        QRadioButton** field;
+        const char* name;
+        const char* caption;
+        Tool tool;
+    } radios[] = {
+        {&select_radio_, "手绘_选择", "选择", TOOL_SELECT},
+        {&delete_radio_, "手绘_删除", "删除", TOOL_DELETE},
+        {&wire_radio_, "手绘_导线", "导线", TOOL_WIRE},
+    };
+    for (const auto& r : radios) {
+        auto* b = new QRadioButton(QString::fromUtf8(r.caption), this);
+        b->setObjectName(QString::fromUtf8(r.name));
+        b->setAutoExclusive(false);
+        const Tool tool = r.tool;
+        connect(b, &QRadioButton::clicked, this, [this, tool] { switch_tool(tool); });
+        *r.field = b;
+    }
+    // 手绘导线标签: the current colour, under the wire tool; a press on it takes the wire tool.
+    wire_swatch_ = new QLabel(this);
+    wire_swatch_->setObjectName(QStringLiteral("手绘导线标签"));
+    wire_swatch_->setAutoFillBackground(true);
+    wire_swatch_->installEventFilter(this);
+}
+
+void SchematicWindow::build_component_box() {
+    component_box_bottom_ = new QLabel(this);
+    component_box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
+    component_box_bottom_->setStyleSheet(QStringLiteral("background: rgb(0, 128, 192);"));
+    component_box_top_ = new QLabel(QStringLiteral("元件箱"), this);
+    component_box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
+    component_box_top_->setAlignment(Qt::AlignCenter);
+    component_box_top_->setStyleSheet(
+        QStringLiteral("background: rgb(0, 128, 192); color: white; font-weight: bold;"));
+    page_label_ = new QLabel(QStringLiteral("▼"), this);
+    page_label_->setObjectName(QStringLiteral("手绘上下标签"));
+    page_label_->setAlignment(Qt::AlignCenter);
+    page_label_->setStyleSheet(QStringLiteral("background: rgb(0, 128, 192); color: yellow; font-weight: bold;"));
+    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    page_label_->installEventFilter(this);
+    page_label_->hide();
+}
+
+void SchematicWindow::build_panel() {
+    panel_ = new SchematicPanel(this);
+    SchematicPanel* p = panel_;
+    connect(p, &QTabWidget::currentChanged, this, [this](int page) {
+        if (!syncing_ && !closing_ && page == SCHEMATIC_PAGE_ARROW) draw_arrow_preview();
+    });
+    for (ColourBar* bar : p->colour_bars()) {
+        bar->set_bitmap(pictures_.colour_bar);
+        bar->installEventFilter(this);
+        connect(bar, &ColourBar::picked, this, &SchematicWindow::pick_colour);
+    }
+    p->component_colour_bar->setCursor(pictures_.colour_brush);
+    connect(p->name_edit, &PressLineEdit::pressed, this, &SchematicWindow::rename_selected);
+    connect(p->rotate_ccw, &PressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->rotate_ccw();
+    });
+    connect(p->rotate_cw, &PressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->rotate_cw();
+    });
+    connect(p->flip_vertical, &PressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->flip_vertically();
+    });
+    connect(p->flip_horizontal, &PressLabel::pressed, this, [this] {
+        if (!closing_) workbench_->flip_horizontally();
+    });
+    connect(p->grid_icon, &PictureBox::double_clicked, this, &SchematicWindow::on_grid_icon_double_clicked);
+    p->grid_icon->installEventFilter(this);
+
+    connect(p->font_face, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
+    connect(p->font_size, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
+    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
+        connect(c, &QCheckBox::toggled, this, [this] { on_annotation_font_changed(); });
+    connect(p->arrow_type, &QSpinBox::valueChanged, this,
+            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Type, v); });
+    connect(p->arrow_head, &QSpinBox::valueChanged, this,
+            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Head, v); });
+    connect(p->arrow_shaft, &QSpinBox::valueChanged, this,
+            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Shaft, v); });
+    connect(p->pen_width, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+    connect(p->pen_style, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+}
+
+void SchematicWindow::build_hint_box() {
+    hint_box_ = new QTextEdit(this);
+    hint_box_->setObjectName(QStringLiteral("手绘提示超级编辑框"));
+    hint_box_->setReadOnly(true);
+    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hint_box_->viewport()->installEventFilter(this);
+}
+
+// The board's settings are read when its window is created: another window
+// of the program may have changed them since the program started.
+void SchematicWindow::read_board_settings() {
+    const ProgramSettings read = read_display_settings(
+        [this](const std::string& key, const std::string& fallback) { return settings_.read(key, fallback); });
+    state_.display.schematic_names_shown = read.display.schematic_names_shown;
+    state_.display.schematic_p_marks_shown = read.display.schematic_p_marks_shown;
+    state_.schematic.arrow = read.schematic_arrow;
+    settings_menus_->sync();
+    syncing_ = true;
+    const ArrowSettings& a = state_.schematic.arrow;
+    panel_->arrow_type->setValue(a.type);
+    panel_->arrow_head->setValue(a.head_length);
+    panel_->arrow_shaft->setMaximum(arrow_shaft_limit(a.head_length));
+    panel_->arrow_shaft->setValue(a.shaft_width);
+    syncing_ = false;
+}
+
+void SchematicWindow::init_annotation_font() {
+    // The notes start in the hint box's face and size; the pen in width 3 and free curves.
+    syncing_ = true;
+    const CanvasFont start;
+    const int face = panel_->font_face->findText(to_qstring(start.face));
+    panel_->font_face->setCurrentIndex(face < 0 ? 0 : face);
+    panel_->font_size->setCurrentText(QString::number(start.size));
+    panel_->pen_width->setCurrentIndex(2);
+    panel_->pen_style->setCurrentIndex(0);
+    syncing_ = false;
+    note_editor_->set_canvas_font(start);
+    refit_note_editor(false);
+}
+
+// ---- layout -------------------------------------------------------------------
+
+int SchematicWindow::component_buttons_fitting(int canvas_height) {
+    const int entries = static_cast<int>(schematic_component_box_entries().size());
+    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
+}
+
+void SchematicWindow::lay_out(int cw, int ch) {
+    cw = std::max(cw, SCHEMATIC_MIN_WIDTH);
+    ch = std::max(ch, SCHEMATIC_MIN_HEIGHT);
+    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
+    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
+
+    tool_box_bottom_->setGeometry(0, 70, CANVAS_LEFT - 1, 108);
+    tool_box_top_->setGeometry(4, 73, 75, 22);
+    select_radio_->setGeometry(5, 98, BOX_BUTTON_WIDTH, 24);
+    delete_radio_->setGeometry(5, 122, BOX_BUTTON_WIDTH, 24);
+    wire_radio_->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
+    wire_swatch_->setGeometry(24, 169, 36, 3);
+
+    drawing_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - CANVAS_RIGHT_ROOM, ch - CANVAS_BELOW_ROOM);
+    panel_->setGeometry(cw - PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - PANEL_BELOW_ROOM);
+    hint_box_->setGeometry(4, ch - HINT_FROM_BOTTOM, cw - 15, HINT_FROM_BOTTOM - 5);
+    fit_component_box();
+    // The drawing area's new size repaints the board (its resize event).
+}
+
+void SchematicWindow::fit_component_box() {
+    const int entries = static_cast<int>(schematic_component_box_entries().size());
+    const int fit = component_buttons_fitting(drawing_area_->height());
+    component_box_bottom_->setGeometry(0, 190, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
+    component_box_top_->setGeometry(4, 193, 75, 24);
+    page_label_->setGeometry(62, 194, 19, 22);
+
+    while (static_cast<int>(component_buttons_.size()) > fit) {
+        delete component_buttons_.back();
+        component_buttons_.pop_back();
+    }
+    while (static_cast<int>(component_buttons_.size()) < fit) {
+        const int position = static_cast<int>(component_buttons_.size()) + 1;
+        auto* b = new QToolButton(this);
+        // Every button of the box is a copy of the first, 手绘父按钮, told apart by its position.
+        b->setObjectName(QStringLiteral("手绘父按钮"));
+        b->setProperty("boxPosition", position);
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIconSize(QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
+        b->setStyleSheet(QStringLiteral(
+            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding-left: 1px; font-size: 11px; }"
+            "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"
+            "QToolButton:hover { background: #ffffff; }"));
+        connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
+        b->show();
+        component_buttons_.push_back(b);
+    }
+    for (std::size_t k = 0; k < component_buttons_.size(); ++k)
+        component_buttons_[k]->setGeometry(5, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k),
+                                           BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT - 1);
+    if (fit < entries) {
+        page_label_->show();
+        page_label_->raise();
+        // The second page keeps showing the last entries.
+        if (box_page_offset_ != 0) box_page_offset_ = entries - fit;
+    } else {
+        page_label_->hide();
+        page_label_->setText(QStringLiteral("▼"));
+        box_page_offset_ = 0;
+    }
+    refresh_component_buttons();
+}
+
+void SchematicWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Made smaller than its minimum (where the window system lets it), the
+    // window snaps back: the height first, the width at the next event.
+    if (height() < SCHEMATIC_MIN_HEIGHT) {
+        resize(width(), SCHEMATIC_MIN_HEIGHT);
+        return;
+    }
+    if (width() < SCHEMATIC_MIN_WIDTH) {
+        resize(SCHEMATIC_MIN_WIDTH, height());
+        return;
+    }
+    lay_out(width(), height());
+}
+
+// ---- the component box and the tools ------------------------------------------------
+
+void SchematicWindow::refresh_component_buttons() {
+    const auto& entries = schematic_component_box_entries();
+    const Tool tool = state_.schematic.current_tool;
+    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
+        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
+        QToolButton* b = component_buttons_[k];
+        if (entry >= entries.size()) {
+            b->hide();
+            continue;
+        }
+        const QString caption = to_qstring(schematic_box_caption(entries[entry]));
+        b->setText(caption);
+        b->setToolTip(caption);
+        b->setIcon(box_icons_[entry]);
+        b->setChecked(entries[entry] == tool);
+        b->show();
+    }
+}
+
+void SchematicWindow::on_component_button_clicked(int position) {
+    if (closing_) return;
+    const auto& entries = schematic_component_box_entries();
+    const int entry = position + box_page_offset_;
+    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
+    switch_tool(entries[static_cast<std::size_t>(entry - 1)]);
+}
+
+void SchematicWindow::on_page_label_pressed() {
+    drawing_area_->setFocus();
+    const int entries = static_cast<int>(schematic_component_box_entries().size());
+    const int buttons = static_cast<int>(component_buttons_.size());
+    if (box_page_offset_ != 0) {
+        box_page_offset_ = 0;
+        page_label_->setText(QStringLiteral("▼"));
+    } else {
+        box_page_offset_ = std::max(entries - buttons, 0);
+        page_label_->setText(QStringLiteral("▲"));
+    }
+    refresh_component_buttons();
+}
+
+void SchematicWindow::sync_tool_controls() {
+    const Tool tool = state_.schematic.current_tool;
+    select_radio_->setChecked(tool.is(ToolId::Select));
+    delete_radio_->setChecked(tool.is(ToolId::Delete));
+    wire_radio_->setChecked(tool.is(ToolId::Wire));
+    refresh_component_buttons();
+}
+
+void SchematicWindow::switch_tool(Tool tool) {
+    if (closing_) return;
+    workbench_->choose_tool(tool);
+    show_select_tool();  // shows whichever tool is now current
+}
+
+void SchematicWindow::show_select_tool() {
+    const Tool tool = state_.schematic.current_tool;
+    NoteEditorState& note = workbench_->gesture().note;
+    SchematicPanel* p = panel_;
+    // The pointer over the drawing area and over the page's colour bar.
+    QCursor canvas = QCursor(Qt::ArrowCursor);
+    ColourBar* bar = p->component_colour_bar;
+    QCursor bar_cursor = pictures_.colour_brush;
+    switch (tool.id) {
+        case ToolId::Arrow:
+            bar = p->arrow_colour_bar;
+            bar_cursor = QCursor(Qt::ArrowCursor);
+            note.editing = 0;
+            break;
+        case ToolId::Annotation:
+            canvas = QCursor(Qt::IBeamCursor);
+            bar = p->annotation_colour_bar;
+            bar_cursor = QCursor(Qt::ArrowCursor);
+            note.editing = 1;
+            break;
+        case ToolId::Pen:
+            canvas = QCursor(Qt::CrossCursor);
+            bar = p->pen_colour_bar;
+            bar_cursor = QCursor(Qt::CrossCursor);
+            break;
+        case ToolId::Select:
+            canvas = pictures_.select_hand;
+            note.editing = 0;
+            break;
+        case ToolId::Wire:
+            bar_cursor = QCursor(Qt::ArrowCursor);
+            note.editing = 0;
+            break;
+        case ToolId::Delete:
+            canvas = pictures_.eraser;
+            note.editing = 0;
+            break;
+        case ToolId::Colour: canvas = pictures_.colour_brush; break;
+        default: note.editing = 0; break;  // a kind to place
+    }
+    drawing_area_->setCursor(canvas);
+    bar->setCursor(bar_cursor);
+    // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
+    if (!tool.is(ToolId::Colour)) show_settings_page(page_for_tool(tool));
+    if (!tool.is(ToolId::Colour)) show_hint(std::string(schematic_tool_hint(tool)));
+    if (tool.is(ToolId::Arrow)) draw_arrow_preview();
+    sync_tool_controls();
+}
+
+void SchematicWindow::show_settings_page(int page) {
+    syncing_ = true;
+    panel_->setCurrentIndex(page);
+    syncing_ = false;
+    if (page == SCHEMATIC_PAGE_ARROW) draw_arrow_preview();
+}
+
+// ---- colours, arrows, pen, the note font -------------------------------------------------
+
+void SchematicWindow::pick_colour(int x, int y) {
+    if (closing_) return;
+    const QImage& bitmap = pictures_.colour_bar;
+    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
+    const QColor c = bitmap.pixelColor(x, y);
+    SchematicBoard& board = state_.schematic;
+    board.current_colour = rgb(c.red(), c.green(), c.blue());
+    const Tool tool = board.current_tool;
+    if (!tool.is(ToolId::Wire) && !tool.is(ToolId::Annotation) && !tool.is(ToolId::Arrow) && !tool.is(ToolId::Pen)) {
+        // The colour brush: it gives the colour to what is pressed next.
+        workbench_->choose_tool(TOOL_COLOUR);
+        drawing_area_->setCursor(pictures_.colour_brush);
+        sync_tool_controls();
+    }
+    show_colour();
+}
+
+void SchematicWindow::show_colour() {
+    const QColor c = qcolor(state_.schematic.current_colour);
+    QPalette pal = wire_swatch_->palette();
+    pal.setColor(QPalette::Window, c);
+    wire_swatch_->setPalette(pal);
+    note_editor_->set_text_colour(state_.schematic.current_colour);
+    draw_arrow_preview();
+}
+
+void SchematicWindow::draw_arrow_preview() {
+    const SchematicBoard& b = state_.schematic;
+    const QSize size = panel_->arrow_preview->size();
+    Canvas preview(std::max(size.width(), 1), std::max(size.height(), 1));
+    draw_arrow(preview, b.arrow.type, b.current_colour, b.arrow.head_length, b.arrow.shaft_width, 0, 16,
+               panel_->arrow_preview_extent(), 0);
+    panel_->arrow_preview->set_image(preview.image());
+}
+
+void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
+    if (syncing_ || closing_) return;
+    ArrowSettings& arrow = state_.schematic.arrow;
+    const ArrowSettingChange change = set_arrow_setting(arrow, which, value);
+    switch (which) {
+        case ArrowSetting::Type:
+            settings_.write(std::string(KEY_SCHEMATIC_ARROW_TYPE), number_setting_text(arrow.type));
+            break;
+        case ArrowSetting::Head:
+            settings_.write(std::string(KEY_SCHEMATIC_ARROW_HEAD), number_setting_text(arrow.head_length));
+            // The narrower shaft is what the next start of the program must find.
+            if (change.shaft_lowered)
+                settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
+            break;
+        case ArrowSetting::Shaft:
+            settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
+            break;
+    }
+    syncing_ = true;
+    panel_->arrow_type->setValue(arrow.type);
+    panel_->arrow_head->setValue(arrow.head_length);
+    panel_->arrow_shaft->setMaximum(change.shaft_limit);
+    panel_->arrow_shaft->setValue(arrow.shaft_width);
+    syncing_ = false;
+    draw_arrow_preview();
+    if (which != ArrowSetting::Type) show_hint(schematic_arrow_limit_hint(change.shaft_limit));
+}
+
+void SchematicWindow::on_pen_changed() {
+    if (syncing_ || closing_) return;
+    SchematicBoard& b = state_.schematic;
+    b.pen_width = panel_->pen_width->currentIndex() + 1;
+    b.pen_line_style = to_std_string(panel_->pen_style->currentText());
+}
+
+void SchematicWindow::on_annotation_font_changed() {
+    if (syncing_ || closing_) return;
+    CanvasFont f;
+    f.face = to_std_string(panel_->font_face->currentText());
+    f.size = panel_->font_size->currentText().toInt();
+    f.bold = panel_->font_bold->isChecked();
+    f.italic = panel_->font_italic->isChecked();
+    f.underline = panel_->font_underline->isChecked();
+    note_editor_->set_canvas_font(f);
+    refit_note_editor(true);
+}
+
+void SchematicWindow::refit_note_editor(bool refocus) {
+    const bool shown = note_editor_->note_editor_visible();
+    const AnnotationMetrics m = note_editor_->measure(shown ? note_editor_->note_editor_text() : std::string());
+    workbench_->set_note_measures(m.margin, m.line_height);
+    NoteEditorState& note = workbench_->gesture().note;
+    if (!shown) return;
+    note.width = m.width;
+    note.height = m.height;
+    note_editor_->resize(m.width, m.height);
+    if (!refocus) return;
+    // The note is placed by the caret's offset in its first line: read it anew
+    // for the new font, then go on typing at the end.
+    QTextCursor start = note_editor_->textCursor();
+    start.movePosition(QTextCursor::Start);
+    note_editor_->setTextCursor(start);
+    note.caret = note_editor_->focus_and_caret();
+    QTextCursor end = note_editor_->textCursor();
+    end.movePosition(QTextCursor::End);
+    note_editor_->setTextCursor(end);
+}
+
+void SchematicWindow::on_setting_changed(SettingsEffect) {
+    if (!closing_) workbench_->commit(Change::view_only());
+}
+
+void SchematicWindow::on_grid_icon_double_clicked() {
+    if (closing_) return;
+    SchematicGrid& grid = workbench_->grid();
+    grid.shown = grid.shown == 1 ? 0 : 1;
+    panel_->show_grid_icon(grid.shown == 1);
+    workbench_->commit(Change::view_only());
+}
+
+// ---- the settings panel's component page ------------------------------------------------
+
+void SchematicWindow::show_component_in_settings_panel(int index) {
+    SchematicBoard& b = state_.schematic;
+    if (index < 1 || index > static_cast<int>(b.components.size())) return;
+    b.selected = index;
+    const Component& c = b.components[static_cast<std::size_t>(index - 1)];
+    panel_->name_edit->setText(to_qstring(c.label));
+    panel_->name_edit->setCursorPosition(0);
+    const KindInfo* info = find_kind(LabType::Schematic, c.kind);
+    panel_->kind_edit->setText(info ? to_qstring(std::string(info->name_word)) : QString());
+    panel_->help_text->setText(hint_display_text(std::string(SCHEMATIC_COMPONENT_HELP)));
+    panel_->help_area->verticalScrollBar()->setValue(0);
+}
+
+void SchematicWindow::clear_settings_panel() {
+    panel_->name_edit->clear();
+    panel_->kind_edit->clear();
+    panel_->help_text->clear();
+}
+
+void SchematicWindow::rename_selected() {
+    if (closing_) return;
+    SchematicBoard& b = state_.schematic;
+    const Component* selected = b.selected_component();
+    if (!selected) return;
+    const int index = b.selected;
+    // The dialog edits a copy; the board takes it only when a name was accepted.
+    Component edited = *selected;
+    const ParameterDialogResult r = run_parameter_dialog(this, std::string(CMD_NAME), edited, LabType::Schematic);
+    if (closing_ || !r.accepted || !r.edit.changed || index > static_cast<int>(b.components.size())) return;
+    b.components[static_cast<std::size_t>(index - 1)] = edited;
+    workbench_->settle_renamed(index);
+}
+
+// ---- SchematicView -------------------------------------------------------------------------
+
+void SchematicWindow::commit_annotation() {
+    if (!closing_) workbench_->commit_note(false);
+}
+
+Point SchematicWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
+    note_editor_->set_note_editor_text("");
+    note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
+    return note_editor_->focus_and_caret();
+}
+
+void SchematicWindow::draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) {
+    draw_polyline(back_canvas_, stroke.points, stroke.width, stroke.colour, origin.x, origin.y);
+    present_back_canvas();
+}
+
+void SchematicWindow::show_hint(const std::string& text) {
+    const QString shown = hint_display_text(text);
+    if (hint_box_->toPlainText() != shown) hint_box_->setPlainText(shown);
+}
+
+int SchematicWindow::drawing_area_width() const { return drawing_area_->width(); }
+int SchematicWindow::drawing_area_height() const { return drawing_area_->height(); }
+long long SchematicWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
+
+void SchematicWindow::present_back_canvas() {
+    drawing_area_->present(back_canvas_);
+    if (note_editor_->note_editor_visible()) {
+        note_editor_->raise();
+        note_editor_->update();
+    }
+}
+
+NoteEditorControl& SchematicWindow::note_editor() { return *note_editor_; }
+
+QImage SchematicWindow::front_image() const { return drawing_area_->front().image(); }
+
+QAction* SchematicWindow::menu_action(const std::string& text) const {
+    const QString t = to_qstring(text);
+    for (QAction* a : menu_actions_)
+        if (a->text() == t) return a;
+    return nullptr;
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void SchematicWindow::on_toolbar_clicked(int index) {
+    if (closing_) return;
+    // A note being typed is kept before any command.
+    workbench_->commit_note(true);
+    switch (index) {
+        case 1:
+            if (may_discard_board()) workbench_->new_board();
+            break;
+        case 2:
+            // Cancelling the dialog, or a file that cannot be read, leaves the
+            // board and its history as they were.
+            if (!may_discard_board()) break;
+            if (const std::optional<std::string> path = files_->ask_open_path(this)) open_file_at(*path);
+            break;
+        case 3: files_->save(this); break;
+        case 4: workbench_->undo(); break;
+        case 6: export_workbench_picture(this, front_image(), LabType::Schematic); break;
+        case 7: commands_.open_schematic_diagram(); break;
+        case 8: commands_.show_main_window(); break;
+        case 10: commands_.help(); break;
+        case 11: close(); break;  // the board goes with the window (after asking), which is deleted afterwards
+        default: break;
+    }
+}
+
+void SchematicWindow::on_menu_toolbar_clicked(int index) {
+    if (closing_ || index < 0 || index > 1) return;
+    workbench_->commit_note(true);
+    QMenu* menu = index == 0 ? file_menu_ : help_menu_;
+    const QList<QAction*> actions = menu_toolbar_->actions();
+    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
+    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
+                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
+    menu->popup(at);
+}
+
+bool SchematicWindow::open_file_at(const std::string& path) {
+    if (closing_) return false;
+    const std::optional<std::string> text = files_->read_lab_text(this, path);
+    if (!text) return false;
+    workbench_->load_text(*text);
+    files_->remember(path);
+    return true;
+}
+
+bool SchematicWindow::open_text(const std::string& path, const std::string& text) {
+    if (closing_) return false;
+    SchematicBoard probe;
+    if (!parse_lab_text(text, probe)) {
+        message_box(this, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：文件内容不是" +
+                                      lab_file_texts(LabType::Schematic).content + "。",
+                    BoxIcon::Warning);
+        return false;
+    }
+    workbench_->load_text(text);
+    files_->remember(path);
+    return true;
+}
+
+bool SchematicWindow::save_file_at(const std::string& path) { return !closing_ && files_->save_at(this, path); }
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Events come while the window is built and after it closed: only a
+    // finished, open window handles them.
+    if (closing_ || !hint_box_ || !panel_) return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    const bool left_press =
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == drawing_area_ && type == QEvent::FocusOut) {
+        workbench_->lost_focus();
+    } else if (watched == hint_box_->viewport() && left_press) {
+        workbench_->commit_note(true);
+    } else if (watched == page_label_ && left_press) {
+        on_page_label_pressed();
+        return true;
+    } else if (watched == wire_swatch_ && left_press) {
+        switch_tool(TOOL_WIRE);
+        return true;
+    } else if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
+        show_hint(std::string(SCHEMATIC_GRID_ICON_HINT));
+    } else if (type == QEvent::MouseMove) {
+        for (ColourBar* bar : panel_->colour_bars())
+            if (watched == bar) show_hint(std::string(schematic_colour_bar_hint(state_.schematic.current_tool)));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vt

@@ -1,0 +1,198 @@
+// The schematic board's window, 电路图手绘板: the menu toolbar and the command
+// toolbar above, the tool box and the paged component box on the left, the
+// drawing area 手绘前画板 with its back canvas and note editor, the settings
+// tab 手绘选择夹 on the right and the hint box below. It is the view of the
+// board's controller (SchematicWorkbench): what happens on the drawing area
+// goes to the controller; the files, undo and pictures are done here through
+// the shared file commands; the main window, the diagram and the help go to
+// the application (SchematicCommands).
+//
+// Closing the window (its close button or its frame) discards the board and
+// its history; the window is deleted once the event that closed it has
+// finished, and from then on no control reaches the controller.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/workbench.h"
+#include "platform/canvas.h"
+#include "schematic/schematic_workbench.h"
+#include "schematic/window/schematic_commands.h"
+#include "workbench/settings_menus.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+
+namespace vt {
+
+class CanvasWidget;
+class ExperimentFiles;
+class NoteEditorBox;
+class SchematicPanel;
+class SettingsFile;
+
+// The pictures the window shares with the other workbenches: the colour strip
+// of the colour bars and the tool pointers.
+struct SchematicWindowPictures {
+    QImage colour_bar;     // 130 x 24
+    QCursor select_hand = QCursor(Qt::PointingHandCursor);
+    QCursor colour_brush = QCursor(Qt::PointingHandCursor);
+    QCursor eraser = QCursor(Qt::ForbiddenCursor);
+};
+
+// The component box: the 14 kinds and the note, arrow and pen tools, in box order.
+const std::vector<Tool>& schematic_component_box_entries();
+std::string schematic_box_caption(Tool entry);
+
+// The window's client size as designed, its smallest size, and the drawing
+// area's place in it; the controls follow the client size.
+inline constexpr int SCHEMATIC_DESIGN_WIDTH = 847;
+inline constexpr int SCHEMATIC_DESIGN_HEIGHT = 650;
+inline constexpr int SCHEMATIC_MIN_WIDTH = 837;
+inline constexpr int SCHEMATIC_MIN_HEIGHT = 643;
+
+class SchematicWindow : public QWidget, public SchematicBoardView {
+    Q_OBJECT
+public:
+    // Creates the window and its controller over state.schematic (marked
+    // open); the settings file gives the board's display and arrow settings.
+    SchematicWindow(AppState& state, SettingsFile& settings, SchematicCommands& commands,
+                    const SchematicWindowPictures& pictures);
+    ~SchematicWindow() override;
+
+    SchematicWorkbench& workbench() { return *workbench_; }
+    SchematicPanel* panel() { return panel_; }
+    CanvasWidget* drawing_area() { return drawing_area_; }   // 手绘前画板
+    NoteEditorBox* note_editor_box() { return note_editor_; }  // 手绘注释编辑框
+    QTextEdit* hint_box() { return hint_box_; }                // 手绘提示超级编辑框
+    QLabel* page_label() { return page_label_; }               // 手绘上下标签
+    const std::vector<QToolButton*>& component_buttons() const { return component_buttons_; }
+    int box_page_offset() const { return box_page_offset_; }
+    QMenu* file_menu() { return file_menu_; }
+    QMenu* help_menu() { return help_menu_; }
+    // A menu item by its text.
+    QAction* menu_action(const std::string& text) const;
+    // The picture of the drawing area, as exported.
+    QImage front_image() const;
+
+    // --- commands ------------------------------------------------------------------
+    // A button of 手绘工具条 by its index (1 new, 2 open, 3 save, 4 undo,
+    // 6 picture, 7 diagram, 8 main window, 10 help, 11 close).
+    void on_toolbar_clicked(int index);
+    // A button of 手绘菜单工具条: 0 pops up 文件, 1 帮助.
+    void on_menu_toolbar_clicked(int index);
+    // Opens the experiment file at `path` in the board; on failure the user
+    // is told and the board and its history stay as they were.
+    bool open_file_at(const std::string& path);
+    // The same with the text already read from the file at `path` (the
+    // command line): refused with a message when it is not a board's text.
+    bool open_text(const std::string& path, const std::string& text);
+    bool save_file_at(const std::string& path);
+    // Before the board is thrown away (new, open, closing): with unsaved
+    // changes the user saves them, discards them or cancels. True when the
+    // board may go.
+    bool may_discard_board();
+
+    // --- tools and panels -----------------------------------------------------------
+    // switch_schematic_tool: the tool becomes current with its page, pointers and hint.
+    void switch_tool(Tool tool);
+    // A press on button `position` (1-based) of the component box.
+    void on_component_button_clicked(int position);
+    void on_page_label_pressed();
+    // pick_schematic_colour with a pixel of the colour strip.
+    void pick_colour(int x, int y);
+    void on_grid_icon_double_clicked();
+    // The name box was pressed: the parameter dialog renames the selected symbol.
+    void rename_selected();
+
+    // Places the controls for a client size and fits the component box to it.
+    void lay_out(int client_width, int client_height);
+    // Buttons of the component box that fit beside a drawing area of this height.
+    static int component_buttons_fitting(int canvas_height);
+
+    // --- SchematicView and SchematicBoardView -----------------------------------------
+    void show_settings_page(int page) override;
+    void commit_annotation() override;
+    void show_select_tool() override;
+    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
+    void draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) override;
+    void show_hint(const std::string& text) override;
+    int drawing_area_width() const override;
+    int drawing_area_height() const override;
+    long long now_ms() override;
+    Canvas& back_canvas() override { return back_canvas_; }  // 手绘后画板
+    void present_back_canvas() override;
+    void show_component_in_settings_panel(int index) override;
+    void clear_settings_panel() override;
+    NoteEditorControl& note_editor() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_toolbars();
+    void build_menus();
+    void build_tool_box();
+    void build_component_box();
+    void build_panel();
+    void build_hint_box();
+    void read_board_settings();
+    void init_annotation_font();
+    void fit_component_box();
+    void refresh_component_buttons();
+    void sync_tool_controls();
+    void show_colour();
+    void draw_arrow_preview();
+    void on_arrow_spinner_changed(ArrowSetting which, int value);
+    void on_annotation_font_changed();
+    void on_pen_changed();
+    void refit_note_editor(bool refocus);
+    void on_setting_changed(SettingsEffect effect);
+    void on_will_be_destroyed();
+
+    AppState& state_;
+    SettingsFile& settings_;
+    SchematicCommands& commands_;
+    SchematicWindowPictures pictures_;
+    std::unique_ptr<SchematicWorkbench> workbench_;
+    std::unique_ptr<ExperimentFiles> files_;
+    Canvas back_canvas_;
+    CanvasWidget* drawing_area_ = nullptr;
+    NoteEditorBox* note_editor_ = nullptr;
+    QTextEdit* hint_box_ = nullptr;
+    QToolBar* menu_toolbar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* file_menu_ = nullptr;
+    QMenu* help_menu_ = nullptr;
+    SettingsMenus* settings_menus_ = nullptr;
+    std::vector<QAction*> menu_actions_;
+    QRadioButton* select_radio_ = nullptr;
+    QRadioButton* delete_radio_ = nullptr;
+    QRadioButton* wire_radio_ = nullptr;
+    QLabel* wire_swatch_ = nullptr;
+    QLabel* tool_box_top_ = nullptr;
+    QLabel* tool_box_bottom_ = nullptr;
+    QLabel* component_box_top_ = nullptr;
+    QLabel* component_box_bottom_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    std::vector<QToolButton*> component_buttons_;
+    std::vector<QIcon> box_icons_;
+    int box_page_offset_ = 0;
+    SchematicPanel* panel_ = nullptr;
+    bool syncing_ = false;
+    bool closing_ = false;  // the board is discarded; no control reaches it any more
+};
+
+}  // namespace vt

@@ -1,0 +1,149 @@
+// The household window as the application opens it: from the main window's
+// toolbar and from an "aij" file on the command line, with the hand-over to
+// the front on the timer's second tick, and again after it was closed.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/application.h"
+#include "apparatus/test_app.h"
+#include "apparatus/window/main_window.h"
+#include "core/experiment_file.h"
+#include "core/lab_text.h"
+#include "household/household_workbench.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+
+namespace vt {
+namespace {
+
+class HouseholdAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensure_test_app();
+        ASSERT_TRUE(dir.isValid());
+        set_message_box_hook([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return answer;
+        });
+        set_file_dialog_hook([this](const FileDialogRequest&) { return dialog_answer; });
+        app = std::make_unique<Application>(path("settings.data"));
+    }
+    void TearDown() override {
+        app.reset();
+        set_message_box_hook({});
+        set_file_dialog_hook({});
+    }
+
+    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
+
+    // A board saved through the household window of a first program run:
+    // the entry, a closed switch and a lamp wired in a loop.
+    std::string save_house(const std::string& name) {
+        Application first(path("settings.data"));
+        first.open_household_lab();
+        HouseholdWindow* w = first.household_window();
+        EXPECT_NE(w, nullptr);
+        HouseholdWorkbench& wb = w->workbench();
+        const auto node = [&wb](int c, int r) { return household_node_pixel(wb.grid(), {c, r}); };
+        const auto click = [&wb](Point p) {
+            wb.left_pressed(p.x, p.y);
+            wb.left_released(p.x, p.y);
+        };
+        const auto place = [&](KindId kind, int c, int r) {
+            wb.choose_tool(Tool::place(kind));
+            click(node(c, r));
+        };
+        place(KindId::TwoWireEntry, 2, 3);
+        place(KindId::Switch, 7, 3);
+        place(KindId::Lamp, 13, 3);
+        wb.choose_tool(TOOL_WIRE);
+        for (GridPoint p : {GridPoint{4, 2}, {5, 2}, {5, 3}, {6, 3}, {8, 3}, {12, 3}, {14, 3}, {14, 6}, {4, 6}, {4, 3}})
+            click(node(p.col, p.row));
+        wb.choose_tool(TOOL_SELECT);
+        const Point sw = household_component_pixel(wb.grid(), first.state().household.components[1]);
+        wb.double_clicked(sw.x + 30, sw.y + 30);
+        lit_text = write_lab_text(first.state().household);
+        EXPECT_TRUE(w->save_file_at(path(name)));
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+    std::vector<MessageBoxRequest> boxes;
+    std::optional<std::string> dialog_answer;
+    BoxAnswer answer = BoxAnswer::Ok;
+    std::string lit_text;
+};
+
+TEST_F(HouseholdAppTest, TheToolbarOpensOneWindowAndAClosedOneStartsAfresh) {
+    app->window().on_toolbar_clicked(9);
+    HouseholdWindow* w = app->household_window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(app->state().household.window_open, 1);
+    app->window().on_toolbar_clicked(9);
+    EXPECT_EQ(app->household_window(), w);
+
+    w->workbench().choose_tool(Tool::place(KindId::Lamp));
+    const Point p = household_node_pixel(w->workbench().grid(), {5, 5});
+    w->workbench().left_pressed(p.x, p.y);
+    ASSERT_EQ(app->state().household.components.size(), 1u);
+    w->on_toolbar_clicked(8);  // back to the apparatus lab: the board stays
+    EXPECT_EQ(app->state().household.components.size(), 1u);
+
+    answer = BoxAnswer::No;  // the unsaved board is discarded
+    w->close();
+    EXPECT_EQ(app->household_window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app->window().on_toolbar_clicked(9);
+    ASSERT_NE(app->household_window(), nullptr);
+    EXPECT_NE(app->household_window(), w);
+    EXPECT_TRUE(app->state().household.components.empty());
+    EXPECT_TRUE(app->state().household.undo.empty());
+    EXPECT_TRUE(app->state().apparatus.components.empty());
+}
+
+TEST_F(HouseholdAppTest, AnAijFileOpensTheHouseholdWindowWithTheMainWindowMinimised) {
+    const std::string file = save_house("家.aij");
+    ASSERT_FALSE(lit_text.empty());
+    app->start({file});
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMinimized);
+    HouseholdWindow* w = app->household_window();
+    ASSERT_NE(w, nullptr);
+    const HouseholdLab& lab = app->state().household;
+    EXPECT_EQ(write_lab_text(lab), lit_text);
+    EXPECT_EQ(lab.components[2].orientation, 22);  // analysed: the lamp is lit
+    EXPECT_EQ(lab.current_tool, TOOL_SELECT);
+    EXPECT_EQ(lab.undo.size(), 1u);
+    EXPECT_EQ(lab.file_name, "家.aij");
+    EXPECT_TRUE(boxes.empty());
+
+    // The main window's timer brings it to the front on its second tick.
+    EXPECT_EQ(app->state().household_front_pending, 1);
+    app->main_timer_ticked();
+    EXPECT_EQ(app->state().household_front_pending, 1);
+    app->main_timer_ticked();
+    EXPECT_EQ(app->state().household_front_pending, 0);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(HouseholdAppTest, AnAijFileWithAnotherLabIsRefused) {
+    ApparatusLab other;
+    other.components.push_back(Component{});
+    other.components.back().kind = KindId::Supply;
+    other.components.back().name = "电源1";
+    ASSERT_TRUE(save_file_atomically(path("x.aij"),
+                                     *encipher_experiment(write_lab_text(other), std::string(DEFAULT_CIPHER_KEY))));
+    app->start({path("x.aij")});
+    EXPECT_EQ(app->household_window(), nullptr);
+    EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("家庭电路"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vt

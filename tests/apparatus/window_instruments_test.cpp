@@ -1,0 +1,305 @@
+// The instrument panels over a wired lab, behind the real main window and a
+// workbench that solves for real: the resistance box turned in its panel,
+// the multimeter's range switch turned across a cell, undo and the panels
+// following their components.
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/analysis_params.h"
+#include "apparatus/render/resistance_box_knobs.h"
+#include "catalogue/defaults.h"
+#include "catalogue/device_params.h"
+#include "core/lab_text.h"
+#include "core/undo.h"
+#include "platform/canvas_widget.h"
+#include "platform/qt_text.h"
+#include "test_app.h"
+#include "window_rig.h"
+
+namespace vt {
+namespace {
+
+// A supply pressed at (300, 200): "∧" (190, 200), "∨" (334, 200).
+// A lamp pressed at (300, 400): "∧" (245, 439), "∨" (351, 439).
+// An ammeter pressed at (550, 380): "∨" (505, 429), 0.6 A "∧" (550, 429).
+// A resistance box pressed at (300, 650) stands at (212, 594): "∧" (232, 642), "∨" (366, 642).
+constexpr Point SUPPLY_AT{300, 200}, LAMP_AT{300, 400}, AMMETER_AT{550, 380}, BOX_AT{300, 650};
+constexpr Point SUPPLY_PLUS{190, 200}, SUPPLY_MINUS{334, 200};
+constexpr Point LAMP_PLUS{245, 439}, LAMP_MINUS{351, 439};
+constexpr Point AMMETER_COMMON{505, 429}, AMMETER_LOW{550, 429};
+constexpr Point BOX_PLUS{232, 642}, BOX_MINUS{366, 642};
+constexpr Point MULTIMETER_AT{800, 300};
+
+constexpr int TENS = 2;
+
+// A point on the ring of knob k at ring position p.
+Point ring_point(int k, int p) {
+    const ResistanceBoxKnob& knob = resistance_box_knobs()[static_cast<std::size_t>(k)];
+    const double a = (90.0 - 36.0 * p) * M_PI / 180.0;
+    return {knob.centre.x + static_cast<int>(std::lround(45 * std::cos(a))),
+            knob.centre.y + static_cast<int>(std::lround(45 * std::sin(a)))};
+}
+
+class WindowInstruments : public ::testing::Test {
+protected:
+    WindowInstruments() { rig.workbench->solve = true; }
+
+    void click(Point p) {
+        window->front_canvas()->on_press(LEFT_BUTTON, p.x, p.y);
+        window->front_canvas()->on_release(LEFT_BUTTON, p.x, p.y);
+    }
+    void right_click(Point p) {
+        window->front_canvas()->on_press(RIGHT_BUTTON, p.x, p.y);
+        window->front_canvas()->on_release(RIGHT_BUTTON, p.x, p.y);
+    }
+    int place(KindId kind, Point at) {
+        window->set_tool(Tool::place(kind));
+        click(at);
+        return static_cast<int>(lab().components.size());
+    }
+    void wire(Point from, Point to) {
+        window->set_tool(TOOL_WIRE);
+        click(from);
+        click(to);
+    }
+    // The undo command, as the application runs it.
+    void undo() {
+        rig.workbench->reset_lab();
+        const std::optional<UndoRecord> record = undo_step(lab());
+        ASSERT_TRUE(record.has_value());
+        rig.workbench->restore_after_undo(*record);
+    }
+    ApparatusLab& lab() { return rig.state.apparatus; }
+    Component& comp(int i) { return lab().components.at(static_cast<std::size_t>(i - 1)); }
+    QString edit_text(const char* name) const {
+        auto* e = window->findChild<QLineEdit*>(QString::fromUtf8(name));
+        return e ? e->text() : QStringLiteral("<missing>");
+    }
+
+    struct App {
+        App() { ensure_test_app(); }
+    } app;
+    testing_support::WindowRig rig;
+    std::unique_ptr<ApparatusWindow>& window = rig.window;
+};
+
+TEST_F(WindowInstruments, BoxInSeriesWithALampTurnedFromFiveToTwentyFiveOhmsAndBackByUndo) {
+    const int supply = place(KindId::Supply, SUPPLY_AT);
+    const int lamp = place(KindId::Lamp, LAMP_AT);
+    const int ammeter = place(KindId::DualAmmeter, AMMETER_AT);
+    const int box = place(KindId::ResistanceBox, BOX_AT);
+    wire(SUPPLY_PLUS, BOX_PLUS);
+    wire(BOX_MINUS, AMMETER_LOW);
+    wire(AMMETER_COMMON, LAMP_PLUS);
+    wire(LAMP_MINUS, SUPPLY_MINUS);
+    ASSERT_EQ(lab().wires.size(), 4u);
+    window->set_tool(TOOL_SELECT);
+
+    // The box is set to 5 Ω in the settings panel.
+    window->show_component_in_settings_panel(box);
+    window->apply_panel_field(PanelField::Resistance, "5");
+    ASSERT_EQ(comp(box).resistance, 5);
+    // What the series circuit draws with the box at R.
+    const auto series_current = [&](double r) {
+        const Component& s = comp(supply);
+        const Component& a = comp(ammeter);
+        return s.value_a / (s.resistance + r + comp(lamp).resistance + device::dual_ammeter_resistance(a.resistance, a.state_a));
+    };
+    const double at_five = comp(ammeter).current;
+    EXPECT_GT(at_five, 0);
+    EXPECT_NEAR(at_five, series_current(5), 1e-6 * at_five);
+
+    // A right click opens the box's panel on 5 Ω.
+    right_click(BOX_AT);
+    ResistanceBoxWindow& panel = rig.workbench->resistance_box_window();
+    ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(panel.window()->windowTitle(), to_qstring("电阻箱设置面板—" + comp(box).label));
+    EXPECT_EQ(lab().resistance_box_window.digits_shown, (std::array<int, 5>{0, 5, 0, 0, 0}));
+
+    // The tens knob's 2 (at ring position 2 while it shows 0) dragged to the bottom.
+    const int analyses = rig.workbench->analyses;
+    const int snapshots = rig.workbench->snapshots;
+    const Point from = ring_point(TENS, 2), to = ring_point(TENS, 0);
+    panel.canvas()->on_press(LEFT_BUTTON, from.x, from.y);
+    panel.canvas()->on_release(LEFT_BUTTON, to.x, to.y);
+    EXPECT_EQ(comp(box).resistance, 25);
+    EXPECT_EQ(lab().resistance_box_window.digits_shown, (std::array<int, 5>{0, 5, 2, 0, 0}));
+    EXPECT_EQ(edit_text("电阻值编辑框小"), "25");
+    EXPECT_EQ(edit_text("电阻值编辑框大"), "25");
+    EXPECT_EQ(panel.status_text(), "当前阻值为：25Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+    // One solve and one snapshot for the turn.
+    EXPECT_EQ(rig.workbench->analyses - analyses, 1);
+    EXPECT_EQ(rig.workbench->snapshots - snapshots, 1);
+    const double at_twenty_five = comp(ammeter).current;
+    EXPECT_LT(at_twenty_five, at_five);
+    EXPECT_NEAR(at_twenty_five, series_current(25), 1e-6 * at_twenty_five);
+
+    // One undo brings back 5 Ω: the panel reopens on it and its knobs follow.
+    undo();
+    EXPECT_EQ(comp(box).resistance, 5);
+    ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(lab().resistance_box_window.box_name, comp(box).name);
+    EXPECT_EQ(lab().resistance_box_window.digits_shown, (std::array<int, 5>{0, 5, 0, 0, 0}));
+    EXPECT_EQ(panel.status_text(), "当前阻值为：5Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+    EXPECT_EQ(edit_text("电阻值编辑框小"), "5");
+    EXPECT_NEAR(comp(ammeter).current, at_five, 1e-9);
+    // The next undo goes back to before the panel opened.
+    undo();
+    EXPECT_FALSE(panel.is_open());
+    EXPECT_EQ(comp(box).resistance, 5);
+}
+
+TEST_F(WindowInstruments, PanelsFollowTheirComponents) {
+    const int box = place(KindId::ResistanceBox, BOX_AT);
+    place(KindId::Multimeter, MULTIMETER_AT);
+    window->set_tool(TOOL_SELECT);
+    right_click(BOX_AT);
+    right_click(MULTIMETER_AT);
+    ResistanceBoxWindow& box_panel = rig.workbench->resistance_box_window();
+    MultimeterWindow& meter_panel = rig.workbench->multimeter_window();
+    ASSERT_TRUE(box_panel.is_open());
+    ASSERT_TRUE(meter_panel.is_open());
+
+    // A value typed in the settings panel shows on the knobs at once; a new
+    // label in the caption.
+    window->show_component_in_settings_panel(box);
+    window->apply_panel_field(PanelField::Resistance, "1234.5");
+    EXPECT_EQ(lab().resistance_box_window.digits_shown, (std::array<int, 5>{5, 4, 3, 2, 1}));
+    window->apply_panel_field(PanelField::Name, "Rb");
+    EXPECT_EQ(box_panel.window()->windowTitle(), to_qstring("电阻箱设置面板—Rb"));
+    // A value the knobs cannot show is refused where it is typed.
+    window->apply_panel_field(PanelField::Resistance, "12345");
+    window->apply_panel_field(PanelField::Resistance, "2.25");
+    EXPECT_EQ(comp(box).resistance, 1234.5);
+    EXPECT_EQ(rig.boxes.size(), 2u);
+
+    // A second right click on the box closes its panel; the panel's
+    // resistance row opens it again.
+    right_click(BOX_AT);
+    EXPECT_FALSE(box_panel.is_open());
+    window->show_component_in_settings_panel(box);
+    const int snapshots = rig.workbench->snapshots;
+    rig.workbench->open_resistance_box_of_selected();
+    EXPECT_TRUE(box_panel.is_open());
+    EXPECT_EQ(rig.workbench->snapshots - snapshots, 1);
+    rig.workbench->open_resistance_box_of_selected();  // already showing it: nothing new to undo
+    EXPECT_EQ(rig.workbench->snapshots - snapshots, 1);
+
+    // The multimeter's panel takes a new label into its caption.
+    window->show_component_in_settings_panel(2);
+    window->apply_panel_field(PanelField::Name, "MM");
+    EXPECT_EQ(meter_panel.window()->windowTitle(), to_qstring("MM设置面板"));
+
+    // Deleting the box closes its panel.
+    window->set_tool(TOOL_DELETE);
+    click(BOX_AT);
+    EXPECT_FALSE(box_panel.is_open());
+    EXPECT_EQ(lab().resistance_box_window.box_name, "");
+    EXPECT_TRUE(meter_panel.is_open());
+    // Emptying the lab closes the multimeter's.
+    rig.workbench->reset_lab();
+    EXPECT_FALSE(meter_panel.is_open());
+    EXPECT_EQ(meter_panel.window(), nullptr);
+}
+
+TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPosition) {
+    const int supply = place(KindId::Supply, SUPPLY_AT);
+    const int meter = place(KindId::Multimeter, MULTIMETER_AT);
+    // The probes touch the cell's terminals.
+    const std::string cell = comp(supply).name;
+    lab().wires.push_back({0, {}, 0, "多用表1∧", cell + "∧"});
+    lab().wires.push_back({0, {}, 0, "多用表1∨", cell + "∨"});
+    rig.workbench->commit(Change::electrical());
+    window->set_tool(TOOL_SELECT);
+
+    right_click(MULTIMETER_AT);
+    MultimeterWindow& panel = rig.workbench->multimeter_window();
+    ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(panel.window()->windowTitle(), to_qstring(comp(meter).label + "设置面板"));
+    EXPECT_EQ(comp(meter).state_a, 1);  // OFF
+    const auto turn = [&](bool upper) { panel.front_canvas()->on_press(LEFT_BUTTON, 210, upper ? 420 : 530); };
+
+    // Down from OFF through the current ranges to DC 10 V.
+    const int snapshots = rig.workbench->snapshots;
+    for (int k = 0; k < 6; ++k) turn(false);
+    ASSERT_EQ(comp(meter).state_a, 15);
+    EXPECT_EQ(rig.workbench->snapshots - snapshots, 6);  // one per position
+    const double emf = comp(supply).value_a;
+    EXPECT_NEAR(comp(meter).voltage, emf, 1e-3 * emf);
+    const double angle = (comp(meter).value_a + comp(meter).voltage / 10 * 90) * DEG_TO_RAD;
+    EXPECT_NEAR(comp(meter).rated_power, angle, 1e-9);
+    EXPECT_EQ(panel.status_text().rfind("当前档位：直流电压 10V", 0), 0u);
+
+    // All twenty positions round, each way, and back where it started.
+    for (const bool upper : {true, false}) {
+        for (int k = 0; k < 20; ++k) {
+            turn(upper);
+            const int position = comp(meter).state_a;
+            ASSERT_GE(position, 1);
+            ASSERT_LE(position, 20);
+            if (is_ohm_range(position)) {
+                EXPECT_GE(comp(meter).resistance, 84);
+                EXPECT_LE(comp(meter).resistance, 96);
+            }
+        }
+        EXPECT_EQ(comp(meter).state_a, 15);
+        EXPECT_NEAR(comp(meter).voltage, emf, 1e-3 * emf);
+    }
+    EXPECT_EQ(rig.workbench->snapshots - snapshots, 46);
+
+    // Undo steps back over the last turn alone, and the panel shows it.
+    undo();
+    EXPECT_EQ(comp(meter).state_a, 16);
+    ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(lab().multimeter_window.range_position, 16);
+    EXPECT_EQ(panel.status_text().rfind("当前档位：直流电压 2.5V", 0), 0u);
+}
+
+TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {
+    struct Case {
+        double in_file, held;
+    };
+    const Case cases[] = {{12345, 9999.9}, {0.25, 0.3}, {3.14159, 3.1}, {-2, 0}, {47.5, 47.5}};
+    for (const Case& c : cases) {
+        ApparatusLab written;
+        Component box;
+        box.kind = KindId::ResistanceBox;
+        box.name = "电阻箱1";
+        box.label = "R1";
+        box.resistance = c.in_file;
+        written.components.push_back(box);
+        const std::string text = write_lab_text(written);
+        rig.workbench->reset_lab();
+        ASSERT_TRUE(parse_lab_text(text, lab()));
+        rig.workbench->settle_loaded_lab();
+        EXPECT_DOUBLE_EQ(comp(1).resistance, c.held) << c.in_file;
+        // The panels, the knobs and the solve all see the same value.
+        window->show_component_in_settings_panel(1);
+        EXPECT_EQ(edit_text("电阻值编辑框小"), to_qstring(decimal_text(c.held)));
+        rig.workbench->open_resistance_box_of_selected();
+        EXPECT_EQ(resistance_box_value_of(lab().resistance_box_window.digits_shown), c.held);
+    }
+}
+
+TEST_F(WindowInstruments, KnobAndScrewTakeNoSnapshotAndTheCloseUpNeither) {
+    const int meter = place(KindId::Multimeter, MULTIMETER_AT);
+    window->set_tool(TOOL_SELECT);
+    right_click(MULTIMETER_AT);
+    MultimeterWindow& panel = rig.workbench->multimeter_window();
+    ASSERT_TRUE(panel.is_open());
+    const int snapshots = rig.workbench->snapshots;
+    const int analyses = rig.workbench->analyses;
+    const double span = comp(meter).resistance;
+    const double rest = comp(meter).value_a;
+    panel.front_canvas()->on_press(LEFT_BUTTON, 335, 350);  // ohm knob
+    panel.front_canvas()->on_press(LEFT_BUTTON, 207, 280);  // rest screw
+    EXPECT_NEAR(comp(meter).resistance, span + 0.6, 1e-9);
+    EXPECT_NEAR(comp(meter).value_a, rest + 0.6, 1e-9);
+    EXPECT_EQ(rig.workbench->snapshots, snapshots);
+    EXPECT_EQ(rig.workbench->analyses, analyses);
+}
+
+}  // namespace
+}  // namespace vt

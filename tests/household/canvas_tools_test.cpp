@@ -1,0 +1,399 @@
+// The household board's drawing tools, test pen, recolour, the edit cycle's
+// order, the meter clock's idle rule, undo and the discarding of the board.
+#include <gtest/gtest.h>
+
+#include "canvas_rig.h"
+#include "core/undo.h"
+
+namespace vt {
+namespace {
+
+using test::HouseholdRig;
+
+// ---- the edit cycle ---------------------------------------------------------------------
+
+TEST(HouseholdCommit, TheSnapshotFollowsTheAnalysisOncePerEdit) {
+    HouseholdRig rig;
+    rig.place(KindId::Lamp, 7, 7);
+    EXPECT_EQ(rig.wb.steps, (std::vector<CommitStep>{CommitStep::Analyse, CommitStep::Redraw, CommitStep::Panel,
+                                                     CommitStep::Snapshot}));
+
+    // Each user edit below takes exactly one snapshot.
+    const auto one_snapshot = [&rig](const char* what, const auto& edit) {
+        SCOPED_TRACE(what);
+        const std::size_t before = rig.lab().undo.size();
+        rig.wb.steps.clear();
+        edit();
+        EXPECT_EQ(rig.wb.snapshots(), 1);
+        EXPECT_EQ(rig.lab().undo.size(), before + 1);
+    };
+    rig.select_tool();
+    const Point lamp{rig.corner(1).x + 30, rig.corner(1).y + 30};
+    one_snapshot("turn", [&] {
+        rig.click(lamp);
+        rig.wb.turn(HouseholdTurn::Clockwise);
+    });
+    one_snapshot("drag", [&] { rig.drag(lamp, {lamp.x + 60, lamp.y}); });
+    one_snapshot("place", [&] { rig.place(KindId::Switch, 3, 3); });
+    one_snapshot("wire", [&] {
+        rig.wire({{2, 3}, {2, 6}});
+        rig.wb.right_pressed();
+    });
+    one_snapshot("stroke", [&] {
+        rig.wb.choose_tool(TOOL_PEN);
+        rig.press({400, 300});
+        rig.move({420, 310});
+        rig.release({420, 310});
+    });
+    one_snapshot("arrow", [&] {
+        rig.wb.choose_tool(TOOL_ARROW);
+        rig.press({400, 400});
+        rig.move({450, 400});
+        rig.release({450, 400});
+    });
+    one_snapshot("note", [&] {
+        rig.wb.choose_tool(TOOL_ANNOTATION);
+        rig.click({200, 420});
+        rig.view.editor.text = "家用电器";
+        rig.wb.choose_tool(TOOL_SELECT);
+    });
+    one_snapshot("naming", [&] {
+        rig.state.display.phase_naming = 0;
+        rig.wb.naming_changed();
+    });
+    one_snapshot("recolour", [&] {
+        rig.wb.pick_colour(rgb(255, 0, 0));
+        rig.click({410, 305});
+    });
+}
+
+// ---- pen strokes ----------------------------------------------------------------------------
+
+TEST(HouseholdPen, StrokesBegunWithin1500msJoinOneDrawing) {
+    struct Case {
+        long long gap;
+        std::size_t drawings;
+    };
+    for (const Case& k : {Case{1500, 1}, Case{1501, 2}}) {
+        SCOPED_TRACE(k.gap);
+        HouseholdRig rig;
+        rig.wb.choose_tool(TOOL_PEN);
+        rig.press({100, 100});
+        rig.move({140, 120});
+        rig.release({140, 120});
+        rig.view.clock += k.gap;
+        rig.press({200, 100});
+        rig.release({200, 100});  // a stroke of one point is filed too
+        ASSERT_EQ(rig.lab().pen_drawings.size(), k.drawings);
+        EXPECT_EQ(rig.lab().pen_drawings.back().strokes.back().points,
+                  (std::vector<Point>{{200 - rig.grid().origin_x, 100 - rig.grid().origin_y}}));
+        EXPECT_EQ(rig.lab().undo.size(), 2u);
+    }
+}
+
+TEST(HouseholdPen, TheLineStyleShapesTheStroke) {
+    struct Case {
+        const char* style;
+        std::vector<Point> points;  // relative to the press point
+    };
+    const Case cases[] = {
+        {"自由曲线", {{0, 0}, {10, 5}, {30, 40}}},
+        {"自由直线", {{0, 0}, {30, 40}}},
+        {"垂直线", {{0, 0}, {0, 40}}},
+        {"水平线", {{0, 0}, {30, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.style);
+        HouseholdRig rig;
+        rig.lab().pen_line_style = k.style;
+        rig.wb.choose_tool(TOOL_PEN);
+        const Point at{200, 200};
+        rig.press(at);
+        rig.move({at.x + 10, at.y + 5});
+        rig.move({at.x + 30, at.y + 40});
+        rig.release({at.x + 30, at.y + 40});
+        std::vector<Point> expected;
+        for (Point p : k.points) expected.push_back({at.x + p.x - rig.grid().origin_x, at.y + p.y - rig.grid().origin_y});
+        ASSERT_EQ(rig.lab().pen_drawings.size(), 1u);
+        EXPECT_EQ(rig.lab().pen_drawings[0].strokes[0].points, expected);
+    }
+}
+
+TEST(HouseholdPen, ADeletedDrawingStartsANewOne) {
+    HouseholdRig rig;
+    rig.wb.choose_tool(TOOL_PEN);
+    rig.press({100, 100});
+    rig.move({160, 100});
+    rig.release({160, 100});
+    rig.wb.choose_tool(TOOL_DELETE);
+    rig.click({130, 100});
+    EXPECT_TRUE(rig.lab().pen_drawings.empty());
+    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
+    rig.wb.choose_tool(TOOL_PEN);
+    rig.press({100, 200});
+    rig.release({100, 200});
+    EXPECT_EQ(rig.lab().pen_drawings.size(), 1u);
+}
+
+// ---- arrows and notes --------------------------------------------------------------------------
+
+TEST(HouseholdArrow, AMoveOfTwoPixelsStartsItAndTheEdgeCommitsIt) {
+    HouseholdRig rig;
+    rig.wb.choose_tool(TOOL_ARROW);
+    rig.press({100, 100});
+    rig.move({101, 101});
+    EXPECT_EQ(rig.ui().arrow.in_progress, 0);
+    rig.move({102, 100});
+    EXPECT_EQ(rig.ui().arrow.in_progress, 1);
+    rig.move({15, 100});
+    EXPECT_TRUE(rig.lab().arrows.empty());
+    rig.move({14, 100});  // at the edge it is committed with the button still down
+    ASSERT_EQ(rig.lab().arrows.size(), 1u);
+    const Arrow& a = rig.lab().arrows[0];
+    EXPECT_EQ(a.start_x, 100 - rig.grid().origin_x);
+    EXPECT_EQ(a.dx, -86);
+    EXPECT_EQ(a.head_length, rig.lab().arrow.head_length);
+    rig.release({14, 100});
+    EXPECT_EQ(rig.lab().arrows.size(), 1u);
+    EXPECT_EQ(rig.lab().undo.size(), 1u);
+
+    // A press and release without a move commits nothing.
+    rig.press({200, 200});
+    rig.release({200, 200});
+    EXPECT_EQ(rig.lab().arrows.size(), 1u);
+}
+
+TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
+    HouseholdRig rig;
+    rig.wb.choose_tool(TOOL_ANNOTATION);
+    EXPECT_EQ(rig.view.page, HouseholdSettingsPage::Annotation);
+    rig.click({200, 200});
+    ASSERT_TRUE(rig.view.editor.shown);
+    EXPECT_EQ(rig.view.editor.top, 200 - 6);
+    rig.view.editor.text = "火线\r\n零线";
+    rig.wb.note_text_changed();
+    EXPECT_EQ(rig.view.editor.height, 2 * 12 + 8);
+    rig.wb.right_pressed();  // ends the typing, keeps the tool
+    ASSERT_EQ(rig.lab().annotations.size(), 1u);
+    const Annotation& a = rig.lab().annotations[0];
+    EXPECT_EQ(a.x, 200 - rig.grid().origin_x + 2);
+    EXPECT_EQ(a.y, 194 - rig.grid().origin_y);
+    EXPECT_EQ(a.text, "火线\r\n零线");
+    EXPECT_EQ(rig.lab().current_tool, TOOL_ANNOTATION);
+    EXPECT_FALSE(rig.view.editor.shown);
+
+    // Spaces alone make no note.
+    rig.click({300, 300});
+    rig.view.editor.text = "  \u3000 ";
+    rig.wb.choose_tool(TOOL_SELECT);
+    EXPECT_EQ(rig.lab().annotations.size(), 1u);
+}
+
+// ---- tools, colours and the test pen ---------------------------------------------------------------
+
+TEST(HouseholdTools, EachToolShowsItsPagePointerAndHint) {
+    struct Case {
+        Tool tool;
+        HouseholdSettingsPage page;
+        HouseholdPointer pointer;
+        std::string_view hint;
+    };
+    const Case cases[] = {
+        {TOOL_SELECT, HouseholdSettingsPage::Component, HouseholdPointer::Hand, HOUSEHOLD_SELECT_HINT},
+        {TOOL_WIRE, HouseholdSettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_WIRE_HINT},
+        {TOOL_DELETE, HouseholdSettingsPage::Component, HouseholdPointer::Eraser, HOUSEHOLD_DELETE_HINT},
+        {Tool::place(KindId::Lamp), HouseholdSettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_PLACE_HINT},
+        {TOOL_ANNOTATION, HouseholdSettingsPage::Annotation, HouseholdPointer::IBeam, ""},
+        {TOOL_ARROW, HouseholdSettingsPage::Arrow, HouseholdPointer::Arrow, ""},
+        {TOOL_PEN, HouseholdSettingsPage::Pen, HouseholdPointer::Cross, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k.tool));
+        HouseholdRig rig;
+        rig.view.hint_text = "之前";
+        rig.wb.choose_tool(k.tool);
+        EXPECT_EQ(rig.lab().current_tool, k.tool);
+        EXPECT_EQ(rig.view.page, k.page);
+        EXPECT_EQ(rig.view.pointer, k.pointer);
+        EXPECT_EQ(rig.view.hint_text, k.hint);
+        EXPECT_EQ(rig.view.controls_tool, k.tool);
+    }
+}
+
+TEST(HouseholdTools, PickingAColourKeepsTheDrawingToolsAndTurnsTheOthersIntoTheBrush) {
+    struct Case {
+        Tool before;
+        Tool after;
+    };
+    const Case cases[] = {{TOOL_WIRE, TOOL_WIRE}, {TOOL_PEN, TOOL_PEN},       {TOOL_ARROW, TOOL_ARROW},
+                          {TOOL_ANNOTATION, TOOL_ANNOTATION}, {TOOL_SELECT, TOOL_COLOUR},
+                          {TOOL_DELETE, TOOL_COLOUR}, {Tool::place(KindId::Lamp), TOOL_COLOUR}};
+    for (const Case& k : cases) {
+        HouseholdRig rig;
+        rig.wb.choose_tool(k.before);
+        rig.wb.pick_colour(rgb(0, 0, 255));
+        EXPECT_EQ(rig.lab().current_colour, rgb(0, 0, 255));
+        EXPECT_EQ(rig.lab().current_tool, k.after);
+    }
+}
+
+TEST(HouseholdTools, TheBrushRecoloursTheWireAtTheNode) {
+    HouseholdRig rig;
+    rig.place(KindId::TwoWireEntry, 2, 3);
+    rig.wire({{4, 2}, {9, 2}});
+    rig.wb.right_pressed();
+    rig.select_tool();
+    rig.wb.pick_colour(rgb(0, 160, 0));
+    rig.click({rig.node(7, 2).x + 10, rig.node(7, 2).y + 8});
+    EXPECT_EQ(rig.lab().wires[0].colour, rgb(0, 160, 0));
+    rig.wb.right_pressed();
+    EXPECT_EQ(rig.lab().current_tool, TOOL_SELECT);
+}
+
+TEST(HouseholdTestPen, TheRightGripGlowsOnTheLiveWireOnly) {
+    HouseholdRig rig;
+    rig.place(KindId::TwoWireEntry, 2, 3);   // ◇ (4, 2), □ (4, 3)
+    rig.wire({{4, 2}, {9, 2}});              // live, free end
+    rig.wb.right_pressed();
+    rig.wire({{4, 3}, {9, 3}});              // neutral, free end
+    rig.wb.right_pressed();
+    rig.wb.choose_test_pen(true);
+    EXPECT_EQ(rig.lab().current_tool, TOOL_TEST_PEN);
+    EXPECT_EQ(rig.view.pen, PenCursor::RightUnlit);
+    const Point live{rig.node(7, 2).x, rig.node(7, 2).y + 2};
+    const Point neutral{rig.node(7, 3).x, rig.node(7, 3).y + 2};
+    rig.move(live);
+    EXPECT_TRUE(rig.view.big_pen);
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    EXPECT_EQ(rig.view.pen, PenCursor::RightLit);
+    rig.move(neutral);
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightUnlit);
+    // A click swaps the grip; the wrong grip never glows.
+    rig.click(neutral);
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::WrongGrip);
+    rig.move(live);
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::WrongGrip);
+    rig.click(live);
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    // The right press leaves the pen.
+    rig.wb.right_pressed();
+    EXPECT_EQ(rig.lab().current_tool, TOOL_SELECT);
+    EXPECT_FALSE(rig.view.big_pen);
+}
+
+TEST(HouseholdTools, TheGridIconHidesAndShowsTheGrid) {
+    HouseholdRig rig;
+    rig.wb.toggle_grid();
+    EXPECT_EQ(rig.grid().shown, 0);
+    rig.wb.toggle_grid();
+    EXPECT_EQ(rig.grid().shown, 1);
+    EXPECT_EQ(rig.wb.snapshots(), 0);
+}
+
+TEST(HouseholdHint, TheAnalysisHintComesBeforeTheToolsButNotBeforeAWire) {
+    HouseholdRig rig;
+    rig.place(KindId::TwoWireEntry, 2, 3);
+    rig.place(KindId::Switch, 7, 3);  // ∧ (6, 3), ∨ (8, 3)
+    rig.wire({{4, 2}, {5, 2}, {5, 3}, {6, 3}});
+    rig.wire({{8, 3}, {8, 5}, {4, 5}, {4, 3}});
+    rig.select_tool();
+    rig.double_click({rig.corner(2).x + 30, rig.corner(2).y + 30});
+    ASSERT_EQ(rig.wb.analysis().hint, "火线零线短路！");
+    EXPECT_EQ(rig.view.hint_text, "火线零线短路！");
+    rig.wb.choose_tool(TOOL_DELETE);
+    rig.move({500, 400});
+    EXPECT_EQ(rig.view.hint_text, "火线零线短路！");
+    rig.wire({{4, 2}});
+    rig.move({500, 400});
+    EXPECT_EQ(rig.view.hint_text, std::string(HOUSEHOLD_WIRE_HINT));
+}
+
+// ---- the energy-meter clock ---------------------------------------------------------------------
+
+TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {
+    HouseholdRig rig;
+    rig.place(KindId::EnergyMeter, 10, 8);
+    rig.part(1).rated_power = 100;  // one lamp's load
+    rig.wb.steps.clear();
+    rig.wb.meter_clock_tick();
+    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+    rig.ui().wire_drawing = 1;
+    rig.wb.meter_clock_tick();
+    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+    rig.ui().wire_drawing = 0;
+    rig.ui().arrow.in_progress = 1;  // a new arrow does not stop them
+    rig.wb.meter_clock_tick();
+    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 4.0);
+    EXPECT_EQ(rig.wb.snapshots(), 0);
+}
+
+// ---- undo, new and the window's closing --------------------------------------------------------------
+
+TEST(HouseholdUndo, EachStepGoesBackOneEditAndTheLastEmptiesTheBoard) {
+    HouseholdRig rig;
+    rig.place(KindId::Lamp, 5, 5);
+    rig.place(KindId::Switch, 10, 5);
+    rig.wb.undo();
+    EXPECT_EQ(rig.lab().components.size(), 1u);
+    EXPECT_EQ(rig.lab().undo.size(), 1u);
+    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
+    rig.wb.undo();
+    EXPECT_TRUE(rig.lab().components.empty());
+    EXPECT_TRUE(rig.lab().undo.empty());
+    rig.wb.undo();
+    EXPECT_TRUE(rig.lab().components.empty());
+}
+
+TEST(HouseholdUndo, UndoingTheNamingBringsTheNamingBack) {
+    HouseholdRig rig;
+    rig.place(KindId::TwoWireEntry, 2, 3);
+    ASSERT_EQ(rig.part(1).orientation, 38);
+    rig.state.display.phase_naming = 0;
+    rig.wb.naming_changed();
+    EXPECT_EQ(rig.part(1).orientation, 1);
+    rig.wb.undo();
+    EXPECT_EQ(rig.part(1).orientation, 38);
+    EXPECT_EQ(rig.state.display.phase_naming, 1);
+    EXPECT_EQ(rig.view.naming_restored, 1);
+}
+
+TEST(HouseholdUndo, NewEmptiesTheBoardAndItsHistoryButKeepsTheTool) {
+    HouseholdRig rig;
+    rig.place(KindId::Lamp, 5, 5);
+    rig.wb.choose_tool(TOOL_DELETE);
+    rig.wb.new_board();
+    EXPECT_TRUE(rig.lab().components.empty());
+    EXPECT_TRUE(rig.lab().undo.empty());
+    EXPECT_EQ(rig.lab().current_tool, TOOL_DELETE);
+    EXPECT_EQ(rig.view.pointer, HouseholdPointer::Eraser);
+    EXPECT_EQ(rig.lab().counters[kind_slot(LabType::Household, KindId::Lamp)], 0);
+}
+
+TEST(HouseholdClosing, DiscardingTheBoardLeavesNothingBehind) {
+    HouseholdRig rig;
+    rig.place(KindId::TwoWireEntry, 2, 3);
+    rig.place(KindId::Switch, 7, 3);
+    rig.wire({{4, 2}, {5, 2}, {5, 3}, {6, 3}});
+    rig.wire({{8, 3}, {8, 5}, {4, 5}, {4, 3}});
+    rig.select_tool();
+    rig.double_click({rig.corner(2).x + 30, rig.corner(2).y + 30});
+    ASSERT_EQ(rig.wb.analysis().live_neutral_short, 1);
+    rig.wire({{4, 2}, {10, 2}});  // a wire left half drawn
+    rig.wb.discard_board();
+    EXPECT_TRUE(rig.lab().components.empty());
+    EXPECT_TRUE(rig.lab().undo.empty());
+    EXPECT_EQ(rig.lab().next_wire_id, 0);
+    EXPECT_TRUE(rig.wb.analysis().hint.empty());
+    EXPECT_EQ(rig.wb.analysis().live_neutral_short, 0);
+    EXPECT_TRUE(rig.wb.analysis().live_set.terminals.empty());
+    EXPECT_EQ(rig.ui().wire_drawing, 0);
+    EXPECT_TRUE(rig.ui().wire_in_progress.points.empty());
+    // The clock is free again.
+    rig.place(KindId::EnergyMeter, 10, 8);
+    rig.part(1).rated_power = 100;
+    rig.wb.meter_clock_tick();
+    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+}
+
+}  // namespace
+}  // namespace vt
