@@ -6,11 +6,14 @@
 // lights: every kind of reduction the builder runs on a pupil's circuit, and
 // the layouts of the composites they make. Components are labelled as the lab
 // labels them (L1, R2, S3 ...). The argument is the number of blocks (seven
-// components each); 28 blocks are 197 components, about what the apparatus
-// lab's work area holds, so the largest case is the largest diagram a pupil
-// can ask for. The complexity lines show how the cost grows with the number
-// of components, from a handful up to the largest lab: the build grows with
-// its square, the drawing with the number itself.
+// components each). Fourteen blocks (99 components) already cover the work
+// area of a maximised window on a full-HD screen; 28 blocks (197 components)
+// are the 200 parts the builder's own benchmark takes as the most a lab
+// holds, so the largest case bounds what a pupil can ask for. The complexity
+// lines show how the cost grows with the number of components, from a
+// handful up to the largest lab: the build grows with its square at most,
+// the drawing with the number itself (and with the width of the picture,
+// which a long chain makes very wide).
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
