@@ -4,10 +4,16 @@
 // a lamp in parallel with a resistor, a rheostat used as a potentiometer with
 // a lamp on its slider, and a pair of change-over switches wired as staircase
 // lights: every kind of reduction the builder runs on a pupil's circuit, and
-// the layouts of the composites they make. The argument is the number of
-// blocks (seven components each); forty is more than the apparatus lab holds,
-// so the largest case bounds what a pupil can ask for. The complexity line
-// shows how the cost grows with the number of components.
+// the layouts of the composites they make. Components are labelled as the lab
+// labels them (L1, R2, S3 ...). The argument is the number of blocks (seven
+// components each). Fourteen blocks (99 components) already cover the work
+// area of a maximised window on a full-HD screen; 28 blocks (197 components)
+// are the 200 parts the builder's own benchmark takes as the most a lab
+// holds, so the largest case bounds what a pupil can ask for. The complexity
+// lines show how the cost grows with the number of components, from a
+// handful up to the largest lab: the build grows with its square at most,
+// the drawing with the number itself (and with the width of the picture,
+// which a long chain makes very wide).
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
@@ -16,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/defaults.h"
+#include "catalogue/kinds.h"
 #include "core/workbench.h"
 #include "diagram/builder.h"
 #include "diagram/draw/diagram_canvas.h"
@@ -33,7 +41,9 @@ public:
         vt::Component c;
         c.kind = kind;
         c.name = name;
-        c.label = name;
+        const vt::KindInfo* info = vt::find_kind(vt::LabType::Apparatus, kind);
+        const std::string prefix(info ? info->label_prefix : std::string_view("X"));
+        vt::set_component_label(c, prefix + std::to_string(vt::next_free_label_number(prefix, lab_.components)));
         c.state_a = kind == vt::KindId::ChangeOver ? 1 : 0;
         for (const auto& [mark, node] : on) {
             if (!nodes_.count(node)) order_.push_back(node);
@@ -108,8 +118,12 @@ void BM_DiagramBuildAndDraw(benchmark::State& state) {
     state.SetComplexityN(static_cast<int64_t>(lab.components.size()));
     state.counters["components"] = static_cast<double>(lab.components.size());
 }
-BENCHMARK(BM_DiagramBuildAndDraw)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)
-    ->Complexity();
+// From one block to the largest lab (28 blocks, 197 components).
+void lab_sizes(benchmark::internal::Benchmark* b) {
+    for (int blocks : {1, 2, 4, 7, 10, 14, 20, 28}) b->Arg(blocks);
+}
+
+BENCHMARK(BM_DiagramBuildAndDraw)->Apply(lab_sizes)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_DiagramBuildOnly(benchmark::State& state) {
     const vt::ApparatusLab lab = chain_of_blocks(static_cast<int>(state.range(0)));
@@ -117,8 +131,7 @@ void BM_DiagramBuildOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vt::build_simplified_circuit_diagram(lab, options));
     state.SetComplexityN(static_cast<int64_t>(lab.components.size()));
 }
-BENCHMARK(BM_DiagramBuildOnly)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_DiagramBuildOnly)->Apply(lab_sizes)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The drawing alone: the layouts of every composite of the tree, the leaves
 // and their symbols, on a canvas of the size the build asks for.
@@ -138,7 +151,6 @@ void BM_DiagramDrawOnly(benchmark::State& state) {
     }
     state.SetComplexityN(static_cast<int64_t>(lab.components.size()));
 }
-BENCHMARK(BM_DiagramDrawOnly)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_DiagramDrawOnly)->Apply(lab_sizes)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -72,9 +72,11 @@ int text_list_contains(const TextList& list, std::string_view text) {
 int has_three_terminal_mark(std::string_view text) {
     // "○" U+25CB, "◎" U+25CE and "●" U+25CF are E2 97 8B, E2 97 8E and E2 97 8F in
     // UTF-8; one scan for their common lead bytes is the reductions' hottest test.
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) != 0xE2 || static_cast<unsigned char>(text[i + 1]) != 0x97)
-            continue;
+    // Chinese characters lead with E4 to E9, so the byte E2 is rare in a token
+    // and is looked for first.
+    for (std::size_t i = text.find('\xE2'); i != std::string_view::npos && i + 2 < text.size();
+         i = text.find('\xE2', i + 1)) {
+        if (static_cast<unsigned char>(text[i + 1]) != 0x97) continue;
         const unsigned char last = static_cast<unsigned char>(text[i + 2]);
         if (last == 0x8B || last == 0x8E || last == 0x8F) return 1;
     }

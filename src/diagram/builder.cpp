@@ -244,6 +244,7 @@ DiagramResult build_simplified_circuit_diagram(const WorkbenchRecords& lab, cons
     w.nets_before_reduction = nets;
     w.nets = std::move(nets);
     make_virtual_source(w.nets, w.table, w.counter);
+    w.port_marks_last = port_marks_only_last(w.nets);
     if (!run_reduction_loop(w, r.reduction_cycles) || w.beyond_drawing || w.nets.size() > 2) {
         refuse_beyond_drawing(r);
         return r;

@@ -6,7 +6,8 @@
 
 #include "core/table.h"
 #include "core/text.h"
-#include "diagram/pattern_rows.h"
+#include "diagram/builder_rows.h"
+#include "diagram/token_nets.h"
 #include "diagram/tokens.h"
 #include "tables/builder_tables.h"
 
@@ -59,26 +60,18 @@ const PseudoComponent* composite_record(std::string_view name, const CompositeTa
     return is_composite_name(name) ? find_pseudo_component(name, table) : nullptr;
 }
 
-const PatternTable& degenerate_sizes() {
-    static const PatternTable t = PatternTable::load("degenerate_sizes", tables::degenerate_sizes());
-    return t;
-}
-const PatternTable& degenerate_dangling() {
-    static const PatternTable t = PatternTable::load("degenerate_dangling", tables::degenerate_dangling());
-    return t;
-}
-const PatternTable& dangling_part_patterns() {
-    static const PatternTable t = PatternTable::load("dangling_part_patterns", tables::dangling_part_patterns());
-    return t;
-}
-const PatternTable& bang_dollar_rework() {
-    static const PatternTable t = PatternTable::load("bang_dollar_rework", tables::bang_dollar_rework());
-    return t;
-}
-const PatternTable& cross_patterns() {
-    static const PatternTable t = PatternTable::load("cross_patterns", tables::cross_patterns());
-    return t;
-}
+// One candidate's sheet for a table: every slot of its vocabulary, empty until bound.
+struct Candidate {
+    explicit Candidate(BuilderTable t) : v(builder_vocabulary(t)), table(builder_rows(t)), sheet(v.sheet()) {}
+    void bind(std::string_view token, std::string value) { v.bind(sheet, token, std::move(value)); }
+    void bind_element(std::string_view element, std::string_view name) { v.bind_element(sheet, element, name); }
+    // The first row that holds, with its alternative.
+    std::pair<const rows::PatternRow*, int> match() const { return rows::first_match(table, rows::Facts{sheet}); }
+
+    const rows::NamedVocabulary& v;
+    const std::vector<rows::PatternRow>& table;
+    std::vector<std::string> sheet;
+};
 
 struct BridgeRule {
     std::string port1, mark1, port2, mark2, bridge, token_mark;
@@ -95,15 +88,15 @@ const std::vector<BridgeRule>& bridge_rules() {
     return rules;
 }
 
-// Makes a new composite from a row: the record from the row under the
-// bindings, appended with the next number; then C is bound to its name and
-// every net rewritten.
-std::string make_composite(DiagramWork& w, const PatternRow& row, PatternBindings& b) {
+// Makes a new composite from a row: the record from the row on the
+// candidate's sheet, appended with the next number; then C is bound to its
+// name and every net rewritten.
+std::string make_composite(DiagramWork& w, const rows::PatternRow& row, int alternative, Candidate& c) {
     PseudoComponent record;
-    fill_record(row, b, w.table, record);
+    rows::fill_record(row, alternative, c.sheet, w.table, record);
     const std::string name = append_composite(w, std::move(record));
-    b.element("C", name);
-    rewrite_nets(row, b, w.nets);
+    c.bind_element("C", name);
+    rows::rewrite_nets(rows::rewrite_texts(row, c.sheet), w.nets);
     return name;
 }
 
@@ -122,19 +115,19 @@ void settle_dangling_ports(DiagramWork& w, const std::string& c) {
             if (net.size() == 1) alone[p] = true;
         }
     }
-    PatternBindings b;
-    b.token("common", alone[0] ? "1" : "0");
-    b.token("end", alone[1] ? "1" : "0");
-    b.token("other", alone[2] ? "1" : "0");
-    b.element("C", c);
-    const PatternRow* row = degenerate_dangling().first_match(b);
+    Candidate b(BuilderTable::DegenerateDangling);
+    b.bind("common", alone[0] ? "1" : "0");
+    b.bind("end", alone[1] ? "1" : "0");
+    b.bind("other", alone[2] ? "1" : "0");
+    b.bind_element("C", c);
+    const auto [row, alternative] = b.match();
     if (!row) return;
     const PseudoComponent* found = composite_record(c, w.table);
     if (!found) return;
     PseudoComponent* record = &w.table[static_cast<std::size_t>(found - w.table.data())];
     // Both sizes are read from the record before either is changed.
     PseudoComponent changed = *record;
-    fill_record(*row, b, w.table, changed);
+    rows::fill_record(*row, alternative, b.sheet, w.table, changed);
     record->merge_operator = changed.merge_operator;
     record->dirs = changed.dirs;
     record->width = changed.width;
@@ -169,12 +162,28 @@ bool reduce_degenerate_three_terminal(DiagramWork& w) {
     // Every merge takes the tokens of one member out of the nets, so the list
     // of three-terminal names shrinks by one each time.
     for (;;) {
-        const TextList list = three_terminal_elements(w.nets);
+        const TextList list = three_terminal_elements(w);
         if (list.size() < 2) break;
         const NetIndex index(w.nets);
+        // Only members whose common ports share a net can merge: the partners
+        // of each element, found through the nets holding its common port.
+        const TokenNets holders(w.nets);
+        std::unordered_map<std::string_view, std::size_t> position;
+        for (std::size_t i = 0; i < list.size(); ++i) position.emplace(list[i], i);
+        std::vector<std::size_t> partners;
         bool merged = false;
         for (std::size_t i = 0; i < list.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < list.size() && !merged; ++j) {
+            partners.clear();
+            for (int n : holders.holding(with_mark(list[i], PORT_COMMON)))
+                for (const std::string& t : w.nets[static_cast<std::size_t>(n)]) {
+                    if (!t.ends_with(PORT_COMMON)) continue;
+                    auto it = position.find(std::string_view(t).substr(0, t.size() - PORT_COMMON.size()));
+                    if (it != position.end() && it->second > i) partners.push_back(it->second);
+                }
+            std::sort(partners.begin(), partners.end());
+            partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+            for (std::size_t j : partners) {
+                if (merged) break;
                 const std::string& ei = list[i];
                 const std::string& ej = list[j];
                 auto meet = [&](std::string_view mi, std::string_view mj) {
@@ -190,14 +199,14 @@ bool reduce_degenerate_three_terminal(DiagramWork& w) {
 
                 const PseudoComponent* ri = composite_record(ei, w.table);
                 const PseudoComponent* rj = composite_record(ej, w.table);
-                PatternBindings b;
-                b.token("ei", ri ? "composite" : "plain");
-                b.token("ej", rj ? "composite" : "plain");
-                b.element("Ei", ei);
-                b.element("Ej", ej);
+                Candidate b(BuilderTable::DegenerateSizes);
+                b.bind("ei", ri ? "composite" : "plain");
+                b.bind("ej", rj ? "composite" : "plain");
+                b.bind_element("Ei", ei);
+                b.bind_element("Ej", ej);
                 PseudoComponent record;
-                if (const PatternRow* row = degenerate_sizes().first_match(b))
-                    fill_record(*row, b, w.table, record);
+                if (const auto [row, alternative] = b.match(); row)
+                    rows::fill_record(*row, alternative, b.sheet, w.table, record);
                 record.merge_operator = std::string(merge_op::PARALLEL_THREE_TERMINAL);
                 record.dirs = {std::string()};
                 record.parts.clear();
@@ -342,15 +351,15 @@ bool reduce_source_three_terminal_patterns(DiagramWork& w) {
     // Every merge takes the element out of the list.
     for (;;) {
         bool merged = false;
-        for (const std::string& e : three_terminal_elements(w.nets)) {
-            PatternBindings b;
-            b.element("E", e);
-            b.token("X◎", find_dangling_part(w.nets, with_mark(e, PORT_COMMON)));
-            b.token("X○", find_dangling_part(w.nets, with_mark(e, PORT_END)));
-            b.token("X●", find_dangling_part(w.nets, with_mark(e, PORT_OTHER_END)));
-            const PatternRow* row = dangling_part_patterns().first_match(b);
+        for (const std::string& e : three_terminal_elements(w)) {
+            Candidate b(BuilderTable::DanglingParts);
+            b.bind_element("E", e);
+            b.bind("X◎", find_dangling_part(w.nets, with_mark(e, PORT_COMMON)));
+            b.bind("X○", find_dangling_part(w.nets, with_mark(e, PORT_END)));
+            b.bind("X●", find_dangling_part(w.nets, with_mark(e, PORT_OTHER_END)));
+            const auto [row, alternative] = b.match();
             if (!row) continue;
-            make_composite(w, *row, b);
+            make_composite(w, *row, alternative, b);
             merged = result = true;
             break;
         }
@@ -368,20 +377,20 @@ bool rework_bang_dollar_composites(DiagramWork& w) {
         for (std::size_t i = 0; i < count && !reworked; ++i) {
             const PseudoComponent& cm = w.table[i];
             if (cm.merge_operator != merge_op::ONE_END_PART && cm.merge_operator != merge_op::COMMON_PART) continue;
-            PatternBindings b;
-            b.element("C", cm.name);
-            b.token("op", cm.merge_operator);
-            b.token("D1", cm.dirs.empty() ? std::string() : cm.dirs[0]);
-            b.token("P1", cm.parts.size() > 0 ? cm.parts[0] : std::string());
-            b.token("P2", cm.parts.size() > 1 ? cm.parts[1] : std::string());
-            b.token("A", find_dangling_part(w.nets, with_mark(cm.name, MARK_UP), true));
-            b.token("B", find_dangling_part(w.nets, with_mark(cm.name, MARK_DOWN), true));
-            const PatternRow* row = bang_dollar_rework().first_match(b);
+            Candidate b(BuilderTable::BangDollarRework);
+            b.bind_element("C", cm.name);
+            b.bind("op", cm.merge_operator);
+            b.bind("D1", cm.dirs.empty() ? std::string() : cm.dirs[0]);
+            b.bind("P1", cm.parts.size() > 0 ? cm.parts[0] : std::string());
+            b.bind("P2", cm.parts.size() > 1 ? cm.parts[1] : std::string());
+            b.bind("A", find_dangling_part(w.nets, with_mark(cm.name, MARK_UP), true));
+            b.bind("B", find_dangling_part(w.nets, with_mark(cm.name, MARK_DOWN), true));
+            const auto [row, alternative] = b.match();
             if (!row) continue;
             PseudoComponent changed = cm;
-            fill_record(*row, b, w.table, changed);
+            rows::fill_record(*row, alternative, b.sheet, w.table, changed);
             w.table[i] = std::move(changed);
-            rewrite_nets(*row, b, w.nets);
+            rows::rewrite_nets(rows::rewrite_texts(*row, b.sheet), w.nets);
             reworked = result = true;
         }
         if (!reworked) break;
@@ -393,7 +402,7 @@ bool reduce_cross_patterns(DiagramWork& w) {
     bool result = false;
     // Every merge takes a bridging part's two tokens out of the nets.
     for (;;) {
-        const TextList list = three_terminal_elements(w.nets);
+        const TextList list = three_terminal_elements(w);
         if (list.empty()) break;
         TextList names;
         collect_net_component_names(w.nets, names);
@@ -414,19 +423,15 @@ bool reduce_cross_patterns(DiagramWork& w) {
                     }
                 }
                 if (bridge_a.empty() && bridge_b.empty() && bridge_c.empty()) continue;
-                PatternBindings b;
-                b.element("E", e);
-                b.token("a", bridge_a);
-                b.token("b", bridge_b);
-                b.token("c", bridge_c);
-                const PatternRow* row = cross_patterns().first_match(b);
+                Candidate b(BuilderTable::CrossPatterns);
+                b.bind_element("E", e);
+                b.bind("a", bridge_a);
+                b.bind("b", bridge_b);
+                b.bind("c", bridge_c);
+                const auto [row, alternative] = b.match();
                 if (!row) continue;
                 // The index views the nets, which the merge is about to change.
-                PseudoComponent record;
-                fill_record(*row, b, w.table, record);
-                const std::string c = append_composite(w, std::move(record));
-                b.element("C", c);
-                rewrite_nets(*row, b, w.nets);
+                make_composite(w, *row, alternative, b);
                 merged = result = true;
                 break;
             }

@@ -142,6 +142,11 @@ struct DiagramWork {
     // net). The pass leaves the nets as they are and the build ends with the
     // beyond-the-drawing refusal instead of drawing an incomplete tree.
     bool beyond_drawing = false;
+    // True when no token's element name holds a port mark (○, ● or ◎), so that
+    // a token is a three-terminal one exactly when it ends with a port mark.
+    // Set by the builder before the reduction (port_marks_only_last in
+    // diagram/tokens.h); every name the reduction makes keeps it true.
+    bool port_marks_last = false;
 };
 
 // ---- Building ----------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "core/table.h"
 #include "core/text.h"
-#include "diagram/pattern_rows.h"
+#include "diagram/builder_rows.h"
 #include "diagram/tokens.h"
 #include "tables/builder_tables.h"
 
@@ -41,11 +41,6 @@ const std::vector<ShapeRow>& shape_rows() {
 }
 
 bool holds(int wanted, bool value) { return wanted < 0 || (wanted == 1) == value; }
-
-const PatternTable& virtual_source_rows() {
-    static const PatternTable t = PatternTable::load("virtual_source_rewrites", tables::virtual_source_rewrites());
-    return t;
-}
 
 bool begins_with_switch(std::string_view token) { return first_chars(token, 2) == "开关"; }
 
@@ -132,10 +127,12 @@ void make_virtual_source(NetList& nets, CompositeTable& table, int& counter) {
     source.height = 1.0;
     table.push_back(std::move(source));
 
-    PatternBindings b;
-    b.token("A", a);
-    b.token("V", v);
-    if (const PatternRow* row = virtual_source_rows().first_match(b)) rewrite_nets(*row, b, nets);
+    const rows::NamedVocabulary& vocabulary = builder_vocabulary(BuilderTable::VirtualSource);
+    std::vector<std::string> sheet = vocabulary.sheet();
+    vocabulary.bind(sheet, "A", a);
+    vocabulary.bind(sheet, "V", v);
+    const auto [row, alternative] = rows::first_match(builder_rows(BuilderTable::VirtualSource), rows::Facts{sheet});
+    if (row) rows::rewrite_nets(rows::rewrite_texts(*row, sheet), nets);
 }
 
 }  // namespace vt

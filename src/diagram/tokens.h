@@ -45,6 +45,11 @@ double max_of_five_doubles(double a, double b, double c = 0.0, double d = 0.0, d
 void list_three_terminal_elements(const NetList& nets, TextList& names);
 // The same into a fresh list: the three-terminal elements in order of first appearance.
 TextList three_terminal_elements(const NetList& nets);
+// The same for the reduction nets of a build; when w.port_marks_last holds
+// only the last character of each token is looked at.
+TextList three_terminal_elements(const DiagramWork& w);
+// True when no token of the nets holds a port mark before its last character.
+bool port_marks_only_last(const NetList& nets);
 
 // 3 when the token carries a port mark; otherwise, looking at the first net
 // that holds the token's opposite terminal: 1 when that net holds it alone,

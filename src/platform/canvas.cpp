@@ -88,6 +88,7 @@ public:
     Dasher(PenStyle style, int scale) : pattern_(dash_pattern(style)), scale_(std::max(1, scale)) {
         if (!pattern_.empty()) left_ = pattern_[0] * scale_;
     }
+    bool solid() const { return pattern_.empty(); }
     // True when the current position is painted; then moves one step on.
     bool step() {
         if (pattern_.empty()) return true;
@@ -227,6 +228,7 @@ Canvas::Canvas(int width, int height, Colour fill) { resize(width, height, fill)
 Canvas::Canvas(QImage image) : image_(as_rgb32(image)) {}
 
 void Canvas::resize(int width, int height, Colour fill) {
+    measured_.clear();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     if (!image_.isNull()) image_.fill(to_qrgb(fill));
 }
@@ -272,7 +274,7 @@ void Canvas::set_font(const CanvasFont& font) {
     // Every label sets its font again: the same font keeps the Qt font built for it.
     if (font == font_) return;
     font_ = font;
-    qfont_ = qfont_from_canvas_font(font_);
+    qfont_ = measured(font_).qfont;
 }
 
 void Canvas::set_font_face(const std::string& face) {
@@ -363,8 +365,38 @@ void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_la
         }
     };
 
+    // A thin solid pen paints every pixel of a level or upright line: the run
+    // is filled at once, clipped to the image as each pixel would be.
+    const bool solid_thin = !wide && dasher.solid();
+    auto run = [&](Point a, Point b, bool include_end) {
+        if (a.y == b.y) {
+            if (a.y < 0 || a.y >= image_.height()) return;
+            long long lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+            if (!include_end) (a.x < b.x ? hi : lo) += a.x < b.x ? -1 : 1;
+            lo = std::max<long long>(lo, 0);
+            hi = std::min<long long>(hi, image_.width() - 1);
+            if (lo > hi) return;
+            quint32* line = reinterpret_cast<quint32*>(image_.scanLine(a.y));
+            std::fill(line + lo, line + hi + 1, value);
+            return;
+        }
+        if (a.x < 0 || a.x >= image_.width()) return;
+        long long lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (!include_end) (a.y < b.y ? hi : lo) += a.y < b.y ? -1 : 1;
+        lo = std::max<long long>(lo, 0);
+        hi = std::min<long long>(hi, image_.height() - 1);
+        if (lo > hi) return;
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        for (long long y = lo; y <= hi; ++y) reinterpret_cast<quint32*>(bits + y * stride)[a.x] = value;
+    };
+
     // Bresenham from a to b; the end pixel only when asked.
     auto walk = [&](Point a, Point b, bool include_end) {
+        if (solid_thin && (a.x == b.x || a.y == b.y) && !(a.x == b.x && a.y == b.y)) {
+            run(a, b, include_end);
+            return;
+        }
         long long x = a.x, y = a.y;
         const long long x2 = b.x, y2 = b.y;
         const long long dx = std::llabs(x2 - x), dy = -std::llabs(y2 - y);
@@ -574,10 +606,31 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     p.drawText(QPoint(0, fm.ascent()), s);
 }
 
+Canvas::Measured& Canvas::measured(const CanvasFont& font) const {
+    for (Measured& m : measured_)
+        if (m.font == font) return m;
+    // A handful of fonts serve a drawing; a canvas that goes through many
+    // starts its list again.
+    if (measured_.size() >= 16) measured_.clear();
+    measured_.push_back(Measured{font, qfont_from_canvas_font(font), -1, {}});
+    return measured_.back();
+}
+
 Point Canvas::text_extent(const std::string& text) const {
+    Measured& m = measured(font_);
+    auto it = m.extents.find(text);
+    if (it != m.extents.end()) return it->second;
     const QFontMetrics fm(qfont_);
     const QString s = to_qstring(text);
-    return {fm.horizontalAdvance(s), fm.height()};
+    const Point extent{fm.horizontalAdvance(s), fm.height()};
+    m.extents.emplace(text, extent);
+    return extent;
+}
+
+int Canvas::text_ascent() const {
+    Measured& m = measured(font_);
+    if (m.ascent < 0) m.ascent = QFontMetrics(qfont_).ascent();
+    return m.ascent;
 }
 
 // --- pictures ----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QImage>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model.h"
@@ -115,6 +116,8 @@ public:
     void text_out(int x, int y, const std::string& text);
     // Width and height of the text in the current font.
     Point text_extent(const std::string& text) const;
+    // The ascent of the current font: from the top of a text cell to its baseline.
+    int text_ascent() const;
 
     // --- pictures ----------------------------------------------------------
     void draw_picture(int x, int y, const QImage& picture);                     // opaque
@@ -140,6 +143,18 @@ private:
     bool reaches_image(int left, int top, int right, int bottom) const;
     void draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key);
     void draw_stretched(int x, int y, int w, int h, const QImage& picture, bool keyed, Colour key);
+
+    // What was measured in one font: a drawing writes the same few labels
+    // and numbers over and over, and shaping a text is the costly part.
+    // Forgotten when the canvas is resized (a new picture).
+    struct Measured {
+        CanvasFont font;
+        QFont qfont;
+        int ascent = -1;
+        std::unordered_map<std::string, Point> extents;
+    };
+    Measured& measured(const CanvasFont& font) const;
+    mutable std::vector<Measured> measured_;
 
     QImage image_;
     int pen_width_ = 1;

@@ -1,6 +1,5 @@
 #include "platform/draw_helpers.h"
 
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,6 @@ LabelSizes board_label_sizes(bool single_byte, bool large) {
     if (single_byte) return large ? LabelSizes{24, true, 18} : LabelSizes{14, true, 10};
     return large ? LabelSizes{19, true, 18} : LabelSizes{11, false, 10};
 }
-
-int ascent_of(const CanvasFont& font) { return QFontMetrics(qfont_from_canvas_font(font)).ascent(); }
 
 int round_half_up(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
@@ -89,9 +86,9 @@ void draw_component_label(Canvas& canvas, LabType lab, const std::string& label,
     canvas.text_out(bx, y, parts.base);
     if (parts.subscript.empty()) return;
     const int base_width = parts.base.empty() ? 0 : canvas.text_extent(parts.base).x;
-    const int base_ascent = ascent_of(base_font);
+    const int base_ascent = canvas.text_ascent();
     canvas.set_font(sub_font);
-    const int sub_ascent = ascent_of(sub_font);
+    const int sub_ascent = canvas.text_ascent();
     // Baselines aligned, then the subscript dropped by a quarter of its height.
     const int drop = std::max(2, canvas.text_extent(parts.subscript).y / 4);
     canvas.text_out(bx + base_width, y + base_ascent - sub_ascent + drop, parts.subscript);

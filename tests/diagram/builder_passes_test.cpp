@@ -361,6 +361,8 @@ TEST(DanglingPartPass, AfterAMergeTheListStartsAgain) {
 // ---- Rework of ! and $ ---------------------------------------------------------------
 
 TEST(ReworkPass, ASecondDanglingPartCompletesTheComposite) {
+    // With real elements the sizes are those of a "^" or "~" made at once:
+    // 2.5 by 2.125 and 2.25 by 2.
     struct Case {
         const char* what;
         std::string op, dir;
@@ -381,19 +383,19 @@ TEST(ReworkPass, ASecondDanglingPartCompletesTheComposite) {
          {{"拟组件4∧", "A∧", "Z∧"}, {}, {}}},
         {"row 3", "$", "左", {"E○", "R∧"},
          {{"拟组件4∧", "A∧", "Z∧"}, {"拟组件4∨", "S∧"}, {"S∨"}},
-         "~", "左", {"E○", "R∧", "S∧"}, 2, 2,
+         "~", "左", {"E○", "R∧", "S∧"}, 2.25, 2,
          {{"拟组件4∧", "A∧", "Z∧"}, {}, {}}},
         {"row 4", "!", "左", {"变阻器1◎", "电阻1∧"},
          {{"拟组件4∧", "电阻2∧"}, {"电阻2∨"}, {"拟组件4∨", "B∧", "Z∧"}},
-         "~", "右", {"变阻器1●", "电阻2∧", "电阻1∧"}, 2, 2,
+         "~", "右", {"变阻器1●", "电阻2∧", "电阻1∧"}, 2.25, 2,
          {{}, {}, {"拟组件4∧", "B∧", "Z∧"}}},
         {"row 5", "!", "右", {"E◎", "R∨"},
          {{"拟组件4∧", "S∧"}, {"S∨"}, {"拟组件4∨", "B∧", "Z∧"}},
-         "~", "左", {"E○", "S∧", "R∨"}, 2, 2,
+         "~", "左", {"E○", "S∧", "R∨"}, 2.25, 2,
          {{}, {}, {"拟组件4∧", "B∧", "Z∧"}}},
         {"row 6", "$", "左", {"E○", "R∧"},
          {{"拟组件4∧", "S∧"}, {"S∨"}, {"拟组件4∨", "B∧", "Z∧"}},
-         "~", "右", {"E●", "R∧", "S∧"}, 2, 2,
+         "~", "右", {"E●", "R∧", "S∧"}, 2.25, 2,
          {{}, {}, {"拟组件4∧", "B∧", "Z∧"}}},
     };
     for (const Case& c : cases) {
@@ -409,6 +411,60 @@ TEST(ReworkPass, ASecondDanglingPartCompletesTheComposite) {
         EXPECT_EQ(r.width, c.width) << c.what;
         EXPECT_EQ(r.height, c.height) << c.what;
         EXPECT_EQ(w.nets, c.after) << c.what;
+    }
+}
+
+// The element with one part dangling, and a second part dangling later, ends
+// as the element with both parts dangling at once: operator, directions,
+// parts, width and height alike. The parts are composites of sizes of their
+// own, so that every size term shows which part it reads.
+TEST(ReworkPass, TheReworkedCompositeIsTheOneMadeAtOnce) {
+    struct Case {
+        int row;
+        std::string first, second;  // the ports the parts dangle at, in the order they turn up
+    } cases[] = {{1, "○", "●"}, {2, "●", "○"}, {3, "◎", "●"}, {4, "○", "◎"}, {5, "●", "◎"}, {6, "◎", "○"}};
+    const std::string e = "拟组件2", x1 = "拟组件3", x2 = "拟组件4";
+    auto sized = [&](NetList nets) {
+        DiagramWork w = work(std::move(nets));
+        add(w, "-", {}, {""}, 1.75, 1.5);  // the element E, a three-terminal composite
+        add(w, "-", {}, {""}, 1.25, 2.5);  // the first part
+        add(w, "-", {}, {""}, 2.25, 0.75); // the second part
+        return w;
+    };
+    // A port's net: the dangling part's token, or two tokens of the rest of the circuit.
+    auto net_of = [&](const std::string& port, const std::string& part) -> Net {
+        if (!part.empty()) return {e + port, part + "∧"};
+        return {e + port, "A" + port + "∧", "B" + port + "∧"};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        NetList at_once, one_by_one;
+        for (const std::string port : {"○", "◎", "●"}) {
+            const std::string part = port == c.first ? x1 : port == c.second ? x2 : "";
+            at_once.push_back(net_of(port, part));
+            one_by_one.push_back(net_of(port, port == c.first ? x1 : ""));
+        }
+        at_once.insert(at_once.end(), {{x1 + "∨"}, {x2 + "∨"}});
+        one_by_one.push_back({x1 + "∨"});
+
+        DiagramWork direct = sized(at_once);
+        ASSERT_TRUE(reduce_source_three_terminal_patterns(direct));
+        DiagramWork later = sized(one_by_one);
+        ASSERT_TRUE(reduce_source_three_terminal_patterns(later));
+        ASSERT_FALSE(rework_bang_dollar_composites(later));
+        // The second part turns up beside the composite's terminal that took its port's net.
+        for (Net& net : later.nets)
+            if (net.size() == 3 && net[1] == "A" + c.second + "∧") net = {net[0], x2 + "∧"};
+        later.nets.push_back({x2 + "∨"});
+        ASSERT_TRUE(rework_bang_dollar_composites(later));
+
+        const PseudoComponent& made = direct.table.back();
+        const PseudoComponent& reworked = later.table.back();
+        EXPECT_EQ(reworked.merge_operator, made.merge_operator);
+        EXPECT_EQ(reworked.dirs, made.dirs);
+        EXPECT_EQ(reworked.parts, made.parts);
+        EXPECT_EQ(reworked.width, made.width);
+        EXPECT_EQ(reworked.height, made.height);
     }
 }
 

@@ -1,49 +1,51 @@
 // The builder's tables: their shape, and through properties their rows; and
-// the engine that reads the pattern tables.
+// the row engine on small tables of its own.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/table.h"
-#include "diagram/pattern_rows.h"
+#include "diagram/builder_rows.h"
 #include "tables/builder_tables.h"
 
 namespace vt {
 namespace {
 
-struct Named {
-    const char* name;
-    std::function<std::string_view()> text;
-};
+using rows::Facts;
+using rows::LiteralKind;
+using rows::NamedVocabulary;
+using rows::PatternRow;
 
-const Named kPatternTables[] = {
-    {"virtual_source_rewrites", tables::virtual_source_rewrites},
-    {"degenerate_sizes", tables::degenerate_sizes},
-    {"degenerate_dangling", tables::degenerate_dangling},
-    {"cross_patterns", tables::cross_patterns},
-    {"dangling_part_patterns", tables::dangling_part_patterns},
-    {"bang_dollar_rework", tables::bang_dollar_rework},
-};
-
-// The bindings under which exactly the row's own conditions hold.
-PatternBindings minimal_case(const PatternRow& row) {
-    PatternBindings b;
-    for (const PatternRow::Literal& l : row.when) {
-        if (l.test == PatternRow::Literal::Test::NotEmpty) b.token(l.name, l.name + "∧");
-        if (l.test == PatternRow::Literal::Test::Equals) b.token(l.name, l.text);
+// The sheet on which exactly the row's own conditions hold: every token it
+// wants set is its name followed by "∧", every token it compares with a text
+// is that text, every other token is empty.
+std::vector<std::string> minimal_case(const PatternRow& row, const NamedVocabulary& v) {
+    std::vector<std::string> sheet = v.sheet();
+    for (const rows::Literal& l : row.condition.alternatives.at(0)) {
+        if (l.kind == LiteralKind::NotEmpty) sheet[static_cast<std::size_t>(l.a.slot)] = v.slot_name(l.a.slot) + "∧";
+        if (l.kind == LiteralKind::Equal && l.b.literal) sheet[static_cast<std::size_t>(l.a.slot)] = l.b.text;
     }
-    return b;
+    return sheet;
+}
+
+// The first row of a builder table that holds on a sheet bound by name.
+const PatternRow* first(BuilderTable t, const std::vector<std::pair<std::string, std::string>>& bindings) {
+    const NamedVocabulary& v = builder_vocabulary(t);
+    std::vector<std::string> sheet = v.sheet();
+    for (const auto& [name, value] : bindings) v.bind(sheet, name, value);
+    return rows::first_match(builder_rows(t), Facts{sheet}).first;
 }
 
 TEST(BuilderTables, EveryPatternRowIsTheFirstMatchOfItsOwnCase) {
-    for (const Named& t : kPatternTables) {
-        PatternTable table;
+    for (BuilderTable t : BUILDER_TABLES) {
+        const std::string name(builder_table_name(t));
         std::string error;
-        ASSERT_TRUE(PatternTable::try_load(t.text(), table, &error)) << t.name << ": " << error;
-        ASSERT_FALSE(table.rows().empty()) << t.name;
-        for (const PatternRow& row : table.rows()) {
-            EXPECT_FALSE(row.when.empty()) << t.name << " line " << row.line;
-            EXPECT_EQ(table.first_match(minimal_case(row)), &row) << t.name << " line " << row.line;
+        const auto table = parse_builder_table(t, builder_table_text(t), &error);
+        ASSERT_TRUE(table) << name << ": " << error;
+        ASSERT_FALSE(table->empty()) << name;
+        for (const PatternRow& row : *table) {
+            ASSERT_EQ(row.condition.alternatives.size(), 1u) << name << " line " << row.line;
+            EXPECT_FALSE(row.condition.alternatives[0].empty()) << name << " line " << row.line;
+            const std::vector<std::string> sheet = minimal_case(row, builder_vocabulary(t));
+            EXPECT_EQ(rows::first_match(*table, Facts{sheet}).first, &row) << name << " line " << row.line;
         }
     }
 }
@@ -55,57 +57,51 @@ TEST(BuilderTables, ColumnsOfEachTable) {
               (Cols{"all", "oc", "cb", "ob", "fo", "fc", "fb", "shape", "end_side", "slider_side", "o", "c", "b", "count"}));
     EXPECT_EQ(columns(tables::cross_bridges()), (Cols{"port1", "mark1", "port2", "mark2", "bridge", "token"}));
     EXPECT_EQ(columns(tables::cross_patterns()),
-              (Cols{"when", "operator", "parts", "dirs", "width", "height", "rewrite"}));
+              (Cols{"condition", "op", "parts", "dirs", "width", "height", "rewrite"}));
     EXPECT_EQ(columns(tables::dangling_part_patterns()),
-              (Cols{"row", "when", "operator", "parts", "dirs", "width", "height", "rewrite"}));
+              (Cols{"row", "condition", "op", "parts", "dirs", "width", "height", "rewrite"}));
     EXPECT_EQ(columns(tables::bang_dollar_rework()),
-              (Cols{"row", "when", "operator", "parts", "dirs", "width", "height", "rewrite"}));
+              (Cols{"row", "condition", "op", "parts", "dirs", "width", "height", "rewrite"}));
     EXPECT_EQ(Table::parse_or_die("t", tables::collapse_shapes()).size(), 11u);
     EXPECT_EQ(Table::parse_or_die("t", tables::cross_bridges()).size(), 6u);
 }
 
 TEST(BuilderTables, CrossPatternsCoverEveryBridgeSet) {
-    const PatternTable t = PatternTable::load("cross_patterns", tables::cross_patterns());
     const std::string expected[8] = {"", "\u253F", "\u253E", "\u2541", "\u2546", "\u2549", "\u2540", "\u2542"};
+    const NamedVocabulary& v = builder_vocabulary(BuilderTable::CrossPatterns);
     for (int set = 0; set < 8; ++set) {
-        PatternBindings b;
-        b.token("a", set & 1 ? "R∧" : "");
-        b.token("b", set & 2 ? "S∧" : "");
-        b.token("c", set & 4 ? "T∧" : "");
-        const PatternRow* row = t.first_match(b);
-        EXPECT_EQ(row ? row->merge_operator : std::string(), expected[set]) << set;
+        std::vector<std::string> sheet = v.sheet();
+        v.bind(sheet, "a", set & 1 ? "R∧" : "");
+        v.bind(sheet, "b", set & 2 ? "S∧" : "");
+        v.bind(sheet, "c", set & 4 ? "T∧" : "");
+        const PatternRow* row = rows::first_match(builder_rows(BuilderTable::CrossPatterns), Facts{sheet}).first;
+        EXPECT_EQ(row ? row->op : std::string(), expected[set]) << set;
         int matching = 0;
-        for (const PatternRow& r : t.rows()) matching += row_matches(r, b) ? 1 : 0;
+        for (const PatternRow& r : builder_rows(BuilderTable::CrossPatterns))
+            matching += rows::matching_alternative(r, Facts{sheet}) >= 0 ? 1 : 0;
         EXPECT_EQ(matching, set == 0 ? 0 : 1) << set;
     }
 }
 
 TEST(BuilderTables, DanglingPartsAtOneOrTwoTerminals) {
-    const PatternTable t = PatternTable::load("dangling_part_patterns", tables::dangling_part_patterns());
     // Index: X◎ 1, X○ 2, X● 4.
     const std::string expected[8] = {"", "$", "!", "~", "!", "~", "^", ""};
     for (int set = 0; set < 8; ++set) {
-        PatternBindings b;
-        b.token("X◎", set & 1 ? "A∧" : "");
-        b.token("X○", set & 2 ? "B∧" : "");
-        b.token("X●", set & 4 ? "C∧" : "");
-        const PatternRow* row = t.first_match(b);
-        EXPECT_EQ(row ? row->merge_operator : std::string(), expected[set]) << set;
+        const PatternRow* row = first(BuilderTable::DanglingParts,
+                                      {{"X◎", set & 1 ? "A∧" : ""}, {"X○", set & 2 ? "B∧" : ""}, {"X●", set & 4 ? "C∧" : ""}});
+        EXPECT_EQ(row ? row->op : std::string(), expected[set]) << set;
     }
 }
 
 TEST(BuilderTables, OnlyBangAndDollarShapesAreReworked) {
-    const PatternTable t = PatternTable::load("bang_dollar_rework", tables::bang_dollar_rework());
     int reworked = 0;
     for (const char* op : {"!", "$", "^", "~", "&"})
         for (const char* dir : {"左", "右", ""})
             for (int set = 0; set < 4; ++set) {
-                PatternBindings b;
-                b.token("op", op);
-                b.token("D1", dir);
-                b.token("A", set & 1 ? "A∧" : "");
-                b.token("B", set & 2 ? "B∧" : "");
-                const PatternRow* row = t.first_match(b);
+                const PatternRow* row = first(BuilderTable::BangDollarRework, {{"op", op},
+                                                                               {"D1", dir},
+                                                                               {"A", set & 1 ? "A∧" : ""},
+                                                                               {"B", set & 2 ? "B∧" : ""}});
                 const bool expected = (std::string(op) == "!" && std::string(dir) != "") ||
                                       (std::string(op) == "$" && std::string(dir) == "左");
                 EXPECT_EQ(row != nullptr, expected && (set == 1 || set == 2)) << op << dir << set;
@@ -125,23 +121,30 @@ TEST(BuilderTables, ReductionLoopOrder) {
     EXPECT_EQ(t.cell(11, "operation"), "reduce_bridge");
 }
 
+// A vocabulary of plain names: a token x, the elements E (ports) and C (terminals).
+const NamedVocabulary& small_vocabulary() {
+    static const NamedVocabulary v({"x"}, {{"E", {"○", "●", "◎"}, false}, {"C", {"∧", "∨"}, false}});
+    return v;
+}
+
 TEST(PatternEngine, SizesKeepTheirOrderAndTheTolerance) {
-    PatternTable t;
+    const rows::TableShape shape;
     std::string error;
-    ASSERT_TRUE(PatternTable::try_load(
-        "when\twidth\theight\tparts\trewrite\n"
-        "x≠∅\tmax(W(x), 1.00000005) + 0.25\tH(E) - 0.5 + max(2, H(x) + 2)\t~x[∧→∨], E○, \"L∧\"\tx→, E◎→C∧ ; C∧→\"Q∧\"\n",
-        t, &error))
-        << error;
+    auto t = rows::parse_rows(
+        "condition\twidth\theight\tparts\trewrite\n"
+        "x≠\"\"\tmax(W(x), 1.00000005) + 0.25\tH(E) - 0.5 + max(2, H(x) + 2)\t~x[∧→∨], E○, \"L∧\"\tx→—, E◎→C∧ ; C∧→\"Q∧\"\n",
+        small_vocabulary(), shape, &error);
+    ASSERT_TRUE(t) << error;
     CompositeTable table{{"拟电源1", "*", {}, {}, 0, 1, 1}, {"拟组件2", "-", {}, {}, 0, 3, 4}};
-    PatternBindings b;
-    b.token("x", "拟组件2∨");
-    b.element("E", "拟组件2");
-    b.element("C", "拟组件7");
-    const PatternRow* row = t.first_match(b);
+    const NamedVocabulary& v = small_vocabulary();
+    std::vector<std::string> sheet = v.sheet();
+    v.bind(sheet, "x", "拟组件2∨");
+    v.bind_element(sheet, "E", "拟组件2");
+    v.bind_element(sheet, "C", "拟组件7");
+    const auto [row, alternative] = rows::first_match(*t, Facts{sheet});
     ASSERT_NE(row, nullptr);
     PseudoComponent record;
-    fill_record(*row, b, table, record);
+    rows::fill_record(*row, alternative, sheet, table, record);
     EXPECT_EQ(record.width, 3.25);
     EXPECT_EQ(record.height, 4 - 0.5 + 6);
     // [∧→∨] turns 拟组件2∨ into itself, then ~ gives its opposite.
@@ -149,36 +152,36 @@ TEST(PatternEngine, SizesKeepTheirOrderAndTheTolerance) {
     EXPECT_EQ(record.dirs, TextList{""});
 
     NetList nets{{"拟组件2∨", "拟组件2◎", "A∧"}, {"Z∧"}};
-    rewrite_nets(*row, b, nets);
+    rows::rewrite_nets(rows::rewrite_texts(*row, sheet), nets);
     EXPECT_EQ(nets, (NetList{{"Q∧", "A∧"}, {"Z∧"}}));
 
-    PatternBindings unbound;
-    EXPECT_EQ(t.first_match(unbound), nullptr);
+    EXPECT_EQ(rows::first_match(*t, Facts{v.sheet()}).first, nullptr);
 
     // A maximum keeps its first operand within the tolerance.
-    ASSERT_TRUE(PatternTable::try_load("when\twidth\nx=1\tmax(1, 1.00000005)\n", t, &error));
-    b.token("x", "1");
-    fill_record(t.rows()[0], b, table, record);
+    t = rows::parse_rows("condition\twidth\theight\nx=\"1\"\tmax(1, 1.00000005)\t1\n", v, shape, &error);
+    ASSERT_TRUE(t) << error;
+    v.bind(sheet, "x", "1");
+    rows::fill_record(t->at(0), 0, sheet, table, record);
     EXPECT_EQ(record.width, 1);
 }
 
 TEST(PatternEngine, MalformedRowsAreRefusedWithTheirLine) {
     const char* bad[] = {
-        "when\twidth\n# note\nx≠∅\tmax(1, 2\n",
-        "when\trewrite\nx≠∅\tx y\n",
-        "when\n=\n",
-        "when\tparts\nx≠∅\t\"open\n",
-        "when\tparts\nx≠∅\tx[∧∨]\n",
+        "condition\twidth\theight\n# note\nx≠\"\"\tmax(1, 2\t1\n",
+        "condition\trewrite\nx≠\"\"\tx y\n",
+        "condition\n=\n",
+        "condition\tparts\nx≠\"\"\t\"open\n",
+        "condition\tparts\nx≠\"\"\tx[∧∨]\n",
+        "condition\tparts\ny≠\"\"\tx\n",             // a name the vocabulary does not hold
+        "condition\twidth\nx≠\"\"\t1\n",              // a width without a height
     };
     for (const char* text : bad) {
-        PatternTable t;
         std::string error;
-        EXPECT_FALSE(PatternTable::try_load(text, t, &error)) << text;
+        EXPECT_FALSE(rows::parse_rows(text, small_vocabulary(), rows::TableShape{}, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
-    PatternTable t;
     std::string error;
-    EXPECT_FALSE(PatternTable::try_load("when\twidth\n# note\nx≠∅\tmax(1, 2\n", t, &error));
+    EXPECT_FALSE(rows::parse_rows(bad[0], small_vocabulary(), rows::TableShape{}, &error));
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
 

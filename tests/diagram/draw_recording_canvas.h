@@ -42,8 +42,8 @@ public:
     void text(int x, int y, const std::string& text) override {
         log.push_back("text " + pt(x, y) + " " + text + colour_note(text_colour));
     }
-    void label(int x, int y, const std::string& label, int flag) override {
-        log.push_back("label " + pt(x, y) + " " + label + " " + std::to_string(flag));
+    void label(int x, int y, const std::string& label, int flag, bool r_slant) override {
+        log.push_back("label " + pt(x, y) + " " + label + " " + std::to_string(flag) + (r_slant ? " slanted" : ""));
     }
     void picture(int x, int y, DiagramSymbol symbol) override {
         log.push_back("picture " + pt(x, y) + " " + std::string(diagram_symbol_name(symbol)));

@@ -246,6 +246,49 @@ TEST_F(DiagramWindowTest, MinimisedAndRestoredTheCanvasShowsTheKeptPicture) {
     EXPECT_EQ(w->canvas()->front().pixel(30, 100), rgb(0, 0, 0));
 }
 
+// The labels as the workbench writes them: on the apparatus lab a lone "R"
+// leans while the letter R is set to slant, and the diagram, built again when
+// the setting changes, follows it; the schematic board writes it upright.
+TEST_F(DiagramWindowTest, TheLetterRLeansInTheDiagramAsOnTheApparatusLab) {
+    for (const LabType where : {LabType::Apparatus, LabType::Schematic}) {
+        testing::DiagramLab lab(where);
+        lab.source("a", "b");
+        lab.resistor("电阻1", "a", "b");
+        lab.raw().components.back().label = "R1";
+        lab.raw().components.back().label_single_byte = 1;
+        set_lab(where == LabType::Apparatus ? static_cast<WorkbenchRecords&>(state.apparatus)
+                                            : static_cast<WorkbenchRecords&>(state.schematic),
+                lab);
+        state.schematic.window_open = 1;
+        state.display.r_letter_slant = 0;
+        controller->open_from(where);
+        ASSERT_EQ(state.diagram.window_open, 1);
+        const QImage upright = controller->kept_picture();
+
+        state.display.r_letter_slant = 1;
+        controller->rebuild_open_diagram();
+        ASSERT_EQ(state.diagram.window_open, 1);
+        const QImage slanted = controller->kept_picture();
+        if (where == LabType::Schematic) {
+            EXPECT_EQ(slanted, upright);
+        } else {
+            // Only the label differs: the "R" above the resistor's symbol.
+            ASSERT_EQ(slanted.size(), upright.size());
+            int changed = 0, outside = 0;
+            for (int y = 0; y < upright.height(); ++y)
+                for (int x = 0; x < upright.width(); ++x) {
+                    if (slanted.pixel(x, y) == upright.pixel(x, y)) continue;
+                    ++changed;
+                    if (x < 150 || x > 200 || y < 20 || y > 60) ++outside;
+                }
+            EXPECT_GT(changed, 10);
+            EXPECT_EQ(outside, 0);
+        }
+        controller->on_will_be_destroyed();
+        settle();
+    }
+}
+
 TEST_F(DiagramWindowTest, AClosedSchematicBoardIsSaidOnRefreshDirectionAndLetterSlant) {
     for (int trigger = 0; trigger < 3; ++trigger) {
         boxes.clear();

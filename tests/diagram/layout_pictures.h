@@ -21,7 +21,7 @@ class MaskedSurface : public CanvasDiagramSurface {
 public:
     explicit MaskedSurface(Canvas& canvas) : CanvasDiagramSurface(canvas) {}
     void text(int x, int y, const std::string&) override { masked.push_back({x - 2, y - 2, 40, 20}); }
-    void label(int x, int y, const std::string&, int) override { masked.push_back({x - 2, y - 2, 60, 20}); }
+    void label(int x, int y, const std::string&, int, bool) override { masked.push_back({x - 2, y - 2, 60, 20}); }
     struct Rect {
         int x, y, w, h;
     };

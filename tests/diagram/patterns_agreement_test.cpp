@@ -82,8 +82,8 @@ TEST(PatternAgreement, BlocksWrittenTwiceAgree) {
         for (const RewriteCall& call : first.rewrite) a.insert(a.end(), call.begin(), call.end());
         for (const RewriteCall& call : second.rewrite) b.insert(b.end(), call.begin(), call.end());
         auto order = [](const Substitution& x, const Substitution& y) {
-            return std::tie(x.old_token.slot, x.old_token.flips, x.new_slot) <
-                   std::tie(y.old_token.slot, y.old_token.flips, y.new_slot);
+            return std::tie(x.old_token.slot, x.old_token.flips, x.new_token.slot) <
+                   std::tie(y.old_token.slot, y.old_token.flips, y.new_token.slot);
         };
         std::sort(a.begin(), a.end(), order);
         std::sort(b.begin(), b.end(), order);

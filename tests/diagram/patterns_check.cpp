@@ -487,7 +487,7 @@ std::vector<std::string> check_row(const PatternTable& table, std::size_t index,
             if (std::find(olds.begin(), olds.end(), s.old_token) != olds.end())
                 problems.push_back("the rewrite names a token twice");
             olds.push_back(s.old_token);
-            if (s.new_slot >= 0) news.insert(s.new_slot);
+            if (!s.removes()) news.insert(s.new_token.slot);
         }
     for (int p = 0; p < port_count; ++p)
         if (std::find(olds.begin(), olds.end(), TokenExpr{p, 0}) == olds.end())

@@ -2,7 +2,7 @@
 // its sizes keep the written order of sums and maxima.
 #include <gtest/gtest.h>
 
-#include "diagram/patterns/pattern_language.h"
+#include "diagram/rows/row_language.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "patterns_fixtures.h"
 
@@ -36,8 +36,8 @@ TEST(PatternLanguage, ReadsTheRowsNotation) {
     ASSERT_EQ(rw->size(), 3u);  // seven pairs make calls of five and two, then the second group
     EXPECT_EQ((*rw)[0].size(), 5u);
     EXPECT_EQ((*rw)[1].size(), 2u);
-    EXPECT_EQ((*rw)[0][1].new_slot, pair_slot::C_DOWN);
-    EXPECT_EQ((*rw)[1][0].new_slot, -1);
+    EXPECT_EQ((*rw)[0][1].new_token.slot, pair_slot::C_DOWN);
+    EXPECT_TRUE((*rw)[1][0].removes());
 }
 
 TEST(PatternLanguage, RefusesWhatItCannotRead) {

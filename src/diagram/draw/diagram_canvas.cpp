@@ -34,8 +34,8 @@ void CanvasDiagramSurface::ellipse(int left, int top, int right, int bottom) {
 }
 void CanvasDiagramSurface::text(int x, int y, const std::string& text) { canvas_.text_out(x, y, text); }
 
-void CanvasDiagramSurface::label(int x, int y, const std::string& label, int single_byte_flag) {
-    draw_component_label(canvas_, LabType::Diagram, label, single_byte_flag, x, y);
+void CanvasDiagramSurface::label(int x, int y, const std::string& label, int single_byte_flag, bool r_slant) {
+    draw_component_label(canvas_, LabType::Diagram, label, single_byte_flag, x, y, 0, r_slant);
 }
 
 void CanvasDiagramSurface::picture(int x, int y, DiagramSymbol symbol) {

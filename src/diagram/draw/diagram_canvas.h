@@ -32,8 +32,10 @@ public:
     // Text with its top-left at (x, y) in the current font and text colour.
     virtual void text(int x, int y, const std::string& text) = 0;
     // A component label (draw_component_label on the diagram): the current
-    // face, 11 points for flag 1, 9 for flag 0, its number as a subscript.
-    virtual void label(int x, int y, const std::string& label, int single_byte_flag) = 0;
+    // face, 11 points for flag 1, 9 for flag 0, its number as a subscript;
+    // with `r_slant` a single-byte base that is exactly "R" leans, as the
+    // apparatus lab writes it when its letter R is set to slant.
+    virtual void label(int x, int y, const std::string& label, int single_byte_flag, bool r_slant) = 0;
     // A symbol picture with its top-left at (x, y); its white is transparent.
     virtual void picture(int x, int y, DiagramSymbol symbol) = 0;
 };
@@ -51,7 +53,7 @@ public:
     void line(int x1, int y1, int x2, int y2) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void text(int x, int y, const std::string& text) override;
-    void label(int x, int y, const std::string& label, int single_byte_flag) override;
+    void label(int x, int y, const std::string& label, int single_byte_flag, bool r_slant) override;
     void picture(int x, int y, DiagramSymbol symbol) override;
 
 private:

@@ -24,7 +24,8 @@ void draw_call(DiagramDrawContext& ctx, const DiagramDrawCall& call) {
 
 }  // namespace
 
-void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position) {
+void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position,
+                         bool r_letter_slant) {
     canvas.clear();
     if (result.status != DiagramStatus::Drawn || result.layout == DiagramLayout::None) return;
 
@@ -36,6 +37,7 @@ void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int
     ctx.ac_source = result.ac_source;
     ctx.power_direction = result.power_direction;
     ctx.multimeter_position = multimeter_position;
+    ctx.r_letter_slant = r_letter_slant;
 
     if (result.layout == DiagramLayout::TwoNets) draw_call(ctx, result.root);
     canvas.set_pen_colour(rgb(0, 0, 0));

@@ -10,7 +10,10 @@ namespace vt {
 // Clears the surface and draws the result of a build in the order the build
 // laid it out; a refused build leaves the surface clear. `multimeter_position`
 // is the range switch of the apparatus lab's multimeter (0 when the lab holds
-// none), which decides the multimeter's symbol.
-void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position);
+// none), which decides the multimeter's symbol. `r_letter_slant` leans a
+// lone "R" of a label, for a diagram of the apparatus lab while its letter R
+// is set to slant, so that the diagram labels the elements as the lab does.
+void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position,
+                         bool r_letter_slant = false);
 
 }  // namespace vt

@@ -33,6 +33,7 @@ struct DiagramDrawContext {
     int ac_source = 0;                           // the schematic board's source is an AC source
     int power_direction = 0;                     // 0: the source band from "拟电源1∧", 1: from "拟电源1∨"
     int multimeter_position = 0;                 // the apparatus lab's multimeter range switch, 0 none
+    bool r_letter_slant = false;                 // labels lean a lone "R", as the apparatus lab writes them
     int depth = 0;                               // nesting of the call being drawn
 };
 

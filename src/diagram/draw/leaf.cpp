@@ -178,7 +178,8 @@ void draw_diagram_leaf_element(DiagramDrawContext& ctx, const std::string& token
 
     const LeafChoice choice = choose_leaf_picture(facts);
     // The label goes first, so that an element without a symbol keeps it.
-    if (choice.has_label) canvas.label(leaf_label_x(choice, cx, label), cy - 26, label, single_byte);
+    if (choice.has_label)
+        canvas.label(leaf_label_x(choice, cx, label), cy - 26, label, single_byte, ctx.r_letter_slant);
     if (choice.symbol) canvas.picture(cx - 17, cy - 12, *choice.symbol);
 }
 

@@ -1,5 +1,7 @@
 #include "diagram/patterns/pair_signature.h"
 
+#include <algorithm>
+
 #include "analysis/nets.h"
 #include "diagram/tokens.h"
 
@@ -26,7 +28,18 @@ bool PairSignature::flag(int number) const {
     return false;
 }
 
+std::array<bool, PAIR_FLAG_COUNT> PairSignature::flags() const {
+    std::array<bool, PAIR_FLAG_COUNT> out{};
+    for (int n = 0; n < PAIR_FLAG_COUNT; ++n) out[static_cast<std::size_t>(n)] = flag(n);
+    return out;
+}
+
 PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, std::string_view e2) {
+    return compute_pair_signature(nets, TokenNets(nets), e1, e2);
+}
+
+PairSignature compute_pair_signature(const NetList& nets, const TokenNets& index, std::string_view e1,
+                                     std::string_view e2) {
     PairSignature s;
     std::array<std::string, 3> port1, port2;
     for (int p = 0; p < 3; ++p) {
@@ -43,8 +56,24 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
         return bits;
     };
 
-    // First scan: same and wire, and the far tokens.
-    for (const Net& net : nets) {
+    // The nets holding any of the texts, ascending.
+    std::vector<int> around;
+    auto gather = [&](const std::array<std::string, 3>& texts) {
+        for (const std::string& t : texts)
+            if (!t.empty())
+                for (int n : index.holding(t)) around.push_back(n);
+    };
+    auto in_order = [&] {
+        std::sort(around.begin(), around.end());
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+    };
+    gather(port1);
+    gather(port2);
+    in_order();
+
+    // First scan: same and wire, and the far tokens; only a net holding a port gives any.
+    for (int n : around) {
+        const Net& net = nets[static_cast<std::size_t>(n)];
         const std::array<bool, 3> h1 = held(net, port1), h2 = held(net, port2);
         for (std::size_t p = 0; p < 3; ++p)
             for (std::size_t q = 0; q < 3; ++q)
@@ -73,8 +102,14 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
         if (!s.x2[p].empty()) far2[p] = opposite_terminal(s.x2[p]);
     }
 
+    // The nets that may give the facts of the far ends too.
+    gather(far1);
+    gather(far2);
+    in_order();
+
     // Second scan: XX, XP and PX from the final far tokens.
-    for (const Net& net : nets) {
+    for (int n : around) {
+        const Net& net = nets[static_cast<std::size_t>(n)];
         const std::array<bool, 3> h1 = held(net, port1), h2 = held(net, port2);
         const std::array<bool, 3> f1 = held(net, far1), f2 = held(net, far2);
         for (std::size_t p = 0; p < 3; ++p)
@@ -91,7 +126,8 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
         std::string third = third_token_of_triple(a, b, net);
         if (!third.empty() && qualifies(third)) field = std::move(third);
     };
-    for (const Net& net : nets) {
+    for (int n : around) {
+        const Net& net = nets[static_cast<std::size_t>(n)];
         if (net.size() != 3) continue;
         // Only a net that holds both of a third token's tokens can give it.
         const std::array<bool, 3> h1 = held(net, port1), h2 = held(net, port2);
@@ -105,6 +141,17 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
             }
     }
     return s;
+}
+
+std::string lone_far_token(const NetList& nets, const TokenNets& index, std::string_view port) {
+    std::string far;
+    for (int n : index.holding(port)) {
+        const Net& net = nets[static_cast<std::size_t>(n)];
+        if (net.size() != 2) continue;
+        std::string other = other_of_pair(port, net);
+        if (qualifies(other)) far = std::move(other);
+    }
+    return far;
 }
 
 void fill_pair_sheet(const PairSignature& s, std::string_view e1, std::string_view e2,

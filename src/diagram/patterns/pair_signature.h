@@ -13,6 +13,7 @@
 
 #include "diagram/diagram_types.h"
 #include "diagram/patterns/pattern_tables.h"
+#include "diagram/token_nets.h"
 
 namespace vt::patterns {
 
@@ -36,11 +37,23 @@ struct PairSignature {
 
     // A flag by its number (pair_flag in pattern_tables.h).
     bool flag(int number) const;
+    // Every flag, by number.
+    std::array<bool, PAIR_FLAG_COUNT> flags() const;
 
     friend bool operator==(const PairSignature&, const PairSignature&) = default;
 };
 
 PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, std::string_view e2);
+// The same through an index of the nets: only the nets that hold a port or a
+// far end of either element can give a fact, and only they are looked at, in
+// net order, so the facts are those of a scan of every net.
+PairSignature compute_pair_signature(const NetList& nets, const TokenNets& index, std::string_view e1,
+                                     std::string_view e2);
+
+// The far token X of a port as the pair's facts take it when no net holds a
+// port of the other element: the other token of the last two-token net that
+// holds the port, when that token is no port token and no terminal of "拟电源1".
+std::string lone_far_token(const NetList& nets, const TokenNets& index, std::string_view port);
 
 // The pair pass's token sheet for the pair: ports, far tokens and third tokens
 // in their slots (pair_slot); the new composite's slots are left empty.

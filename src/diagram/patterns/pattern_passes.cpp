@@ -1,148 +1,82 @@
 #include "diagram/patterns/pattern_passes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "analysis/nets.h"
 #include "diagram/patterns/pair_signature.h"
+#include "diagram/token_nets.h"
 #include "diagram/tokens.h"
 
 namespace vt::patterns {
 namespace {
 
-// What a row's literals are tested against.
-struct Facts {
-    const std::vector<std::string>& sheet;
-    const PairSignature* pair = nullptr;      // pair pass
-    const std::vector<char>* meets = nullptr;  // single pass, inside a section
-    const Net* net_k = nullptr;               // single pass
-};
-
-bool net_holds(const Net& net, std::string_view text) {
-    return std::find(net.begin(), net.end(), text) != net.end();
-}
-
-// A token expression's text, copied only when it goes through ~ (the rows
-// test hundreds of literals for every pair).
-class Text {
+// The candidates (an element, or an ordered pair of elements) of which a
+// sweep of this call found that no row matches, with the nets the trial
+// looked at. A merge changes some nets; a trial that looked at none of them
+// would find again what it found, so the candidate is passed over until one
+// of its nets changes. The passes start over after every merge, and this
+// keeps them from trying every candidate again each time.
+class NoMatchMemo {
 public:
-    Text(const TokenExpr& t, const std::vector<std::string>& sheet) {
-        if (t.flips == 0 && t.slot >= 0 && static_cast<std::size_t>(t.slot) < sheet.size())
-            ref_ = &sheet[static_cast<std::size_t>(t.slot)];
-        else
-            own_ = token_text(t, sheet);
+    bool known(const std::string& key) const { return entries_.count(key) > 0; }
+    void remember(const std::string& key, std::vector<int> nets) {
+        std::sort(nets.begin(), nets.end());
+        nets.erase(std::unique(nets.begin(), nets.end()), nets.end());
+        entries_[key] = std::move(nets);
     }
-    const std::string& get() const { return ref_ ? *ref_ : own_; }
+    void forget_touching(const std::vector<int>& changed) {
+        if (changed.empty() || entries_.empty()) return;
+        std::vector<char> hit;
+        for (int n : changed) {
+            if (static_cast<std::size_t>(n) >= hit.size()) hit.resize(static_cast<std::size_t>(n) + 1, 0);
+            hit[static_cast<std::size_t>(n)] = 1;
+        }
+        std::erase_if(entries_, [&](const auto& entry) {
+            for (int n : entry.second)
+                if (static_cast<std::size_t>(n) < hit.size() && hit[static_cast<std::size_t>(n)]) return true;
+            return false;
+        });
+    }
 
 private:
-    const std::string* ref_ = nullptr;
-    std::string own_;
+    std::unordered_map<std::string, std::vector<int>> entries_;
 };
-
-bool literal_holds(const Literal& lit, const Facts& f) {
-    switch (lit.kind) {
-        case LiteralKind::NotEmpty: return !Text(lit.a, f.sheet).get().empty();
-        case LiteralKind::Equal: return Text(lit.a, f.sheet).get() == Text(lit.b, f.sheet).get();
-        case LiteralKind::Opposites: {
-            const Text a(lit.a, f.sheet);
-            if (a.get().empty()) return false;
-            const Text b(lit.b, f.sheet);
-            if (b.get().empty()) return false;
-            return opposite_terminal(a.get()) == b.get();
-        }
-        case LiteralKind::Flag: return f.pair && f.pair->flag(lit.flag) == lit.expected;
-        case LiteralKind::NetHolds: return f.net_k && net_holds(*f.net_k, Text(lit.a, f.sheet).get());
-        case LiteralKind::Meet:
-            return f.meets && lit.flag >= 0 && static_cast<std::size_t>(lit.flag) < f.meets->size() &&
-                   (*f.meets)[static_cast<std::size_t>(lit.flag)] != 0;
-    }
-    return false;
-}
-
-// The first alternative of the row's condition that holds (its literals in
-// order, the first that fails ending it), or -1.
-int matching_alternative(const PatternRow& row, const Facts& f) {
-    for (std::size_t i = 0; i < row.condition.alternatives.size(); ++i) {
-        bool all = true;
-        for (const Literal& lit : row.condition.alternatives[i])
-            if (!literal_holds(lit, f)) {
-                all = false;
-                break;
-            }
-        if (all) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-bool held_by_some_net(const NetList& nets, std::string_view text) {
-    for (const Net& net : nets)
-        if (net_holds(net, text)) return true;
-    return false;
-}
 
 // The common merge of both passes. `new_mark` gives the mark of each slot of a
 // new terminal. Answers false, and changes nothing but w.beyond_drawing, when a
 // terminal of the new composite would stand in no net: the group would then
 // fall out of the circuit without a trace.
 template <class NewMark>
-bool merge(DiagramWork& w, const PatternRow& row, int alternative, std::vector<std::string>& sheet,
-           NewMark new_mark, std::string_view first, std::string_view second, std::vector<MergeTrace>* trace) {
+bool merge(DiagramWork& w, const TokenNets& index, const PatternRow& row, int alternative,
+           std::vector<std::string>& sheet, NewMark new_mark, std::string_view first, std::string_view second,
+           std::vector<MergeTrace>* trace, std::vector<int>& changed) {
     for (const RewriteCall& call : row.rewrite)
         for (const Substitution& s : call)
-            if (s.new_slot >= 0 && !held_by_some_net(w.nets, token_text(s.old_token, sheet))) {
+            if (!s.removes() && index.holding(token_text(s.old_token, sheet)).empty()) {
                 w.beyond_drawing = true;
                 return false;
             }
 
     PseudoComponent record;
-    record.merge_operator = row.op;
-    record.width = evaluate_size(row.width, sheet, w.table);
-    record.height = evaluate_size(row.height, sheet, w.table);
-    for (const TokenExpr& part : row.parts) {
-        std::string text = token_text(part, sheet);
-        if (text.empty()) break;
-        record.parts.push_back(std::move(text));
-    }
-    record.dirs = row.dirs[static_cast<std::size_t>(alternative)];
+    rows::fill_record(row, alternative, sheet, w.table, record);
     const std::string name = append_composite(w, std::move(record));
-
-    std::vector<std::string> new_terminals;
     for (int slot = 0; slot < static_cast<int>(sheet.size()); ++slot) {
         const std::string_view mark = new_mark(slot);
-        if (mark.empty()) continue;
-        sheet[static_cast<std::size_t>(slot)] = name + std::string(mark);
-        new_terminals.push_back(sheet[static_cast<std::size_t>(slot)]);
+        if (!mark.empty()) sheet[static_cast<std::size_t>(slot)] = name + std::string(mark);
     }
-
-    std::vector<std::vector<std::pair<std::string, std::string>>> calls;
-    for (const RewriteCall& call : row.rewrite) {
-        std::vector<std::pair<std::string, std::string>> pairs;
-        for (const Substitution& s : call)
-            pairs.emplace_back(token_text(s.old_token, sheet),
-                               s.new_slot >= 0 ? sheet[static_cast<std::size_t>(s.new_slot)] : std::string());
-        pairs.resize(MAX_PAIRS_PER_CALL);
-        calls.push_back(std::move(pairs));
-    }
-    for (Net& net : w.nets) {
-        for (const auto& c : calls)
-            substitute_terminal_names(net, c[0].first, c[0].second, c[1].first, c[1].second, c[2].first,
-                                      c[2].second, c[3].first, c[3].second, c[4].first, c[4].second);
-        // A token stands in one net at most, and once in it: two tokens of the
-        // group that share a net and both become the same new terminal leave it once.
-        for (const std::string& t : new_terminals) {
-            auto it = std::find(net.begin(), net.end(), t);
-            if (it != net.end()) net.erase(std::remove(it + 1, net.end(), t), net.end());
-        }
-    }
-
-    if (trace) {
-        MergeTrace m{row.block, std::string(first), std::string(second), {}};
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            auto c = calls[i];
-            c.resize(row.rewrite[i].size());
-            m.calls.push_back(std::move(c));
-        }
-        trace->push_back(std::move(m));
-    }
+    rows::RewriteTexts calls = rows::rewrite_texts(row, sheet);
+    // Only the nets holding an old text can change.
+    std::vector<int> holders;
+    for (const auto& call : calls)
+        for (const auto& pair : call)
+            if (!pair.first.empty())
+                for (int n : index.holding(pair.first)) holders.push_back(n);
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    changed.clear();
+    rows::rewrite_nets(calls, w.nets, &changed, &holders);
+    if (trace) trace->push_back(MergeTrace{row.block, std::string(first), std::string(second), std::move(calls)});
     return true;
 }
 
@@ -158,24 +92,22 @@ bool plain_two_terminal(const std::string& token) {
     return !token.empty() && terminal_component_name(token) != VIRTUAL_SOURCE && !has_three_terminal_mark(token);
 }
 
-// The far tokens of E's ports: the other token of a two-token net that holds
-// the port, when it is a two-terminal token of anything but the virtual source;
-// the last such net decides.
-void fill_far_tokens(const NetList& nets, std::vector<std::string>& sheet) {
-    for (int p = 0; p < 3; ++p) sheet[static_cast<std::size_t>(single_slot::FAR + p)].clear();
-    for (const Net& net : nets) {
+// The far token of a port: the other token of a two-token net that holds the
+// port, when it is a two-terminal token of anything but the virtual source;
+// the last such net decides ("" when there is none).
+std::string far_token(const NetList& nets, const TokenNets& index, const std::string& port) {
+    std::string far;
+    for (int n : index.holding(port)) {
+        const Net& net = nets[static_cast<std::size_t>(n)];
         if (net.size() != 2) continue;
-        for (int p : {PORT_C, PORT_O, PORT_B}) {
-            const std::string& port = sheet[static_cast<std::size_t>(single_slot::PORT + p)];
-            if (!net_holds(net, port)) continue;
-            std::string other = other_of_pair(port, net);
-            if (plain_two_terminal(other)) sheet[static_cast<std::size_t>(single_slot::FAR + p)] = std::move(other);
-        }
+        std::string other = other_of_pair(port, net);
+        if (plain_two_terminal(other)) far = std::move(other);
     }
+    return far;
 }
 
 // Tries the rows on net k; the matching row and alternative, or {nullptr, -1}.
-std::pair<const PatternRow*, int> try_net(const DiagramWork& w, const PatternTable& table, const Net& net_k,
+std::pair<const PatternRow*, int> try_net(const TokenNets& index, const PatternTable& table, const Net& net_k,
                                           std::vector<std::string>& sheet) {
     for (const PatternSection& section : table.sections) {
         sheet[single_slot::A].clear();
@@ -193,19 +125,16 @@ std::pair<const PatternRow*, int> try_net(const DiagramWork& w, const PatternTab
             if (!plain_two_terminal(rest[0]) || !plain_two_terminal(rest[1])) continue;
             sheet[single_slot::A] = rest[0];
             sheet[single_slot::B] = rest[1];
-            // The section's meet flags, by one scan over all nets.
+            // The section's meet flags: whether some net holds both texts.
             meets.assign(section.meets.size(), 0);
-            std::vector<std::pair<std::string, std::string>> texts;
-            for (const auto& [x, y] : section.meets) texts.emplace_back(token_text(x, sheet), token_text(y, sheet));
-            for (const Net& net : w.nets)
-                for (std::size_t i = 0; i < texts.size(); ++i)
-                    if (net_holds(net, texts[i].first) && net_holds(net, texts[i].second)) meets[i] = 1;
+            for (std::size_t i = 0; i < section.meets.size(); ++i)
+                meets[i] = index.together(token_text(section.meets[i].first, sheet),
+                                          token_text(section.meets[i].second, sheet));
         }
-        const Facts facts{sheet, nullptr, &meets, &net_k};
-        for (std::size_t r = section.first; r < section.end; ++r) {
-            const int alternative = matching_alternative(table.rows[r], facts);
-            if (alternative >= 0) return {&table.rows[r], alternative};
-        }
+        const rows::Facts facts{sheet, {}, {meets.data(), meets.size()}, &net_k};
+        const auto match =
+            rows::first_match(std::span(table.rows).subspan(section.first, section.end - section.first), facts);
+        if (match.first) return match;
     }
     return {nullptr, -1};
 }
@@ -225,51 +154,122 @@ std::string_view pair_new_mark(int slot) {
 
 }  // namespace
 
-bool reduce_single_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace) {
+bool reduce_single_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace,
+                            PassShortcuts shortcuts) {
     bool result = false;
     std::vector<std::string> sheet(single_slot::COUNT);
+    std::vector<int> candidates, reads, changed;
+    NoMatchMemo memo;
     while (true) {
-        const TextList elements = three_terminal_elements(w.nets);
+        const TextList elements = three_terminal_elements(w);
+        if (elements.empty()) return result;
+        const TokenNets index(w.nets);
         bool merged = false;
         for (const std::string& e : elements) {
+            if (shortcuts.by_memory && memo.known(e)) continue;
+            reads.clear();
+            index.log_to(&reads);
             std::fill(sheet.begin(), sheet.end(), std::string());
             for (int p = 0; p < 3; ++p) sheet[static_cast<std::size_t>(single_slot::PORT + p)] = e + std::string(port_mark(p));
-            fill_far_tokens(w.nets, sheet);
-            for (std::size_t k = 0; k < w.nets.size() && !merged; ++k) {
-                const auto [row, alternative] = try_net(w, table, w.nets[k], sheet);
-                if (!row) continue;
-                if (!merge(w, *row, alternative, sheet, single_new_mark, e, {}, trace)) return result;
-                merged = true;
+            for (int p = 0; p < 3; ++p)
+                sheet[static_cast<std::size_t>(single_slot::FAR + p)] =
+                    far_token(w.nets, index, sheet[static_cast<std::size_t>(single_slot::PORT + p)]);
+            // The nets to try, in order: when every row needs net k to hold a
+            // key, the nets holding one; otherwise every net.
+            candidates.clear();
+            if (shortcuts.by_table && table.keyed) {
+                for (const TokenExpr& key : table.net_keys)
+                    for (int n : index.holding(token_text(key, sheet))) candidates.push_back(n);
+                std::sort(candidates.begin(), candidates.end());
+                candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+            } else {
+                for (int n = 0; n < static_cast<int>(w.nets.size()); ++n) candidates.push_back(n);
+                reads.insert(reads.end(), candidates.begin(), candidates.end());
             }
-            if (merged) break;
+            std::pair<const PatternRow*, int> match{nullptr, -1};
+            for (int k : candidates) {
+                match = try_net(index, table, w.nets[static_cast<std::size_t>(k)], sheet);
+                if (match.first) break;
+            }
+            index.log_to(nullptr);
+            if (!match.first) {
+                memo.remember(e, reads);
+                continue;
+            }
+            if (!merge(w, index, *match.first, match.second, sheet, single_new_mark, e, {}, trace, changed))
+                return result;
+            memo.forget_touching(changed);
+            merged = true;
+            break;
         }
         if (!merged) return result;
         result = true;
     }
 }
 
-bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace) {
+bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace,
+                          PassShortcuts shortcuts) {
     bool result = false;
     std::vector<std::string> sheet;
+    std::vector<int> reads, changed;
+    NoMatchMemo memo;
     while (true) {
-        const TextList elements = three_terminal_elements(w.nets);
+        const TextList elements = three_terminal_elements(w);
         const std::size_t n = elements.size();
         if (n < 2) return result;
+        const TokenNets index(w.nets);
+
+        // related[i * n + j]: some net holds a port or far end of each element.
+        const bool only_related = shortcuts.by_table && table.related_pairs_only;
+        std::vector<char> related(n * n, only_related ? 0 : 1);
+        if (only_related) {
+            // Per net, the elements of which it holds a port or a far end.
+            std::vector<std::vector<std::size_t>> reach(w.nets.size());
+            auto reaches = [&](std::size_t i, const std::string& token) {
+                for (int k : index.holding(token)) {
+                    std::vector<std::size_t>& r = reach[static_cast<std::size_t>(k)];
+                    if (r.empty() || r.back() != i) r.push_back(i);
+                }
+            };
+            for (std::size_t i = 0; i < n; ++i)
+                for (int p = 0; p < 3; ++p) {
+                    const std::string port = elements[i] + std::string(port_mark(p));
+                    reaches(i, port);
+                    // The far token of a pair differs from this one only where
+                    // a net holds a port of both elements: a related pair.
+                    const std::string far = lone_far_token(w.nets, index, port);
+                    if (!far.empty()) reaches(i, opposite_terminal(far));
+                }
+            for (const std::vector<std::size_t>& r : reach)
+                for (std::size_t a : r)
+                    for (std::size_t b : r)
+                        if (a != b) related[a * n + b] = 1;
+        }
+
         bool merged = false;
         for (std::size_t i = 0; i < n && !merged; ++i)
             for (std::size_t j = 0; j < n && !merged; ++j) {
-                if (j == i) continue;
-                const PairSignature signature = compute_pair_signature(w.nets, elements[i], elements[j]);
+                if (j == i || !related[i * n + j]) continue;
+                std::string key = elements[i];
+                key += '\0';
+                key += elements[j];
+                if (shortcuts.by_memory && memo.known(key)) continue;
+                reads.clear();
+                index.log_to(&reads);
+                const PairSignature signature = compute_pair_signature(w.nets, index, elements[i], elements[j]);
+                index.log_to(nullptr);
                 fill_pair_sheet(signature, elements[i], elements[j], sheet);
-                const Facts facts{sheet, &signature, nullptr, nullptr};
-                for (const PatternRow& row : table.rows) {
-                    const int alternative = matching_alternative(row, facts);
-                    if (alternative < 0) continue;
-                    if (!merge(w, row, alternative, sheet, pair_new_mark, elements[i], elements[j], trace))
-                        return result;
-                    merged = true;
-                    break;
+                const std::array<bool, PAIR_FLAG_COUNT> flags = signature.flags();
+                const rows::Facts facts{sheet, flags, {}, nullptr};
+                const auto [row, alternative] = rows::first_match(table.rows, facts);
+                if (!row) {
+                    memo.remember(key, reads);
+                    continue;
                 }
+                if (!merge(w, index, *row, alternative, sheet, pair_new_mark, elements[i], elements[j], trace, changed))
+                    return result;
+                memo.forget_touching(changed);
+                merged = true;
             }
         if (!merged) return result;
         result = true;

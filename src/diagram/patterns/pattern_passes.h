@@ -22,13 +22,26 @@ struct MergeTrace {
     std::vector<std::vector<std::pair<std::string, std::string>>> calls;  // (old, new), "" new: removed
 };
 
+// What a pass may pass over without trying it, all of which no row can match:
+// candidates its table rules out (PatternTable's last fields), and candidates
+// an earlier sweep of the call found matching nothing, while none of the nets
+// their trial looked at has changed since. The program uses both; with both
+// off a pass tries every candidate on every sweep, as the tests do to see
+// that the result is the same.
+struct PassShortcuts {
+    bool by_table = true;
+    bool by_memory = true;
+};
+
 // The single three-terminal pass: element by element (in order of first
 // appearance in the nets), net by net, section by section and row by row; the
 // first match merges, and the pass starts over. True when it merged at least once.
-bool reduce_single_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace = nullptr);
+bool reduce_single_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace = nullptr,
+                            PassShortcuts shortcuts = {});
 
 // The pair pass: ordered pairs (i, then j), the pair's facts, rows in order;
 // the first match merges, and the pass starts over from the first pair.
-bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace = nullptr);
+bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector<MergeTrace>* trace = nullptr,
+                          PassShortcuts shortcuts = {});
 
 }  // namespace vt::patterns

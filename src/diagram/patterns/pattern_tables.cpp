@@ -1,9 +1,9 @@
 #include "diagram/patterns/pattern_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/table.h"
 #include "core/text.h"
 #include "tables/patterns_tables.h"
 
@@ -139,36 +139,6 @@ public:
     bool is_new_terminal(int slot) const override { return slot >= pair_slot::C_UP && slot < pair_slot::COUNT; }
 };
 
-// "左,右" or "左,右 | 左,左": one direction list per alternative.
-std::optional<std::vector<TextList>> parse_dirs(std::string_view text, std::size_t per_list) {
-    std::vector<TextList> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find(" | ", start);
-        std::string_view list = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        TextList dirs;
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t comma = list.find(',', from);
-            const std::string_view word = list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
-            if (word != SIDE_LEFT && word != SIDE_RIGHT) return std::nullopt;
-            dirs.emplace_back(word);
-            if (comma == std::string_view::npos) break;
-            from = comma + 1;
-        }
-        if (dirs.size() != per_list) return std::nullopt;
-        out.push_back(std::move(dirs));
-        if (bar == std::string_view::npos) break;
-        start = bar + 3;
-    }
-    return out;
-}
-
-bool one_code_point(std::string_view text) {
-    std::size_t len = 0;
-    return !text.empty() && decode_utf8_char(text, 0, len).has_value() && len == text.size();
-}
-
 template <class F>
 void for_each_token(const PatternRow& row, F f) {
     for (const Conjunction& c : row.condition.alternatives)
@@ -189,60 +159,82 @@ void for_each_token(const PatternRow& row, F f) {
 
 enum class Pass { Single, Pair };
 
+bool is_third(const TokenExpr& t) { return !t.literal && t.slot >= pair_slot::THIRD && t.slot < pair_slot::C_UP; }
+
+// The element (0 for E1, 1 for E2) of a plain far token X(E1p) or X(E2q), -1 for any other token.
+int far_side(const TokenExpr& t) {
+    if (t.literal || !t.from_mark.empty() || t.slot < pair_slot::FAR || t.slot >= pair_slot::THIRD) return -1;
+    return (t.slot - pair_slot::FAR) / 3;
+}
+
+// True when the literal holds only for a related pair (see PatternTable). A
+// holding flag names a net with a port or far end of each element. A third
+// token that must be set lies in a net with a port or far end of each. A far
+// token X(E1p) that equals ~X(E2q) stands in E1p's net and is E2q's far end.
+// The other terminal of an empty text is "※§※", which equals no text of the
+// sheet, so a side through one ~ is never empty when the literal holds.
+bool requires_relation(const Literal& lit) {
+    const bool third = is_third(lit.a) || is_third(lit.b);
+    const bool across = far_side(lit.a) >= 0 && far_side(lit.b) >= 0 && far_side(lit.a) != far_side(lit.b);
+    switch (lit.kind) {
+        case LiteralKind::Flag: return lit.expected;
+        case LiteralKind::NotEmpty: return is_third(lit.a);
+        case LiteralKind::Opposites: return third || (across && lit.a.flips == 0 && lit.b.flips == 0);
+        case LiteralKind::Equal:
+            return lit.a.flips + lit.b.flips == 1 && (third || across);
+        default: return false;
+    }
+}
+
+// Fills in what the rows ask of a candidate (PatternTable's last fields).
+void find_what_rows_ask(PatternTable& t, Pass pass) {
+    if (pass == Pass::Single) {
+        t.keyed = true;
+        for (const PatternSection& s : t.sections)
+            for (std::size_t r = s.first; r < s.end; ++r)
+                for (const Conjunction& c : t.rows[r].condition.alternatives) {
+                    std::vector<TokenExpr> keys;
+                    if (s.has_anchor) keys.push_back(s.anchor);
+                    for (const Literal& lit : c)
+                        if (lit.kind == LiteralKind::NetHolds) keys.push_back(lit.a);
+                    if (keys.empty()) t.keyed = false;
+                    for (const TokenExpr& k : keys)
+                        if (std::find(t.net_keys.begin(), t.net_keys.end(), k) == t.net_keys.end()) t.net_keys.push_back(k);
+                }
+        return;
+    }
+    t.related_pairs_only = true;
+    for (const PatternRow& row : t.rows)
+        for (const Conjunction& c : row.condition.alternatives)
+            if (std::none_of(c.begin(), c.end(), requires_relation)) t.related_pairs_only = false;
+}
+
 std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool numbered_from_zero, std::string* error) {
-    std::string why;
-    const std::optional<Table> table = Table::parse(text, &why);
     auto fail = [&](const std::string& message) -> std::optional<PatternTable> {
         if (error) *error = message;
         return std::nullopt;
     };
-    if (!table) return fail(why);
-    std::vector<std::string> columns = {"block", "op", "condition", "width", "height", "parts", "dirs", "rewrite"};
-    if (pass == Pass::Single) columns.push_back("anchor");
-    for (const std::string& c : columns)
-        if (table->column(c) < 0) return fail("no column " + c);
-
+    rows::TableShape shape;
+    shape.number_column = "block";
+    shape.numbered_in_order = numbered_from_zero;
+    shape.columns = {"op", "width", "height", "parts", "dirs", "rewrite"};
+    if (pass == Pass::Single) shape.columns.push_back("anchor");
+    shape.min_parts = 2;
+    shape.max_parts = 7;
+    shape.dirs_per_list = pass == Pass::Single ? 1 : 2;
     const Vocabulary& v = pass == Pass::Single ? single_vocabulary() : pair_vocabulary();
+    std::optional<std::vector<PatternRow>> rows = rows::parse_rows(text, v, shape, error);
+    if (!rows) return std::nullopt;
+
     PatternTable out;
     std::vector<std::pair<bool, TokenExpr>> anchors;
-    for (const Table::Row& r : table->rows()) {
-        PatternRow row;
-        row.line = r.line;
-        const std::optional<int> block = table->integer(r, "block");
-        if (!block) return fail("line " + std::to_string(r.line) + ": no block number");
-        row.block = *block;
+    for (PatternRow& row : *rows) {
         const std::string where = "block " + std::to_string(row.block) + ", ";
-        if (numbered_from_zero && row.block != static_cast<int>(out.rows.size()))
-            return fail(where + "out of order");
-        row.op = table->cell(r, "op");
-        if (!one_code_point(row.op)) return fail(where + "op: not one character");
-
-        auto cell = [&](std::string_view column, auto parse, auto& into) -> bool {
-            std::string e;
-            auto parsed = parse(table->cell(r, column), v, &e);
-            if (!parsed) {
-                why = where + std::string(column) + ": " + e;
-                return false;
-            }
-            into = std::move(*parsed);
-            return true;
-        };
-        if (!cell("condition", parse_condition, row.condition) || !cell("width", parse_size, row.width) ||
-            !cell("height", parse_size, row.height) || !cell("parts", parse_token_list, row.parts) ||
-            !cell("rewrite", parse_rewrite, row.rewrite))
-            return fail(why);
-        if (row.parts.size() < 2 || row.parts.size() > 7) return fail(where + "parts: two to seven tokens");
-
-        const std::optional<std::vector<TextList>> dirs = parse_dirs(table->cell(r, "dirs"), pass == Pass::Single ? 1 : 2);
-        if (!dirs || dirs->size() != row.condition.alternatives.size())
-            return fail(where + "dirs: one list of " + std::string(pass == Pass::Single ? "one" : "two") +
-                        " words 左/右 per alternative");
-        row.dirs = *dirs;
-
+        if (row.op.empty()) return fail(where + "op: not one character");
         std::pair<bool, TokenExpr> anchor{false, {}};
-        if (pass == Pass::Single && table->cell(r, "anchor") != "-") {
+        if (pass == Pass::Single && row.cell("anchor") != "-") {
             std::string e;
-            const std::optional<TokenExpr> a = parse_token(table->cell(r, "anchor"), v, &e);
+            const std::optional<TokenExpr> a = parse_token(row.cell("anchor"), v, &e);
             if (!a) return fail(where + "anchor: " + e);
             anchor = {true, *a};
         }
@@ -280,6 +272,7 @@ std::optional<PatternTable> parse_table(std::string_view text, Pass pass, bool n
         s.end = i;
         out.sections.push_back(std::move(s));
     }
+    find_what_rows_ask(out, pass);
     return out;
 }
 

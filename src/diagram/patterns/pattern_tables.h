@@ -2,7 +2,8 @@
 // data files (tables/*.tsv) into rows the passes evaluate.
 //
 // Both passes fill a token sheet, one text per slot, before they try their
-// rows; a row names the slots through the notation of pattern_language.h.
+// rows; a row names the slots through the language of rows/row_language.h
+// and is read and carried out by the one engine of rows/row_table.h.
 //
 // Single pass (one three-terminal element E, one net k under test):
 //   E○ E● E◎      E's ports
@@ -23,9 +24,32 @@
 #include <string_view>
 #include <vector>
 
-#include "diagram/patterns/pattern_language.h"
+#include "diagram/rows/row_table.h"
 
 namespace vt::patterns {
+
+// The rows of both passes are rows of the common engine.
+using rows::Condition;
+using rows::Conjunction;
+using rows::Literal;
+using rows::LiteralKind;
+using rows::MAX_PAIRS_PER_CALL;
+using rows::PatternRow;
+using rows::RewriteCall;
+using rows::SizeExpr;
+using rows::Substitution;
+using rows::Term;
+using rows::TokenExpr;
+using rows::Vocabulary;
+using rows::evaluate_size;
+using rows::parse_condition;
+using rows::parse_rewrite;
+using rows::parse_size;
+using rows::parse_term;
+using rows::parse_token;
+using rows::parse_token_list;
+using rows::size_tokens;
+using rows::token_text;
 
 // Port numbers: the two ends and the common terminal.
 inline constexpr int PORT_O = 0;  // ○
@@ -68,18 +92,7 @@ enum class PairFlag : int { Same = 0, Wire = 1, XX = 2, XP = 3, PX = 4 };
 inline constexpr int PAIR_FLAG_COUNT = 45;
 constexpr int pair_flag(PairFlag kind, int p, int q) { return static_cast<int>(kind) * 9 + 3 * p + q; }
 
-// ---- Rows and tables -------------------------------------------------------------
-
-struct PatternRow {
-    int block = 0;
-    int line = 0;           // line in the table text, for messages
-    std::string op;         // the merge operator, one code point
-    Condition condition;
-    SizeExpr width, height;
-    std::vector<TokenExpr> parts;
-    std::vector<TextList> dirs;  // one direction list per alternative of the condition
-    std::vector<RewriteCall> rewrite;
-};
+// ---- Tables ----------------------------------------------------------------------
 
 // A run of rows tried together. In the single pass every run but the first has
 // an anchor: net k must hold it and exactly two tokens more (A and B), or the
@@ -96,6 +109,21 @@ struct PatternSection {
 struct PatternTable {
     std::vector<PatternRow> rows;
     std::vector<PatternSection> sections;
+
+    // What the rows ask of a candidate, found when the table is read, so that
+    // a pass can pass over at once the candidates no row can match. A table
+    // put together by hand leaves both false, and the passes then try everything.
+    //
+    // Single pass: the tokens some row needs net k to hold (k∋t, or the anchor
+    // of its section). `keyed` when every alternative of every row needs one:
+    // a net that holds none of them matches no row.
+    std::vector<TokenExpr> net_keys;
+    bool keyed = false;
+    // Pair pass: true when every alternative of every row holds only for a
+    // related pair, one of which some net holds a port or a far end ~X of each
+    // element (a flag that holds, a third token that is set, or a far token of
+    // one element that is the other terminal of a far token of the other).
+    bool related_pairs_only = false;
 };
 
 const Vocabulary& single_vocabulary();

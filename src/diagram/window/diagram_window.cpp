@@ -228,7 +228,9 @@ bool DiagramController::rebuild() {
     window_->set_outer_size(r.window_width, r.window_height);
     Canvas picture(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
     CanvasDiagramSurface surface(picture);
-    draw_diagram_result(surface, r, multimeter_position());
+    // The schematic board writes its labels upright whatever the setting.
+    draw_diagram_result(surface, r, multimeter_position(),
+                        source == LabType::Apparatus && state_.display.r_letter_slant == 1);
     window_->canvas()->present(picture);
     kept_picture_ = picture.image().copy();
     window_->direction_label()->setText(to_qstring(r.direction_caption));

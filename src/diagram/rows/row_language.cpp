@@ -1,4 +1,4 @@
-#include "diagram/patterns/pattern_language.h"
+#include "diagram/rows/row_language.h"
 
 #include <charconv>
 
@@ -6,12 +6,12 @@
 #include "core/text.h"
 #include "diagram/tokens.h"
 
-namespace vt::patterns {
+namespace vt::rows {
 namespace {
 
 enum class Lex {
-    Word, Open, Close, Comma, Tilde, Plus, Equal, NotEqual, Swap, Not, Arrow, Holds, Dash,
-    Empty, And, Or, Semicolon, Bar, End,
+    Word, Open, Close, Comma, Tilde, Plus, Minus, Equal, NotEqual, Swap, Not, Arrow, Holds, Dash,
+    Text, And, Or, Semicolon, Bar, BracketOpen, BracketClose, End,
 };
 
 struct Lexeme {
@@ -28,6 +28,9 @@ std::optional<Lex> symbol(char32_t c) {
         case U',': return Lex::Comma;
         case U'~': return Lex::Tilde;
         case U'+': return Lex::Plus;
+        case U'-': return Lex::Minus;
+        case U'[': return Lex::BracketOpen;
+        case U']': return Lex::BracketClose;
         case U'=': return Lex::Equal;
         case U';': return Lex::Semicolon;
         case U'|': return Lex::Bar;
@@ -43,7 +46,7 @@ std::optional<Lex> symbol(char32_t c) {
 
 // Splits a cell into lexemes. A word is a run of characters that are neither
 // blanks nor symbols; a word that is a lone "∧" or "∨" joins literals, while
-// "C∧" stays one word.
+// "C∧" stays one word. A quoted text is one lexeme, its quotes taken off.
 std::optional<std::vector<Lexeme>> lex(std::string_view text, std::string* error) {
     std::vector<Lexeme> out;
     std::string word;
@@ -66,12 +69,13 @@ std::optional<std::vector<Lexeme>> lex(std::string_view text, std::string* error
             flush();
         } else if (*c == U'"') {
             flush();
-            if (text.substr(pos, 2) != "\"\"") {
-                if (error) *error = "a quote that opens no empty text";
+            const std::size_t close = text.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                if (error) *error = "a quote that is never closed";
                 return std::nullopt;
             }
-            out.push_back({Lex::Empty, "\"\""});
-            len = 2;
+            out.push_back({Lex::Text, std::string(text.substr(pos + 1, close - pos - 1))});
+            len = close + 1 - pos;
         } else if (const std::optional<Lex> s = symbol(*c)) {
             flush();
             out.push_back({*s, std::string(text.substr(pos, len))});
@@ -140,21 +144,55 @@ public:
                 break;
             }
         }
+        if (at(Lex::BracketOpen)) {
+            next();
+            // A lone ∧ or ∨ is read as a joining word elsewhere; here it is a mark.
+            auto at_mark = [&] { return at(Lex::Word) || at(Lex::And) || at(Lex::Or); };
+            if (!at_mark()) return fail_term("expected the mark to replace");
+            t.from_mark = next().text;
+            if (!expect(Lex::Arrow, "\"→\"")) return std::nullopt;
+            if (!at_mark()) return fail_term("expected the new mark");
+            t.to_mark = next().text;
+            if (!expect(Lex::BracketClose, "\"]\"")) return std::nullopt;
+        }
         return t;
     }
 
-    std::optional<TokenExpr> token_of(const Term& t) {
+    std::optional<Term> fail_term(std::string why) {
+        fail(std::move(why));
+        return std::nullopt;
+    }
+
+    // The slot of a term as the vocabulary names it, its ~ and replacement set aside.
+    int slot_of(const Term& t) const {
         Term bare = t;
         bare.flips = 0;
-        const int slot = v_->token_slot(bare);
+        bare.from_mark.clear();
+        bare.to_mark.clear();
+        return v_->token_slot(bare);
+    }
+
+    std::optional<TokenExpr> token_of(const Term& t) {
+        const int slot = slot_of(t);
         if (slot < 0) {
             fail("no such token");
             return std::nullopt;
         }
-        return TokenExpr{slot, t.flips};
+        return TokenExpr{slot, t.flips, false, {}, t.from_mark, t.to_mark};
     }
 
+    // A token: a term of the vocabulary or a quoted text, each after any ~.
     std::optional<TokenExpr> token() {
+        std::size_t tildes = pos_;
+        while (l_[tildes].kind == Lex::Tilde) ++tildes;
+        if (l_[tildes].kind == Lex::Text) {
+            TokenExpr t;
+            t.flips = static_cast<int>(tildes - pos_);
+            pos_ = tildes;
+            t.literal = true;
+            t.text = next().text;
+            return t;
+        }
         std::optional<Term> t = term();
         if (!t) return std::nullopt;
         return token_of(*t);
@@ -188,7 +226,11 @@ public:
         if (!t) return std::nullopt;
         if (at(Lex::NotEqual)) {
             next();
-            if (!expect(Lex::Empty, "\"\"")) return std::nullopt;
+            if (!at(Lex::Text) || !l_[pos_].text.empty()) {
+                fail("expected \"\"");
+                return std::nullopt;
+            }
+            next();
             std::optional<TokenExpr> a = token_of(*t);
             if (!a) return std::nullopt;
             return Literal{LiteralKind::NotEmpty, *a, {}, -1, true};
@@ -263,15 +305,13 @@ public:
             if (!expect(Lex::Close, "\")\"")) return std::nullopt;
             SizeExpr e;
             e.kind = word == "W" ? SizeExpr::Kind::Width : SizeExpr::Kind::Height;
-            Term bare = *t;
-            bare.flips = 0;
-            int slot = v_->token_slot(bare);
-            if (slot < 0 && t->flips == 0 && !t->call) slot = v_->element_slot(t->name);
+            int slot = slot_of(*t);
+            if (slot < 0 && t->flips == 0 && !t->call && t->from_mark.empty()) slot = v_->element_slot(t->name);
             if (slot < 0) {
                 fail("nothing to measure");
                 return std::nullopt;
             }
-            e.token = TokenExpr{slot, t->flips};
+            e.token = TokenExpr{slot, t->flips, false, {}, t->from_mark, t->to_mark};
             return e;
         }
         if (word == "max") {
@@ -303,11 +343,14 @@ public:
     std::optional<SizeExpr> sum() {
         SizeExpr e;
         e.kind = SizeExpr::Kind::Sum;
+        bool subtracted = false;
         while (true) {
             std::optional<SizeExpr> t = size_term();
             if (!t) return std::nullopt;
+            t->subtracted = subtracted;
             e.operands.push_back(std::move(*t));
-            if (!at(Lex::Plus)) break;
+            if (!at(Lex::Plus) && !at(Lex::Minus)) break;
+            subtracted = at(Lex::Minus);
             next();
         }
         if (e.operands.size() == 1) return std::move(e.operands.front());
@@ -334,22 +377,22 @@ public:
             while (true) {
                 std::optional<TokenExpr> old_token = token();
                 if (!old_token) return std::nullopt;
-                if (v_->is_new_terminal(old_token->slot)) {
+                if (!old_token->literal && v_->is_new_terminal(old_token->slot)) {
                     fail("a new terminal on the old side");
                     return std::nullopt;
                 }
                 if (!expect(Lex::Arrow, "\"→\"")) return std::nullopt;
-                Substitution s{*old_token, -1};
+                Substitution s{*old_token, {}};
                 if (at(Lex::Dash)) {
                     next();
                 } else {
                     std::optional<TokenExpr> n = token();
                     if (!n) return std::nullopt;
-                    if (n->flips != 0 || !v_->is_new_terminal(n->slot)) {
-                        fail("the new side is no new terminal");
+                    if (!v_->may_write(*n)) {
+                        fail("the new side is no token a rewrite may write");
                         return std::nullopt;
                     }
-                    s.new_slot = n->slot;
+                    s.new_token = std::move(*n);
                 }
                 call.push_back(s);
                 if (!at(Lex::Comma)) break;
@@ -424,8 +467,13 @@ std::optional<std::vector<RewriteCall>> parse_rewrite(std::string_view text, con
 }
 
 std::string token_text(const TokenExpr& t, const std::vector<std::string>& sheet) {
-    std::string text = t.slot >= 0 && t.slot < static_cast<int>(sheet.size()) ? sheet[static_cast<std::size_t>(t.slot)]
-                                                                              : std::string();
+    std::string text = t.literal ? t.text
+                       : t.slot >= 0 && t.slot < static_cast<int>(sheet.size()) ? sheet[static_cast<std::size_t>(t.slot)]
+                                                                                : std::string();
+    if (!t.from_mark.empty()) {
+        for (std::size_t at = 0; (at = text.find(t.from_mark, at)) != std::string::npos; at += t.to_mark.size())
+            text.replace(at, t.from_mark.size(), t.to_mark);
+    }
     for (int i = 0; i < t.flips; ++i) text = opposite_terminal(text);
     return text;
 }
@@ -437,7 +485,10 @@ double evaluate_size(const SizeExpr& e, const std::vector<std::string>& sheet, c
         case SizeExpr::Kind::Height: return token_height(token_text(e.token, sheet), table);
         case SizeExpr::Kind::Sum: {
             double total = evaluate_size(e.operands.front(), sheet, table);
-            for (std::size_t i = 1; i < e.operands.size(); ++i) total = total + evaluate_size(e.operands[i], sheet, table);
+            for (std::size_t i = 1; i < e.operands.size(); ++i) {
+                const double v = evaluate_size(e.operands[i], sheet, table);
+                total = e.operands[i].subtracted ? total - v : total + v;
+            }
             return total;
         }
         case SizeExpr::Kind::Max: {
@@ -455,4 +506,58 @@ void size_tokens(const SizeExpr& e, std::vector<TokenExpr>& out) {
     for (const SizeExpr& o : e.operands) size_tokens(o, out);
 }
 
-}  // namespace vt::patterns
+
+// ---- NamedVocabulary ---------------------------------------------------------------
+
+NamedVocabulary::NamedVocabulary(std::vector<std::string> tokens, std::vector<Element> elements)
+    : names_(std::move(tokens)), elements_(std::move(elements)) {
+    for (const Element& e : elements_) {
+        first_slot_.push_back(static_cast<int>(names_.size()));
+        for (const std::string& mark : e.marks) names_.push_back(e.name + mark);
+    }
+}
+
+int NamedVocabulary::slot(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+int NamedVocabulary::token_slot(const Term& term) const {
+    if (term.flips != 0 || term.call) return -1;
+    return slot(term.name);
+}
+
+int NamedVocabulary::element_slot(std::string_view name) const {
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (elements_[i].name == name && !elements_[i].marks.empty()) return first_slot_[i];
+    return -1;
+}
+
+bool NamedVocabulary::is_new_terminal(int slot) const {
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const int first = first_slot_[i];
+        if (elements_[i].made && slot >= first && slot < first + static_cast<int>(elements_[i].marks.size()))
+            return true;
+    }
+    return false;
+}
+
+void NamedVocabulary::bind(std::vector<std::string>& sheet, std::string_view token, std::string value) const {
+    const int s = slot(token);
+    if (s >= 0 && static_cast<std::size_t>(s) < sheet.size()) sheet[static_cast<std::size_t>(s)] = std::move(value);
+}
+
+void NamedVocabulary::bind_element(std::vector<std::string>& sheet, std::string_view element,
+                                   std::string_view name) const {
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (elements_[i].name != element) continue;
+        for (std::size_t m = 0; m < elements_[i].marks.size(); ++m) {
+            const std::size_t s = static_cast<std::size_t>(first_slot_[i]) + m;
+            if (s >= sheet.size()) continue;
+            sheet[s] = name.empty() ? std::string() : std::string(name) + elements_[i].marks[m];
+        }
+    }
+}
+
+}  // namespace vt::rows
