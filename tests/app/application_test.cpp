@@ -25,7 +25,7 @@
 #include "core/undo.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "app/application.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "diagram/builder.h"
 #include "platform/services.h"

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "app/application.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/application.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "core/experiment_file.h"
 #include "core/lab_text.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/qt_setup.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

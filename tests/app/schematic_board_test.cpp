@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/application.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
 #include "core/experiment_file.h"

@@ -10,7 +10,7 @@
 #include "apparatus/art/builders.h"
 #include "apparatus/art/paint.h"
 #include "apparatus/art/pictures.h"
-#include "apparatus/test_app.h"
+#include "platform/qt_app.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "render_test_pictures.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt::testing_support {
 namespace {

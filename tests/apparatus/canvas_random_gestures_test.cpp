@@ -19,7 +19,7 @@
 #include "apparatus/select_lab.h"
 #include "catalogue/kinds.h"
 #include "render_test_pictures.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt::testing_support {
 namespace {

@@ -11,7 +11,7 @@
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 #include "window_rig.h"
 
 namespace vt {

@@ -12,7 +12,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -11,7 +11,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
 #include "platform/services.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -15,7 +15,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "core/image_export.h"
 #include "core/lab_text.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -14,7 +14,7 @@
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "core/lab_text.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -11,7 +11,7 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/component_samples.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -11,7 +11,7 @@
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/window/main_window.h"
 #include "render_test_pictures.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "apparatus/window/main_window.h"
 #include "platform/canvas_widget.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 #include "window_rig.h"
 
 namespace vt {

@@ -15,7 +15,7 @@
 #include "core/undo.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
-#include "test_app.h"
+#include "platform/qt_app.h"
 #include "window_rig.h"
 
 namespace vt {

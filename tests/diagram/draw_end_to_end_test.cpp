@@ -4,7 +4,7 @@
 
 #include "builder_fixtures.h"
 #include "diagram/draw/diagram_drawing.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 #include "draw_recording_canvas.h"
 
 namespace vt {
@@ -14,7 +14,7 @@ constexpr Colour BLACK = rgb(0, 0, 0);
 constexpr Colour WHITE = rgb(255, 255, 255);
 
 Canvas drawn(const DiagramResult& r) {
-    test::diagram_qt_app();
+    test::qt_app();
     Canvas canvas(r.canvas_width, r.canvas_height);
     CanvasDiagramSurface surface(canvas);
     draw_diagram_result(surface, r, 0);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/draw/picture_choice.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {
@@ -218,7 +218,7 @@ TEST(DiagramPictureChoice, LabelsCentreOnTheSymbolByTheirGbkLengthOrStandBesideT
 }
 
 TEST(DiagramSymbols, EverySymbolIsThirtyFourByTwentyFourWithItsLeadsOnTheMiddleRow) {
-    test::diagram_qt_app();
+    test::qt_app();
     for (int i = 0; i < DIAGRAM_SYMBOL_COUNT; ++i) {
         const auto s = static_cast<DiagramSymbol>(i);
         const QImage& p = diagram_symbol_picture(s);

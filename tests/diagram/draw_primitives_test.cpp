@@ -4,7 +4,7 @@
 #include <set>
 
 #include "diagram/draw/primitives.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {
@@ -21,7 +21,7 @@ Pixels painted(const Canvas& c) {
 
 class DiagramPrimitives : public ::testing::Test {
 protected:
-    void SetUp() override { test::diagram_qt_app(); }
+    void SetUp() override { test::qt_app(); }
     Canvas canvas{60, 60};
     CanvasDiagramSurface surface{canvas};
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/draw/diagram_drawing.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 #include "draw_recording_canvas.h"
 
 namespace vt {
@@ -33,7 +33,7 @@ DiagramResult battery_and_lamp() {
 }
 
 TEST(DiagramResultDrawing, BatteryAndLampCloseOneLoopThroughBothSymbols) {
-    test::diagram_qt_app();
+    test::qt_app();
     const DiagramResult r = battery_and_lamp();
     Canvas canvas(r.canvas_width, r.canvas_height);
     CanvasDiagramSurface surface(canvas);

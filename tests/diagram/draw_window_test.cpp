@@ -11,7 +11,7 @@
 #include "builder_fixtures.h"
 #include "diagram/builder.h"
 #include "diagram/window/diagram_window.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
 
@@ -32,7 +32,7 @@ Component part(KindId kind, const std::string& name, int state_a = 0, int state_
 class DiagramWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::diagram_qt_app();
+        test::qt_app();
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
             return BoxAnswer::Ok;

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 #include "layout_pictures.h"
 
 namespace vt::testing {
@@ -22,7 +22,7 @@ const char* const kGolden[] = {"battery_and_lamp", "series_parallel", "bridge", 
                                "rheostat_pair_other_direction"};
 
 TEST(DiagramGolden, DiagramsDrawAsKept) {
-    vt::test::diagram_qt_app();
+    vt::test::qt_app();
     const bool write = std::getenv("VELTRANE_WRITE_GOLDEN") != nullptr;
     for (const char* name : kGolden) {
         SCOPED_TRACE(name);
@@ -58,7 +58,7 @@ TEST(DiagramGolden, DiagramsDrawAsKept) {
 }
 
 TEST(DiagramPictures, EveryPictureCircuitIsDrawn) {
-    vt::test::diagram_qt_app();
+    vt::test::qt_app();
     const char* dir = std::getenv("VELTRANE_WRITE_DIAGRAMS");
     for (const PictureCircuit& c : picture_circuits()) {
         SCOPED_TRACE(c.name);

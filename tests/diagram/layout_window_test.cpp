@@ -12,7 +12,7 @@
 
 #include "builder_fixtures.h"
 #include "diagram/window/diagram_window.h"
-#include "draw_qt_app.h"
+#include "platform/qt_app.h"
 #include "platform/canvas_widget.h"
 #include "platform/services.h"
 
@@ -42,7 +42,7 @@ void write_window(DiagramWindow* window, const char* step) {
 bool same(const QImage& a, const QImage& b) { return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32); }
 
 TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
-    test::diagram_qt_app();
+    test::qt_app();
     set_message_box_hook([](const MessageBoxRequest&) { return BoxAnswer::Ok; });
     AppState state;
     std::vector<QImage> saved;

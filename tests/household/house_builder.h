@@ -79,6 +79,20 @@ public:
         push_wire(number, a, "");
         return number;
     }
+    // A connection from terminal a to terminal b round a bend: two wires and
+    // the bend's junction, which has no terminals (a wire drawn round a corner).
+    void bend(const std::string& a, const std::string& b) {
+        const int first = ++lab.next_wire_id, second = ++lab.next_wire_id;
+        junction_at(a).starting_wires.push_back(first);
+        Junction corner;
+        corner.point = {static_cast<int>(lab.junctions.size()), 1};
+        corner.ending_wires.push_back(first);
+        corner.starting_wires.push_back(second);
+        lab.junctions.push_back(corner);
+        junction_at(b).ending_wires.push_back(second);
+        push_wire(first, a, "");
+        push_wire(second, "", b);
+    }
     // Two terminals lying on one node: one junction lists both.
     void touch(const std::string& a, const std::string& b) {
         Junction& j = junction_at(a);

@@ -1,5 +1,7 @@
-// One QApplication for the whole test program, created on first use,
-// headless unless a platform was chosen.
+// The one QApplication of a test program, made on first use and headless
+// unless a platform was chosen. The window and picture tests take it as it
+// comes (ensure_test_app); the drawing tests that compare text pixels also
+// get the font substitutions the program installs at start-up (qt_app).
 #pragma once
 
 #include <QApplication>
@@ -8,19 +10,28 @@
 
 #include "platform/services.h"
 
-namespace vt::test {
+namespace vt {
 
-inline QApplication& qt_app() {
+inline void ensure_test_app() {
+    if (QCoreApplication::instance()) return;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
-    static char name[] = "test_platform";
+    static char name[] = "veltrane_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        install_font_substitutions();
-        return a;
-    }();
-    return *app;
+    new QApplication(argc, argv);
 }
 
-}  // namespace vt::test
+namespace test {
+
+inline QApplication& qt_app() {
+    static const bool fonts_installed = [] {
+        ensure_test_app();
+        install_font_substitutions();
+        return true;
+    }();
+    (void)fonts_installed;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+}  // namespace test
+}  // namespace vt

@@ -9,7 +9,6 @@
 namespace vt {
 namespace {
 
-using testing_support::ensure_schematic_test_app;
 
 bool ink(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
 
@@ -31,7 +30,7 @@ int differing_pixels(const QImage& a, const QImage& b) {
 }
 
 TEST(SchematicArt, PicturesHaveTheirSizeAndAreInkOnWhite) {
-    ensure_schematic_test_app();
+    ensure_test_app();
     const SchematicPictures& pics = schematic_pictures();
     ASSERT_EQ(pics.symbols.size(), 48u);
     for (int code = 1; code <= 48; ++code) {
@@ -61,7 +60,7 @@ TEST(SchematicArt, PicturesHaveTheirSizeAndAreInkOnWhite) {
 }
 
 TEST(SchematicArt, LeadsReachTheEdgeExactlyWhereTheTerminalsAre) {
-    ensure_schematic_test_app();
+    ensure_test_app();
     const SchematicPictures& pics = schematic_pictures();
     for (int code = 1; code <= 48; ++code) {
         const QImage& img = *schematic_symbol(pics, code);
@@ -85,7 +84,7 @@ TEST(SchematicArt, LeadsReachTheEdgeExactlyWhereTheTerminalsAre) {
 }
 
 TEST(SchematicArt, TurnedCodesShowTheTurnedPicture) {
-    ensure_schematic_test_app();
+    ensure_test_app();
     const SchematicPictures& pics = schematic_pictures();
     const auto pic = [&](int code) { return *schematic_symbol(pics, code); };
     // Codes whose turn and flip are true to the picture. The switch, bell,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/undo.h"
+#include "platform/qt_app.h"
 #include "schematic/board_render.h"
 #include "schematic/canvas_handlers.h"
 #include "schematic/codes.h"
@@ -19,14 +20,6 @@
 #include "workbench/grid_junctions.h"
 
 namespace vt::testing_support {
-
-inline void ensure_schematic_test_app() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_schematic";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Records what the handlers ask of the window.
 class FakeSchematicView : public SchematicView {
@@ -130,7 +123,7 @@ inline void expect_board_invariants(const SchematicBoard& b) {
 class BoardFixture : public ::testing::Test {
 protected:
     BoardFixture() {
-        ensure_schematic_test_app();
+        ensure_test_app();
         commit.paint();  // the window's first repaint works the grid out
     }
 

@@ -42,7 +42,7 @@ inline QImage test_colour_strip() {
 
 struct SchematicWindowRig {
     SchematicWindowRig() {
-        ensure_schematic_test_app();
+        ensure_test_app();
         settings.set_path(dir.filePath(QStringLiteral("sysconfig.data")).toStdString());
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);

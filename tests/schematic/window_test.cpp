@@ -510,7 +510,7 @@ TEST_F(SchematicWindowTest, TheNameBoxRenamesTheSelectedSymbol) {
 }
 
 TEST(SchematicBoxIcons, EveryEntryHasAFaceOfItsOwn) {
-    testing_support::ensure_schematic_test_app();
+    ensure_test_app();
     std::vector<QImage> faces;
     for (Tool entry : schematic_component_box_entries()) {
         const QImage face = schematic_box_icon(entry);

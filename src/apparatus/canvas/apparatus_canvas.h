@@ -123,6 +123,14 @@ void drop_carried_probe(ApparatusCanvas& c, int x, int y);
 void update_apparatus_hint_box(ApparatusCanvas& c);
 
 // ---- wires following a moved terminal ----------------------------------------------
+// Empties the three lists and fills them with copies of the wires (probe
+// contacts left out) that `here` says end on the part being moved: `from`
+// starts on it and ends on another terminal, `to` ends on it and starts on
+// another terminal, `loose` has one end on it and the other free, and with
+// `both_ends_whole` also the wires with both ends on it.
+void collect_held_wires(const std::vector<Wire>& wires, const std::function<bool(const TerminalName&)>& here,
+                        bool both_ends_whole, std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                        std::vector<HeldWireCopy>& loose);
 // Empties the three lists and fills them with copies of the wires at `terminal`
 // (probe contacts left out): `from` starts there and ends on another terminal,
 // `to` ends there and starts on another terminal, `loose` has its other end free.

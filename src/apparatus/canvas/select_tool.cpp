@@ -137,24 +137,11 @@ bool rheostat_slider_holds(const Component& r, int px, int py) {
 void collect_wires_of_component(const std::vector<Wire>& wires, const std::string& name,
                                 std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
                                 std::vector<HeldWireCopy>& loose) {
-    from.clear();
-    to.clear();
-    loose.clear();
-    for (std::size_t i = 0; i < wires.size(); ++i) {
-        const Wire& w = wires[i];
-        if (is_probe_contact(w)) continue;
-        const bool start_here = !w.start.empty() && terminal_name_to_component_name(w.start) == name;
-        const bool end_here = !w.end.empty() && terminal_name_to_component_name(w.end) == name;
-        HeldWireCopy copy{static_cast<int>(i) + 1, w.points, w.start, w.end};
-        if (start_here && end_here)
-            loose.push_back(std::move(copy));  // moves whole with the component
-        else if (start_here && !w.end.empty())
-            from.push_back(std::move(copy));
-        else if (end_here && !w.start.empty())
-            to.push_back(std::move(copy));
-        else if (start_here || end_here)
-            loose.push_back(std::move(copy));
-    }
+    const auto on_component = [&name](const TerminalName& end) {
+        return !end.empty() && terminal_name_to_component_name(end) == name;
+    };
+    // A wire with both ends on the component moves whole with it.
+    collect_held_wires(wires, on_component, true, from, to, loose);
 }
 
 void grab_wire_at_point(ApparatusCanvas& c, int px, int py) {

@@ -88,22 +88,33 @@ bool is_probe_contact(const Wire& w) {
     return w.points.empty() && (is_probe_terminal(w.start) || is_probe_terminal(w.end));
 }
 
-void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalName& terminal,
-                               std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
-                               std::vector<HeldWireCopy>& loose) {
+void collect_held_wires(const std::vector<Wire>& wires, const std::function<bool(const TerminalName&)>& here,
+                        bool both_ends_whole, std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                        std::vector<HeldWireCopy>& loose) {
     from.clear();
     to.clear();
     loose.clear();
     for (std::size_t i = 0; i < wires.size(); ++i) {
         const Wire& w = wires[i];
         if (is_probe_contact(w)) continue;
-        if (w.start == terminal && !w.end.empty())
+        const bool start_here = here(w.start);
+        const bool end_here = here(w.end);
+        if (both_ends_whole && start_here && end_here)
+            loose.push_back(copy_of(w, i));
+        else if (start_here && !w.end.empty())
             from.push_back(copy_of(w, i));
-        else if (w.end == terminal && !w.start.empty())
+        else if (end_here && !w.start.empty())
             to.push_back(copy_of(w, i));
-        else if ((w.start == terminal && w.end.empty()) || (w.end == terminal && w.start.empty()))
+        else if (start_here || end_here)
             loose.push_back(copy_of(w, i));
     }
+}
+
+void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalName& terminal,
+                               std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
+                               std::vector<HeldWireCopy>& loose) {
+    collect_held_wires(
+        wires, [&terminal](const TerminalName& end) { return end == terminal; }, false, from, to, loose);
 }
 
 void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked) {
