@@ -14,27 +14,11 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/windows.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
 
 namespace {
-
-// The editor holds "\n" between lines; notes keep "\r\n".
-std::string to_note_text(const QString& editor_text) {
-    std::string out;
-    for (char ch : to_std_string(editor_text)) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
-    return out;
-}
-
-QString to_editor_text(const std::string& note_text) {
-    std::string out;
-    for (std::size_t i = 0; i < note_text.size(); ++i)
-        if (!(note_text[i] == '\r' && i + 1 < note_text.size() && note_text[i + 1] == '\n')) out += note_text[i];
-    return to_qstring(out);
-}
 
 CanvasFont canvas_font_of(const QPlainTextEdit* editor) {
     const QFont f = editor->font();
@@ -101,7 +85,7 @@ QRect ApparatusWindow::work_area_on_screen() {
 
 int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
 
-bool ApparatusWindow::select_radio_checked() const { return select_radio_->isChecked(); }
+bool ApparatusWindow::select_radio_checked() const { return tool_box_.select->isChecked(); }
 
 void ApparatusWindow::message_box(const std::string& title, const std::string& text) {
     vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
@@ -148,10 +132,10 @@ void ApparatusWindow::annotation_editor_show(int left, int top, int width, int h
 
 void ApparatusWindow::annotation_editor_hide() { annotation_editor_->hide(); }
 
-std::string ApparatusWindow::annotation_editor_text() const { return to_note_text(annotation_editor_->toPlainText()); }
+std::string ApparatusWindow::annotation_editor_text() const { return program_lines(annotation_editor_->toPlainText()); }
 
 void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
-    annotation_editor_->setPlainText(to_editor_text(text));
+    annotation_editor_->setPlainText(display_lines(text));
 }
 
 void ApparatusWindow::annotation_editor_resize(int width, int height) { annotation_editor_->resize(width, height); }
