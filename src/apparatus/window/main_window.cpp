@@ -36,6 +36,7 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/settings_menus.h"
 #include "workbench/window_frame.h"
 
@@ -131,15 +132,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     };
     back_canvas_.resize(621, 502);
 
-    annotation_editor_ = new QPlainTextEdit(work_area_);
-    annotation_editor_->setObjectName(QStringLiteral("实物注释编辑框"));
-    annotation_editor_->setFrameShape(QFrame::NoFrame);
-    annotation_editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    annotation_editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    annotation_editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    annotation_editor_->document()->setDocumentMargin(0);
-    annotation_editor_->setFont(qfont_from_canvas_font(CanvasFont{}));
-    annotation_editor_->hide();
+    annotation_editor_ = new NoteEditorBox(work_area_, QStringLiteral("实物注释编辑框"));
     lay_out_editor_events();
 
     build_toolbars();
@@ -465,12 +458,6 @@ void ApparatusWindow::mouseMoveEvent(QMouseEvent* event) {
 
 bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (annotation_editor_ && (watched == annotation_editor_ || watched == annotation_editor_->viewport()) &&
-        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        // A right press in the editor ends the note.
-        if (workbench_) workbench_->note_right_pressed();
-        return true;
-    }
     if (hint_box_ && watched == hint_box_->viewport()) {
         if (type == QEvent::MouseMove) {
             cancel_pending_canvas_operation();
@@ -772,9 +759,7 @@ void ApparatusWindow::pick_colour(int x, int y) {
 
 void ApparatusWindow::show_current_colour() {
     tool_box_.show_colour(state_.apparatus.current_colour);
-    QPalette editor = annotation_editor_->palette();
-    editor.setColor(QPalette::Text, to_qcolor(state_.apparatus.current_colour));
-    annotation_editor_->setPalette(editor);
+    annotation_editor_->set_text_colour(state_.apparatus.current_colour);
     refresh_arrow_previews();
 }
 
@@ -823,10 +808,7 @@ void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
 void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     if (syncing_) return;
     const CanvasFont f = source->chosen_font();
-    annotation_editor_->setFont(qfont_from_canvas_font(f));
-    // The editor's QFont holds a pixel size; the note keeps the point size chosen.
-    annotation_editor_->setProperty("canvasFontFace", to_qstring(f.face));
-    annotation_editor_->setProperty("canvasFontSize", f.size);
+    annotation_editor_->set_canvas_font(f);
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;

@@ -22,6 +22,7 @@
 #include "apparatus/window/settings_panel.h"
 #include "core/workbench.h"
 #include "platform/canvas.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/settings_menus.h"
 #include "workbench/window_frame.h"
 
@@ -244,7 +245,7 @@ private:
     ApparatusCommands* commands_ = nullptr;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
-    QPlainTextEdit* annotation_editor_ = nullptr;
+    NoteEditorBox* annotation_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
