@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app_fixture.h"
 #include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
@@ -62,24 +63,9 @@ private:
     std::future<bool> guard_;
 };
 
-class FileSafetyTest : public ::testing::Test {
+// The program's own `app` stays unmade: each test makes the windows it needs.
+class FileSafetyTest : public test::AppFixture {
 protected:
-    void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return BoxAnswer::Ok;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest&) -> std::optional<std::string> { return dialog_answer; });
-    }
-    void TearDown() override {
-        set_message_box_hook({});
-        set_file_dialog_hook({});
-    }
-
-    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
-
     void write_bytes(const std::string& name, const Bytes& bytes) {
         QFile f(to_qstring(path(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -98,9 +84,6 @@ protected:
         return lab;
     }
 
-    QTemporaryDir dir;
-    std::vector<MessageBoxRequest> boxes;
-    std::optional<std::string> dialog_answer;
 };
 
 // Every kind of file that cannot be opened, with the words that say why.
