@@ -598,32 +598,18 @@ void HouseholdWindow::refresh_arrow_preview() {
     panel_->show_arrow_preview(state_.household.arrow, state_.household.current_colour);
 }
 
-void HouseholdWindow::on_arrow_type_changed(int value) {
-    if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    set_arrow_setting(a, ArrowSetting::Type, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_TYPE, number_setting_text(a.type));
-    sync_arrow_controls();
-}
+void HouseholdWindow::on_arrow_type_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Type, value); }
+void HouseholdWindow::on_arrow_head_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Head, value); }
+void HouseholdWindow::on_arrow_shaft_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Shaft, value); }
 
-void HouseholdWindow::on_arrow_head_changed(int value) {
+void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
     if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Head, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_HEAD, number_setting_text(a.head_length));
-    // A shorter head narrows the shaft, and the file keeps the shaft drawn.
-    if (change.shaft_lowered) write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
+    const ArrowSettingChange change = set_and_write_arrow_setting(
+        state_.household.arrow, which, value,
+        {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
+        [this](std::string_view key, const std::string& text) { write_setting(key, text); });
     sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(change.shaft_limit));
-}
-
-void HouseholdWindow::on_arrow_shaft_changed(int value) {
-    if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Shaft, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
-    sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(change.shaft_limit));
+    if (which != ArrowSetting::Type) show_hint(household_arrow_limit_hint(change.shaft_limit));
 }
 
 void HouseholdWindow::on_pen_changed() {

@@ -187,6 +187,7 @@ private:
     void on_pen_changed();
     void refresh_arrow_preview();
     void sync_arrow_controls();
+    void on_arrow_spinner_changed(ArrowSetting which, int value);
     void write_setting(std::string_view key, const std::string& value);
     void on_name_pressed();
 

@@ -526,21 +526,9 @@ void SchematicWindow::draw_arrow_preview() {
 void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
     if (syncing_ || closing_) return;
     ArrowSettings& arrow = state_.schematic.arrow;
-    const ArrowSettingChange change = set_arrow_setting(arrow, which, value);
-    switch (which) {
-        case ArrowSetting::Type:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_TYPE), number_setting_text(arrow.type));
-            break;
-        case ArrowSetting::Head:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_HEAD), number_setting_text(arrow.head_length));
-            // The narrower shaft is what the next start of the program must find.
-            if (change.shaft_lowered)
-                settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
-            break;
-        case ArrowSetting::Shaft:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
-            break;
-    }
+    const ArrowSettingChange change = set_and_write_arrow_setting(
+        arrow, which, value, {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
+        [this](std::string_view key, const std::string& text) { settings_.write(std::string(key), text); });
     syncing_ = true;
     panel_->arrow_type->setValue(arrow.type);
     panel_->arrow_head->setValue(arrow.head_length);
