@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "catalogue/kinds.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 
@@ -155,6 +156,30 @@ void ToolBox::show_colour(Colour c) const {
 }
 
 // ---- the component box -------------------------------------------------------------
+
+const std::vector<Tool>& component_box_tools(LabType lab) {
+    const auto tools_of = [](LabType l) {
+        std::vector<Tool> v;
+        for (const BoxEntry& e : component_box(l)) v.push_back(e.tool);
+        return v;
+    };
+    static const std::vector<Tool> apparatus = tools_of(LabType::Apparatus);
+    static const std::vector<Tool> schematic = tools_of(LabType::Schematic);
+    static const std::vector<Tool> household = tools_of(LabType::Household);
+    static const std::vector<Tool> none;
+    switch (lab) {
+        case LabType::Apparatus: return apparatus;
+        case LabType::Schematic: return schematic;
+        case LabType::Household: return household;
+        default: return none;
+    }
+}
+
+std::string component_box_caption(LabType lab, Tool entry) {
+    for (const BoxEntry& e : component_box(lab))
+        if (e.tool == entry) return std::string(e.caption);
+    return {};
+}
 
 ComponentBoxLabels build_component_box_labels(QWidget* parent) {
     ComponentBoxLabels labels;

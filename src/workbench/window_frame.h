@@ -108,6 +108,10 @@ inline constexpr int BOX_BUTTON_TOP = 220;
 inline constexpr int BOX_BUTTON_HEIGHT = 24;
 inline constexpr int BOX_BUTTON_WIDTH = 77;
 
+// The tools of a workbench's component box in box order, and an entry's caption.
+const std::vector<Tool>& component_box_tools(LabType lab);
+std::string component_box_caption(LabType lab, Tool entry);
+
 struct ComponentBoxLabels {
     QLabel* bottom = nullptr;
     QLabel* top = nullptr;

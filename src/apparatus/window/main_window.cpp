@@ -65,29 +65,11 @@ struct WireWidthChoice {
 };
 constexpr WireWidthChoice WIRE_WIDTHS[] = {{"细导线", 3}, {"中导线", 4}, {"粗导线", 5}, {"特粗导线", 6}};
 
-int page_for_tool(Tool tool) {
-    if (tool == TOOL_ANNOTATION) return 1;
-    if (tool == TOOL_ARROW) return 2;
-    if (tool == TOOL_PEN) return 3;
-    return 0;
-}
-
 }  // namespace
 
-const std::vector<Tool>& apparatus_component_box_entries() {
-    static const std::vector<Tool> entries = [] {
-        std::vector<Tool> v;
-        for (const BoxEntry& e : component_box(LabType::Apparatus)) v.push_back(e.tool);
-        return v;
-    }();
-    return entries;
-}
+const std::vector<Tool>& apparatus_component_box_entries() { return component_box_tools(LabType::Apparatus); }
 
-std::string apparatus_box_caption(Tool entry) {
-    for (const BoxEntry& e : component_box(LabType::Apparatus))
-        if (e.tool == entry) return std::string(e.caption);
-    return {};
-}
+std::string apparatus_box_caption(Tool entry) { return component_box_caption(LabType::Apparatus, entry); }
 
 // ---- construction -------------------------------------------------------------
 
@@ -573,7 +555,7 @@ void ApparatusWindow::on_component_button_clicked(int position) {
     if (entry < 1 || entry > static_cast<int>(entries.size())) return;
     const Tool tool = entries[static_cast<std::size_t>(entry - 1)];
     set_tool(tool);
-    set_settings_page(page_for_tool(tool));
+    set_settings_page(settings_page_for_tool(tool));
 }
 
 void ApparatusWindow::on_page_label_pressed() {

@@ -55,29 +55,11 @@ constexpr int PANEL_WIDTH = 135;
 constexpr int PANEL_BELOW_ROOM = 143;
 constexpr int HINT_FROM_BOTTOM = 77;
 
-int page_for_tool(Tool tool) {
-    if (tool.is(ToolId::Annotation)) return SCHEMATIC_PAGE_ANNOTATION;
-    if (tool.is(ToolId::Arrow)) return SCHEMATIC_PAGE_ARROW;
-    if (tool.is(ToolId::Pen)) return SCHEMATIC_PAGE_PEN;
-    return SCHEMATIC_PAGE_COMPONENT;
-}
-
 }  // namespace
 
-const std::vector<Tool>& schematic_component_box_entries() {
-    static const std::vector<Tool> entries = [] {
-        std::vector<Tool> v;
-        for (const BoxEntry& e : component_box(LabType::Schematic)) v.push_back(e.tool);
-        return v;
-    }();
-    return entries;
-}
+const std::vector<Tool>& schematic_component_box_entries() { return component_box_tools(LabType::Schematic); }
 
-std::string schematic_box_caption(Tool entry) {
-    for (const BoxEntry& e : component_box(LabType::Schematic))
-        if (e.tool == entry) return std::string(e.caption);
-    return {};
-}
+std::string schematic_box_caption(Tool entry) { return component_box_caption(LabType::Schematic, entry); }
 
 // ---- construction -------------------------------------------------------------
 
@@ -481,7 +463,7 @@ void SchematicWindow::show_select_tool() {
     drawing_area_->setCursor(canvas);
     bar->setCursor(bar_cursor);
     // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
-    if (!tool.is(ToolId::Colour)) show_settings_page(page_for_tool(tool));
+    if (!tool.is(ToolId::Colour)) show_settings_page(settings_page_for_tool(tool));
     if (!tool.is(ToolId::Colour)) show_hint(std::string(schematic_tool_hint(tool)));
     if (tool.is(ToolId::Arrow)) draw_arrow_preview();
     sync_tool_controls();
