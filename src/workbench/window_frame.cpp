@@ -143,6 +143,15 @@ ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,
     return box;
 }
 
+void lay_out_tool_box(const ToolBox& box, int swatch_width) {
+    box.bottom->setGeometry(0, 68, 83, 112);
+    box.top->setGeometry(4, 71, 75, 22);
+    box.select->setGeometry(8, 97, 72, 24);
+    box.erase->setGeometry(8, 121, 72, 24);
+    box.wire->setGeometry(8, 145, 72, 24);
+    box.wire_swatch->setGeometry(27, 170, swatch_width, 3);
+}
+
 void ToolBox::show_tool(Tool tool, bool none) const {
     select->setChecked(!none && tool == TOOL_SELECT);
     erase->setChecked(!none && tool == TOOL_DELETE);

@@ -100,6 +100,10 @@ struct ToolBox {
 // A click on a radio calls `chosen` with its tool.
 ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,
                        const std::function<void(Tool)>& chosen);
+// The tool box where the apparatus lab's main window puts it, under toolbars
+// 68 px high, and the household lab's window with it; the swatch under the
+// wire radio is `swatch_width` wide.
+void lay_out_tool_box(const ToolBox& box, int swatch_width);
 
 // ---- the component box -------------------------------------------------------------
 

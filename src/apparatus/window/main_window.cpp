@@ -357,12 +357,7 @@ void ApparatusWindow::lay_out(int cw, int ch) {
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
 
-    tool_box_.bottom->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
-    tool_box_.top->setGeometry(4, 71, 75, 22);
-    tool_box_.select->setGeometry(8, 97, 72, 24);
-    tool_box_.erase->setGeometry(8, 121, 72, 24);
-    tool_box_.wire->setGeometry(8, 145, 72, 24);
-    tool_box_.wire_swatch->setGeometry(27, 170, 40, 3);
+    lay_out_tool_box(tool_box_, 40);
 
     work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
 

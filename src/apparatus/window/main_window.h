@@ -31,7 +31,6 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QRadioButton;
 class QTextEdit;
 class QTimer;
 class QToolBar;

@@ -317,12 +317,7 @@ void HouseholdWindow::lay_out(int cw, int ch) {
     const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
-    tool_box_.bottom->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
-    tool_box_.top->setGeometry(4, 71, 75, 22);
-    tool_box_.select->setGeometry(8, 97, 72, 24);
-    tool_box_.erase->setGeometry(8, 121, 72, 24);
-    tool_box_.wire->setGeometry(8, 145, 72, 24);
-    tool_box_.wire_swatch->setGeometry(27, 170, 30, 3);
+    lay_out_tool_box(tool_box_, 30);
     canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
     panel_->setGeometry(cw - PANEL_WIDTH, CANVAS_TOP - 6, PANEL_WIDTH, canvas_h + 6);
     hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);

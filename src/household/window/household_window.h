@@ -28,7 +28,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QRadioButton;
 class QTextEdit;
 class QTimer;

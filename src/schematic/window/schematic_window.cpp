@@ -345,8 +345,8 @@ void SchematicWindow::fit_component_box() {
 
     fit_box_buttons(component_buttons_, fit, [this](int position) {
         // Every button of the box is a copy of the first, 手绘父按钮, told apart by its position.
-        QToolButton* b =
-            make_box_button(this, QStringLiteral("手绘父按钮"), QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
+        QToolButton* b = make_box_button(this, QStringLiteral("手绘父按钮"),
+                                         QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
         b->setProperty("boxPosition", position);
         connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
         return b;

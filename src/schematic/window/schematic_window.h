@@ -29,7 +29,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QRadioButton;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
