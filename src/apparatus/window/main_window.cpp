@@ -95,14 +95,14 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     work_area_->setFocusPolicy(Qt::ClickFocus);
     // The work area's mouse events go to the workbench as they come.
     route_canvas_mouse(work_area_, {
-                                       .active = [this] { return workbench_ != nullptr; },
-                                       .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-                                       .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-                                       .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
-                                       .right_released = [this](int x, int y) { workbench_->right_released(x, y); },
-                                       .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-                                       .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-                                   });
+        .active = [this] { return workbench_ != nullptr; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+        .right_released = [this](int x, int y) { workbench_->right_released(x, y); },
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     work_area_->on_wheel = [this](int notches, int, int) {
         if (workbench_) workbench_->wheel_scrolled(notches);
     };

@@ -140,14 +140,14 @@ void HouseholdWindow::build_canvas() {
     canvas_->setFocusPolicy(Qt::ClickFocus);
     canvas_->installEventFilter(this);
     route_canvas_mouse(canvas_, {
-                                    .active = [this] { return !closing_; },
-                                    .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-                                    .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-                                    .right_pressed = [this](int, int) { workbench_->right_pressed(); },
-                                    .right_released = {},
-                                    .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-                                    .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-                                });
+        .active = [this] { return !closing_; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int, int) { workbench_->right_pressed(); },
+        .right_released = {},
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     canvas_->on_resize = [this](int w, int h) {
         if (closing_ || !workbench_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {

@@ -98,14 +98,14 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     drawing_area_->setFocusPolicy(Qt::ClickFocus);
     drawing_area_->installEventFilter(this);
     route_canvas_mouse(drawing_area_, {
-                                          .active = [this] { return !closing_; },
-                                          .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-                                          .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-                                          .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
-                                          .right_released = {},
-                                          .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-                                          .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-                                      });
+        .active = [this] { return !closing_; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+        .right_released = {},
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     drawing_area_->on_resize = [this](int w, int h) {
         if (closing_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
