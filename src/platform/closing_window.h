@@ -1,0 +1,37 @@
+// The small windows a workbench opens beside its own (the instrument windows):
+// each reports its closing to its owner, so that the owner can clear what it
+// keeps about the window, and goes silently when the owner itself goes.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QCloseEvent;
+class QLabel;
+
+namespace vt {
+
+class ClosingWindow : public QWidget {
+public:
+    // A top-level window of `owner` that deletes itself on closing, after
+    // calling `on_close` once.
+    ClosingWindow(QWidget* owner, std::function<void()> on_close);
+
+    // Deletes the window without its closing routine: the program is going.
+    // Null is allowed.
+    static void discard(QWidget* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> on_close_;
+};
+
+// Puts a status bar named `name` (no size grip) at `geometry` in the window
+// and returns the label that shows its text.
+QLabel* add_status_line(QWidget* window, const std::string& name, const QRect& geometry);
+
+}  // namespace vt
