@@ -165,22 +165,29 @@ QLinearGradient left_lit(const QRectF& r, const QColor& base, double spread) {
     return lit_along(r.topLeft(), r.topRight(), base, spread);
 }
 
-QLinearGradient cylinder_across_y(const QRectF& r, const QColor& base) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0.0, darker(base, 0.25));
-    g.setColorAt(0.28, lighter(base, 0.45));
-    g.setColorAt(0.55, base);
-    g.setColorAt(1.0, darker(base, 0.42));
+namespace {
+
+// A round body's shade from `from` to `to`: the near rim darkened by
+// `near_rim`, the highlight at `highlight_at`, the plain colour at `plain_at`
+// and the far rim darkened by `far_rim`.
+QLinearGradient rounded_along(QPointF from, QPointF to, const QColor& base, double near_rim,
+                              double highlight_at, double plain_at, double far_rim) {
+    QLinearGradient g(from, to);
+    g.setColorAt(0.0, darker(base, near_rim));
+    g.setColorAt(highlight_at, lighter(base, 0.45));
+    g.setColorAt(plain_at, base);
+    g.setColorAt(1.0, darker(base, far_rim));
     return g;
 }
 
+}  // namespace
+
+QLinearGradient cylinder_across_y(const QRectF& r, const QColor& base) {
+    return rounded_along(r.topLeft(), r.bottomLeft(), base, 0.25, 0.28, 0.55, 0.42);
+}
+
 QLinearGradient cylinder_across_x(const QRectF& r, const QColor& base) {
-    QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0.0, darker(base, 0.3));
-    g.setColorAt(0.3, lighter(base, 0.45));
-    g.setColorAt(0.6, base);
-    g.setColorAt(1.0, darker(base, 0.45));
-    return g;
+    return rounded_along(r.topLeft(), r.topRight(), base, 0.3, 0.3, 0.6, 0.45);
 }
 
 QPen outline_pen(double width, const QColor& colour) {

@@ -386,13 +386,8 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
-    const sheet_kit::Options o = sheet_kit::read_options(args, false);
-    if (o.out.isEmpty()) {
-        std::fprintf(stderr, "usage: contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png\n");
-        return 2;
-    }
+    const sheet_kit::Options o = sheet_kit::read_options(app.arguments(), false);
+    if (o.out.isEmpty()) return sheet_kit::usage("contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png");
     QElapsedTimer timer;
     timer.start();
     const vt::PictureSet& set = vt::pictures();

@@ -74,13 +74,8 @@ std::vector<Entry> entries(const vt::HouseholdPictureSet& s) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
-    const sheet_kit::Options o = sheet_kit::read_options(args, true);
-    if (o.out.isEmpty()) {
-        std::fprintf(stderr, "usage: household_sheet [--zoom N] [--crop X,Y,W,H] [--only NAME,...] [--raw] out.png\n");
-        return 2;
-    }
+    const sheet_kit::Options o = sheet_kit::read_options(app.arguments(), true);
+    if (o.out.isEmpty()) return sheet_kit::usage("household_sheet [--zoom N] [--crop X,Y,W,H] [--only NAME,...] [--raw] out.png");
     const vt::HouseholdPictureSet& set = vt::household_pictures();
     std::vector<std::pair<QString, QImage>> cells;
     for (const Entry& e : entries(set))

@@ -8,7 +8,8 @@
 
 namespace sheet_kit {
 
-Options read_options(const QStringList& args, bool with_crop) {
+Options read_options(const QStringList& arguments, bool with_crop) {
+    const QStringList args = arguments.mid(1);
     Options o;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--zoom" && i + 1 < args.size()) o.zoom = std::max(1, args[++i].toInt());
@@ -21,6 +22,11 @@ Options read_options(const QStringList& args, bool with_crop) {
         else o.out = args[i];
     }
     return o;
+}
+
+int usage(const char* how) {
+    std::fprintf(stderr, "usage: %s\n", how);
+    return 2;
 }
 
 bool wanted(const QStringList& only, const QString& label) {

@@ -19,9 +19,12 @@ struct Options {
     QString out;        // the PNG to write
 };
 
-// Reads the options (the program's name already removed); "--crop" is an
-// option only where `with_crop` is set.
-Options read_options(const QStringList& args, bool with_crop);
+// Reads the options from the program's arguments (its name first); "--crop"
+// is an option only where `with_crop` is set.
+Options read_options(const QStringList& arguments, bool with_crop);
+
+// Says how the program is called, on stderr; returns the exit code for it.
+int usage(const char* how);
 
 // Whether a picture of that label is wanted: all are when `only` is empty; a
 // name ending in * matches as a prefix.
