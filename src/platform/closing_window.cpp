@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 
 namespace vt {
@@ -35,6 +36,14 @@ QLabel* add_status_line(QWidget* window, const std::string& name, const QRect& g
     auto* text = new QLabel(bar);
     bar->addWidget(text, 1);
     return text;
+}
+
+void on_left_presses(CanvasWidget* canvas, const std::function<void(int x, int y)>& press) {
+    const auto left = [press](int button, int x, int y) {
+        if (button == LEFT_BUTTON) press(x, y);
+    };
+    canvas->on_press = left;
+    canvas->on_double_click = left;
 }
 
 }  // namespace vt

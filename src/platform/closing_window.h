@@ -13,6 +13,8 @@ class QLabel;
 
 namespace vt {
 
+class CanvasWidget;
+
 class ClosingWindow : public QWidget {
 public:
     // A top-level window of `owner` that deletes itself on closing, after
@@ -33,5 +35,10 @@ private:
 // Puts a status bar named `name` (no size grip) at `geometry` in the window
 // and returns the label that shows its text.
 QLabel* add_status_line(QWidget* window, const std::string& name, const QRect& geometry);
+
+// Calls `press` with the position of each left press on the canvas; the
+// second press of a quick double click is a press of its own, so that a
+// control turned twice in quick succession turns twice.
+void on_left_presses(CanvasWidget* canvas, const std::function<void(int x, int y)>& press);
 
 }  // namespace vt

@@ -107,13 +107,8 @@ void DialWindows::load(int k) {
     auto* front = new CanvasWidget(w, k == 1 ? "前面画板1" : "前面画板2");
     front->move(DIAL_MARGIN, DIAL_MARGIN);
     front->on_move = [this, k](int, int x, int y) { track_zero_screw_hover(k, x, y); };
-    front->on_press = [this, k](int button, int, int) {
-        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
-    };
     // The second press of a quick double click turns the screw once more.
-    front->on_double_click = [this, k](int button, int, int) {
-        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
-    };
+    on_left_presses(front, [this, k](int, int) { adjust_meter_zero_on_dial_click(k); });
     windows_[k - 1] = w;
     fronts_[k - 1] = front;
     on_created(k);

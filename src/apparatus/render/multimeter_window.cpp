@@ -77,13 +77,7 @@ void MultimeterWindow::open() {
         w->setObjectName(to_qstring(MULTIMETER_WINDOW_NAME));
         auto* front = new CanvasWidget(w, "多用表画板");
         front->setGeometry(0, 0, FACE_WIDTH, FACE_HEIGHT);
-        front->on_press = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
-        // The second press of a quick double click is a click of its own.
-        front->on_double_click = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
+        on_left_presses(front, [this](int x, int y) { press(x, y); });
         front->on_move = [this](int, int x, int y) { move(x, y); };
         QLabel* text = add_status_line(w, "状态条1", QRect(0, STATUS_TOP, FACE_WIDTH + 1, STATUS_HEIGHT));
         w->setFixedSize(FACE_WIDTH, STATUS_TOP + STATUS_HEIGHT);

@@ -63,13 +63,7 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
         auto* canvas = new CanvasWidget(w, "电阻箱画板");
         canvas->setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas->set_background(FACE_FALLBACK);
-        canvas->on_press = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
-        // The second press of a quick double click is a press of its own.
-        canvas->on_double_click = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
+        on_left_presses(canvas, [this](int x, int y) { press(x, y); });
         canvas->on_release = [this](int button, int x, int y) {
             if (button == LEFT_BUTTON) release(x, y);
         };
