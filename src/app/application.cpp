@@ -29,10 +29,6 @@
 
 namespace vt {
 
-namespace {
-
-}  // namespace
-
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return CommandLineChoice::None;
     const std::string ending = last_chars(arguments.front(), 3);

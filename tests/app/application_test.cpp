@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/help_file.h"
+#include "app_fixture.h"
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/apparatus_workbench.h"
 #include "workbench/file_commands.h"
@@ -30,32 +31,20 @@
 namespace vt {
 namespace {
 
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public test::AppFixture {
 protected:
     void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<Application>(path("settings.data"));
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return answer;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest& r) -> std::optional<std::string> {
-            dialogs.push_back(r);
-            return dialog_answer;
-        });
+        AppFixture::SetUp();
+        start_app();
         set_open_document_hook([this](const std::string& p) {
             opened.push_back(p);
             return true;
         });
     }
     void TearDown() override {
-        set_message_box_hook({});
-        set_file_dialog_hook({});
+        AppFixture::TearDown();
         set_open_document_hook({});
     }
-
-    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
 
     // A lab with a cell and a lamp, saved enciphered to `name`.
     std::string write_lab_file(const std::string& name) {
@@ -66,10 +55,7 @@ protected:
                                                          display, fixed));
         lab.components.push_back(init_component_defaults(KindId::Lamp, lab.components, LabType::Apparatus, 1, 300, 60,
                                                          display, fixed));
-        const auto bytes = encipher_experiment(write_lab_text(lab), DEFAULT_CIPHER_KEY);
-        EXPECT_TRUE(bytes.has_value());
-        EXPECT_TRUE(save_file_atomically(path(name), *bytes));
-        return path(name);
+        return save_enciphered(name, write_lab_text(lab));
     }
 
     void write_raw(const std::string& name, const QByteArray& bytes) {
@@ -78,13 +64,7 @@ protected:
         f.write(bytes);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-    std::vector<MessageBoxRequest> boxes;
-    std::vector<FileDialogRequest> dialogs;
     std::vector<std::string> opened;
-    std::optional<std::string> dialog_answer;
-    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 TEST(CommandLine, LastThreeCharactersChooseTheWorkbench) {

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/application.h"
+#include "app_fixture.h"
 #include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "diagram/builder.h"
@@ -32,37 +33,18 @@ Wire wire(const std::string& from, const std::string& to) {
     return w;
 }
 
-class DiagramButtonTest : public ::testing::Test {
+class DiagramButtonTest : public test::AppFixture {
 protected:
     void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<Application>((dir.path() + "/settings.data").toStdString());
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r.text);
-            return BoxAnswer::Ok;
-        });
+        AppFixture::SetUp();
+        start_app();
     }
-    void TearDown() override {
-        app.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        set_message_box_hook({});
-    }
-    void press_diagram_button() {
-        for (QToolBar* bar : app->window().findChildren<QToolBar*>())
-            for (QAction* a : bar->actions())
-                if (a->text() == QStringLiteral("简化图")) return a->trigger();
-        FAIL() << "no diagram button";
-    }
+    void press_diagram_button() { press_main_toolbar("简化图"); }
     QWidget* diagram_window() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("简化电路图") && w->isVisible()) return w;
         return nullptr;
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-    std::vector<std::string> boxes;
 };
 
 TEST_F(DiagramButtonTest, TheButtonOpensTheDiagramOfTheApparatusLab) {
@@ -81,7 +63,7 @@ TEST_F(DiagramButtonTest, TheButtonOpensTheDiagramOfTheApparatusLab) {
     lab.wires.clear();
     app->window().set_r_letter_slant(1);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], NO_SOURCE_MESSAGE);
+    EXPECT_EQ(boxes[0].text, NO_SOURCE_MESSAGE);
     EXPECT_EQ(app->state().diagram.window_open, 0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(diagram_window(), nullptr);
@@ -90,7 +72,7 @@ TEST_F(DiagramButtonTest, TheButtonOpensTheDiagramOfTheApparatusLab) {
 TEST_F(DiagramButtonTest, AnEmptyLabIsRefusedWithTheBuildersMessage) {
     press_diagram_button();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], NO_SOURCE_MESSAGE);
+    EXPECT_EQ(boxes[0].text, NO_SOURCE_MESSAGE);
     EXPECT_EQ(app->state().diagram.window_open, 0);
 }
 

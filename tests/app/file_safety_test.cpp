@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app_fixture.h"
 #include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
@@ -62,24 +63,9 @@ private:
     std::future<bool> guard_;
 };
 
-class FileSafetyTest : public ::testing::Test {
+// Each test makes its own program, so that it starts from the files it wrote.
+class FileSafetyTest : public test::AppFixture {
 protected:
-    void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return BoxAnswer::Ok;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest&) -> std::optional<std::string> { return dialog_answer; });
-    }
-    void TearDown() override {
-        set_message_box_hook({});
-        set_file_dialog_hook({});
-    }
-
-    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
-
     void write_bytes(const std::string& name, const Bytes& bytes) {
         QFile f(to_qstring(path(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -98,9 +84,6 @@ protected:
         return lab;
     }
 
-    QTemporaryDir dir;
-    std::vector<MessageBoxRequest> boxes;
-    std::optional<std::string> dialog_answer;
 };
 
 // Every kind of file that cannot be opened, with the words that say why.
@@ -140,13 +123,13 @@ TEST_F(FileSafetyTest, AFileThatCannotBeOpenedIsRefusedWithItsReasonAndChangesNo
         {"missing.aie", [](const std::string&) {}, "找不到这个文件"},
     };
 
-    Application app(path("settings.data"));
-    app.start({});
+    Application program(path("settings.data"));
+    program.start({});
     dialog_answer = path("good.aie");
     write_bytes("good.aie", good_file);
-    ASSERT_TRUE(app.open_lab_file());
-    const std::string before = write_lab_text(app.state().apparatus);
-    const std::size_t snapshots = app.state().apparatus.undo.size();
+    ASSERT_TRUE(program.open_lab_file());
+    const std::string before = write_lab_text(program.state().apparatus);
+    const std::size_t snapshots = program.state().apparatus.undo.size();
 
     for (const Case& c : cases) {
         c.make(c.name);
@@ -154,12 +137,12 @@ TEST_F(FileSafetyTest, AFileThatCannotBeOpenedIsRefusedWithItsReasonAndChangesNo
         boxes.clear();
         dialog_answer = path(c.name);
         PipeGuard guard(path(c.name));
-        EXPECT_FALSE(app.open_lab_file()) << c.name;
+        EXPECT_FALSE(program.open_lab_file()) << c.name;
         EXPECT_FALSE(guard.release()) << c.name << " was waited on";
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_NE(boxes[0].text.find(c.reason), std::string::npos) << c.name << ": " << boxes[0].text;
-        EXPECT_EQ(write_lab_text(app.state().apparatus), before) << c.name;
-        EXPECT_EQ(app.state().apparatus.undo.size(), snapshots) << c.name;
+        EXPECT_EQ(write_lab_text(program.state().apparatus), before) << c.name;
+        EXPECT_EQ(program.state().apparatus.undo.size(), snapshots) << c.name;
 
         // Named on the command line: the window shows an empty lab and says why.
         boxes.clear();
@@ -189,23 +172,23 @@ TEST_F(FileSafetyTest, BoardFilesOutsideTheLimitsOpenNoBoard) {
 
     for (const char* name : {"far.aip", "far.aij"}) {
         boxes.clear();
-        Application app(path("settings.data"));
-        app.start({path(name)});
-        EXPECT_TRUE(app.window().windowState() & Qt::WindowMaximized) << name;
-        EXPECT_EQ(app.household_window(), nullptr) << name;
+        Application program(path("settings.data"));
+        program.start({path(name)});
+        EXPECT_TRUE(program.window().windowState() & Qt::WindowMaximized) << name;
+        EXPECT_EQ(program.household_window(), nullptr) << name;
         ASSERT_EQ(boxes.size(), 1u) << name;
         EXPECT_NE(boxes[0].text.find("文件中元件“电灯1”的数值超出了允许的范围"), std::string::npos) << boxes[0].text;
-        EXPECT_TRUE(app.state().schematic.components.empty()) << name;
-        EXPECT_TRUE(app.state().household.components.empty()) << name;
+        EXPECT_TRUE(program.state().schematic.components.empty()) << name;
+        EXPECT_TRUE(program.state().household.components.empty()) << name;
     }
 }
 
 // A save that fails says why in Chinese, with no system message in English,
 // and leaves the file there as it was.
 TEST_F(FileSafetyTest, AFailedSaveSaysWhyInChinese) {
-    Application app(path("settings.data"));
-    app.start({});
-    app.state().apparatus = lab_with();
+    Application program(path("settings.data"));
+    program.start({});
+    program.state().apparatus = lab_with();
     const std::string protected_file = path("protected.aie");
     write_bytes("protected.aie", Bytes{1, 2, 3});
     ASSERT_EQ(chmod(protected_file.c_str(), 0444), 0);
@@ -221,7 +204,7 @@ TEST_F(FileSafetyTest, AFailedSaveSaysWhyInChinese) {
     };
     for (const Case& c : cases) {
         boxes.clear();
-        EXPECT_FALSE(app.save_lab_file_at(c.target)) << c.target;
+        EXPECT_FALSE(program.save_lab_file_at(c.target)) << c.target;
         ASSERT_EQ(boxes.size(), 1u) << c.target;
         EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
         EXPECT_EQ(boxes[0].text, "保存失败，实验没有保存到“" + c.target + "”：" + c.reason);
@@ -231,10 +214,10 @@ TEST_F(FileSafetyTest, AFailedSaveSaysWhyInChinese) {
     EXPECT_EQ(f.readAll(), QByteArray("\x01\x02\x03", 3));
 
     // A lab whose file could not be opened again is not saved.
-    app.state().apparatus.annotations.push_back(Annotation{});
-    app.state().apparatus.annotations.back().text = std::string(MAX_LAB_FIELD_BYTES + 1, 'n');
+    program.state().apparatus.annotations.push_back(Annotation{});
+    program.state().apparatus.annotations.back().text = std::string(MAX_LAB_FIELD_BYTES + 1, 'n');
     boxes.clear();
-    EXPECT_FALSE(app.save_lab_file_at(path("long note.aie")));
+    EXPECT_FALSE(program.save_lab_file_at(path("long note.aie")));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("保存后将无法再打开"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(QFile::exists(to_qstring(path("long note.aie"))));
@@ -259,10 +242,10 @@ TEST_F(FileSafetyTest, SettingsThatCannotBeWrittenAreReportedAndAPipeDoesNotBloc
     for (const std::string& settings : {fifo, zero}) {
         boxes.clear();
         PipeGuard guard(fifo);
-        Application app(settings);
-        app.start({});
+        Application program(settings);
+        program.start({});
         EXPECT_FALSE(guard.release()) << settings << " was waited on";
-        EXPECT_TRUE(app.window().windowState() & Qt::WindowMaximized) << settings;
+        EXPECT_TRUE(program.window().windowState() & Qt::WindowMaximized) << settings;
         EXPECT_TRUE(boxes.empty()) << settings;
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app_fixture.h"
 #include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "core/experiment_file.h"
@@ -20,25 +21,12 @@
 namespace vt {
 namespace {
 
-class HouseholdAppTest : public ::testing::Test {
+class HouseholdAppTest : public test::AppFixture {
 protected:
     void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return answer;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest&) { return dialog_answer; });
-        app = std::make_unique<Application>(path("settings.data"));
+        AppFixture::SetUp();
+        start_app();
     }
-    void TearDown() override {
-        app.reset();
-        set_message_box_hook({});
-        set_file_dialog_hook({});
-    }
-
-    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
 
     // A board saved through the household window of a first program run:
     // the entry, a closed switch and a lamp wired in a loop.
@@ -71,11 +59,6 @@ protected:
         return path(name);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-    std::vector<MessageBoxRequest> boxes;
-    std::optional<std::string> dialog_answer;
-    BoxAnswer answer = BoxAnswer::Ok;
     std::string lit_text;
 };
 

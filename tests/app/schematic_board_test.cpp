@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app_fixture.h"
 #include "platform/qt_app.h"
 #include "apparatus/window/main_window.h"
 #include "catalogue/defaults.h"
@@ -22,23 +23,12 @@
 namespace vt {
 namespace {
 
-class SchematicBoardApp : public ::testing::Test {
+class SchematicBoardApp : public test::AppFixture {
 protected:
     void SetUp() override {
-        ensure_test_app();
-        ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<Application>(path("settings.data"));
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r.text);
-            return answer;
-        });
+        AppFixture::SetUp();
+        start_app();
     }
-    void TearDown() override {
-        app.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        set_message_box_hook({});
-    }
-    std::string path(const std::string& name) const { return to_std_string(dir.filePath(to_qstring(name))); }
 
     // A board with a source and a lamp, enciphered into `name`.
     std::string write_board(const std::string& name, int sources = 1) {
@@ -48,22 +38,8 @@ protected:
             b.components.push_back(
                 init_component_defaults(KindId::Supply, b.components, LabType::Schematic, i, 3 * i, 2, display, {}));
         b.components.push_back(init_component_defaults(KindId::Lamp, b.components, LabType::Schematic, 1, 6, 6, display, {}));
-        const auto bytes = encipher_experiment(write_lab_text(b), DEFAULT_CIPHER_KEY);
-        EXPECT_TRUE(bytes.has_value());
-        EXPECT_TRUE(save_file_atomically(path(name), *bytes));
-        return path(name);
+        return save_enciphered(name, write_lab_text(b));
     }
-    void press_main_toolbar(const char* caption) {
-        for (QToolBar* bar : app->window().findChildren<QToolBar*>())
-            for (QAction* a : bar->actions())
-                if (a->text() == QString::fromUtf8(caption)) return a->trigger();
-        FAIL() << "no button " << caption;
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Application> app;
-    std::vector<std::string> boxes;
-    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 TEST_F(SchematicBoardApp, AnAipFileOnTheCommandLineOpensTheBoardWhichComesForwardOnTheSecondTick) {
@@ -92,7 +68,7 @@ TEST_F(SchematicBoardApp, AnAipFileHoldingAnotherWorkbenchIsRefused) {
     ASSERT_TRUE(save_file_atomically(path("lab.aip"), *bytes));
     app->start({path("lab.aip")});
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("不是电路图"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("不是电路图"), std::string::npos);
     EXPECT_EQ(app->schematic_window(), nullptr);
     EXPECT_EQ(app->state().schematic_front_pending, 0);
 }
@@ -136,7 +112,7 @@ TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
     ASSERT_NE(board, nullptr);
     board->on_toolbar_clicked(7);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "只含一个电源的手绘图，程序才画出简化电路图。");
+    EXPECT_EQ(boxes[0].text, "只含一个电源的手绘图，程序才画出简化电路图。");
     EXPECT_EQ(diagram_window(), nullptr);
     // One source in a closed loop with a lamp: the diagram of the board opens.
     board->on_toolbar_clicked(1);
@@ -169,7 +145,7 @@ TEST_F(SchematicBoardApp, EndingTheProgramOffersTheBoardsUnsavedChangesFirst) {
     answer = BoxAnswer::Cancel;
     EXPECT_FALSE(app->may_end_program());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("还没有保存"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("还没有保存"), std::string::npos);
     answer = BoxAnswer::No;
     EXPECT_TRUE(app->may_end_program());  // the lab itself has nothing unsaved
 }

@@ -10,10 +10,25 @@ namespace {
 
 using testing::DiagramLab;
 
-TEST(DiagramBuilder, BatteryAndOneLamp) {
-    DiagramLab lab;
+// A source between nodes p and n with 电灯1 straight across it.
+DiagramLab battery_and_lamp(LabType where = LabType::Apparatus) {
+    DiagramLab lab(where);
     lab.source("p", "n");
     lab.lamp("电灯1", "p", "n");
+    return lab;
+}
+
+// The same with 开关1 between the source's p end and the lamp.
+DiagramLab switched_lamp() {
+    DiagramLab lab;
+    lab.source("p", "n");
+    lab.switch_("开关1", "p", "q");
+    lab.lamp("电灯1", "q", "n");
+    return lab;
+}
+
+TEST(DiagramBuilder, BatteryAndOneLamp) {
+    DiagramLab lab = battery_and_lamp();
     const DiagramResult r = lab.build();
     ASSERT_EQ(r.status, DiagramStatus::Drawn);
     EXPECT_EQ(r.message, "");
@@ -157,9 +172,7 @@ TEST(DiagramBuilder, SchematicBoardSources) {
         }
     }
     {
-        DiagramLab lab(LabType::Schematic);
-        lab.source("p", "n");
-        lab.lamp("电灯1", "p", "n");
+        DiagramLab lab = battery_and_lamp(LabType::Schematic);
         DiagramOptions options;
         options.board_closed = true;
         const DiagramResult r = build_simplified_circuit_diagram(lab.records(), options);
@@ -167,19 +180,14 @@ TEST(DiagramBuilder, SchematicBoardSources) {
         EXPECT_EQ(r.message, "手绘板已关闭，无法根据其生成简化电路图。");
         EXPECT_EQ(r.message_title, "提示");
         // The apparatus lab has no window of its own to close.
-        DiagramLab apparatus;
-        apparatus.source("p", "n");
-        apparatus.lamp("电灯1", "p", "n");
+        DiagramLab apparatus = battery_and_lamp();
         EXPECT_EQ(build_simplified_circuit_diagram(apparatus.records(), options).status, DiagramStatus::Drawn);
     }
 }
 
 TEST(DiagramBuilder, SwitchesNextToTheSource) {
     {
-        DiagramLab lab;
-        lab.source("p", "n");
-        lab.switch_("开关1", "p", "q");
-        lab.lamp("电灯1", "q", "n");
+        DiagramLab lab = switched_lamp();
         const DiagramResult r = lab.build();
         ASSERT_EQ(r.status, DiagramStatus::Drawn);
         EXPECT_EQ(r.work.table[0].parts, (TextList{"开关1∨", "电源1∧", ""}));
@@ -375,10 +383,7 @@ TEST(DiagramBuilder, ThreeTerminalElements) {
 }
 
 TEST(DiagramBuilder, TheWorkbenchIsOnlyRead) {
-    DiagramLab lab;
-    lab.source("p", "n");
-    lab.switch_("开关1", "p", "q");
-    lab.lamp("电灯1", "q", "n");
+    DiagramLab lab = switched_lamp();
     const WorkbenchRecords before = lab.records();
     const DiagramResult r = build_simplified_circuit_diagram(lab.records(), {});
     EXPECT_EQ(lab.raw().wires, before.wires);

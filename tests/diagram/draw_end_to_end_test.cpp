@@ -27,6 +27,18 @@ void expect_run(const Canvas& c, int x1, int y1, int x2, int y2) {
         for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) ASSERT_EQ(c.pixel(x, y), BLACK) << x << "," << y;
 }
 
+struct Run {
+    int x1, y1, x2, y2;
+};
+
+// Each run of the list, as expect_run.
+void expect_runs(const Canvas& c, std::initializer_list<Run> runs) {
+    for (const Run& r : runs) {
+        SCOPED_TRACE(::testing::Message() << "run " << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2);
+        expect_run(c, r.x1, r.y1, r.x2, r.y2);
+    }
+}
+
 // A junction dot: black across five pixels each way, white just beyond
 // where no wire runs.
 void expect_dot(const Canvas& c, int x, int y) {
@@ -53,12 +65,8 @@ TEST(DiagramEndToEnd, BatteryAndLampDrawTheRootTheWiresAndTheSourceBand) {
                                         "line 30,58 30,134", "line 318,58 318,134", "line 30,134 159,134",
                                         "line 189,134 319,134", "picture 157,122 CellLongPlateLeft"}));
     const Canvas c = drawn(r);
-    expect_run(c, 30, 58, 158, 58);
-    expect_run(c, 189, 58, 318, 58);
-    expect_run(c, 30, 58, 30, 134);
-    expect_run(c, 318, 58, 318, 134);
-    expect_run(c, 30, 134, 158, 134);
-    expect_run(c, 189, 134, 318, 134);
+    expect_runs(c, {{30, 58, 158, 58}, {189, 58, 318, 58}, {30, 58, 30, 134}, {318, 58, 318, 134}, {30, 134, 158, 134},
+                    {189, 134, 318, 134}});
     EXPECT_EQ(c.pixel(319, 58), WHITE);
     EXPECT_EQ(c.pixel(30, 135), WHITE);
 }
@@ -74,21 +82,15 @@ TEST(DiagramEndToEnd, ALampInSeriesWithTwoInParallel) {
     ASSERT_EQ(r.root_token, "拟组件3∧");  // the series of 电灯1 and the parallel pair, 2.5 x 2 units
     const Canvas c = drawn(r);
     // 电灯1 on the middle row of the root, then the parallel pair's entry stub.
-    expect_run(c, 30, 86, 72, 86);
-    expect_run(c, 102, 86, 173, 86);
+    expect_runs(c, {{30, 86, 72, 86}, {102, 86, 173, 86}});
     // The pair's buses from the first lamp's row to the second's, with dots
     // where the stubs meet them, and the exit stub on to the right wire.
-    expect_run(c, 173, 58, 173, 114);
-    expect_run(c, 289, 58, 289, 113);
-    expect_run(c, 245, 114, 288, 114);
+    expect_runs(c, {{173, 58, 173, 114}, {289, 58, 289, 113}, {245, 114, 288, 114}});
     expect_dot(c, 173, 86);
     expect_dot(c, 289, 86);
     expect_run(c, 289, 86, 318, 86);
     // The wires down to the source band, and the band.
-    expect_run(c, 30, 86, 30, 190);
-    expect_run(c, 318, 86, 318, 190);
-    expect_run(c, 30, 190, 158, 190);
-    expect_run(c, 189, 190, 318, 190);
+    expect_runs(c, {{30, 86, 30, 190}, {318, 86, 318, 190}, {30, 190, 158, 190}, {189, 190, 318, 190}});
     // The lamps' rows end on the buses, not beyond.
     EXPECT_EQ(c.pixel(172, 58), WHITE);
     EXPECT_EQ(c.pixel(290, 114), WHITE);
@@ -107,24 +109,19 @@ TEST(DiagramEndToEnd, AWheatstoneBridge) {
     ASSERT_EQ(r.root_token, "拟组件2∧");
     const Canvas c = drawn(r);
     // The entry and exit stubs meet the buses at the middle row.
-    expect_run(c, 30, 114, 54, 114);
-    expect_run(c, 390, 114, 414, 114);
+    expect_runs(c, {{30, 114, 54, 114}, {390, 114, 414, 114}});
     expect_dot(c, 54, 114);
     expect_dot(c, 390, 114);
     // The buses join the top and the bottom branch.
-    expect_run(c, 54, 58, 54, 170);
-    expect_run(c, 390, 58, 390, 170);
+    expect_runs(c, {{54, 58, 54, 170}, {390, 58, 390, 170}});
     // The cross resistor is wired up to the top branch's junction and down
     // to the bottom branch's, each with its dot.
-    expect_run(c, 174, 58, 174, 114);
-    expect_run(c, 270, 114, 270, 170);
+    expect_runs(c, {{174, 58, 174, 114}, {270, 114, 270, 170}});
     expect_dot(c, 174, 58);
     expect_dot(c, 270, 170);
-    expect_run(c, 150, 58, 293, 58);
-    expect_run(c, 150, 170, 293, 170);
+    expect_runs(c, {{150, 58, 293, 58}, {150, 170, 293, 170}});
     // The wires down to the band.
-    expect_run(c, 30, 114, 30, 246);
-    expect_run(c, 414, 114, 414, 246);
+    expect_runs(c, {{30, 114, 30, 246}, {414, 114, 414, 246}});
 }
 
 TEST(DiagramEndToEnd, APartHangingByOneTerminalIsNumberedAndTaggedWhereItHangs) {

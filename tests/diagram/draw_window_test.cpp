@@ -13,6 +13,7 @@
 #include "diagram/window/diagram_window.h"
 #include "platform/qt_app.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialog_answers.h"
 #include "platform/services.h"
 
 namespace vt {
@@ -29,14 +30,10 @@ Component part(KindId kind, const std::string& name, int state_a = 0, int state_
     return c;
 }
 
-class DiagramWindowTest : public ::testing::Test {
+class DiagramWindowTest : public ::testing::Test, protected test::DialogAnswers {
 protected:
     void SetUp() override {
         test::qt_app();
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return BoxAnswer::Ok;
-        });
         DiagramHost host;
         host.export_picture = [this](QWidget*, const QImage& picture, LabType lab) {
             exported.push_back({picture, lab});
@@ -47,14 +44,15 @@ protected:
     void TearDown() override {
         controller.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        set_message_box_hook({});
     }
     // Lets the deferred deletion of a closed window happen.
     static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // A battery and one lamp on the apparatus lab, and its diagram button
+    // pressed: the window opened, or null.
+    DiagramWindow* open_battery_and_lamp();
 
     AppState state;
     std::unique_ptr<DiagramController> controller;
-    std::vector<MessageBoxRequest> boxes;
     std::vector<std::pair<QImage, LabType>> exported;
     std::vector<LabType> focused;
 };
@@ -153,11 +151,15 @@ testing::DiagramLab battery_and_lamps(LabType where, int lamps) {
     return lab;
 }
 
-TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKept) {
+DiagramWindow* DiagramWindowTest::open_battery_and_lamp() {
     auto lab = battery_and_lamps(LabType::Apparatus, 1);
     set_lab(state.apparatus, lab);
     controller->open_from(LabType::Apparatus);
-    DiagramWindow* w = controller->window();
+    return controller->window();
+}
+
+TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKept) {
+    DiagramWindow* w = open_battery_and_lamp();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(state.diagram.window_open, 1);
@@ -173,10 +175,7 @@ TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKe
 }
 
 TEST_F(DiagramWindowTest, RefreshAfterAnEditRedrawsAndTheButtonKeepsTheChosenDirection) {
-    auto lab = battery_and_lamps(LabType::Apparatus, 1);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    DiagramWindow* w = controller->window();
+    DiagramWindow* w = open_battery_and_lamp();
     ASSERT_NE(w, nullptr);
     w->direction_box()->setCurrentIndex(1);
     emit w->direction_box()->activated(1);
@@ -199,10 +198,7 @@ TEST_F(DiagramWindowTest, RefreshAfterAnEditRedrawsAndTheButtonKeepsTheChosenDir
 }
 
 TEST_F(DiagramWindowTest, SavingHandsTheCanvasPictureToThePictureExportAsTheDiagrams) {
-    auto lab = battery_and_lamps(LabType::Apparatus, 1);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    ASSERT_NE(controller->window(), nullptr);
+    ASSERT_NE(open_battery_and_lamp(), nullptr);
     controller->window()->save_button()->click();
     ASSERT_EQ(exported.size(), 1u);
     EXPECT_EQ(exported[0].second, LabType::Diagram);
@@ -210,10 +206,7 @@ TEST_F(DiagramWindowTest, SavingHandsTheCanvasPictureToThePictureExportAsTheDiag
 }
 
 TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackAndForgetsTheDiagram) {
-    auto lab = battery_and_lamps(LabType::Apparatus, 1);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    ASSERT_NE(controller->window(), nullptr);
+    ASSERT_NE(open_battery_and_lamp(), nullptr);
     controller->window()->close();
     EXPECT_EQ(state.diagram.window_open, 0);
     EXPECT_EQ(controller->window(), nullptr);
@@ -227,10 +220,7 @@ TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackAndForgetsTheDiagram) {
 }
 
 TEST_F(DiagramWindowTest, MinimisedAndRestoredTheCanvasShowsTheKeptPicture) {
-    auto lab = battery_and_lamps(LabType::Apparatus, 1);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    DiagramWindow* w = controller->window();
+    DiagramWindow* w = open_battery_and_lamp();
     ASSERT_NE(w, nullptr);
     const QImage kept = controller->kept_picture();
     w->setWindowState(Qt::WindowMinimized);

@@ -30,21 +30,13 @@ std::vector<std::string> run_on(const LayoutLibrary& lib, const LayoutFrame& f, 
     return sink.drawing();
 }
 
+// Two parts of one grid unit each, without directions, in a composite W × H
+// units large.
 LayoutFrame frame(int x, int y, double W, double H, double sx, double sy) {
-    static const std::vector<std::string> parts{"A∧", "B∧"};
-    static const std::vector<double> sizes{1, 1};
-    LayoutFrame f;
-    f.x = x;
-    f.y = y;
-    f.W = W;
-    f.H = H;
-    f.w = W * sx;
-    f.h = H * sy;
-    f.end_mark = "∧";
-    f.parts = parts;
-    f.part_widths = sizes;
-    f.part_heights = sizes;
-    return f;
+    static Composite two_units{"k", {"A∧", "B∧"}, {}, {1, 1}, {1, 1}};  // the frame points into its lists
+    two_units.W = W;
+    two_units.H = H;
+    return two_units.frame(x, y, sx, sy, "∧");
 }
 
 TEST(LayoutTables, EveryKindOfTheDiagramOutsideTheFrameHasALayout) {

@@ -34,6 +34,14 @@ struct PictureCircuit {
     int power_direction = 0;
 };
 
+// Two rheostats across the source, their sliders joined through a galvanometer.
+inline void rheostat_pair(DiagramLab& lab) {
+    lab.source("a", "d");
+    lab.rheostat("变阻器1", "a", "b", "d");
+    lab.rheostat("变阻器2", "a", "c", "d");
+    lab.two(KindId::Galvanometer, "电流计1", "b", "c");
+}
+
 // The circuits of the pictures, as a pupil would wire them on the apparatus lab.
 inline const std::vector<PictureCircuit>& picture_circuits() {
     static const std::vector<PictureCircuit> circuits = {
@@ -60,25 +68,11 @@ inline const std::vector<PictureCircuit>& picture_circuits() {
              lab.resistor("电阻4", "c", "d");
              lab.two(KindId::Galvanometer, "电流计1", "b", "c");
          }},
-        // Two rheostats across the source, their sliders joined through a
-        // galvanometer: a pair composite with both rheostats in it.
-        {"rheostat_pair",
-         [](DiagramLab& lab) {
-             lab.source("a", "d");
-             lab.rheostat("变阻器1", "a", "b", "d");
-             lab.rheostat("变阻器2", "a", "c", "d");
-             lab.two(KindId::Galvanometer, "电流计1", "b", "c");
-         }},
+        // A pair composite with both rheostats in it.
+        {"rheostat_pair", rheostat_pair},
         // The same drawn from the source's other terminal: every composite
         // by its "∨" token.
-        {"rheostat_pair_other_direction",
-         [](DiagramLab& lab) {
-             lab.source("a", "d");
-             lab.rheostat("变阻器1", "a", "b", "d");
-             lab.rheostat("变阻器2", "a", "c", "d");
-             lab.two(KindId::Galvanometer, "电流计1", "b", "c");
-         },
-         1},
+        {"rheostat_pair_other_direction", rheostat_pair, 1},
         // A rheostat as a potentiometer: the lamp between the slider and one end.
         {"potentiometer",
          [](DiagramLab& lab) {

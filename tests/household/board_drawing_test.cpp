@@ -235,32 +235,34 @@ TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {
     EXPECT_TRUE(all_white(dragged, s.x + 5, s.y + 5, s.x + 55, s.y + 55));
     EXPECT_EQ(dragged.image().copy(300, 300, 60, 60), still.image().copy(s.x, s.y, 60, 60));
 
-    // A held arrow is previewed at its drag position only; the note beside it stays.
+    // A held arrow or note is previewed at its drag position only; the other
+    // one stays in place.
     lab.components.clear();
     lab.selected = 0;
-    ui = {};
     Annotation note;
     note.text = "abc";
     note.x = 10, note.y = 10, note.width = 40, note.height = 20;
     lab.annotations = {note};
     lab.arrows = {Arrow{0, 0, 15, 3, 200, 200, 60, 0}};
-    ui.grab.arrow = 1;
-    ui.grab.moved = 1;
-    ui.grab.drag = {100, 400};
-    const Canvas held_arrow = draw();
-    EXPECT_FALSE(all_white(held_arrow, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30));
-    EXPECT_TRUE(all_white(held_arrow, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205));
-    EXPECT_FALSE(all_white(held_arrow, 100, 395, 160, 405));
-
-    // A held note likewise, the arrow staying in place.
-    ui = {};
-    ui.grab.annotation = 1;
-    ui.grab.moved = 1;
-    ui.grab.drag = {100, 400};
-    const Canvas held_note = draw();
-    EXPECT_TRUE(all_white(held_note, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30));
-    EXPECT_FALSE(all_white(held_note, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205));
-    EXPECT_FALSE(all_white(held_note, 100, 400, 140, 420));
+    struct Held {
+        const char* what;
+        int SelectGrab::*index;
+        int x1, y1, x2, y2;  // where the held item shows at (100, 400)
+    };
+    for (const Held& held : {Held{"arrow", &SelectGrab::arrow, 100, 395, 160, 405},
+                             Held{"note", &SelectGrab::annotation, 100, 400, 140, 420}}) {
+        SCOPED_TRACE(held.what);
+        ui = {};
+        ui.grab.*held.index = 1;
+        ui.grab.moved = 1;
+        ui.grab.drag = {100, 400};
+        const Canvas c = draw();
+        const bool note_held = held.index == &SelectGrab::annotation;
+        EXPECT_EQ(all_white(c, grid.origin_x + 10, grid.origin_y + 10, grid.origin_x + 60, grid.origin_y + 30), note_held);
+        EXPECT_EQ(all_white(c, grid.origin_x + 200, grid.origin_y + 195, grid.origin_x + 260, grid.origin_y + 205),
+                  !note_held);
+        EXPECT_FALSE(all_white(c, held.x1, held.y1, held.x2, held.y2));
+    }
 }
 
 TEST_F(HouseholdDrawing, TheBoardScrollMovesEverythingButTheGrid) {

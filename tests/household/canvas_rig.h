@@ -13,25 +13,9 @@
 #include "core/lab_text.h"
 #include "household/household_workbench.h"
 #include "platform/qt_app.h"
+#include "workbench/fake_note_editor.h"
 
 namespace vt::test {
-
-// The note editor as a record of what it was asked.
-class RecordingNoteEditor : public NoteEditorControl {
-public:
-    bool shown = false;
-    std::string text;
-    int left = 0, top = 0, width = 0, height = 0;
-    bool note_editor_visible() const override { return shown; }
-    void hide_note_editor() override { shown = false; }
-    int note_editor_left() const override { return left; }
-    int note_editor_top() const override { return top; }
-    int note_editor_width() const override { return width; }
-    int note_editor_height() const override { return height; }
-    std::string note_editor_text() const override { return text; }
-    void set_note_editor_text(const std::string& t) override { text = t; }
-    FontSpec note_editor_font() const override { return FontSpec{}; }
-};
 
 class RecordingHouseholdView : public HouseholdView {
 public:
@@ -48,7 +32,7 @@ public:
     std::vector<std::pair<Point, Point>> front_lines;
     long long clock = 100000;
     int naming_restored = 0;
-    RecordingNoteEditor editor;
+    FakeNoteEditor editor;
 
     Canvas& back_canvas() override { return back; }
     void present_back_canvas() override {}
@@ -77,7 +61,7 @@ public:
     bool big_pen_picture_shown() const override { return big_pen; }
     NoteEditorControl& note_editor() override { return editor; }
     Point open_note_editor(const NotePlacement& at, Colour) override {
-        editor.shown = true;
+        editor.visible = true;
         editor.text.clear();
         editor.left = at.left;
         editor.top = at.top;

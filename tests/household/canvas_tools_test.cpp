@@ -168,7 +168,7 @@ TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
     rig.wb.choose_tool(TOOL_ANNOTATION);
     EXPECT_EQ(rig.view.page, HouseholdSettingsPage::Annotation);
     rig.click({200, 200});
-    ASSERT_TRUE(rig.view.editor.shown);
+    ASSERT_TRUE(rig.view.editor.visible);
     EXPECT_EQ(rig.view.editor.top, 200 - 6);
     rig.view.editor.text = "火线\r\n零线";
     rig.wb.note_text_changed();
@@ -180,7 +180,7 @@ TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
     EXPECT_EQ(a.y, 194 - rig.grid().origin_y);
     EXPECT_EQ(a.text, "火线\r\n零线");
     EXPECT_EQ(rig.lab().current_tool, TOOL_ANNOTATION);
-    EXPECT_FALSE(rig.view.editor.shown);
+    EXPECT_FALSE(rig.view.editor.visible);
 
     // Spaces alone make no note.
     rig.click({300, 300});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board_fixture.h"
 #include "core/workbench.h"
 #include "household/analysis/household_analysis.h"
 
@@ -23,11 +24,7 @@ public:
     House() { lab.components.reserve(512); }
 
     Component& add(KindId kind, const std::string& name, int code, int state = 0) {
-        Component c;
-        c.kind = kind;
-        c.name = name;
-        c.label = name;
-        c.orientation = code;
+        Component c = household_part(kind, name, code, 0, 0);
         c.state_a = state;
         if (kind == KindId::Lamp) c.resistance = 10.0;
         lab.components.push_back(c);
@@ -68,6 +65,35 @@ public:
         push_wire(number, a, b);
         return number;
     }
+    // Two-terminal parts in a chain from terminal `from` to terminal `to`:
+    // `from` to the first part's ∧, each part's ∨ to the next one's ∧, the
+    // last part's ∨ to `to`, wired in that order. No parts: one wire.
+    void series(const std::string& from, const std::vector<std::string>& parts, const std::string& to) {
+        std::string end = from;
+        for (const std::string& p : parts) {
+            wire(end, p + "∧");
+            end = p + "∨";
+        }
+        wire(end, to);
+    }
+    // A new lamp straight across terminals a and b.
+    Component& lamp_across(const std::string& name, const std::string& a, const std::string& b) {
+        lamp(name);
+        series(a, {name}, b);
+        return part(name);
+    }
+    // The inputs of a two-pole part (meter, breaker, residual-current switch):
+    // `phase` to its 入∧, then `neutral` to its 入∨.
+    void inputs(const std::string& name, const std::string& phase = "电源1◇", const std::string& neutral = "电源1□") {
+        wire(phase, name + "入∧");
+        wire(neutral, name + "入∨");
+    }
+    // Two-terminal parts in series across a two-pole part's outputs, from 出∧ to 出∨.
+    void across_outputs(const std::string& name, const std::vector<std::string>& parts) {
+        series(name + "出∧", parts, name + "出∨");
+    }
+    // One two-pole part's outputs on the next one's inputs, phase pole first.
+    void cascade(const std::string& from, const std::string& to) { inputs(to, from + "出∧", from + "出∨"); }
     // A wire from terminal a that ends nowhere.
     int free_wire(const std::string& a) {
         const int number = ++lab.next_wire_id;

@@ -76,34 +76,26 @@ void check(const BoardRow& row) {
     }
 }
 
-// A lamp straight across two supply terminals.
-void lamp_across(House& h, const std::string& lamp, const std::string& a, const std::string& b) {
-    h.lamp(lamp);
-    h.wire(a, lamp + "∧");
-    h.wire(lamp + "∨", b);
-}
-
 TEST(HouseholdLamps, StatesOfSmallBoards) {
     const std::vector<BoardRow> rows = {
-        {"lamp across live and neutral", [](House& h) { h.entry(); lamp_across(h, "电灯1", "电源1◇", "电源1□"); },
+        {"lamp across live and neutral", [](House& h) { h.entry(); h.lamp_across("电灯1", "电源1◇", "电源1□"); },
          {{"电灯1", Light::Lit}}},
-        {"lamp the other way round", [](House& h) { h.entry(); lamp_across(h, "电灯1", "电源1□", "电源1◇"); },
+        {"lamp the other way round", [](House& h) { h.entry(); h.lamp_across("电灯1", "电源1□", "电源1◇"); },
          {{"电灯1", Light::Lit}}},
         {"vertical lamp lit in its own picture",
          [](House& h) {
              h.entry();
              h.lamp("电灯1", true);
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "电源1□");
+             h.series("电源1◇", {"电灯1"}, "电源1□");
          },
          {{"电灯1", Light::Lit}}},
-        {"lamp from live to the supply's earth", [](House& h) { h.entry(); lamp_across(h, "电灯1", "电源1◇", "电源1⊥"); },
+        {"lamp from live to the supply's earth", [](House& h) { h.entry(); h.lamp_across("电灯1", "电源1◇", "电源1⊥"); },
          {{"电灯1", Light::Lit}}},
         {"lamp from live to an earth part",
          [](House& h) {
              h.entry();
              h.earth("接地1");
-             lamp_across(h, "电灯1", "电源1◇", "接地1⊥");
+             h.lamp_across("电灯1", "电源1◇", "接地1⊥");
          },
          {{"电灯1", Light::Lit}}},
         {"lamp with its terminals wired together",
@@ -126,19 +118,14 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
              h.entry();
              h.lamp("电灯1");
              h.lamp("电灯2");
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "电灯2∧");
-             h.wire("电灯2∨", "电源1□");
+             h.series("电源1◇", {"电灯1", "电灯2"}, "电源1□");
          },
          {{"电灯1", Light::Dim}, {"电灯2", Light::Dim}}},
         {"three lamps in series are dim",
          [](House& h) {
              h.entry();
              for (const char* n : {"电灯1", "电灯2", "电灯3"}) h.lamp(n);
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "电灯2∧");
-             h.wire("电灯2∨", "电灯3∧");
-             h.wire("电灯3∨", "电源1□");
+             h.series("电源1◇", {"电灯1", "电灯2", "电灯3"}, "电源1□");
          },
          {{"电灯1", Light::Dim}, {"电灯2", Light::Dim}, {"电灯3", Light::Dim}}},
         {"two in parallel in series with a third",
@@ -156,11 +143,8 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
          [](House& h) {
              h.entry();
              for (const char* n : {"电灯1", "电灯2", "电灯3"}) h.lamp(n);
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "电灯2∧");
-             h.wire("电灯2∨", "电源1□");
-             h.wire("电源1◇", "电灯3∧");
-             h.wire("电灯3∨", "电源1□");
+             h.series("电源1◇", {"电灯1", "电灯2"}, "电源1□");
+             h.series("电源1◇", {"电灯3"}, "电源1□");
          },
          {{"电灯1", Light::Dim}, {"电灯2", Light::Dim}, {"电灯3", Light::Lit}}},
         {"two in series from live to an open end",
@@ -168,8 +152,7 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
              h.entry();
              h.lamp("电灯1");
              h.lamp("电灯2");
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "电灯2∧");
+             h.series("电源1◇", {"电灯1"}, "电灯2∧");
              h.free_wire("电灯2∨");
          },
          {{"电灯1", Light::Off}, {"电灯2", Light::Off}}},
@@ -180,12 +163,8 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
              h.switch_("开关2", true);
              h.lamp("电灯1");
              h.lamp("电灯2");
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "电灯1∧");
-             h.wire("电灯1∨", "电源1□");
-             h.wire("电源1◇", "开关2∧");
-             h.wire("开关2∨", "电灯2∧");
-             h.wire("电灯2∨", "电源1□");
+             h.series("电源1◇", {"开关1", "电灯1"}, "电源1□");
+             h.series("电源1◇", {"开关2", "电灯2"}, "电源1□");
          },
          {{"电灯1", Light::Off}, {"电灯2", Light::Lit}}},
         {"a change-over switch conducts on its own throw only",
@@ -208,10 +187,8 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
              h.entry();
              h.meter("电能表1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "电能表1入∧");
-             h.wire("电源1□", "电能表1入∨");
-             h.wire("电能表1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电能表1出∨");
+             h.inputs("电能表1");
+             h.across_outputs("电能表1", {"电灯1"});
          },
          {{"电灯1", Light::Lit}}},
         {"a socket joins nothing",
@@ -219,16 +196,14 @@ TEST(HouseholdLamps, StatesOfSmallBoards) {
              h.entry();
              h.socket("插座1", true);
              h.lamp("电灯1");
-             h.wire("电源1◇", "插座1∧");
-             h.wire("插座1∨", "电灯1∧");
-             h.wire("电灯1∨", "电源1□");
+             h.series("电源1◇", {"插座1", "电灯1"}, "电源1□");
          },
          {{"电灯1", Light::Off}}},
         {"a lamp already lit stays lit, a dim one comes on",
          [](House& h) {
              h.entry();
-             lamp_across(h, "电灯1", "电源1◇", "电源1□");
-             lamp_across(h, "电灯2", "电源1◇", "电源1□");
+             h.lamp_across("电灯1", "电源1◇", "电源1□");
+             h.lamp_across("电灯2", "电源1◇", "电源1□");
              h.part("电灯1").orientation = 22;
              h.part("电灯2").orientation = 35;
          },
@@ -313,10 +288,8 @@ TEST(HouseholdBreakers, TripsOnClosing) {
              h.entry();
              h.breaker("空气开关1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("电源1□", "空气开关1入∨");
-             h.wire("空气开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "空气开关1出∨");
+             h.inputs("空气开关1");
+             h.across_outputs("空气开关1", {"电灯1"});
          },
          {{"电灯1", Light::Lit}},
          {{"空气开关1", Breaker::Closed}}},
@@ -335,8 +308,7 @@ TEST(HouseholdBreakers, TripsOnClosing) {
          [](House& h) {
              h.entry();
              h.breaker("空气开关1", true);
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("电源1□", "空气开关1入∨");
+             h.inputs("空气开关1");
              h.wire("空气开关1出∧", "空气开关1出∨");
          },
          {},
@@ -355,8 +327,7 @@ TEST(HouseholdBreakers, TripsOnClosing) {
          [](House& h) {
              h.entry();
              h.rcd("漏保开关1");
-             h.wire("电源1◇", "漏保开关1入∧");
-             h.wire("电源1□", "漏保开关1入∨");
+             h.inputs("漏保开关1");
              h.wire("漏保开关1出∧", "漏保开关1出∨");
          },
          {},
@@ -366,10 +337,8 @@ TEST(HouseholdBreakers, TripsOnClosing) {
              h.entry();
              h.breaker("空气开关1").orientation = 26;
              h.lamp("电灯1");
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("电源1□", "空气开关1入∨");
-             h.wire("空气开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "空气开关1出∨");
+             h.inputs("空气开关1");
+             h.across_outputs("空气开关1", {"电灯1"});
          },
          {{"电灯1", Light::Off}},
          {{"空气开关1", Breaker::Tripped}}},
@@ -377,8 +346,7 @@ TEST(HouseholdBreakers, TripsOnClosing) {
          [breaker_to_neutral](House& h) {
              breaker_to_neutral(h);
              h.switch_("开关1", true);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "电源1□");
+             h.series("电源1◇", {"开关1"}, "电源1□");
          },
          {},
          {{"空气开关1", Breaker::Closed}},
@@ -407,9 +375,8 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          [](House& h) {
              h.entry();
              h.switch_("开关1", true);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "电源1□");
-             lamp_across(h, "电灯1", "电源1◇", "电源1□");
+             h.series("电源1◇", {"开关1"}, "电源1□");
+             h.lamp_across("电灯1", "电源1◇", "电源1□");
              h.part("电灯1").orientation = 22;
              h.meter("电能表1").rated_power = 100;
          },
@@ -421,9 +388,8 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          [](House& h) {
              h.entry();
              h.switch_("开关1", true);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "电源1⊥");
-             lamp_across(h, "电灯1", "电源1◇", "电源1□");
+             h.series("电源1◇", {"开关1"}, "电源1⊥");
+             h.lamp_across("电灯1", "电源1◇", "电源1□");
          },
          {{"电灯1", Light::Off}},
          {},
@@ -435,8 +401,7 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
              h.entry();
              h.earth("接地1");
              h.switch_("开关1", true);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "接地1⊥");
+             h.series("电源1◇", {"开关1"}, "接地1⊥");
          },
          {},
          {},
@@ -460,10 +425,8 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
              h.entry();
              h.rcd("漏保开关1");
              h.switch_("开关1", true);
-             h.wire("电源1◇", "漏保开关1入∧");
-             h.wire("电源1□", "漏保开关1入∨");
-             h.wire("漏保开关1出∧", "开关1∧");
-             h.wire("开关1∨", "电源1⊥");
+             h.inputs("漏保开关1");
+             h.series("漏保开关1出∧", {"开关1"}, "电源1⊥");
          },
          {},
          {{"漏保开关1", Breaker::Tripped}}},
@@ -471,8 +434,7 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          [](House& h) {
              h.entry();
              h.switch_("开关1", false);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "电源1⊥");
+             h.series("电源1◇", {"开关1"}, "电源1⊥");
          },
          {}},
     };
@@ -484,7 +446,7 @@ TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {
         // A lamp whose name holds the earth word is a lamp: it lights, and its
         // terminals are no earth, so the live wire to it is no short.
         {"a lamp named like earth",
-         [](House& h) { h.entry(); lamp_across(h, "接地灯1", "电源1◇", "电源1□"); },
+         [](House& h) { h.entry(); h.lamp_across("接地灯1", "电源1◇", "电源1□"); },
          {{"接地灯1", Light::Lit}}},
         // An earth part is earth whatever its name.
         {"an earth part named otherwise",
@@ -492,8 +454,7 @@ TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {
              h.entry();
              h.earth("地桩1");
              h.switch_("开关1", true);
-             h.wire("电源1◇", "开关1∧");
-             h.wire("开关1∨", "地桩1⊥");
+             h.series("电源1◇", {"开关1"}, "地桩1⊥");
          },
          {},
          {},
@@ -504,7 +465,7 @@ TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {
          [](House& h) {
              h.entry();
              h.earth("地桩1");
-             lamp_across(h, "电灯1", "电源1◇", "地桩1⊥");
+             h.lamp_across("电灯1", "电源1◇", "地桩1⊥");
          },
          {{"电灯1", Light::Lit}}},
     };
@@ -537,7 +498,7 @@ TEST(HouseholdAnalysisDriver, EmptyBoardAndBoardWithoutSupply) {
 TEST(HouseholdAnalysisDriver, HintIsEmptyUpToFourJunctionsAndNormalFromFive) {
     House h;
     h.entry();
-    lamp_across(h, "电灯1", "电源1◇", "电源1□");  // 4 junctions
+    h.lamp_across("电灯1", "电源1◇", "电源1□");  // 4 junctions
     h.analyse();
     EXPECT_EQ(h.result.junction_count, 4);
     EXPECT_EQ(h.result.hint, "");
@@ -573,8 +534,7 @@ TEST(HouseholdAnalysisDriver, ClearingForgetsEverything) {
     House h;
     h.entry();
     h.switch_("开关1", true);
-    h.wire("电源1◇", "开关1∧");
-    h.wire("开关1∨", "电源1□");
+    h.series("电源1◇", {"开关1"}, "电源1□");
     HouseholdAnalysis r = h.analyse();
     ASSERT_TRUE(r.shows_short());
     r.clear();

@@ -20,8 +20,7 @@ using test::House;
 void metered(House& h) {
     h.entry();
     h.meter("电能表1");
-    h.wire("电源1◇", "电能表1入∧");
-    h.wire("电源1□", "电能表1入∨");
+    h.inputs("电能表1");
 }
 
 // Lamps in parallel across the meter's outputs.
@@ -29,8 +28,7 @@ void lamps_across_outputs(House& h, int count) {
     for (int i = 1; i <= count; ++i) {
         const std::string l = "电灯" + std::to_string(i);
         h.lamp(l);
-        h.wire("电能表1出∧", l + "∧");
-        h.wire(l + "∨", "电能表1出∨");
+        h.across_outputs("电能表1", {l});
     }
 }
 
@@ -50,9 +48,7 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              h.lamp("电灯1");
              h.lamp("电灯2");
-             h.wire("电能表1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电灯2∧");
-             h.wire("电灯2∨", "电能表1出∨");
+             h.across_outputs("电能表1", {"电灯1", "电灯2"});
          },
          200},
         {"the lamp returns through earth while 入∨ sits on earth",
@@ -61,10 +57,8 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              h.earth("接地1");
              h.meter("电能表1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "电能表1入∧");
-             h.wire("电源1⊥", "电能表1入∨");
-             h.wire("电能表1出∧", "电灯1∧");
-             h.wire("电灯1∨", "接地1⊥");
+             h.inputs("电能表1", "电源1◇", "电源1⊥");
+             h.series("电能表1出∧", {"电灯1"}, "接地1⊥");
          },
          120},
         {"a second part on the phase output",
@@ -72,8 +66,7 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              lamps_across_outputs(h, 1);
              h.lamp("电灯9");
-             h.wire("电能表1出∧", "电灯9∧");
-             h.wire("电灯9∨", "电源1⊥");
+             h.series("电能表1出∧", {"电灯9"}, "电源1⊥");
          },
          0},
         {"a lamp behind an open switch",
@@ -81,9 +74,7 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              h.switch_("开关1", false);
              h.lamp("电灯1");
-             h.wire("电能表1出∧", "开关1∧");
-             h.wire("开关1∨", "电灯1∧");
-             h.wire("电灯1∨", "电能表1出∨");
+             h.across_outputs("电能表1", {"开关1", "电灯1"});
          },
          0},
         {"a lamp behind a closed switch",
@@ -91,9 +82,7 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              h.switch_("开关1", true);
              h.lamp("电灯1");
-             h.wire("电能表1出∧", "开关1∧");
-             h.wire("开关1∨", "电灯1∧");
-             h.wire("电灯1∨", "电能表1出∨");
+             h.across_outputs("电能表1", {"开关1", "电灯1"});
          },
          100},
         {"the meter bypassed",
@@ -116,10 +105,8 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              h.breaker("空气开关1");
              h.lamp("电灯1");
-             h.wire("电能表1出∧", "空气开关1入∧");
-             h.wire("电能表1出∨", "空气开关1入∨");
-             h.wire("空气开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "空气开关1出∨");
+             h.cascade("电能表1", "空气开关1");
+             h.across_outputs("空气开关1", {"电灯1"});
          },
          100},
         {"a lamp behind a tripped breaker",
@@ -127,25 +114,21 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
              metered(h);
              h.breaker("空气开关1").orientation = 26;
              h.lamp("电灯1");
-             h.wire("电能表1出∧", "空气开关1入∧");
-             h.wire("电能表1出∨", "空气开关1入∨");
-             h.wire("空气开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "空气开关1出∨");
+             h.cascade("电能表1", "空气开关1");
+             h.across_outputs("空气开关1", {"电灯1"});
          },
          0},
         // A lamp is a lamp by its kind, not by the word its name begins with.
         {"a lamp of another name", [](House& h) {
              metered(h);
              h.lamp("灯A");
-             h.wire("电能表1出∧", "灯A∧");
-             h.wire("灯A∨", "电能表1出∨");
+             h.across_outputs("电能表1", {"灯A"});
          }, 100},
         {"no service entry",
          [](House& h) {
              h.meter("电能表1").rated_power = 100;
              h.lamp("电灯1");
-             h.wire("电能表1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电能表1出∨");
+             h.across_outputs("电能表1", {"电灯1"});
          },
          0},
     };
@@ -163,10 +146,8 @@ TEST(EnergyMeterLoad, TwoMetersInSeriesBothCarryTheLamp) {
     metered(h);
     h.meter("电能表2", true);
     h.lamp("电灯1");
-    h.wire("电能表1出∧", "电能表2入∧");
-    h.wire("电能表1出∨", "电能表2入∨");
-    h.wire("电能表2出∧", "电灯1∧");
-    h.wire("电灯1∨", "电能表2出∨");
+    h.cascade("电能表1", "电能表2");
+    h.across_outputs("电能表2", {"电灯1"});
     h.analyse();
     EXPECT_EQ(h.code("电灯1"), 22);
     EXPECT_EQ(h.load("电能表1"), 100);
@@ -177,8 +158,7 @@ TEST(EnergyMeterLoad, OutputStraightToEarthIsAShortThoughItsRuleSays20) {
     House h;
     h.entry();
     h.meter("电能表1");
-    h.wire("电源1◇", "电能表1入∧");
-    h.wire("电源1⊥", "电能表1入∨");
+    h.inputs("电能表1", "电源1◇", "电源1⊥");
     h.wire("电能表1出∧", "电源1⊥");
     h.analyse();
     EXPECT_EQ(h.result.live_earth_short, 1);
@@ -214,9 +194,7 @@ TEST(EnergyMeterLoad, GuardedAgainstUndefinedResistances) {
         metered(big);
         big.lamp("电灯1").resistance = resistance;
         big.lamp("电灯2").resistance = resistance;
-        big.wire("电能表1出∧", "电灯1∧");
-        big.wire("电灯1∨", "电灯2∧");
-        big.wire("电灯2∨", "电能表1出∨");
+        big.across_outputs("电能表1", {"电灯1", "电灯2"});
         big.analyse();
         EXPECT_EQ(big.load("电能表1"), load) << resistance;
     }
@@ -228,13 +206,11 @@ TEST(EnergyMeterLoad, CompositeNumbersAreCheckedAgainstTheList) {
     House h;
     metered(h);
     h.lamp("拟组件7");
-    h.wire("电能表1出∧", "拟组件7∧");
-    h.wire("拟组件7∨", "电能表1出∨");
+    h.across_outputs("电能表1", {"拟组件7"});
     h.analyse();
     EXPECT_EQ(h.load("电能表1"), 100);
     h.lamp("拟组件8");
-    h.wire("电能表1出∧", "拟组件8∧");
-    h.wire("拟组件8∨", "电能表1出∨");
+    h.across_outputs("电能表1", {"拟组件8"});
     h.analyse();
     EXPECT_EQ(h.load("电能表1"), 50);
 }

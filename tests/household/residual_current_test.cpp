@@ -31,8 +31,7 @@ const char* text(Outcome o) {
 void supplied(House& h) {
     h.entry();
     h.rcd("漏保开关1");
-    h.wire("电源1◇", "漏保开关1入∧");
-    h.wire("电源1□", "漏保开关1入∨");
+    h.inputs("漏保开关1");
 }
 
 struct SwitchRow {
@@ -47,66 +46,55 @@ TEST(ResidualCurrentSwitch, OutcomesOfSmallBoards) {
         {"a lamp across the outputs", [](House& h) {
              supplied(h);
              h.lamp("电灯1");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "漏保开关1出∨");
+             h.across_outputs("漏保开关1", {"电灯1"});
          }, 1, Outcome::Energised},
         {"a second conductor on the phase output, to a lamp going to earth", [](House& h) {
              supplied(h);
              h.lamp("电灯1");
              h.lamp("电灯2");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "漏保开关1出∨");
-             h.wire("漏保开关1出∧", "电灯2∧");
-             h.wire("电灯2∨", "电源1⊥");
+             h.across_outputs("漏保开关1", {"电灯1"});
+             h.series("漏保开关1出∧", {"电灯2"}, "电源1⊥");
          }, 1, Outcome::Trip},
         {"the lamp's return taken to earth: a leak", [](House& h) {
              supplied(h);
              h.lamp("电灯1");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电源1⊥");
+             h.series("漏保开关1出∧", {"电灯1"}, "电源1⊥");
          }, 1, Outcome::Trip},
         {"the lamp's return taken to an earth part", [](House& h) {
              supplied(h);
              h.earth("接地1");
              h.lamp("电灯1");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "接地1⊥");
+             h.series("漏保开关1出∧", {"电灯1"}, "接地1⊥");
          }, 1, Outcome::Trip},
         {"the lamp's return taken straight to the supply neutral", [](House& h) {
              supplied(h);
              h.lamp("电灯1");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电源1□");
+             h.series("漏保开关1出∧", {"电灯1"}, "电源1□");
          }, 1, Outcome::Trip},
         {"outputs joined with live and earth on the inputs", [](House& h) {
              h.entry();
              h.rcd("漏保开关1");
-             h.wire("电源1◇", "漏保开关1入∧");
-             h.wire("电源1⊥", "漏保开关1入∨");
+             h.inputs("漏保开关1", "电源1◇", "电源1⊥");
              h.wire("漏保开关1出∧", "漏保开关1出∨");
          }, 2, Outcome::Trip},
         {"inputs swapped, a lamp across the outputs", [](House& h) {
              h.entry();
              h.rcd("漏保开关1");
              h.lamp("电灯1");
-             h.wire("电源1□", "漏保开关1入∧");
-             h.wire("电源1◇", "漏保开关1入∨");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "漏保开关1出∨");
+             h.inputs("漏保开关1", "电源1□", "电源1◇");
+             h.across_outputs("漏保开关1", {"电灯1"});
          }, 3, Outcome::Energised},
         {"neutral and earth on the inputs, nothing else", [](House& h) {
              h.entry();
              h.rcd("漏保开关1");
-             h.wire("电源1□", "漏保开关1入∧");
-             h.wire("电源1⊥", "漏保开关1入∨");
+             h.inputs("漏保开关1", "电源1□", "电源1⊥");
          }, 5, Outcome::Quiet},
         {"only the phase pole wired, its lamp back to the supply neutral", [](House& h) {
              h.entry();
              h.rcd("漏保开关1");
              h.lamp("电灯1");
              h.wire("电源1◇", "漏保开关1入∧");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "电源1□");
+             h.series("漏保开关1出∧", {"电灯1"}, "电源1□");
          }, 12, Outcome::Trip},
         {"one terminal connected", [](House& h) {
              h.entry();
@@ -131,19 +119,15 @@ TEST(ResidualCurrentSwitch, OutcomesOfSmallBoards) {
              h.entry();
              h.rcd("漏保开关1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "漏保开关1入∧");
-             h.wire("电源1◇", "漏保开关1入∨");
-             h.wire("漏保开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "漏保开关1出∨");
+             h.inputs("漏保开关1", "电源1◇", "电源1◇");
+             h.across_outputs("漏保开关1", {"电灯1"});
          }, 9, Outcome::Quiet},
         {"a closed breaker behind the outputs is joined through", [](House& h) {
              supplied(h);
              h.breaker("空气开关1");
              h.lamp("电灯1");
-             h.wire("漏保开关1出∧", "空气开关1入∧");
-             h.wire("漏保开关1出∨", "空气开关1入∨");
-             h.wire("空气开关1出∧", "电灯1∧");
-             h.wire("电灯1∨", "空气开关1出∨");
+             h.cascade("漏保开关1", "空气开关1");
+             h.across_outputs("空气开关1", {"电灯1"});
          }, 1, Outcome::Energised},
     };
     for (const SwitchRow& row : rows) {
@@ -180,8 +164,7 @@ TEST(ResidualCurrentSwitch, TestButtonTripsAnEnergisedSwitch) {
     House h;
     supplied(h);
     h.lamp("电灯1");
-    h.wire("漏保开关1出∧", "电灯1∧");
-    h.wire("电灯1∨", "漏保开关1出∨");
+    h.across_outputs("漏保开关1", {"电灯1"});
     h.analyse();
     ASSERT_EQ(h.energised("漏保开关1"), 1);
     EXPECT_EQ(h.code("电灯1"), 22);
@@ -200,12 +183,9 @@ TEST(ResidualCurrentSwitch, TwoInSeriesAreEachJudgedWithTheOtherJoined) {
     h.rcd("漏保开关1");
     h.rcd("漏保开关2", true);
     h.lamp("电灯1");
-    h.wire("电源1◇", "漏保开关1入∧");
-    h.wire("电源1□", "漏保开关1入∨");
-    h.wire("漏保开关1出∧", "漏保开关2入∧");
-    h.wire("漏保开关1出∨", "漏保开关2入∨");
-    h.wire("漏保开关2出∧", "电灯1∧");
-    h.wire("电灯1∨", "漏保开关2出∨");
+    h.inputs("漏保开关1");
+    h.cascade("漏保开关1", "漏保开关2");
+    h.across_outputs("漏保开关2", {"电灯1"});
     h.analyse();
     EXPECT_EQ(h.energised("漏保开关1"), 1);
     EXPECT_EQ(h.energised("漏保开关2"), 1);

@@ -58,8 +58,7 @@ TEST(TestPenLiveSet, LiveConductorsOfSmallBoards) {
              h.entry();
              h.earth("接地1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "电灯1∧");
-             h.wire("电灯1∨", "接地1⊥");
+             h.series("电源1◇", {"电灯1"}, "接地1⊥");
          },
          {"电灯1∧"}, {"电灯1∨", "接地1⊥"}, {1}, {2}},
         {"a socket's live pin is live, its earth pin not",
@@ -78,12 +77,9 @@ TEST(TestPenLiveSet, LiveConductorsOfSmallBoards) {
              h.rcd("漏保开关1");
              h.breaker("空气开关1");
              h.lamp("电灯1");
-             h.wire("电源1◇", "电能表1入∧");
-             h.wire("电源1□", "电能表1入∨");
-             h.wire("电能表1出∧", "漏保开关1入∧");
-             h.wire("电能表1出∨", "漏保开关1入∨");
-             h.wire("漏保开关1出∧", "空气开关1入∧");
-             h.wire("漏保开关1出∨", "空气开关1入∨");
+             h.inputs("电能表1");
+             h.cascade("电能表1", "漏保开关1");
+             h.cascade("漏保开关1", "空气开关1");
              h.wire("空气开关1出∧", "电灯1∧");  // 7
              h.wire("电灯1∨", "空气开关1出∨");  // 8
          },
@@ -93,8 +89,7 @@ TEST(TestPenLiveSet, LiveConductorsOfSmallBoards) {
              h.entry();
              h.breaker("空气开关1").orientation = 26;
              h.lamp("电灯1");
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("电源1□", "空气开关1入∨");
+             h.inputs("空气开关1");
              h.wire("空气开关1出∧", "电灯1∧");  // 3
              h.wire("电灯1∨", "空气开关1出∨");
          },
@@ -135,23 +130,16 @@ TEST(TestPenLiveSet, LiveConductorsOfSmallBoards) {
 // and a three-pin socket at (6, 4) whose earth pin is wired to the entry's.
 struct GridBoard {
     HouseholdLab lab;
-    HouseholdGrid grid = household_grid_for_canvas(621, 502);
+    HouseholdGrid grid = test::form_grid();
     HouseholdAnalysis result;
 
     static Component part(KindId kind, const std::string& name, int code, int col, int row) {
-        Component c;
-        c.kind = kind;
-        c.name = name;
-        c.orientation = code;
-        c.x = col;
-        c.y = row;
+        Component c = test::household_part(kind, name, code, col, row);
         if (kind == KindId::Lamp) c.resistance = 10;
         return c;
     }
     void wire(int number, std::vector<Point> points, const std::string& start, const std::string& end) {
-        Wire w;
-        w.number = number;
-        w.points = points;
+        Wire w = test::household_wire(number, points);
         w.start = start;
         w.end = end;
         lab.wires.push_back(w);

@@ -25,6 +25,7 @@
 #include "household/window/household_panel.h"
 #include "household/window/household_window.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialog_answers.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -45,26 +46,16 @@ public:
     void household_window_closing() override { calls.push_back("closing"); }
 };
 
-class HouseholdWindowTest : public ::testing::Test {
+class HouseholdWindowTest : public ::testing::Test, protected test::DialogAnswers {
 protected:
     void SetUp() override {
         test::qt_app();
         ASSERT_TRUE(dir.isValid());
         settings.set_path(path("sysconfig.data"));
         state.display.phase_naming = 1;
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return answer;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest& r) -> std::optional<std::string> {
-            dialogs.push_back(r);
-            return dialog_answer;
-        });
     }
     void TearDown() override {
         delete window.data();
-        set_message_box_hook({});
-        set_file_dialog_hook({});
         set_parameter_dialog_hook({});
     }
 
@@ -97,10 +88,6 @@ protected:
     SettingsFile settings;
     RecordingCommands commands;
     QPointer<HouseholdWindow> window;
-    std::vector<MessageBoxRequest> boxes;
-    std::vector<FileDialogRequest> dialogs;
-    std::optional<std::string> dialog_answer;
-    BoxAnswer answer = BoxAnswer::Ok;
 };
 
 // ---- creation and settings --------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "platform/dialog_answers.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
 #include "schematic/window/schematic_window.h"
@@ -40,24 +41,14 @@ inline QImage test_colour_strip() {
     return strip;
 }
 
-struct SchematicWindowRig {
+struct SchematicWindowRig : test::DialogAnswers {
     SchematicWindowRig() {
         ensure_test_app();
         settings.set_path(dir.filePath(QStringLiteral("sysconfig.data")).toStdString());
-        set_message_box_hook([this](const MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return box_answer;
-        });
-        set_file_dialog_hook([this](const FileDialogRequest& r) -> std::optional<std::string> {
-            dialogs.push_back(r);
-            return dialog_answer;
-        });
     }
     ~SchematicWindowRig() {
         delete window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        set_message_box_hook({});
-        set_file_dialog_hook({});
         set_parameter_dialog_hook({});
     }
     // Opens the window (after the test has written the settings it wants read).
@@ -77,10 +68,6 @@ struct SchematicWindowRig {
     SettingsFile settings;
     RecordingSchematicCommands commands;
     QPointer<SchematicWindow> window;
-    std::vector<MessageBoxRequest> boxes;
-    std::vector<FileDialogRequest> dialogs;
-    std::optional<std::string> dialog_answer;
-    BoxAnswer box_answer = BoxAnswer::Ok;
 };
 
 }  // namespace vt::testing_support

@@ -340,13 +340,13 @@ TEST_F(SchematicWindowTest, NewEmptiesTheBoardAndItsHistoryOnceTheChangesAreSave
     place(KindId::Supply, 4, 5);
     place(KindId::Supply, 9, 5);
     // Unsaved changes: cancelled, nothing goes.
-    rig.box_answer = BoxAnswer::Cancel;
+    rig.answer = BoxAnswer::Cancel;
     w().on_toolbar_clicked(1);
     ASSERT_EQ(rig.boxes.size(), 1u);
     EXPECT_NE(rig.boxes[0].text.find("还没有保存"), std::string::npos);
     EXPECT_EQ(board().components.size(), 2u);
     EXPECT_EQ(board().undo.size(), 2u);
-    rig.box_answer = BoxAnswer::No;  // discarded
+    rig.answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(1);
     EXPECT_TRUE(is_schematic_board_empty(board()));
     EXPECT_TRUE(board().undo.empty());
@@ -422,7 +422,7 @@ TEST_F(SchematicWindowTest, AFileThatCannotBeReadLeavesTheBoardAndItsHistory) {
     }
     const std::optional<std::string> answers[] = {rig.path("broken.aip"), rig.path("lab.aip"), std::nullopt,
                                                   rig.path("missing.aip")};
-    rig.box_answer = BoxAnswer::No;  // the unsaved board may go, if a file is read
+    rig.answer = BoxAnswer::No;  // the unsaved board may go, if a file is read
     std::vector<std::string> refusals;
     for (const auto& answer : answers) {
         rig.dialog_answer = answer;
@@ -453,7 +453,7 @@ TEST_F(SchematicWindowTest, TheOtherCommandsGoToTheApplication) {
     // A picture of the drawing area goes to the file chosen.
     place(KindId::Lamp, 5, 5);
     rig.dialog_answer = rig.path("board.bmp");
-    rig.box_answer = BoxAnswer::No;  // not opened afterwards
+    rig.answer = BoxAnswer::No;  // not opened afterwards
     w().on_toolbar_clicked(6);
     QImage picture(QString::fromStdString(*rig.dialog_answer));
     ASSERT_FALSE(picture.isNull());
@@ -535,13 +535,13 @@ TEST_F(SchematicWindowTest, ClosingDiscardsTheBoardAndTheWindowGoesAfterItsEvent
     place(KindId::Supply, 9, 5);
     wire({{5, 5}, {8, 5}});
     // Unsaved changes: cancelled, the window stays with its board.
-    rig.box_answer = BoxAnswer::Cancel;
+    rig.answer = BoxAnswer::Cancel;
     w().on_toolbar_clicked(11);
     EXPECT_EQ(board().window_open, 1);
     EXPECT_EQ(board().components.size(), 2u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(rig.window.isNull());
-    rig.box_answer = BoxAnswer::No;  // discarded
+    rig.answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(11);
     EXPECT_EQ(board().window_open, 0);
     EXPECT_TRUE(board().components.empty());
@@ -571,7 +571,7 @@ TEST_F(SchematicWindowTest, TheWindowsFrameClosesItTheSameWay) {
     rig.open();
     place(KindId::Lamp, 4, 5);
     rig.dialog_answer = rig.path("lamp.aip");
-    rig.box_answer = BoxAnswer::Yes;  // saved first
+    rig.answer = BoxAnswer::Yes;  // saved first
     w().close();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(*rig.dialog_answer)));
     EXPECT_TRUE(board().components.empty());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_note_editor.h"
 #include "workbench/drawing_tools.h"
 
 namespace vt {
@@ -26,24 +27,6 @@ protected:
         steps.push_back(S::Snapshot);
         EditCommit::take_snapshot();
     }
-};
-
-// A note editor that only holds what a widget would.
-class FakeEditor : public NoteEditorControl {
-public:
-    bool visible = false;
-    int left = 0, top = 0, width = 0, height = 0;
-    std::string text;
-    FontSpec font;
-    bool note_editor_visible() const override { return visible; }
-    void hide_note_editor() override { visible = false; }
-    int note_editor_left() const override { return left; }
-    int note_editor_top() const override { return top; }
-    int note_editor_width() const override { return width; }
-    int note_editor_height() const override { return height; }
-    std::string note_editor_text() const override { return text; }
-    void set_note_editor_text(const std::string& t) override { text = t; }
-    FontSpec note_editor_font() const override { return font; }
 };
 
 class DrawingTools : public ::testing::Test {
@@ -295,7 +278,7 @@ TEST_F(DrawingTools, TheEditorsTextBecomesANoteWhereItStood) {
     note.margin = 18;
     note.line_height = 15;
     note.caret = {2, 1};
-    FakeEditor editor;
+    test::FakeNoteEditor editor;
     editor.font.face = "黑体";
     editor.font.bold = 1;
     struct Case {
