@@ -27,6 +27,7 @@
 #include "schematic/board_render.h"
 #include "schematic/canvas_handlers.h"
 #include "schematic/wiring.h"
+#include "sheet_kit.h"
 
 namespace {
 
@@ -381,88 +382,19 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     return e;
 }
 
-QImage show(const Entry& e, bool raw, int zoom) {
-    QImage img = e.image.convertToFormat(QImage::Format_RGB32);
-    if (e.keyed && !raw) {
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if ((img.pixel(x, y) | 0xFF000000u) == (e.key | 0xFF000000u))
-                    img.setPixel(x, y, qRgb(214, 226, 240));
-    }
-    if (zoom > 1) img = img.scaled(img.width() * zoom, img.height() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return img;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
-    int zoom = 1;
-    bool raw = false;
-    QStringList only;
-    QString out;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--zoom" && i + 1 < args.size()) zoom = std::max(1, args[++i].toInt());
-        else if (args[i] == "--only" && i + 1 < args.size()) only = args[++i].split(',');
-        else if (args[i] == "--raw") raw = true;
-        else out = args[i];
-    }
-    if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png\n");
-        return 2;
-    }
+    const sheet_kit::Options o = sheet_kit::read_options(app.arguments(), false);
+    if (o.out.isEmpty()) return sheet_kit::usage("contact_sheet [--zoom N] [--only NAME,...] [--raw] out.png");
     QElapsedTimer timer;
     timer.start();
     const vt::PictureSet& set = vt::pictures();
     std::fprintf(stderr, "pictures built in %lld ms\n", static_cast<long long>(timer.elapsed()));
     std::vector<std::pair<QString, QImage>> cells;
-    for (const Entry& e : all_entries(set)) {
-        if (!only.isEmpty()) {
-            bool keep = false;
-            for (const QString& o : only) keep = keep || e.label == o || (o.endsWith('*') && e.label.startsWith(o.chopped(1)));
-            if (!keep) continue;
-        }
-        cells.push_back({e.label + QString(" %1×%2").arg(e.image.width()).arg(e.image.height()), show(e, raw, zoom)});
-    }
-    if (cells.empty()) {
-        std::fprintf(stderr, "no picture matches\n");
-        return 1;
-    }
-    // Flow layout, rows of at most `max_w` pixels.
-    const int pad = 8, label_h = 14;
-    int max_w = 1900;
-    for (const auto& c : cells) max_w = std::max(max_w, c.second.width() + 2 * pad);
-    int x = pad, y = pad, row_h = 0, width = 0;
-    std::vector<QPoint> at;
-    for (const auto& c : cells) {
-        const int w = std::max(c.second.width(), 60);
-        if (x + w + pad > max_w && x > pad) {
-            x = pad;
-            y += row_h + pad;
-            row_h = 0;
-        }
-        at.push_back(QPoint(x, y));
-        x += w + pad;
-        width = std::max(width, x);
-        row_h = std::max(row_h, c.second.height() + label_h);
-    }
-    QImage sheet(width, y + row_h + pad, QImage::Format_RGB32);
-    sheet.fill(qRgb(168, 172, 180));
-    QPainter p(&sheet);
-    QFont f("Liberation Sans");
-    f.setPixelSize(11);
-    p.setFont(f);
-    for (size_t k = 0; k < cells.size(); ++k) {
-        p.setPen(Qt::black);
-        p.drawText(at[k] + QPoint(0, 11), cells[k].first);
-        p.drawImage(at[k] + QPoint(0, label_h), cells[k].second);
-    }
-    p.end();
-    if (!sheet.save(out)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-        return 1;
-    }
-    return 0;
+    for (const Entry& e : all_entries(set))
+        if (sheet_kit::wanted(o.only, e.label))
+            cells.push_back({sheet_kit::caption(e.label, e.image), sheet_kit::shown(e.image, e.keyed, e.key, o.raw, o.zoom)});
+    return sheet_kit::write_sheet(cells, 1900, 60, o.out);
 }

@@ -13,7 +13,7 @@ namespace {
 const QColor FILL(255, 255, 255);
 const QColor EDGE(0, 0, 0);
 
-QPen edge_pen(double w = 1.2) { return QPen(EDGE, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen edge_pen(double w = 1.2) { return outline_pen(w, EDGE); }
 
 CursorPicture select_hand() {
     QImage img = blank(32, 32);

@@ -1,12 +1,11 @@
 #include "apparatus/render/dial_windows.h"
 
-#include <QCloseEvent>
-
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/render/render_pictures.h"
 #include "core/settings.h"
 #include "platform/canvas_widget.h"
+#include "platform/closing_window.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -16,28 +15,6 @@ namespace {
 constexpr int DIAL_WIDTH = 441;
 constexpr int DIAL_BACK_HEIGHT = 451;
 constexpr int DIAL_MARGIN = 4;
-
-// A dial window: reports its closing so that its binding is cleared.
-class DialWindowWidget : public QWidget {
-public:
-    DialWindowWidget(QWidget* owner, std::function<void()> on_close)
-        : QWidget(owner, Qt::Window), on_close_(std::move(on_close)) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-    void forget_owner() { on_close_ = nullptr; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (auto f = std::move(on_close_)) {
-            on_close_ = nullptr;
-            f();
-        }
-        event->accept();
-    }
-
-private:
-    std::function<void()> on_close_;
-};
 
 CanvasFont dial_name_font() {
     CanvasFont f;
@@ -79,11 +56,7 @@ DialWindows::DialWindows(ApparatusLab& lab, DisplaySettings& display, const Pict
 
 DialWindows::~DialWindows() {
     // The program is going: the windows go without their closing routine.
-    for (auto& w : windows_)
-        if (w) {
-            static_cast<DialWindowWidget*>(w.data())->forget_owner();
-            delete w.data();
-        }
+    for (auto& w : windows_) ClosingWindow::discard(w.data());
 }
 
 QWidget* DialWindows::window(int k) const { return k == 1 || k == 2 ? windows_[k - 1].data() : nullptr; }
@@ -129,18 +102,13 @@ void DialWindows::load(int k) {
         bring_to_front(windows_[k - 1]);
         return;
     }
-    auto* w = new DialWindowWidget(owner_.data(), [this, k] { on_closed(k); });
+    auto* w = new ClosingWindow(owner_.data(), [this, k] { on_closed(k); });
     w->setObjectName(to_qstring(DIAL_WINDOW_NAMES[k - 1]));
     auto* front = new CanvasWidget(w, k == 1 ? "前面画板1" : "前面画板2");
     front->move(DIAL_MARGIN, DIAL_MARGIN);
     front->on_move = [this, k](int, int x, int y) { track_zero_screw_hover(k, x, y); };
-    front->on_press = [this, k](int button, int, int) {
-        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
-    };
     // The second press of a quick double click turns the screw once more.
-    front->on_double_click = [this, k](int button, int, int) {
-        if (button == LEFT_BUTTON) adjust_meter_zero_on_dial_click(k);
-    };
+    on_left_presses(front, [this, k](int, int) { adjust_meter_zero_on_dial_click(k); });
     windows_[k - 1] = w;
     fronts_[k - 1] = front;
     on_created(k);

@@ -1,12 +1,11 @@
 #include "apparatus/render/multimeter_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QStatusBar>
 #include <algorithm>
 
 #include "apparatus/render/render_pictures.h"
 #include "platform/canvas_widget.h"
+#include "platform/closing_window.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -17,28 +16,6 @@ constexpr int FACE_WIDTH = 420;
 constexpr int FACE_HEIGHT = 612;
 constexpr int STATUS_TOP = 609;
 constexpr int STATUS_HEIGHT = 20;
-
-// The window: reports its closing so that the open flag is cleared.
-class MultimeterWindowWidget : public QWidget {
-public:
-    MultimeterWindowWidget(QWidget* owner, std::function<void()> on_close)
-        : QWidget(owner, Qt::Window), on_close_(std::move(on_close)) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-    void forget_owner() { on_close_ = nullptr; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (auto f = std::move(on_close_)) {
-            on_close_ = nullptr;
-            f();
-        }
-        event->accept();
-    }
-
-private:
-    std::function<void()> on_close_;
-};
 
 }  // namespace
 
@@ -75,10 +52,7 @@ MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures
 
 MultimeterWindow::~MultimeterWindow() {
     // The program is going: the window goes without its closing routine.
-    if (window_) {
-        static_cast<MultimeterWindowWidget*>(window_.data())->forget_owner();
-        delete window_.data();
-    }
+    ClosingWindow::discard(window_.data());
 }
 
 Component* MultimeterWindow::multimeter() {
@@ -99,24 +73,13 @@ void MultimeterWindow::open() {
     if (window_) {
         bring_to_front(window_);
     } else {
-        auto* w = new MultimeterWindowWidget(owner_.data(), [this] { on_closed(); });
+        auto* w = new ClosingWindow(owner_.data(), [this] { on_closed(); });
         w->setObjectName(to_qstring(MULTIMETER_WINDOW_NAME));
         auto* front = new CanvasWidget(w, "多用表画板");
         front->setGeometry(0, 0, FACE_WIDTH, FACE_HEIGHT);
-        front->on_press = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
-        // The second press of a quick double click is a click of its own.
-        front->on_double_click = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
+        on_left_presses(front, [this](int x, int y) { press(x, y); });
         front->on_move = [this](int, int x, int y) { move(x, y); };
-        auto* bar = new QStatusBar(w);
-        bar->setObjectName(QStringLiteral("状态条1"));
-        bar->setSizeGripEnabled(false);
-        bar->setGeometry(0, STATUS_TOP, FACE_WIDTH + 1, STATUS_HEIGHT);
-        auto* text = new QLabel(bar);
-        bar->addWidget(text, 1);
+        QLabel* text = add_status_line(w, "状态条1", QRect(0, STATUS_TOP, FACE_WIDTH + 1, STATUS_HEIGHT));
         w->setFixedSize(FACE_WIDTH, STATUS_TOP + STATUS_HEIGHT);
         window_ = w;
         front_ = front;

@@ -1,8 +1,6 @@
 #include "apparatus/render/resistance_box_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QStatusBar>
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "apparatus/render/render_pictures.h"
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
+#include "platform/closing_window.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -22,28 +21,6 @@ constexpr int STATUS_TOP = 341;
 constexpr int STATUS_HEIGHT = 20;
 constexpr Colour FACE_FALLBACK = rgb(52, 52, 58);
 
-// The window: reports its closing so that the binding is cleared.
-class ResistanceBoxWindowWidget : public QWidget {
-public:
-    ResistanceBoxWindowWidget(QWidget* owner, std::function<void()> on_close)
-        : QWidget(owner, Qt::Window), on_close_(std::move(on_close)) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-    void forget_owner() { on_close_ = nullptr; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (auto f = std::move(on_close_)) {
-            on_close_ = nullptr;
-            f();
-        }
-        event->accept();
-    }
-
-private:
-    std::function<void()> on_close_;
-};
-
 }  // namespace
 
 ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner,
@@ -55,10 +32,7 @@ ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pi
 
 ResistanceBoxWindow::~ResistanceBoxWindow() {
     // The program is going: the window goes without its closing routine.
-    if (window_) {
-        static_cast<ResistanceBoxWindowWidget*>(window_.data())->forget_owner();
-        delete window_.data();
-    }
+    ClosingWindow::discard(window_.data());
 }
 
 CanvasWidget* ResistanceBoxWindow::canvas() const { return canvas_.data(); }
@@ -84,27 +58,16 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
         draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
         bring_to_front(window_);
     } else {
-        auto* w = new ResistanceBoxWindowWidget(owner_.data(), [this] { on_closed(); });
+        auto* w = new ClosingWindow(owner_.data(), [this] { on_closed(); });
         w->setObjectName(to_qstring(RESISTANCE_BOX_WINDOW_NAME));
         auto* canvas = new CanvasWidget(w, "电阻箱画板");
         canvas->setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas->set_background(FACE_FALLBACK);
-        canvas->on_press = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
-        // The second press of a quick double click is a press of its own.
-        canvas->on_double_click = [this](int button, int x, int y) {
-            if (button == LEFT_BUTTON) press(x, y);
-        };
+        on_left_presses(canvas, [this](int x, int y) { press(x, y); });
         canvas->on_release = [this](int button, int x, int y) {
             if (button == LEFT_BUTTON) release(x, y);
         };
-        auto* bar = new QStatusBar(w);
-        bar->setObjectName(QStringLiteral("电阻箱状态条"));
-        bar->setSizeGripEnabled(false);
-        bar->setGeometry(0, STATUS_TOP, CANVAS_WIDTH, STATUS_HEIGHT);
-        auto* text = new QLabel(bar);
-        bar->addWidget(text, 1);
+        QLabel* text = add_status_line(w, "电阻箱状态条", QRect(0, STATUS_TOP, CANVAS_WIDTH, STATUS_HEIGHT));
         w->setFixedSize(CANVAS_WIDTH, STATUS_TOP + STATUS_HEIGHT);
         window_ = w;
         canvas_ = canvas;

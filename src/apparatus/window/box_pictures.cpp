@@ -22,17 +22,11 @@ using namespace art;
 constexpr double W = BOX_PICTURE_WIDTH, H = BOX_PICTURE_HEIGHT;
 
 void canvas(QPainter& p, QImage& img) {
-    img = QImage(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    img = blank(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT);
     begin(p, img);
 }
 
-QPen thin(const QColor& c = ink::outline, double w = 1.0) {
-    QPen pen(c, w);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
+QPen thin(const QColor& c = ink::outline, double w = 1.0) { return outline_pen(w, c); }
 
 void box(QPainter& p, const QRectF& r, double radius, const QBrush& brush, double outline = 1.0) {
     p.setPen(outline > 0 ? thin(ink::outline, outline) : QPen(Qt::NoPen));
