@@ -248,6 +248,30 @@ QToolButton* make_box_button(QWidget* parent, const QString& name, QSize icon_si
     return b;
 }
 
+void show_box_page(const std::vector<QToolButton*>& buttons, int page_offset, std::size_t entries,
+                   const std::function<BoxButtonFace(std::size_t entry)>& face) {
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        const std::size_t entry = k + static_cast<std::size_t>(page_offset);
+        QToolButton* b = buttons[k];
+        if (entry >= entries) {
+            b->hide();
+            continue;
+        }
+        const BoxButtonFace f = face(entry);
+        b->setText(f.caption);
+        b->setToolTip(f.caption);
+        if (f.icon) b->setIcon(*f.icon);
+        b->setChecked(f.checked);
+        b->show();
+    }
+}
+
+std::optional<std::size_t> box_entry_at(int position, int page_offset, std::size_t entries) {
+    const int entry = position + page_offset;
+    if (entry < 1 || entry > static_cast<int>(entries)) return std::nullopt;
+    return static_cast<std::size_t>(entry - 1);
+}
+
 int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset) {
     if (fit < entries) {
         page_label->show();

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -136,6 +138,20 @@ void fit_box_buttons(std::vector<QToolButton*>& buttons, int count,
 void stack_box_buttons(const std::vector<QToolButton*>& buttons, int left);
 // A button of the box with its caption beside its picture.
 QToolButton* make_box_button(QWidget* parent, const QString& name, QSize icon_size);
+// What a button of the box shows for its entry; without an icon it keeps the
+// one it has.
+struct BoxButtonFace {
+    QString caption;
+    std::optional<QIcon> icon;
+    bool checked = false;
+};
+// Shows the box's page from `page_offset` on: each button shows the face of
+// its entry (caption also as its tip); buttons past the last entry hide.
+void show_box_page(const std::vector<QToolButton*>& buttons, int page_offset, std::size_t entries,
+                   const std::function<BoxButtonFace(std::size_t entry)>& face);
+// The entry (from 0) that the button at `position` (from 1) shows on the page
+// from `page_offset` on; none past the last entry.
+std::optional<std::size_t> box_entry_at(int position, int page_offset, std::size_t entries);
 // After the box was fitted: the text page label shows while the buttons hold
 // fewer than the entries. Returns the new page offset: a box on its second
 // page keeps showing the last entries; a box that holds them all has one page.

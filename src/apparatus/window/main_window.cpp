@@ -546,9 +546,9 @@ void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
 void ApparatusWindow::on_component_button_clicked(int position) {
     commit_annotation_edit_box();
     const auto& entries = apparatus_component_box_entries();
-    const int entry = position + box_page_offset_;
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    const Tool tool = entries[static_cast<std::size_t>(entry - 1)];
+    const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size());
+    if (!entry) return;
+    const Tool tool = entries[*entry];
     set_tool(tool);
     set_settings_page(settings_page_for_tool(tool));
 }
@@ -563,21 +563,13 @@ void ApparatusWindow::on_page_label_pressed() {
 
 void ApparatusWindow::refresh_component_box() {
     const auto& entries = apparatus_component_box_entries();
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
-        QToolButton* b = component_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        b->setText(to_qstring(apparatus_box_caption(entries[entry])));
-        b->setToolTip(to_qstring(apparatus_box_caption(entries[entry])));
-        b->setIcon(entry < box_pictures_.size() && !box_pictures_[entry].isNull()
-                       ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
-                       : QIcon());
-        b->setChecked(entries[entry] == state_.apparatus.current_tool);
-        b->show();
-    }
+    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
+        return BoxButtonFace{to_qstring(apparatus_box_caption(entries[entry])),
+                             entry < box_pictures_.size() && !box_pictures_[entry].isNull()
+                                 ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
+                                 : QIcon(),
+                             entries[entry] == state_.apparatus.current_tool};
+    });
 }
 
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {

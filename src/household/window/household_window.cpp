@@ -364,28 +364,19 @@ void HouseholdWindow::refresh_component_buttons() {
     const HouseholdPictureSet& pics = household_pictures();
     const Tool tool = state_.household.current_tool;
     const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
-    for (std::size_t k = 0; k < box_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_);
-        QToolButton* b = box_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        const QString caption = to_qstring(std::string(entries[entry].caption));
-        b->setText(caption);
-        b->setToolTip(caption);
-        if (entry < pics.box_buttons.size()) b->setIcon(QIcon(QPixmap::fromImage(pics.box_buttons[entry])));
-        b->setChecked(!none && entries[entry].tool == tool);
-        b->show();
-    }
+    show_box_page(box_buttons_, box_page_, entries.size(), [&](std::size_t entry) {
+        BoxButtonFace face{to_qstring(std::string(entries[entry].caption)), std::nullopt,
+                           !none && entries[entry].tool == tool};
+        if (entry < pics.box_buttons.size()) face.icon = QIcon(QPixmap::fromImage(pics.box_buttons[entry]));
+        return face;
+    });
 }
 
 void HouseholdWindow::on_component_button_clicked(int tag) {
     if (closing_) return;
-    const int entry = tag + box_page_;
     const auto& entries = box_entries();
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    workbench_->choose_tool(entries[static_cast<std::size_t>(entry - 1)].tool);
+    if (const std::optional<std::size_t> entry = box_entry_at(tag, box_page_, entries.size()))
+        workbench_->choose_tool(entries[*entry].tool);
 }
 
 void HouseholdWindow::on_page_label_pressed() {

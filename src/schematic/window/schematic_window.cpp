@@ -376,28 +376,17 @@ void SchematicWindow::resizeEvent(QResizeEvent* event) {
 void SchematicWindow::refresh_component_buttons() {
     const auto& entries = schematic_component_box_entries();
     const Tool tool = state_.schematic.current_tool;
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
-        QToolButton* b = component_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        const QString caption = to_qstring(schematic_box_caption(entries[entry]));
-        b->setText(caption);
-        b->setToolTip(caption);
-        b->setIcon(box_icons_[entry]);
-        b->setChecked(entries[entry] == tool);
-        b->show();
-    }
+    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
+        return BoxButtonFace{to_qstring(schematic_box_caption(entries[entry])), box_icons_[entry],
+                             entries[entry] == tool};
+    });
 }
 
 void SchematicWindow::on_component_button_clicked(int position) {
     if (closing_) return;
     const auto& entries = schematic_component_box_entries();
-    const int entry = position + box_page_offset_;
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    switch_tool(entries[static_cast<std::size_t>(entry - 1)]);
+    if (const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size()))
+        switch_tool(entries[*entry]);
 }
 
 void SchematicWindow::on_page_label_pressed() {
