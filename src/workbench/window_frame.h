@@ -167,7 +167,8 @@ QTextEdit* build_hint_box(QWidget* parent, const QString& name);
 void show_hint_text(QTextEdit* hint_box, const std::string& text);
 
 // What the drawing area's mouse does: `active` says whether the window takes
-// events at all; a handler left empty ignores its event.
+// events at all; a handler left empty ignores its event. The second press of
+// a right double click is an ordinary right press.
 struct CanvasMouse {
     std::function<bool()> active;
     std::function<void(int x, int y)> left_pressed;
