@@ -350,4 +350,19 @@ ArrowSettingChange set_arrow_setting(ArrowSettings& arrow, ArrowSetting which, i
     return change;
 }
 
+ArrowSettingChange set_and_write_arrow_setting(
+    ArrowSettings& arrow, ArrowSetting which, int value, const ArrowSettingKeys& keys,
+    const std::function<void(std::string_view key, const std::string& text)>& write) {
+    const ArrowSettingChange change = set_arrow_setting(arrow, which, value);
+    switch (which) {
+        case ArrowSetting::Type: write(keys.type, number_setting_text(arrow.type)); break;
+        case ArrowSetting::Head:
+            write(keys.head, number_setting_text(arrow.head_length));
+            if (change.shaft_lowered) write(keys.shaft, number_setting_text(arrow.shaft_width));
+            break;
+        case ArrowSetting::Shaft: write(keys.shaft, number_setting_text(arrow.shaft_width)); break;
+    }
+    return change;
+}
+
 }  // namespace vt

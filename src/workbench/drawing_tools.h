@@ -15,6 +15,7 @@
 // progress and the held item's drag position from the gestures it keeps.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -234,5 +235,18 @@ struct ArrowSettingChange {
 // the head is held within 10 .. 30 and narrows a shaft it no longer allows,
 // the shaft is held within 1 .. floor(head / 2) - 3.
 ArrowSettingChange set_arrow_setting(ArrowSettings& arrow, ArrowSetting which, int value);
+
+// The settings-file keys of a workbench's arrow page.
+struct ArrowSettingKeys {
+    std::string_view type;
+    std::string_view head;
+    std::string_view shaft;
+};
+// set_arrow_setting, then `write` stores the value that spinner changed, and
+// the shaft too when a shorter head narrowed it: the next start of the program
+// must find the shaft that is drawn.
+ArrowSettingChange set_and_write_arrow_setting(
+    ArrowSettings& arrow, ArrowSetting which, int value, const ArrowSettingKeys& keys,
+    const std::function<void(std::string_view key, const std::string& text)>& write);
 
 }  // namespace vt

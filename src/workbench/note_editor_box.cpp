@@ -3,29 +3,9 @@
 #include <QMouseEvent>
 
 #include "platform/qt_text.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
-
-namespace {
-
-// The editor holds "\n" between lines; notes keep "\r\n".
-std::string to_note_text(const QString& editor_text) {
-    std::string out;
-    for (char ch : to_std_string(editor_text)) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
-    return out;
-}
-
-QString to_editor_text(const std::string& note_text) {
-    std::string out;
-    for (std::size_t i = 0; i < note_text.size(); ++i)
-        if (!(note_text[i] == '\r' && i + 1 < note_text.size() && note_text[i + 1] == '\n')) out += note_text[i];
-    return to_qstring(out);
-}
-
-}  // namespace
 
 NoteEditorBox::NoteEditorBox(QWidget* drawing_area, const QString& name) : QPlainTextEdit(drawing_area) {
     setObjectName(name);
@@ -48,7 +28,7 @@ void NoteEditorBox::show_at(int left, int top, int width, int height, Colour tex
 
 void NoteEditorBox::set_text_colour(Colour c) {
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, QColor(colour_red(c), colour_green(c), colour_blue(c)));
+    pal.setColor(QPalette::Text, to_qcolor(c));
     setPalette(pal);
 }
 
@@ -65,9 +45,9 @@ Point NoteEditorBox::focus_and_caret() {
 
 AnnotationMetrics NoteEditorBox::measure(const std::string& text) const { return measure_annotation_editor(text, font_); }
 
-std::string NoteEditorBox::note_editor_text() const { return to_note_text(toPlainText()); }
+std::string NoteEditorBox::note_editor_text() const { return program_lines(toPlainText()); }
 
-void NoteEditorBox::set_note_editor_text(const std::string& text) { setPlainText(to_editor_text(text)); }
+void NoteEditorBox::set_note_editor_text(const std::string& text) { setPlainText(display_lines(text)); }
 
 FontSpec NoteEditorBox::note_editor_font() const {
     FontSpec f;

@@ -7,14 +7,43 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/draw_helpers.h"
+#include "platform/qt_text.h"
 
 namespace vt {
 
 void cancels_canvas_gesture_on_move(QWidget* w) {
     w->setProperty("cancelsCanvasOperationOnMove", true);
     w->setMouseTracking(true);
+}
+
+int settings_page_for_tool(Tool tool) {
+    if (tool.is(ToolId::Annotation)) return PANEL_PAGE_ANNOTATION;
+    if (tool.is(ToolId::Arrow)) return PANEL_PAGE_ARROW;
+    if (tool.is(ToolId::Pen)) return PANEL_PAGE_PEN;
+    return PANEL_PAGE_COMPONENT;
+}
+
+QImage check_mark_picture(bool shown) {
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 140, 160), 1));
+    p.setBrush(shown ? QColor(225, 245, 225) : QColor(255, 240, 200));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(shown ? QColor(0, 140, 0) : QColor(200, 100, 0));
+    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, shown ? QStringLiteral("√") : QStringLiteral("？"));
+    return image;
 }
 
 // ---- ColourBar --------------------------------------------------------------
@@ -72,6 +101,54 @@ void WorkbenchPanel::build_shared_pages(int pen_width_max) {
     build_annotation_page();
     build_arrow_page();
     build_pen_page(pen_width_max);
+}
+
+void WorkbenchPanel::show_arrow_preview(const ArrowSettings& arrow, Colour colour) {
+    const QSize size = arrow_preview->size();
+    Canvas preview(std::max(size.width(), 1), std::max(size.height(), 1));
+    draw_arrow(preview, arrow.type, colour, arrow.head_length, arrow.shaft_width, 0, 16, arrow_preview_extent(), 0);
+    arrow_preview->set_image(preview.image());
+}
+
+CanvasFont WorkbenchPanel::chosen_font() const {
+    CanvasFont f;
+    f.face = to_std_string(font_face->currentText());
+    f.size = font_size->currentText().toInt();
+    f.bold = font_bold->isChecked();
+    f.italic = font_italic->isChecked();
+    f.underline = font_underline->isChecked();
+    return f;
+}
+
+WorkbenchPanel::HelpRows WorkbenchPanel::add_help_rows(QBoxLayout* box, QWidget* group, const QString& title) {
+    HelpRows rows;
+    auto* help_row = new QHBoxLayout;
+    rows.title = new QLabel(title, group);
+    rows.title->setStyleSheet(QStringLiteral("font-weight: bold; color: #004080;"));
+    rows.box = new PictureBox(group);
+    rows.box->setFixedSize(20, 20);
+    help_row->addWidget(rows.title);
+    help_row->addStretch(1);
+    help_row->addWidget(rows.box);
+    box->addLayout(help_row);
+
+    rows.area = new QScrollArea(group);
+    rows.area->setFrameShape(QFrame::NoFrame);
+    rows.area->setWidgetResizable(true);
+    rows.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows.area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rows.area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    rows.text = new QLabel;
+    rows.text->setWordWrap(true);
+    rows.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rows.text->setTextFormat(Qt::PlainText);
+    rows.text->setContentsMargins(0, 0, 2, 0);
+    rows.area->setWidget(rows.text);
+    // The text lies on the group box's own background, as the rows above do
+    // (the scroll area gives its widget a background of its own).
+    rows.text->setAutoFillBackground(false);
+    rows.area->viewport()->setAutoFillBackground(false);
+    return rows;
 }
 
 QString WorkbenchPanel::suffix() const { return large_ ? QStringLiteral("大") : QStringLiteral("小"); }

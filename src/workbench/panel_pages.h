@@ -11,10 +11,16 @@
 #include <array>
 #include <string>
 
+#include "core/model.h"
+#include "core/workbench.h"
+#include "platform/canvas.h"
+
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLayout;
+class QScrollArea;
 class QSpinBox;
 
 namespace vt {
@@ -61,6 +67,18 @@ private:
 // Controls whose mouse-moved event ends a pending gesture of the work area.
 void cancels_canvas_gesture_on_move(QWidget* w);
 
+// The pages of a workbench's settings panel, in tab order.
+inline constexpr int PANEL_PAGE_COMPONENT = 0;
+inline constexpr int PANEL_PAGE_ANNOTATION = 1;
+inline constexpr int PANEL_PAGE_ARROW = 2;
+inline constexpr int PANEL_PAGE_PEN = 3;
+// The page a tool's settings stand on: the note, arrow and pen tools have
+// their own; every other tool shows the component page.
+int settings_page_for_tool(Tool tool);
+
+// The 20×20 sign beside the component page's help: "√" while shown, "？" not.
+QImage check_mark_picture(bool shown);
+
 class WorkbenchPanel : public QTabWidget {
     Q_OBJECT
 public:
@@ -97,6 +115,10 @@ public:
 
     // Arrow preview extent: 48 on the small panel, 90 on the large one.
     int arrow_preview_extent() const { return large_ ? 90 : 48; }
+    // Draws the arrow with these settings and colour into the preview.
+    void show_arrow_preview(const ArrowSettings& arrow, Colour colour);
+    // The font the annotation page shows chosen.
+    CanvasFont chosen_font() const;
 
 protected:
     // Adds the annotation, arrow and pen pages after the workbench's own page;
@@ -111,6 +133,17 @@ protected:
     QGroupBox* new_page_group(const char* title, const QString& name);
     ColourBar* finish_page(QGroupBox* group, const QString& bar_name, const char* tab);
     void set_page_margins(QLayout* page_layout) const;
+    // The component page's help under its rows: a bold title with a small
+    // picture box at its right, over a plain text that scrolls when it is
+    // longer than the room the rows leave. The caller names the controls and
+    // adds `area` to the page.
+    struct HelpRows {
+        QLabel* title = nullptr;
+        PictureBox* box = nullptr;
+        QScrollArea* area = nullptr;
+        QLabel* text = nullptr;
+    };
+    HelpRows add_help_rows(QBoxLayout* box, QWidget* group, const QString& title);
 
     bool large_;
 

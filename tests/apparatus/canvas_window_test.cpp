@@ -2,6 +2,7 @@
 // annotation editor 实物注释编辑框, and the window's note commit and cancel.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -125,6 +126,22 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     EXPECT_FALSE(editor->isVisibleTo(window.get()));
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_EQ(lab.current_tool, TOOL_SELECT);
+}
+
+TEST_F(CanvasWindow, ARightPressInTheNoteEditorEndsTheNote) {
+    ApparatusLab& lab = state.apparatus;
+    window->set_tool(TOOL_ANNOTATION);
+    click(120, 80);
+    QPlainTextEdit* editor = window->annotation_editor();
+    ASSERT_TRUE(editor->isVisibleTo(window.get()));
+    editor->setPlainText(QStringLiteral("电阻"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &press);
+    ASSERT_EQ(lab.annotations.size(), 1u);
+    EXPECT_EQ(lab.annotations[0].text, "电阻");
+    EXPECT_FALSE(editor->isVisibleTo(window.get()));
+    EXPECT_EQ(binding->gesture().note.editing, 0);
 }
 
 TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {

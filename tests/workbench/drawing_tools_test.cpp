@@ -354,5 +354,31 @@ TEST(ArrowSettings, SpinnersKeepTheArrowWithinItsLimits) {
     }
 }
 
+TEST(ArrowSettings, EachSpinnerWritesWhatItChanged) {
+    // Only the value the spinner changed is written, and the shaft with it
+    // when a shorter head narrowed it.
+    struct Case {
+        ArrowSettings before;
+        ArrowSetting which;
+        int value;
+        std::vector<std::pair<std::string, std::string>> written;
+    };
+    const Case cases[] = {
+        {{0, 15, 3}, ArrowSetting::Type, 1, {{"T", "1"}}},
+        {{0, 20, 2}, ArrowSetting::Head, 12, {{"H", "12"}}},
+        {{0, 20, 6}, ArrowSetting::Head, 12, {{"H", "12"}, {"S", "3"}}},
+        {{0, 30, 3}, ArrowSetting::Shaft, 40, {{"S", "12"}}},
+    };
+    for (const Case& c : cases) {
+        ArrowSettings a = c.before;
+        std::vector<std::pair<std::string, std::string>> written;
+        set_and_write_arrow_setting(a, c.which, c.value, {"T", "H", "S"},
+                                    [&written](std::string_view key, const std::string& text) {
+                                        written.emplace_back(std::string(key), text);
+                                    });
+        EXPECT_EQ(written, c.written);
+    }
+}
+
 }  // namespace
 }  // namespace vt

@@ -36,20 +36,13 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/settings_menus.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
 
 namespace {
-
-// Text of the hint box: the program keeps "\r\n" line breaks.
-QString hint_display_text(const std::string& text) {
-    QString t = to_qstring(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
-QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
 
 // Geometry at the designed client size 842×621 (the work area at 84, 69,
 // 621×502); everything else follows the client size.
@@ -63,10 +56,6 @@ constexpr int BELOW_CANVAS = 50;       // hint box and gaps under the work area
 constexpr int SMALL_PANEL_WIDTH = 136;
 constexpr int LARGE_PANEL_WIDTH = 226;
 constexpr int PANEL_GAP = 1;
-constexpr int BOX_BUTTON_TOP = 220;
-constexpr int BOX_BUTTON_HEIGHT = 24;
-constexpr int BOX_BUTTON_WIDTH = 77;
-const QColor BOX_BLUE(0, 128, 192);
 
 
 // Wire widths by the key DXCX: "X" 3, "" 4, "C" 5, "T" 6.
@@ -76,29 +65,11 @@ struct WireWidthChoice {
 };
 constexpr WireWidthChoice WIRE_WIDTHS[] = {{"细导线", 3}, {"中导线", 4}, {"粗导线", 5}, {"特粗导线", 6}};
 
-int page_for_tool(Tool tool) {
-    if (tool == TOOL_ANNOTATION) return 1;
-    if (tool == TOOL_ARROW) return 2;
-    if (tool == TOOL_PEN) return 3;
-    return 0;
-}
-
 }  // namespace
 
-const std::vector<Tool>& apparatus_component_box_entries() {
-    static const std::vector<Tool> entries = [] {
-        std::vector<Tool> v;
-        for (const BoxEntry& e : component_box(LabType::Apparatus)) v.push_back(e.tool);
-        return v;
-    }();
-    return entries;
-}
+const std::vector<Tool>& apparatus_component_box_entries() { return component_box_tools(LabType::Apparatus); }
 
-std::string apparatus_box_caption(Tool entry) {
-    for (const BoxEntry& e : component_box(LabType::Apparatus))
-        if (e.tool == entry) return std::string(e.caption);
-    return {};
-}
+std::string apparatus_box_caption(Tool entry) { return component_box_caption(LabType::Apparatus, entry); }
 
 // ---- construction -------------------------------------------------------------
 
@@ -123,25 +94,15 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     work_area_->setMouseTracking(true);
     work_area_->setFocusPolicy(Qt::ClickFocus);
     // The work area's mouse events go to the workbench as they come.
-    work_area_->on_press = [this](int button, int x, int y) {
-        if (!workbench_) return;
-        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
-        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
-    };
-    work_area_->on_release = [this](int button, int x, int y) {
-        if (!workbench_) return;
-        if (button == LEFT_BUTTON) workbench_->left_released(x, y);
-        if (button == RIGHT_BUTTON) workbench_->right_released(x, y);
-    };
-    work_area_->on_double_click = [this](int button, int x, int y) {
-        if (!workbench_) return;
-        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
-        // The second press of a right double click is an ordinary right press.
-        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
-    };
-    work_area_->on_move = [this](int, int x, int y) {
-        if (workbench_) workbench_->mouse_moved(x, y);
-    };
+    route_canvas_mouse(work_area_, {
+        .active = [this] { return workbench_ != nullptr; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+        .right_released = [this](int x, int y) { workbench_->right_released(x, y); },
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     work_area_->on_wheel = [this](int notches, int, int) {
         if (workbench_) workbench_->wheel_scrolled(notches);
     };
@@ -153,15 +114,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     };
     back_canvas_.resize(621, 502);
 
-    annotation_editor_ = new QPlainTextEdit(work_area_);
-    annotation_editor_->setObjectName(QStringLiteral("实物注释编辑框"));
-    annotation_editor_->setFrameShape(QFrame::NoFrame);
-    annotation_editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    annotation_editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    annotation_editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    annotation_editor_->document()->setDocumentMargin(0);
-    annotation_editor_->setFont(qfont_from_canvas_font(CanvasFont{}));
-    annotation_editor_->hide();
+    annotation_editor_ = new NoteEditorBox(work_area_, QStringLiteral("实物注释编辑框"));
     lay_out_editor_events();
 
     build_toolbars();
@@ -226,35 +179,14 @@ void ApparatusWindow::present_back_canvas() { work_area_->present(back_canvas_);
 
 void ApparatusWindow::build_toolbars() {
     // The menu toolbar stands where a menu bar would: its buttons pop up the menus.
-    menu_toolbar_ = new QToolBar(central_);
-    menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
-    menu_toolbar_->setMovable(false);
-    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
-                                                "QToolButton { padding: 0px 6px; }"));
-    const char* menu_titles[3] = {"文件&F", "设置&S", "帮助&H"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(menu_titles[i]));
-        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
-    }
+    static constexpr const char* titles[] = {"文件&F", "设置&S", "帮助&H"};
+    menu_toolbar_ = build_menu_toolbar(central_, QStringLiteral("菜单工具条"), titles, this,
+                                       [this](int i) { on_menu_toolbar_clicked(i); });
 
-    toolbar_ = new QToolBar(central_);
-    toolbar_->setObjectName(QStringLiteral("实物工具条"));
-    toolbar_->setMovable(false);
-    toolbar_->setIconSize(QSize(24, 24));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
-                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
+    toolbar_ = build_command_toolbar(central_, QStringLiteral("实物工具条"));
     toolbar_->setMouseTracking(true);
     toolbar_->setProperty("cancelsCanvasOperationOnMove", true);
-
-    struct Button {
-        int index;
-        const char* caption;
-        const char* tooltip;
-        ToolbarIcon icon;
-    };
-    const Button buttons[] = {
+    static constexpr ToolbarCommand commands[] = {
         {1, "开始", "清空并开始新的实验", ToolbarIcon::New},
         {2, "打开", "打开电路实验文件", ToolbarIcon::Open},
         {3, "保存", "保存电路实验文件", ToolbarIcon::Save},
@@ -266,16 +198,8 @@ void ApparatusWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出电学实验室", ToolbarIcon::Exit},
     };
-    toolbar_actions_.assign(12, nullptr);
-    for (const Button& b : buttons) {
-        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
-        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
-        a->setToolTip(QString::fromUtf8(b.tooltip));
-        a->setObjectName(QStringLiteral("实物工具条按钮%1").arg(b.index));
-        const int index = b.index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-        toolbar_actions_[static_cast<std::size_t>(b.index)] = a;
-    }
+    toolbar_actions_ = add_toolbar_commands(toolbar_, QStringLiteral("实物工具条按钮"), commands, this,
+                                            [this](int index) { on_toolbar_clicked(index); });
     for (QToolButton* tb : toolbar_->findChildren<QToolButton*>()) {
         tb->setMouseTracking(true);
         tb->setProperty("cancelsCanvasOperationOnMove", true);
@@ -293,17 +217,9 @@ QAction* ApparatusWindow::add_choice(QMenu* menu, QActionGroup* group, const cha
 void ApparatusWindow::build_menus() {
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("实物文件菜单"));
-    struct Item {
-        const char* text;
-        int toolbar_index;
-    };
-    for (const Item& item : {Item{"开始新的实验", 1}, Item{"打开实验文件", 2}, Item{"保存实验文件", 3},
-                             Item{"保存当前图片", 6}}) {
-        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
-        const int index = item.toolbar_index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-        menu_actions_.push_back(a);
-    }
+    static constexpr MenuCommand items[] = {
+        {"开始新的实验", 1}, {"打开实验文件", 2}, {"保存实验文件", 3}, {"保存当前图片", 6}};
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
     file_menu_->addSeparator();
     {
         QAction* a = file_menu_->addAction(QStringLiteral("退出"));
@@ -357,68 +273,21 @@ void ApparatusWindow::build_menus() {
 }
 
 void ApparatusWindow::build_tool_box() {
-    tool_box_bottom_ = new QLabel(central_);
-    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
-    tool_box_bottom_->setAutoFillBackground(true);
-    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
-    tool_box_bottom_->setProperty("cancelsCanvasOperationOnMove", true);
-    tool_box_bottom_->setMouseTracking(true);
-
-    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), central_);
-    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
-    tool_box_top_->setAlignment(Qt::AlignCenter);
-    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
-    tool_box_top_->setProperty("cancelsCanvasOperationOnMove", true);
-    tool_box_top_->setMouseTracking(true);
-
-    struct Radio {
-        QRadioButton** field;
-        const char* name;
-        const char* caption;
-        Tool tool;
-    };
-    const Radio radios[] = {
-        {&select_radio_, "实物_选择", "选择", TOOL_SELECT},
-        {&delete_radio_, "实物_删除", "删除", TOOL_DELETE},
-        {&wire_radio_, "实物_导线", "导线", TOOL_WIRE},
-    };
-    for (const Radio& r : radios) {
-        auto* b = new QRadioButton(QString::fromUtf8(r.caption), central_);
-        b->setObjectName(QString::fromUtf8(r.name));
-        b->setAutoExclusive(false);
-        b->setMouseTracking(true);
-        b->setProperty("cancelsCanvasOperationOnMove", true);
-        const Tool tool = r.tool;
-        connect(b, &QRadioButton::clicked, this, [this, tool] { on_tool_radio_clicked(tool); });
-        *r.field = b;
-    }
-    wire_swatch_ = new QLabel(central_);
-    wire_swatch_->setObjectName(QStringLiteral("实物导线标签"));
-    wire_swatch_->setAutoFillBackground(true);
+    tool_box_ = vt::build_tool_box(central_, "实物", this, [this](Tool tool) { on_tool_radio_clicked(tool); });
+    tool_box_.bottom->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(tool_box_.bottom), static_cast<QWidget*>(tool_box_.top),
+                       static_cast<QWidget*>(tool_box_.select), static_cast<QWidget*>(tool_box_.erase),
+                       static_cast<QWidget*>(tool_box_.wire)})
+        cancels_canvas_gesture_on_move(w);
 }
 
 void ApparatusWindow::build_component_box() {
-    component_box_bottom_ = new QLabel(central_);
-    component_box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
-    component_box_bottom_->setStyleSheet(QStringLiteral("background: #0080c0;"));
-    component_box_bottom_->setProperty("cancelsCanvasOperationOnMove", true);
-    component_box_bottom_->setMouseTracking(true);
-
-    component_box_top_ = new QLabel(QStringLiteral("元件箱"), central_);
-    component_box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
-    component_box_top_->setAlignment(Qt::AlignCenter);
-    component_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
-    component_box_top_->setProperty("cancelsCanvasOperationOnMove", true);
-    component_box_top_->setMouseTracking(true);
-
+    component_box_ = build_component_box_labels(central_);
+    cancels_canvas_gesture_on_move(component_box_.bottom);
+    cancels_canvas_gesture_on_move(component_box_.top);
     // Pages the component box when the window is too low for every entry.
-    page_label_ = new QLabel(QStringLiteral("▼"), central_);
-    page_label_->setObjectName(QStringLiteral("实物上下标签"));
-    page_label_->setAlignment(Qt::AlignCenter);
-    page_label_->setStyleSheet(QStringLiteral("background: #0080c0; color: yellow; font-weight: bold;"));
-    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    page_label_ = build_page_label(central_, QStringLiteral("实物上下标签"));
     page_label_->installEventFilter(this);
-    page_label_->hide();
 }
 
 void ApparatusWindow::build_panels() {
@@ -430,10 +299,7 @@ void ApparatusWindow::build_panels() {
 }
 
 void ApparatusWindow::build_hint_box() {
-    hint_box_ = new QTextEdit(central_);
-    hint_box_->setObjectName(QStringLiteral("实物提示超级编辑框"));
-    hint_box_->setReadOnly(true);
-    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_ = vt::build_hint_box(central_, QStringLiteral("实物提示超级编辑框"));
     hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
     hint_box_->viewport()->setMouseTracking(true);
@@ -477,8 +343,7 @@ bool ApparatusWindow::large_panel_suits(int client_width, int client_height) {
 }
 
 int ApparatusWindow::component_buttons_fitting(int canvas_height) {
-    const int entries = static_cast<int>(apparatus_component_box_entries().size());
-    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
+    return box_buttons_fitting(canvas_height, static_cast<int>(apparatus_component_box_entries().size()));
 }
 
 void ApparatusWindow::lay_out(int cw, int ch) {
@@ -492,12 +357,7 @@ void ApparatusWindow::lay_out(int cw, int ch) {
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
 
-    tool_box_bottom_->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
-    tool_box_top_->setGeometry(4, 71, 75, 22);
-    select_radio_->setGeometry(8, 97, 72, 24);
-    delete_radio_->setGeometry(8, 121, 72, 24);
-    wire_radio_->setGeometry(8, 145, 72, 24);
-    wire_swatch_->setGeometry(27, 170, 40, 3);
+    lay_out_tool_box(tool_box_, 40);
 
     work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
 
@@ -513,48 +373,24 @@ void ApparatusWindow::lay_out(int cw, int ch) {
 void ApparatusWindow::fit_component_box() {
     const int entries = static_cast<int>(apparatus_component_box_entries().size());
     const int fit = component_buttons_fitting(work_area_->height());
-    component_box_bottom_->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 38);
-    component_box_top_->setGeometry(4, 193, 75, 22);
+    component_box_.bottom->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 38);
+    component_box_.top->setGeometry(4, 193, 75, 22);
     page_label_->setGeometry(60, 193, 19, 22);
 
-    while (static_cast<int>(component_buttons_.size()) > fit) {
-        delete component_buttons_.back();
-        component_buttons_.pop_back();
-    }
-    while (static_cast<int>(component_buttons_.size()) < fit) {
-        const int position = static_cast<int>(component_buttons_.size()) + 1;
-        auto* b = new QToolButton(central_);
+    fit_box_buttons(component_buttons_, fit, [this](int position) {
         // Every button of the box is a copy of the first, 实物父按钮, told apart by its position.
-        b->setObjectName(QStringLiteral("实物父按钮"));
+        QToolButton* b =
+            make_box_button(central_, QStringLiteral("实物父按钮"), QSize(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT));
         b->setProperty("boxPosition", position);
-        b->setCheckable(true);
         b->setAutoRaise(false);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT));
-        b->setMouseTracking(true);
-        b->setProperty("cancelsCanvasOperationOnMove", true);
+        cancels_canvas_gesture_on_move(b);
         b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
-        b->setStyleSheet(QStringLiteral(
-            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding-left: 1px; font-size: 11px; }"
-            "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"
-            "QToolButton:hover { background: #ffffff; }"));
         connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
-        b->show();
-        component_buttons_.push_back(b);
-    }
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k)
-        component_buttons_[k]->setGeometry(4, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k),
-                                           BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT - 1);
-    if (fit < entries) {
-        page_label_->show();
-        page_label_->raise();
-        if (box_page_offset_ != 0) box_page_offset_ = entries - fit;
-    } else {
-        page_label_->hide();
-        page_label_->setText(QStringLiteral("▼"));
-        box_page_offset_ = 0;
-    }
+        return b;
+    });
+    stack_box_buttons(component_buttons_, 4);
+    box_page_offset_ = fit_page_label(page_label_, fit, entries, box_page_offset_);
     refresh_component_box();
 }
 
@@ -599,12 +435,6 @@ void ApparatusWindow::mouseMoveEvent(QMouseEvent* event) {
 
 bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (annotation_editor_ && (watched == annotation_editor_ || watched == annotation_editor_->viewport()) &&
-        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        // A right press in the editor ends the note.
-        if (workbench_) workbench_->note_right_pressed();
-        return true;
-    }
     if (hint_box_ && watched == hint_box_->viewport()) {
         if (type == QEvent::MouseMove) {
             cancel_pending_canvas_operation();
@@ -679,8 +509,7 @@ void ApparatusWindow::refresh_hint_box() {
 }
 
 void ApparatusWindow::show_hint_box_text(const std::string& shown) {
-    const QString text = hint_display_text(shown);
-    if (hint_box_->toPlainText() != text) hint_box_->setPlainText(text);
+    show_hint_text(hint_box_, shown);
 }
 
 void ApparatusWindow::on_hint_box_double_clicked() {
@@ -696,16 +525,14 @@ void ApparatusWindow::update_canvas_cursor() {
 }
 
 void ApparatusWindow::uncheck_tool_controls() {
-    for (QRadioButton* r : {select_radio_, delete_radio_, wire_radio_}) r->setChecked(false);
+    for (QRadioButton* r : {tool_box_.select, tool_box_.erase, tool_box_.wire}) r->setChecked(false);
     for (QToolButton* b : component_buttons_) b->setChecked(false);
 }
 
 void ApparatusWindow::set_tool(Tool tool) {
     ApparatusLab& lab = state_.apparatus;
     lab.current_tool = tool;
-    select_radio_->setChecked(tool == TOOL_SELECT);
-    delete_radio_->setChecked(tool == TOOL_DELETE);
-    wire_radio_->setChecked(tool == TOOL_WIRE);
+    tool_box_.show_tool(tool);
     refresh_component_box();
     update_canvas_cursor();
 }
@@ -719,44 +546,30 @@ void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
 void ApparatusWindow::on_component_button_clicked(int position) {
     commit_annotation_edit_box();
     const auto& entries = apparatus_component_box_entries();
-    const int entry = position + box_page_offset_;
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    const Tool tool = entries[static_cast<std::size_t>(entry - 1)];
+    const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size());
+    if (!entry) return;
+    const Tool tool = entries[*entry];
     set_tool(tool);
-    set_settings_page(page_for_tool(tool));
+    set_settings_page(settings_page_for_tool(tool));
 }
 
 void ApparatusWindow::on_page_label_pressed() {
-    const int entries = static_cast<int>(apparatus_component_box_entries().size());
-    const int buttons = static_cast<int>(component_buttons_.size());
     work_area_->setFocus();
-    if (box_page_offset_ != 0) {
-        box_page_offset_ = 0;
-        page_label_->setText(QStringLiteral("▼"));
-    } else {
-        box_page_offset_ = std::max(entries - buttons, 0);
-        page_label_->setText(QStringLiteral("▲"));
-    }
+    box_page_offset_ = turn_box_page(page_label_, box_page_offset_,
+                                     static_cast<int>(apparatus_component_box_entries().size()),
+                                     static_cast<int>(component_buttons_.size()));
     refresh_component_box();
 }
 
 void ApparatusWindow::refresh_component_box() {
     const auto& entries = apparatus_component_box_entries();
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
-        QToolButton* b = component_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        b->setText(to_qstring(apparatus_box_caption(entries[entry])));
-        b->setToolTip(to_qstring(apparatus_box_caption(entries[entry])));
-        b->setIcon(entry < box_pictures_.size() && !box_pictures_[entry].isNull()
-                       ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
-                       : QIcon());
-        b->setChecked(entries[entry] == state_.apparatus.current_tool);
-        b->show();
-    }
+    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
+        return BoxButtonFace{to_qstring(apparatus_box_caption(entries[entry])),
+                             entry < box_pictures_.size() && !box_pictures_[entry].isNull()
+                                 ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
+                                 : QIcon(),
+                             entries[entry] == state_.apparatus.current_tool};
+    });
 }
 
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
@@ -854,12 +667,7 @@ void ApparatusWindow::set_meter_zeroing_mode(int mode) {
     redraw_apparatus_lab(false);
 }
 
-QAction* ApparatusWindow::menu_action(const std::string& text) const {
-    const QString t = to_qstring(text);
-    for (QAction* a : menu_actions_)
-        if (a->text() == t) return a;
-    return nullptr;
-}
+QAction* ApparatusWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
 
 void ApparatusWindow::sync_controls_with_state() {
     const DisplaySettings& d = state_.display;
@@ -919,25 +727,14 @@ void ApparatusWindow::pick_colour(int x, int y) {
 }
 
 void ApparatusWindow::show_current_colour() {
-    const QColor c = qcolor(state_.apparatus.current_colour);
-    QPalette pal = wire_swatch_->palette();
-    pal.setColor(QPalette::Window, c);
-    wire_swatch_->setPalette(pal);
-    QPalette editor = annotation_editor_->palette();
-    editor.setColor(QPalette::Text, c);
-    annotation_editor_->setPalette(editor);
+    tool_box_.show_colour(state_.apparatus.current_colour);
+    annotation_editor_->set_text_colour(state_.apparatus.current_colour);
     refresh_arrow_previews();
 }
 
 void ApparatusWindow::refresh_arrow_previews() {
     const ApparatusLab& lab = state_.apparatus;
-    for (SettingsPanel* p : panels_) {
-        const QSize size = p->arrow_preview->size();
-        Canvas preview(size.width(), size.height());
-        draw_arrow(preview, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width, 0,
-                   16, p->arrow_preview_extent(), 0);
-        p->arrow_preview->set_image(preview.image());
-    }
+    for (SettingsPanel* p : panels_) p->show_arrow_preview(lab.arrow, lab.current_colour);
 }
 
 void ApparatusWindow::show_arrow_limit_hint(int limit) {
@@ -979,16 +776,8 @@ void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
 
 void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     if (syncing_) return;
-    CanvasFont f;
-    f.face = to_std_string(source->font_face->currentText());
-    f.size = source->font_size->currentText().toInt();
-    f.bold = source->font_bold->isChecked();
-    f.italic = source->font_italic->isChecked();
-    f.underline = source->font_underline->isChecked();
-    annotation_editor_->setFont(qfont_from_canvas_font(f));
-    // The editor's QFont holds a pixel size; the note keeps the point size chosen.
-    annotation_editor_->setProperty("canvasFontFace", to_qstring(f.face));
-    annotation_editor_->setProperty("canvasFontSize", f.size);
+    const CanvasFont f = source->chosen_font();
+    annotation_editor_->set_canvas_font(f);
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;
@@ -1031,11 +820,7 @@ void ApparatusWindow::on_menu_toolbar_clicked(int index) {
     commit_annotation_edit_box();
     QMenu* menus[3] = {file_menu_, settings_menu_, help_menu_};
     if (index < 0 || index > 2) return;
-    const QList<QAction*> actions = menu_toolbar_->actions();
-    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
-    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
-                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
-    menus[index]->popup(at);
+    pop_up_menu_under(menu_toolbar_, index, menus[index]);
 }
 
 }  // namespace vt

@@ -22,14 +22,15 @@
 #include "apparatus/window/settings_panel.h"
 #include "core/workbench.h"
 #include "platform/canvas.h"
+#include "workbench/note_editor_box.h"
 #include "workbench/settings_menus.h"
+#include "workbench/window_frame.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QRadioButton;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -243,7 +244,7 @@ private:
     ApparatusCommands* commands_ = nullptr;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
-    QPlainTextEdit* annotation_editor_ = nullptr;
+    NoteEditorBox* annotation_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
@@ -253,14 +254,8 @@ private:
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
     std::vector<QAction*> menu_actions_;
-    QRadioButton* select_radio_ = nullptr;
-    QRadioButton* delete_radio_ = nullptr;
-    QRadioButton* wire_radio_ = nullptr;
-    QLabel* wire_swatch_ = nullptr;
-    QLabel* tool_box_top_ = nullptr;
-    QLabel* tool_box_bottom_ = nullptr;
-    QLabel* component_box_top_ = nullptr;
-    QLabel* component_box_bottom_ = nullptr;
+    ToolBox tool_box_;
+    ComponentBoxLabels component_box_;
     QLabel* page_label_ = nullptr;
     std::vector<QToolButton*> component_buttons_;
     std::vector<QImage> box_pictures_;

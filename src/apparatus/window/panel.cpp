@@ -21,22 +21,7 @@ namespace {
 
 // The sign of 实物问对框: "√" while the component's parameters are shown,
 // "？" while they are hidden from the pupils.
-QImage question_box_picture(bool hidden) {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 140, 160), 1));
-    p.setBrush(hidden ? QColor(255, 240, 200) : QColor(225, 245, 225));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    QFont f = p.font();
-    f.setPixelSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(hidden ? QColor(200, 100, 0) : QColor(0, 140, 0));
-    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, hidden ? QStringLiteral("？") : QStringLiteral("√"));
-    return image;
-}
+QImage question_box_picture(bool hidden) { return check_mark_picture(!hidden); }
 
 }  // namespace
 

@@ -95,42 +95,22 @@ void SettingsPanel::build_component_page() {
     if (large_) grid->setColumnStretch(1, 1);
     box->addLayout(grid);
 
-    auto* help_row = new QHBoxLayout;
-    help_title = new QLabel(QStringLiteral("元件说明："), component_group);
-    help_title->setObjectName(named("元件说明标题标签"));
-    help_title->setStyleSheet(QStringLiteral("font-weight: bold; color: #004080;"));
-    cancels_canvas_gesture_on_move(help_title);
-    question_box = new PictureBox(component_group);
-    question_box->setObjectName(named("实物问对框"));
-    question_box->setFixedSize(20, 20);
-    help_row->addWidget(help_title);
-    help_row->addStretch(1);
-    help_row->addWidget(question_box);
-    box->addLayout(help_row);
-
     // The help text takes what the value rows leave and scrolls when it is
     // longer; the rows above always keep their own height.
-    help_area = new QScrollArea(component_group);
-    help_area->setFrameShape(QFrame::NoFrame);
-    help_area->setWidgetResizable(true);
-    help_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    help_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    help_area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    const HelpRows help = add_help_rows(box, component_group, QStringLiteral("元件说明："));
+    help_title = help.title;
+    help_title->setObjectName(named("元件说明标题标签"));
+    cancels_canvas_gesture_on_move(help_title);
+    question_box = help.box;
+    question_box->setObjectName(named("实物问对框"));
+    help_area = help.area;
     cancels_canvas_gesture_on_move(help_area->verticalScrollBar());
-    help_text = new QLabel;
+    help_text = help.text;
     help_text->setObjectName(named("实物元件说明标签"));
-    help_text->setWordWrap(true);
-    help_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help_text->setTextFormat(Qt::PlainText);
-    help_text->setContentsMargins(0, 0, 2, 0);
     cancels_canvas_gesture_on_move(help_text);
     // The label keeps its mouse events to itself (a move over it ends a
     // pending gesture once), so the wheel over it is handed to the scroll bar.
     help_text->installEventFilter(this);
-    help_area->setWidget(help_text);
-    // The text lies on the group box's own background, as the rows above do.
-    help_text->setAutoFillBackground(false);
-    help_area->viewport()->setAutoFillBackground(false);
     help_area->setMinimumHeight(2 * help_text->fontMetrics().lineSpacing());
     box->addWidget(help_area, 1);
 

@@ -14,43 +14,10 @@
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "platform/windows.h"
+#include "workbench/note_editor_box.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
-
-namespace {
-
-// The editor holds "\n" between lines; notes keep "\r\n".
-std::string to_note_text(const QString& editor_text) {
-    std::string out;
-    for (char ch : to_std_string(editor_text)) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
-    return out;
-}
-
-QString to_editor_text(const std::string& note_text) {
-    std::string out;
-    for (std::size_t i = 0; i < note_text.size(); ++i)
-        if (!(note_text[i] == '\r' && i + 1 < note_text.size() && note_text[i + 1] == '\n')) out += note_text[i];
-    return to_qstring(out);
-}
-
-CanvasFont canvas_font_of(const QPlainTextEdit* editor) {
-    const QFont f = editor->font();
-    CanvasFont c;
-    const QVariant face = editor->property("canvasFontFace");
-    c.face = face.isValid() ? to_std_string(face.toString()) : to_std_string(f.family());
-    const QVariant size = editor->property("canvasFontSize");
-    c.size = size.isValid() ? size.toInt() : (f.pointSize() > 0 ? f.pointSize() : 9);
-    c.bold = f.bold();
-    c.italic = f.italic();
-    c.underline = f.underline();
-    c.strike_out = f.strikeOut();
-    return c;
-}
-
-}  // namespace
 
 // ---- drawing -----------------------------------------------------------------------
 
@@ -101,7 +68,7 @@ QRect ApparatusWindow::work_area_on_screen() {
 
 int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
 
-bool ApparatusWindow::select_radio_checked() const { return select_radio_->isChecked(); }
+bool ApparatusWindow::select_radio_checked() const { return tool_box_.select->isChecked(); }
 
 void ApparatusWindow::message_box(const std::string& title, const std::string& text) {
     vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
@@ -123,35 +90,30 @@ Colour ApparatusWindow::screen_colour_under_pointer() {
 // ---- the annotation editor 实物注释编辑框 ------------------------------------------------
 
 void ApparatusWindow::lay_out_editor_events() {
-    annotation_editor_->setContextMenuPolicy(Qt::NoContextMenu);
-    annotation_editor_->installEventFilter(this);
-    annotation_editor_->viewport()->installEventFilter(this);
     connect(annotation_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (workbench_) workbench_->note_text_changed();
+    });
+    // A right press in the editor ends the note.
+    connect(annotation_editor_, &NoteEditorBox::right_pressed, this, [this] {
+        if (workbench_) workbench_->note_right_pressed();
     });
 }
 
 bool ApparatusWindow::annotation_editor_visible() const {
     // The editor's own flag, whether or not the window is on the screen.
-    return !annotation_editor_->isHidden();
+    return annotation_editor_->note_editor_visible();
 }
 
 void ApparatusWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
-    QPalette pal = annotation_editor_->palette();
-    pal.setColor(QPalette::Text,
-                 QColor(colour_red(text_colour), colour_green(text_colour), colour_blue(text_colour)));
-    annotation_editor_->setPalette(pal);
-    annotation_editor_->setGeometry(left, top, width, height);
-    annotation_editor_->show();
-    annotation_editor_->raise();
+    annotation_editor_->show_at(left, top, width, height, text_colour);
 }
 
-void ApparatusWindow::annotation_editor_hide() { annotation_editor_->hide(); }
+void ApparatusWindow::annotation_editor_hide() { annotation_editor_->hide_note_editor(); }
 
-std::string ApparatusWindow::annotation_editor_text() const { return to_note_text(annotation_editor_->toPlainText()); }
+std::string ApparatusWindow::annotation_editor_text() const { return annotation_editor_->note_editor_text(); }
 
 void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
-    annotation_editor_->setPlainText(to_editor_text(text));
+    annotation_editor_->set_note_editor_text(text);
 }
 
 void ApparatusWindow::annotation_editor_resize(int width, int height) { annotation_editor_->resize(width, height); }
@@ -160,26 +122,12 @@ int ApparatusWindow::annotation_editor_top() const { return annotation_editor_->
 int ApparatusWindow::annotation_editor_width() const { return annotation_editor_->width(); }
 int ApparatusWindow::annotation_editor_height() const { return annotation_editor_->height(); }
 
-FontSpec ApparatusWindow::annotation_editor_font() const {
-    const CanvasFont c = canvas_font_of(annotation_editor_);
-    FontSpec f;
-    f.face = c.face;
-    f.size = c.size;
-    f.bold = c.bold ? 1 : 0;
-    f.italic = c.italic ? 1 : 0;
-    f.underline = c.underline ? 1 : 0;
-    f.strike_out = 0;  // never set by the program
-    return f;
-}
+FontSpec ApparatusWindow::annotation_editor_font() const { return annotation_editor_->note_editor_font(); }
 
-Point ApparatusWindow::annotation_editor_focus() {
-    annotation_editor_->setFocus();
-    const QPoint caret = annotation_editor_->viewport()->mapTo(annotation_editor_, annotation_editor_->cursorRect().topLeft());
-    return {caret.x(), caret.y()};
-}
+Point ApparatusWindow::annotation_editor_focus() { return annotation_editor_->focus_and_caret(); }
 
 AnnotationEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
-    const AnnotationMetrics m = vt::measure_annotation_editor(text, canvas_font_of(annotation_editor_));
+    const AnnotationMetrics m = annotation_editor_->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

@@ -39,6 +39,7 @@
 #include "workbench/parameter_dialog.h"
 #include "workbench/settings_menus.h"
 #include "workbench/toolbar_icons.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
 
@@ -54,27 +55,6 @@ constexpr int CANVAS_TOP = 69;
 constexpr int BELOW_CANVAS = 50;
 constexpr int PANEL_WIDTH = 136;
 constexpr int HINT_BOX_HEIGHT = 42;
-constexpr int BOX_BUTTON_TOP = 220;
-constexpr int BOX_BUTTON_HEIGHT = 24;
-constexpr int BOX_BUTTON_WIDTH = 77;
-
-QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
-
-// The hint box and the note editor hold "\n" between lines; the program keeps "\r\n".
-QString to_display_text(const std::string& text) {
-    QString t = to_qstring(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
-std::string to_program_text(const QString& text) {
-    std::string out;
-    for (char ch : to_std_string(text)) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
-    return out;
-}
 
 const std::vector<BoxEntry>& box_entries() {
     static const std::vector<BoxEntry> entries = [] {
@@ -150,20 +130,7 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
 
 HouseholdWindow::~HouseholdWindow() {
     closing_ = true;
-    // The controls go after this body: nothing they report on their way out
-    // (a lost focus, a finished edit) may reach the workbench or this window.
-    if (canvas_) {
-        canvas_->removeEventFilter(this);
-        canvas_->on_press = nullptr;
-        canvas_->on_release = nullptr;
-        canvas_->on_double_click = nullptr;
-        canvas_->on_move = nullptr;
-        canvas_->on_resize = nullptr;
-    }
-    for (QObject* child : findChildren<QObject*>()) {
-        child->removeEventFilter(this);
-        disconnect(child, nullptr, this, nullptr);
-    }
+    release_window_controls(this, canvas_);
     if (meter_clock_) meter_clock_->stop();
 }
 
@@ -172,23 +139,15 @@ void HouseholdWindow::build_canvas() {
     canvas_->setMouseTracking(true);
     canvas_->setFocusPolicy(Qt::ClickFocus);
     canvas_->installEventFilter(this);
-    canvas_->on_press = [this](int button, int x, int y) {
-        if (closing_) return;
-        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
-        if (button == RIGHT_BUTTON) workbench_->right_pressed();
-    };
-    canvas_->on_release = [this](int button, int x, int y) {
-        if (!closing_ && button == LEFT_BUTTON) workbench_->left_released(x, y);
-    };
-    canvas_->on_double_click = [this](int button, int x, int y) {
-        if (closing_) return;
-        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
-        // The second press of a right double click is an ordinary right press.
-        if (button == RIGHT_BUTTON) workbench_->right_pressed();
-    };
-    canvas_->on_move = [this](int, int x, int y) {
-        if (!closing_) workbench_->mouse_moved(x, y);
-    };
+    route_canvas_mouse(canvas_, {
+        .active = [this] { return !closing_; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int, int) { workbench_->right_pressed(); },
+        .right_released = {},
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     canvas_->on_resize = [this](int w, int h) {
         if (closing_ || !workbench_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
@@ -208,32 +167,10 @@ void HouseholdWindow::build_canvas() {
 }
 
 void HouseholdWindow::build_toolbars() {
-    menu_toolbar_ = new QToolBar(this);
-    menu_toolbar_->setObjectName(QStringLiteral("家电菜单工具条"));
-    menu_toolbar_->setMovable(false);
-    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
-                                                "QToolButton { padding: 0px 6px; }"));
-    const char* titles[2] = {"文件&F", "帮助&H"};
-    for (int i = 0; i < 2; ++i) {
-        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(titles[i]));
-        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
-    }
-
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("家电工具条"));
-    toolbar_->setMovable(false);
-    toolbar_->setIconSize(QSize(24, 24));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
-                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
-    struct Button {
-        int index;
-        const char* caption;
-        const char* tooltip;
-        ToolbarIcon icon;
-    };
-    const Button buttons[] = {
+    static constexpr const char* titles[] = {"文件&F", "帮助&H"};
+    menu_toolbar_ = build_menu_toolbar(this, QStringLiteral("家电菜单工具条"), titles, this,
+                                       [this](int i) { on_menu_toolbar_clicked(i); });
+    static constexpr ToolbarCommand commands[] = {
         {1, "开始", "清空并开始新的家庭电路", ToolbarIcon::New},
         {2, "打开", "打开家庭电路文件", ToolbarIcon::Open},
         {3, "保存", "保存家庭电路文件", ToolbarIcon::Save},
@@ -244,32 +181,17 @@ void HouseholdWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
     };
-    toolbar_actions_.assign(12, nullptr);
+    toolbar_ = build_command_toolbar(this, QStringLiteral("家电工具条"));
     toolbar_->addSeparator();
-    for (const Button& b : buttons) {
-        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
-        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
-        a->setToolTip(QString::fromUtf8(b.tooltip));
-        a->setObjectName(QStringLiteral("家电工具条按钮%1").arg(b.index));
-        const int index = b.index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-        toolbar_actions_[static_cast<std::size_t>(b.index)] = a;
-    }
+    toolbar_actions_ = add_toolbar_commands(toolbar_, QStringLiteral("家电工具条按钮"), commands, this,
+                                            [this](int index) { on_toolbar_clicked(index); });
 }
 
 void HouseholdWindow::build_menus() {
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("家电文件菜单"));
-    struct Item {
-        const char* text;
-        int toolbar_index;
-    };
-    for (const Item& item : {Item{"开始新的电路", 1}, Item{"打开家电文件", 2}, Item{"保存家电文件", 3}}) {
-        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
-        const int index = item.toolbar_index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-        menu_actions_.push_back(a);
-    }
+    static constexpr MenuCommand items[] = {{"开始新的电路", 1}, {"打开家电文件", 2}, {"保存家电文件", 3}};
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
     file_menu_->addSeparator();
     file_menu_->addSeparator();
     settings_menus_ = new SettingsMenus(
@@ -285,50 +207,15 @@ void HouseholdWindow::build_menus() {
 }
 
 void HouseholdWindow::build_tool_box() {
-    tool_box_bottom_ = new QLabel(this);
-    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
-    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
-    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), this);
-    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
-    tool_box_top_->setAlignment(Qt::AlignCenter);
-    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
-
-    struct Radio {
-        QRadioButton** field;
-        const char* name;
-        const char* caption;
-        Tool tool;
-    };
-    const Radio radios[] = {
-        {&select_radio_, "家电_选择", "选择", TOOL_SELECT},
-        {&delete_radio_, "家电_删除", "删除", TOOL_DELETE},
-        {&wire_radio_, "家电_导线", "导线", TOOL_WIRE},
-    };
-    for (const Radio& r : radios) {
-        auto* b = new QRadioButton(QString::fromUtf8(r.caption), this);
-        b->setObjectName(QString::fromUtf8(r.name));
-        b->setAutoExclusive(false);
-        const Tool tool = r.tool;
-        connect(b, &QRadioButton::clicked, this, [this, tool] {
-            if (!closing_) workbench_->choose_tool(tool);
-        });
-        *r.field = b;
-    }
+    tool_box_ = vt::build_tool_box(this, "家电", this, [this](Tool tool) {
+        if (!closing_) workbench_->choose_tool(tool);
+    });
     // The wire colour: a press on the swatch takes the wire tool.
-    wire_swatch_ = new QLabel(this);
-    wire_swatch_->setObjectName(QStringLiteral("家电导线标签"));
-    wire_swatch_->setAutoFillBackground(true);
-    wire_swatch_->installEventFilter(this);
+    tool_box_.wire_swatch->installEventFilter(this);
 }
 
 void HouseholdWindow::build_component_box() {
-    box_bottom_ = new QLabel(this);
-    box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
-    box_bottom_->setStyleSheet(QStringLiteral("background: #0080c0;"));
-    box_top_ = new QLabel(QStringLiteral("元件箱"), this);
-    box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
-    box_top_->setAlignment(Qt::AlignCenter);
-    box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
+    box_labels_ = build_component_box_labels(this);
     page_label_ = new QLabel(this);
     page_label_->setObjectName(QStringLiteral("家电上下标签"));
     page_label_->setPixmap(QPixmap::fromImage(household_pictures().page_down));
@@ -390,10 +277,7 @@ void HouseholdWindow::build_panel() {
 }
 
 void HouseholdWindow::build_hint_box() {
-    hint_box_ = new QTextEdit(this);
-    hint_box_->setObjectName(QStringLiteral("家电提示超级编辑框"));
-    hint_box_->setReadOnly(true);
-    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_ = vt::build_hint_box(this, QStringLiteral("家电提示超级编辑框"));
     hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
     hint_box_->viewport()->installEventFilter(this);
 }
@@ -421,7 +305,7 @@ void HouseholdWindow::apply_settings_at_creation() {
 
 int HouseholdWindow::component_buttons_fitting(int canvas_height) {
     // At least one button: a window too low for the box still pages through it.
-    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, HOUSEHOLD_BOX_ENTRIES);
+    return box_buttons_fitting(canvas_height, HOUSEHOLD_BOX_ENTRIES);
 }
 
 void HouseholdWindow::lay_out(int cw, int ch) {
@@ -433,12 +317,7 @@ void HouseholdWindow::lay_out(int cw, int ch) {
     const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
-    tool_box_bottom_->setGeometry(0, 68, CANVAS_LEFT - 1, 112);
-    tool_box_top_->setGeometry(4, 71, 75, 22);
-    select_radio_->setGeometry(8, 97, 72, 24);
-    delete_radio_->setGeometry(8, 121, 72, 24);
-    wire_radio_->setGeometry(8, 145, 72, 24);
-    wire_swatch_->setGeometry(27, 170, 30, 3);
+    lay_out_tool_box(tool_box_, 30);
     canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
     panel_->setGeometry(cw - PANEL_WIDTH, CANVAS_TOP - 6, PANEL_WIDTH, canvas_h + 6);
     hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);
@@ -448,15 +327,10 @@ void HouseholdWindow::lay_out(int cw, int ch) {
 
 void HouseholdWindow::fit_component_box() {
     const int fit = component_buttons_fitting(canvas_->height());
-    box_bottom_->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
-    box_top_->setGeometry(4, 193, 75, 22);
+    box_labels_.bottom->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
+    box_labels_.top->setGeometry(4, 193, 75, 22);
     page_label_->setGeometry(58, 192, 23, 24);
-    while (static_cast<int>(box_buttons_.size()) > fit) {
-        delete box_buttons_.back();
-        box_buttons_.pop_back();
-    }
-    while (static_cast<int>(box_buttons_.size()) < fit) {
-        const int tag = static_cast<int>(box_buttons_.size()) + 1;
+    fit_box_buttons(box_buttons_, fit, [this](int tag) {
         auto* b = new QToolButton(this);
         // Every button of the box is a copy of the first, told apart by its tag.
         b->setObjectName(QStringLiteral("家电父按钮"));
@@ -467,12 +341,9 @@ void HouseholdWindow::fit_component_box() {
         b->setStyleSheet(QStringLiteral("QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding: 0px; }"
                                         "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"));
         connect(b, &QToolButton::clicked, this, [this, tag] { on_component_button_clicked(tag); });
-        b->show();
-        box_buttons_.push_back(b);
-    }
-    for (std::size_t k = 0; k < box_buttons_.size(); ++k)
-        box_buttons_[k]->setGeometry(4, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k), BOX_BUTTON_WIDTH,
-                                     BOX_BUTTON_HEIGHT - 1);
+        return b;
+    });
+    stack_box_buttons(box_buttons_, 4);
     const HouseholdPictureSet& pics = household_pictures();
     if (fit < HOUSEHOLD_BOX_ENTRIES) {
         page_label_->show();
@@ -493,28 +364,19 @@ void HouseholdWindow::refresh_component_buttons() {
     const HouseholdPictureSet& pics = household_pictures();
     const Tool tool = state_.household.current_tool;
     const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
-    for (std::size_t k = 0; k < box_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_);
-        QToolButton* b = box_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        const QString caption = to_qstring(std::string(entries[entry].caption));
-        b->setText(caption);
-        b->setToolTip(caption);
-        if (entry < pics.box_buttons.size()) b->setIcon(QIcon(QPixmap::fromImage(pics.box_buttons[entry])));
-        b->setChecked(!none && entries[entry].tool == tool);
-        b->show();
-    }
+    show_box_page(box_buttons_, box_page_, entries.size(), [&](std::size_t entry) {
+        BoxButtonFace face{to_qstring(std::string(entries[entry].caption)), std::nullopt,
+                           !none && entries[entry].tool == tool};
+        if (entry < pics.box_buttons.size()) face.icon = QIcon(QPixmap::fromImage(pics.box_buttons[entry]));
+        return face;
+    });
 }
 
 void HouseholdWindow::on_component_button_clicked(int tag) {
     if (closing_) return;
-    const int entry = tag + box_page_;
     const auto& entries = box_entries();
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    workbench_->choose_tool(entries[static_cast<std::size_t>(entry - 1)].tool);
+    if (const std::optional<std::size_t> entry = box_entry_at(tag, box_page_, entries.size()))
+        workbench_->choose_tool(entries[*entry].tool);
 }
 
 void HouseholdWindow::on_page_label_pressed() {
@@ -584,7 +446,7 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
         on_page_label_pressed();
         return true;
     }
-    if (watched == wire_swatch_ && left_press) {
+    if (watched == tool_box_.wire_swatch && left_press) {
         workbench_->choose_tool(TOOL_WIRE);
         return true;
     }
@@ -652,19 +514,10 @@ void HouseholdWindow::on_menu_toolbar_clicked(int index) {
     workbench_->commit_note(true);
     QMenu* menus[2] = {file_menu_, help_menu_};
     if (index < 0 || index > 1) return;
-    const QList<QAction*> actions = menu_toolbar_->actions();
-    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
-    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
-                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
-    menus[index]->popup(at);
+    pop_up_menu_under(menu_toolbar_, index, menus[index]);
 }
 
-QAction* HouseholdWindow::menu_action(const std::string& text) const {
-    const QString t = to_qstring(text);
-    for (QAction* a : menu_actions_)
-        if (a->text() == t) return a;
-    return nullptr;
-}
+QAction* HouseholdWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
 
 bool HouseholdWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
 
@@ -728,40 +581,21 @@ void HouseholdWindow::sync_arrow_controls() {
 }
 
 void HouseholdWindow::refresh_arrow_preview() {
-    const HouseholdLab& lab = state_.household;
-    const QSize size = panel_->arrow_preview->size();
-    Canvas preview(std::max(size.width(), 1), std::max(size.height(), 1));
-    draw_arrow(preview, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width, 0, 16,
-               panel_->arrow_preview_extent(), 0);
-    panel_->arrow_preview->set_image(preview.image());
+    panel_->show_arrow_preview(state_.household.arrow, state_.household.current_colour);
 }
 
-void HouseholdWindow::on_arrow_type_changed(int value) {
-    if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    set_arrow_setting(a, ArrowSetting::Type, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_TYPE, number_setting_text(a.type));
-    sync_arrow_controls();
-}
+void HouseholdWindow::on_arrow_type_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Type, value); }
+void HouseholdWindow::on_arrow_head_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Head, value); }
+void HouseholdWindow::on_arrow_shaft_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Shaft, value); }
 
-void HouseholdWindow::on_arrow_head_changed(int value) {
+void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
     if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Head, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_HEAD, number_setting_text(a.head_length));
-    // A shorter head narrows the shaft, and the file keeps the shaft drawn.
-    if (change.shaft_lowered) write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
+    const ArrowSettingChange change = set_and_write_arrow_setting(
+        state_.household.arrow, which, value,
+        {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
+        [this](std::string_view key, const std::string& text) { write_setting(key, text); });
     sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(change.shaft_limit));
-}
-
-void HouseholdWindow::on_arrow_shaft_changed(int value) {
-    if (syncing_ || closing_) return;
-    ArrowSettings& a = state_.household.arrow;
-    const ArrowSettingChange change = set_arrow_setting(a, ArrowSetting::Shaft, value);
-    write_setting(KEY_HOUSEHOLD_ARROW_SHAFT, number_setting_text(a.shaft_width));
-    sync_arrow_controls();
-    show_hint(household_arrow_limit_hint(change.shaft_limit));
+    if (which != ArrowSetting::Type) show_hint(household_arrow_limit_hint(change.shaft_limit));
 }
 
 void HouseholdWindow::on_pen_changed() {
@@ -773,13 +607,7 @@ void HouseholdWindow::on_pen_changed() {
 
 void HouseholdWindow::on_annotation_font_changed() {
     if (syncing_ || closing_) return;
-    CanvasFont f;
-    f.face = to_std_string(panel_->font_face->currentText());
-    f.size = panel_->font_size->currentText().toInt();
-    f.bold = panel_->font_bold->isChecked();
-    f.italic = panel_->font_italic->isChecked();
-    f.underline = panel_->font_underline->isChecked();
-    editor_->set_canvas_font(f);
+    editor_->set_canvas_font(panel_->chosen_font());
     workbench_->refit_note_editor();
 }
 
@@ -805,11 +633,10 @@ int HouseholdWindow::canvas_width() const { return canvas_->width(); }
 int HouseholdWindow::canvas_height() const { return canvas_->height(); }
 
 void HouseholdWindow::show_hint(const std::string& text) {
-    const QString t = to_display_text(text);
-    if (hint_box_->toPlainText() != t) hint_box_->setPlainText(t);
+    show_hint_text(hint_box_, text);
 }
 
-std::string HouseholdWindow::hint() const { return to_program_text(hint_box_->toPlainText()); }
+std::string HouseholdWindow::hint() const { return program_lines(hint_box_->toPlainText()); }
 
 // ---- HouseholdView: panel and tools -------------------------------------------------------------------
 
@@ -832,7 +659,7 @@ void HouseholdWindow::show_component_in_settings_panel(int index) {
     const Component& c = lab.components[static_cast<std::size_t>(index - 1)];
     panel_->name_edit->setText(to_qstring(c.label));
     panel_->kind_edit->setText(to_qstring(std::string(kind_text(c.kind))));
-    panel_->help_text->setText(to_display_text(std::string(HOUSEHOLD_COMPONENT_HELP_TEXT)));
+    panel_->help_text->setText(display_lines(std::string(HOUSEHOLD_COMPONENT_HELP_TEXT)));
 }
 
 void HouseholdWindow::clear_settings_panel() {
@@ -842,9 +669,7 @@ void HouseholdWindow::clear_settings_panel() {
 }
 
 void HouseholdWindow::show_tool_controls(Tool tool, bool none) {
-    select_radio_->setChecked(!none && tool == TOOL_SELECT);
-    delete_radio_->setChecked(!none && tool == TOOL_DELETE);
-    wire_radio_->setChecked(!none && tool == TOOL_WIRE);
+    tool_box_.show_tool(tool, none);
     refresh_component_buttons();
 }
 
@@ -882,13 +707,8 @@ void HouseholdWindow::set_colour_bar_pointer(HouseholdPointer pointer) {
 }
 
 void HouseholdWindow::show_current_colour() {
-    const QColor c = qcolor(state_.household.current_colour);
-    QPalette pal = wire_swatch_->palette();
-    pal.setColor(QPalette::Window, c);
-    wire_swatch_->setPalette(pal);
-    QPalette editor = editor_->palette();
-    editor.setColor(QPalette::Text, c);
-    editor_->setPalette(editor);
+    tool_box_.show_colour(state_.household.current_colour);
+    editor_->set_text_colour(state_.household.current_colour);
     refresh_arrow_preview();
 }
 

@@ -23,11 +23,11 @@
 #include "core/workbench.h"
 #include "household/household_view.h"
 #include "platform/canvas.h"
+#include "workbench/window_frame.h"
 
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QRadioButton;
 class QTextEdit;
 class QTimer;
@@ -107,9 +107,9 @@ public:
     void export_picture();
 
     // --- tools and box ---------------------------------------------------------------------------
-    QRadioButton* select_radio() { return select_radio_; }
-    QRadioButton* delete_radio() { return delete_radio_; }
-    QRadioButton* wire_radio() { return wire_radio_; }
+    QRadioButton* select_radio() { return tool_box_.select; }
+    QRadioButton* delete_radio() { return tool_box_.erase; }
+    QRadioButton* wire_radio() { return tool_box_.wire; }
     const std::vector<QToolButton*>& component_buttons() const { return box_buttons_; }
     QLabel* page_label() { return page_label_; }
     int box_page() const { return box_page_; }
@@ -186,6 +186,7 @@ private:
     void on_pen_changed();
     void refresh_arrow_preview();
     void sync_arrow_controls();
+    void on_arrow_spinner_changed(ArrowSetting which, int value);
     void write_setting(std::string_view key, const std::string& value);
     void on_name_pressed();
 
@@ -205,14 +206,8 @@ private:
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
     std::vector<QAction*> menu_actions_;
-    QRadioButton* select_radio_ = nullptr;
-    QRadioButton* delete_radio_ = nullptr;
-    QRadioButton* wire_radio_ = nullptr;
-    QLabel* wire_swatch_ = nullptr;
-    QLabel* tool_box_top_ = nullptr;
-    QLabel* tool_box_bottom_ = nullptr;
-    QLabel* box_top_ = nullptr;
-    QLabel* box_bottom_ = nullptr;
+    ToolBox tool_box_;
+    ComponentBoxLabels box_labels_;
     QLabel* page_label_ = nullptr;
     bool page_label_up_ = false;
     std::vector<QToolButton*> box_buttons_;

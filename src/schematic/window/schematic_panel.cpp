@@ -34,27 +34,6 @@ void PressLineEdit::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit pressed();
 }
 
-namespace {
-
-QImage grid_icon_picture(bool shown) {
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 140, 160), 1));
-    p.setBrush(shown ? QColor(225, 245, 225) : QColor(255, 240, 200));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-    QFont f = p.font();
-    f.setPixelSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(shown ? QColor(0, 140, 0) : QColor(200, 100, 0));
-    p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, shown ? QStringLiteral("√") : QStringLiteral("？"));
-    return image;
-}
-
-}  // namespace
-
 // ---- SchematicPanel ---------------------------------------------------------------------
 
 SchematicPanel::SchematicPanel(QWidget* parent) : WorkbenchPanel("手绘", false, parent) {
@@ -106,37 +85,17 @@ void SchematicPanel::build_component_page() {
     }
 
     box->addSpacing(4);
-    auto* help_row = new QHBoxLayout;
-    auto* help_title = new QLabel(QStringLiteral("使用说明："), component_group);
-    help_title->setStyleSheet(QStringLiteral("font-weight: bold; color: #004080;"));
-    grid_icon = new PictureBox(component_group);
-    grid_icon->setObjectName(QStringLiteral("手绘问对框"));
-    grid_icon->setFixedSize(20, 20);
-    grid_icon->setMouseTracking(true);
-    grid_icon->setToolTip(QStringLiteral("双击可显示或隐藏虚线网格"));
-    help_row->addWidget(help_title);
-    help_row->addStretch(1);
-    help_row->addWidget(grid_icon);
-    box->addLayout(help_row);
-
     // The help is long for the narrow page: it scrolls instead of squeezing
     // the rows above it.
-    help_area = new QScrollArea(component_group);
-    help_area->setFrameShape(QFrame::NoFrame);
-    help_area->setWidgetResizable(true);
-    help_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    help_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    help_area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    help_text = new QLabel;
+    const HelpRows help = add_help_rows(box, component_group, QStringLiteral("使用说明："));
+    grid_icon = help.box;
+    grid_icon->setObjectName(QStringLiteral("手绘问对框"));
+    grid_icon->setMouseTracking(true);
+    grid_icon->setToolTip(QStringLiteral("双击可显示或隐藏虚线网格"));
+    help_area = help.area;
+    help_text = help.text;
     help_text->setObjectName(QStringLiteral("手绘元说明标签"));
-    help_text->setWordWrap(true);
-    help_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    help_text->setTextFormat(Qt::PlainText);
-    help_text->setContentsMargins(0, 0, 2, 0);
     help_text->setStyleSheet(QStringLiteral("color: #303030;"));
-    help_area->setWidget(help_text);
-    help_text->setAutoFillBackground(false);
-    help_area->viewport()->setAutoFillBackground(false);
     box->addWidget(help_area, 1);
 
     show_grid_icon(true);
@@ -166,6 +125,6 @@ void SchematicPanel::name_shared_controls() {
 QLineEdit* SchematicPanel::arrow_head_edit() const { return arrow_head->findChild<QLineEdit*>(); }
 QLineEdit* SchematicPanel::arrow_shaft_edit() const { return arrow_shaft->findChild<QLineEdit*>(); }
 
-void SchematicPanel::show_grid_icon(bool shown) { grid_icon->set_image(grid_icon_picture(shown)); }
+void SchematicPanel::show_grid_icon(bool shown) { grid_icon->set_image(check_mark_picture(shown)); }
 
 }  // namespace vt

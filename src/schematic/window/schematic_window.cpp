@@ -35,6 +35,7 @@
 #include "workbench/note_editor_box.h"
 #include "workbench/parameter_dialog.h"
 #include "workbench/toolbar_icons.h"
+#include "workbench/window_frame.h"
 
 namespace vt {
 
@@ -53,42 +54,12 @@ constexpr int PANEL_TOP = 62;
 constexpr int PANEL_WIDTH = 135;
 constexpr int PANEL_BELOW_ROOM = 143;
 constexpr int HINT_FROM_BOTTOM = 77;
-constexpr int BOX_BUTTON_TOP = 220;
-constexpr int BOX_BUTTON_HEIGHT = 24;
-constexpr int BOX_BUTTON_WIDTH = 77;
-
-// The hint box shows the program's "\r\n" line breaks as lines.
-QString hint_display_text(const std::string& text) {
-    QString t = to_qstring(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
-QColor qcolor(Colour c) { return QColor(colour_red(c), colour_green(c), colour_blue(c)); }
-
-int page_for_tool(Tool tool) {
-    if (tool.is(ToolId::Annotation)) return SCHEMATIC_PAGE_ANNOTATION;
-    if (tool.is(ToolId::Arrow)) return SCHEMATIC_PAGE_ARROW;
-    if (tool.is(ToolId::Pen)) return SCHEMATIC_PAGE_PEN;
-    return SCHEMATIC_PAGE_COMPONENT;
-}
 
 }  // namespace
 
-const std::vector<Tool>& schematic_component_box_entries() {
-    static const std::vector<Tool> entries = [] {
-        std::vector<Tool> v;
-        for (const BoxEntry& e : component_box(LabType::Schematic)) v.push_back(e.tool);
-        return v;
-    }();
-    return entries;
-}
+const std::vector<Tool>& schematic_component_box_entries() { return component_box_tools(LabType::Schematic); }
 
-std::string schematic_box_caption(Tool entry) {
-    for (const BoxEntry& e : component_box(LabType::Schematic))
-        if (e.tool == entry) return std::string(e.caption);
-    return {};
-}
+std::string schematic_box_caption(Tool entry) { return component_box_caption(LabType::Schematic, entry); }
 
 // ---- construction -------------------------------------------------------------
 
@@ -126,23 +97,15 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     drawing_area_->setMouseTracking(true);
     drawing_area_->setFocusPolicy(Qt::ClickFocus);
     drawing_area_->installEventFilter(this);
-    drawing_area_->on_press = [this](int button, int x, int y) {
-        if (closing_) return;
-        if (button == LEFT_BUTTON) workbench_->left_pressed(x, y);
-        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
-    };
-    drawing_area_->on_release = [this](int button, int x, int y) {
-        if (!closing_ && button == LEFT_BUTTON) workbench_->left_released(x, y);
-    };
-    drawing_area_->on_double_click = [this](int button, int x, int y) {
-        if (closing_) return;
-        if (button == LEFT_BUTTON) workbench_->double_clicked(x, y);
-        // The second press of a right double click is an ordinary right press.
-        if (button == RIGHT_BUTTON) workbench_->right_pressed(x, y);
-    };
-    drawing_area_->on_move = [this](int, int x, int y) {
-        if (!closing_) workbench_->mouse_moved(x, y);
-    };
+    route_canvas_mouse(drawing_area_, {
+        .active = [this] { return !closing_; },
+        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+        .right_released = {},
+        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+    });
     drawing_area_->on_resize = [this](int w, int h) {
         if (closing_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
@@ -191,17 +154,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
 
 SchematicWindow::~SchematicWindow() {
     on_will_be_destroyed();
-    // The controls go after this window's members: none of their events may
-    // reach the controller any more.
-    drawing_area_->on_press = nullptr;
-    drawing_area_->on_release = nullptr;
-    drawing_area_->on_double_click = nullptr;
-    drawing_area_->on_move = nullptr;
-    drawing_area_->on_resize = nullptr;
-    for (QObject* child : findChildren<QObject*>()) {
-        child->removeEventFilter(this);
-        disconnect(child, nullptr, this, nullptr);
-    }
+    release_window_controls(this, drawing_area_);
     delete settings_menus_;
     settings_menus_ = nullptr;
     files_.reset();
@@ -227,32 +180,10 @@ void SchematicWindow::closeEvent(QCloseEvent* event) {
 bool SchematicWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
 
 void SchematicWindow::build_toolbars() {
-    menu_toolbar_ = new QToolBar(this);
-    menu_toolbar_->setObjectName(QStringLiteral("手绘菜单工具条"));
-    menu_toolbar_->setMovable(false);
-    menu_toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    menu_toolbar_->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 2px; }"
-                                                "QToolButton { padding: 0px 6px; }"));
-    const char* titles[2] = {"文件&F", "帮助&H"};
-    for (int i = 0; i < 2; ++i) {
-        QAction* a = menu_toolbar_->addAction(QString::fromUtf8(titles[i]));
-        connect(a, &QAction::triggered, this, [this, i] { on_menu_toolbar_clicked(i); });
-    }
-
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("手绘工具条"));
-    toolbar_->setMovable(false);
-    toolbar_->setIconSize(QSize(24, 24));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar_->setStyleSheet(QStringLiteral("QToolBar { spacing: 1px; padding: 0px; }"
-                                           "QToolButton { font-size: 11px; padding: 0px 3px; min-width: 38px; }"));
-    struct Button {
-        int index;
-        const char* caption;
-        const char* tooltip;
-        ToolbarIcon icon;
-    };
-    const Button buttons[] = {
+    static constexpr const char* titles[] = {"文件&F", "帮助&H"};
+    menu_toolbar_ = build_menu_toolbar(this, QStringLiteral("手绘菜单工具条"), titles, this,
+                                       [this](int i) { on_menu_toolbar_clicked(i); });
+    static constexpr ToolbarCommand commands[] = {
         {1, "开始", "开始新的手绘", ToolbarIcon::New},
         {2, "打开", "打开手绘文件", ToolbarIcon::Open},
         {3, "保存", "保存手绘文件", ToolbarIcon::Save},
@@ -263,29 +194,16 @@ void SchematicWindow::build_toolbars() {
         {10, "帮助", "使用帮助", ToolbarIcon::Help},
         {11, "关闭", "关闭手绘板", ToolbarIcon::Exit},
     };
-    for (const Button& b : buttons) {
-        if (b.index == 6 || b.index == 10) toolbar_->addSeparator();
-        QAction* a = toolbar_->addAction(toolbar_icon(b.icon), QString::fromUtf8(b.caption));
-        a->setToolTip(QString::fromUtf8(b.tooltip));
-        a->setObjectName(QStringLiteral("手绘工具条按钮%1").arg(b.index));
-        const int index = b.index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-    }
+    toolbar_ = build_command_toolbar(this, QStringLiteral("手绘工具条"));
+    add_toolbar_commands(toolbar_, QStringLiteral("手绘工具条按钮"), commands, this,
+                         [this](int index) { on_toolbar_clicked(index); });
 }
 
 void SchematicWindow::build_menus() {
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("手绘文件菜单"));
-    const struct {
-        const char* text;
-        int toolbar_index;
-    } items[] = {{"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}};
-    for (const auto& item : items) {
-        QAction* a = file_menu_->addAction(QString::fromUtf8(item.text));
-        const int index = item.toolbar_index;
-        connect(a, &QAction::triggered, this, [this, index] { on_toolbar_clicked(index); });
-        menu_actions_.push_back(a);
-    }
+    static constexpr MenuCommand items[] = {{"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}};
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
     file_menu_->addSeparator();
     file_menu_->addSeparator();
     QMenu* habits = file_menu_->addMenu(QStringLiteral("手绘习惯设置"));
@@ -301,55 +219,15 @@ void SchematicWindow::build_menus() {
 }
 
 void SchematicWindow::build_tool_box() {
-    tool_box_bottom_ = new QLabel(this);
-    tool_box_bottom_->setObjectName(QStringLiteral("工具箱底标签"));
-    tool_box_bottom_->setStyleSheet(QStringLiteral("background: #e8eef4; border: 1px solid #9db4c8;"));
-    tool_box_top_ = new QLabel(QStringLiteral("工具箱"), this);
-    tool_box_top_->setObjectName(QStringLiteral("工具箱顶标签"));
-    tool_box_top_->setAlignment(Qt::AlignCenter);
-    tool_box_top_->setStyleSheet(QStringLiteral("background: #0080c0; color: white; font-weight: bold;"));
-
-    const struct {
-        QRadioButton** field;
-        const char* name;
-        const char* caption;
-        Tool tool;
-    } radios[] = {
-        {&select_radio_, "手绘_选择", "选择", TOOL_SELECT},
-        {&delete_radio_, "手绘_删除", "删除", TOOL_DELETE},
-        {&wire_radio_, "手绘_导线", "导线", TOOL_WIRE},
-    };
-    for (const auto& r : radios) {
-        auto* b = new QRadioButton(QString::fromUtf8(r.caption), this);
-        b->setObjectName(QString::fromUtf8(r.name));
-        b->setAutoExclusive(false);
-        const Tool tool = r.tool;
-        connect(b, &QRadioButton::clicked, this, [this, tool] { switch_tool(tool); });
-        *r.field = b;
-    }
+    tool_box_ = vt::build_tool_box(this, "手绘", this, [this](Tool tool) { switch_tool(tool); });
     // 手绘导线标签: the current colour, under the wire tool; a press on it takes the wire tool.
-    wire_swatch_ = new QLabel(this);
-    wire_swatch_->setObjectName(QStringLiteral("手绘导线标签"));
-    wire_swatch_->setAutoFillBackground(true);
-    wire_swatch_->installEventFilter(this);
+    tool_box_.wire_swatch->installEventFilter(this);
 }
 
 void SchematicWindow::build_component_box() {
-    component_box_bottom_ = new QLabel(this);
-    component_box_bottom_->setObjectName(QStringLiteral("元件箱底标签"));
-    component_box_bottom_->setStyleSheet(QStringLiteral("background: rgb(0, 128, 192);"));
-    component_box_top_ = new QLabel(QStringLiteral("元件箱"), this);
-    component_box_top_->setObjectName(QStringLiteral("元件箱顶标签"));
-    component_box_top_->setAlignment(Qt::AlignCenter);
-    component_box_top_->setStyleSheet(
-        QStringLiteral("background: rgb(0, 128, 192); color: white; font-weight: bold;"));
-    page_label_ = new QLabel(QStringLiteral("▼"), this);
-    page_label_->setObjectName(QStringLiteral("手绘上下标签"));
-    page_label_->setAlignment(Qt::AlignCenter);
-    page_label_->setStyleSheet(QStringLiteral("background: rgb(0, 128, 192); color: yellow; font-weight: bold;"));
-    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    component_box_ = build_component_box_labels(this);
+    page_label_ = build_page_label(this, QStringLiteral("手绘上下标签"));
     page_label_->installEventFilter(this);
-    page_label_->hide();
 }
 
 void SchematicWindow::build_panel() {
@@ -395,10 +273,7 @@ void SchematicWindow::build_panel() {
 }
 
 void SchematicWindow::build_hint_box() {
-    hint_box_ = new QTextEdit(this);
-    hint_box_->setObjectName(QStringLiteral("手绘提示超级编辑框"));
-    hint_box_->setReadOnly(true);
-    hint_box_->setLineWrapMode(QTextEdit::WidgetWidth);
+    hint_box_ = vt::build_hint_box(this, QStringLiteral("手绘提示超级编辑框"));
     hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint_box_->viewport()->installEventFilter(this);
 }
@@ -438,8 +313,7 @@ void SchematicWindow::init_annotation_font() {
 // ---- layout -------------------------------------------------------------------
 
 int SchematicWindow::component_buttons_fitting(int canvas_height) {
-    const int entries = static_cast<int>(schematic_component_box_entries().size());
-    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
+    return box_buttons_fitting(canvas_height, static_cast<int>(schematic_component_box_entries().size()));
 }
 
 void SchematicWindow::lay_out(int cw, int ch) {
@@ -448,12 +322,12 @@ void SchematicWindow::lay_out(int cw, int ch) {
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
 
-    tool_box_bottom_->setGeometry(0, 70, CANVAS_LEFT - 1, 108);
-    tool_box_top_->setGeometry(4, 73, 75, 22);
-    select_radio_->setGeometry(5, 98, BOX_BUTTON_WIDTH, 24);
-    delete_radio_->setGeometry(5, 122, BOX_BUTTON_WIDTH, 24);
-    wire_radio_->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
-    wire_swatch_->setGeometry(24, 169, 36, 3);
+    tool_box_.bottom->setGeometry(0, 70, CANVAS_LEFT - 1, 108);
+    tool_box_.top->setGeometry(4, 73, 75, 22);
+    tool_box_.select->setGeometry(5, 98, BOX_BUTTON_WIDTH, 24);
+    tool_box_.erase->setGeometry(5, 122, BOX_BUTTON_WIDTH, 24);
+    tool_box_.wire->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
+    tool_box_.wire_swatch->setGeometry(24, 169, 36, 3);
 
     drawing_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - CANVAS_RIGHT_ROOM, ch - CANVAS_BELOW_ROOM);
     panel_->setGeometry(cw - PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - PANEL_BELOW_ROOM);
@@ -465,44 +339,20 @@ void SchematicWindow::lay_out(int cw, int ch) {
 void SchematicWindow::fit_component_box() {
     const int entries = static_cast<int>(schematic_component_box_entries().size());
     const int fit = component_buttons_fitting(drawing_area_->height());
-    component_box_bottom_->setGeometry(0, 190, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
-    component_box_top_->setGeometry(4, 193, 75, 24);
+    component_box_.bottom->setGeometry(0, 190, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
+    component_box_.top->setGeometry(4, 193, 75, 24);
     page_label_->setGeometry(62, 194, 19, 22);
 
-    while (static_cast<int>(component_buttons_.size()) > fit) {
-        delete component_buttons_.back();
-        component_buttons_.pop_back();
-    }
-    while (static_cast<int>(component_buttons_.size()) < fit) {
-        const int position = static_cast<int>(component_buttons_.size()) + 1;
-        auto* b = new QToolButton(this);
+    fit_box_buttons(component_buttons_, fit, [this](int position) {
         // Every button of the box is a copy of the first, 手绘父按钮, told apart by its position.
-        b->setObjectName(QStringLiteral("手绘父按钮"));
+        QToolButton* b = make_box_button(this, QStringLiteral("手绘父按钮"),
+                                         QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
         b->setProperty("boxPosition", position);
-        b->setCheckable(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIconSize(QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
-        b->setStyleSheet(QStringLiteral(
-            "QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding-left: 1px; font-size: 11px; }"
-            "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"
-            "QToolButton:hover { background: #ffffff; }"));
         connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
-        b->show();
-        component_buttons_.push_back(b);
-    }
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k)
-        component_buttons_[k]->setGeometry(5, BOX_BUTTON_TOP + BOX_BUTTON_HEIGHT * static_cast<int>(k),
-                                           BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT - 1);
-    if (fit < entries) {
-        page_label_->show();
-        page_label_->raise();
-        // The second page keeps showing the last entries.
-        if (box_page_offset_ != 0) box_page_offset_ = entries - fit;
-    } else {
-        page_label_->hide();
-        page_label_->setText(QStringLiteral("▼"));
-        box_page_offset_ = 0;
-    }
+        return b;
+    });
+    stack_box_buttons(component_buttons_, 5);
+    box_page_offset_ = fit_page_label(page_label_, fit, entries, box_page_offset_);
     refresh_component_buttons();
 }
 
@@ -526,49 +376,30 @@ void SchematicWindow::resizeEvent(QResizeEvent* event) {
 void SchematicWindow::refresh_component_buttons() {
     const auto& entries = schematic_component_box_entries();
     const Tool tool = state_.schematic.current_tool;
-    for (std::size_t k = 0; k < component_buttons_.size(); ++k) {
-        const std::size_t entry = k + static_cast<std::size_t>(box_page_offset_);
-        QToolButton* b = component_buttons_[k];
-        if (entry >= entries.size()) {
-            b->hide();
-            continue;
-        }
-        const QString caption = to_qstring(schematic_box_caption(entries[entry]));
-        b->setText(caption);
-        b->setToolTip(caption);
-        b->setIcon(box_icons_[entry]);
-        b->setChecked(entries[entry] == tool);
-        b->show();
-    }
+    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
+        return BoxButtonFace{to_qstring(schematic_box_caption(entries[entry])), box_icons_[entry],
+                             entries[entry] == tool};
+    });
 }
 
 void SchematicWindow::on_component_button_clicked(int position) {
     if (closing_) return;
     const auto& entries = schematic_component_box_entries();
-    const int entry = position + box_page_offset_;
-    if (entry < 1 || entry > static_cast<int>(entries.size())) return;
-    switch_tool(entries[static_cast<std::size_t>(entry - 1)]);
+    if (const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size()))
+        switch_tool(entries[*entry]);
 }
 
 void SchematicWindow::on_page_label_pressed() {
     drawing_area_->setFocus();
-    const int entries = static_cast<int>(schematic_component_box_entries().size());
-    const int buttons = static_cast<int>(component_buttons_.size());
-    if (box_page_offset_ != 0) {
-        box_page_offset_ = 0;
-        page_label_->setText(QStringLiteral("▼"));
-    } else {
-        box_page_offset_ = std::max(entries - buttons, 0);
-        page_label_->setText(QStringLiteral("▲"));
-    }
+    box_page_offset_ = turn_box_page(page_label_, box_page_offset_,
+                                     static_cast<int>(schematic_component_box_entries().size()),
+                                     static_cast<int>(component_buttons_.size()));
     refresh_component_buttons();
 }
 
 void SchematicWindow::sync_tool_controls() {
     const Tool tool = state_.schematic.current_tool;
-    select_radio_->setChecked(tool.is(ToolId::Select));
-    delete_radio_->setChecked(tool.is(ToolId::Delete));
-    wire_radio_->setChecked(tool.is(ToolId::Wire));
+    tool_box_.show_tool(tool);
     refresh_component_buttons();
 }
 
@@ -621,7 +452,7 @@ void SchematicWindow::show_select_tool() {
     drawing_area_->setCursor(canvas);
     bar->setCursor(bar_cursor);
     // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
-    if (!tool.is(ToolId::Colour)) show_settings_page(page_for_tool(tool));
+    if (!tool.is(ToolId::Colour)) show_settings_page(settings_page_for_tool(tool));
     if (!tool.is(ToolId::Colour)) show_hint(std::string(schematic_tool_hint(tool)));
     if (tool.is(ToolId::Arrow)) draw_arrow_preview();
     sync_tool_controls();
@@ -654,41 +485,21 @@ void SchematicWindow::pick_colour(int x, int y) {
 }
 
 void SchematicWindow::show_colour() {
-    const QColor c = qcolor(state_.schematic.current_colour);
-    QPalette pal = wire_swatch_->palette();
-    pal.setColor(QPalette::Window, c);
-    wire_swatch_->setPalette(pal);
+    tool_box_.show_colour(state_.schematic.current_colour);
     note_editor_->set_text_colour(state_.schematic.current_colour);
     draw_arrow_preview();
 }
 
 void SchematicWindow::draw_arrow_preview() {
-    const SchematicBoard& b = state_.schematic;
-    const QSize size = panel_->arrow_preview->size();
-    Canvas preview(std::max(size.width(), 1), std::max(size.height(), 1));
-    draw_arrow(preview, b.arrow.type, b.current_colour, b.arrow.head_length, b.arrow.shaft_width, 0, 16,
-               panel_->arrow_preview_extent(), 0);
-    panel_->arrow_preview->set_image(preview.image());
+    panel_->show_arrow_preview(state_.schematic.arrow, state_.schematic.current_colour);
 }
 
 void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
     if (syncing_ || closing_) return;
     ArrowSettings& arrow = state_.schematic.arrow;
-    const ArrowSettingChange change = set_arrow_setting(arrow, which, value);
-    switch (which) {
-        case ArrowSetting::Type:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_TYPE), number_setting_text(arrow.type));
-            break;
-        case ArrowSetting::Head:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_HEAD), number_setting_text(arrow.head_length));
-            // The narrower shaft is what the next start of the program must find.
-            if (change.shaft_lowered)
-                settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
-            break;
-        case ArrowSetting::Shaft:
-            settings_.write(std::string(KEY_SCHEMATIC_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
-            break;
-    }
+    const ArrowSettingChange change = set_and_write_arrow_setting(
+        arrow, which, value, {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
+        [this](std::string_view key, const std::string& text) { settings_.write(std::string(key), text); });
     syncing_ = true;
     panel_->arrow_type->setValue(arrow.type);
     panel_->arrow_head->setValue(arrow.head_length);
@@ -708,13 +519,7 @@ void SchematicWindow::on_pen_changed() {
 
 void SchematicWindow::on_annotation_font_changed() {
     if (syncing_ || closing_) return;
-    CanvasFont f;
-    f.face = to_std_string(panel_->font_face->currentText());
-    f.size = panel_->font_size->currentText().toInt();
-    f.bold = panel_->font_bold->isChecked();
-    f.italic = panel_->font_italic->isChecked();
-    f.underline = panel_->font_underline->isChecked();
-    note_editor_->set_canvas_font(f);
+    note_editor_->set_canvas_font(panel_->chosen_font());
     refit_note_editor(true);
 }
 
@@ -762,7 +567,7 @@ void SchematicWindow::show_component_in_settings_panel(int index) {
     panel_->name_edit->setCursorPosition(0);
     const KindInfo* info = find_kind(LabType::Schematic, c.kind);
     panel_->kind_edit->setText(info ? to_qstring(std::string(info->name_word)) : QString());
-    panel_->help_text->setText(hint_display_text(std::string(SCHEMATIC_COMPONENT_HELP)));
+    panel_->help_text->setText(display_lines(std::string(SCHEMATIC_COMPONENT_HELP)));
     panel_->help_area->verticalScrollBar()->setValue(0);
 }
 
@@ -804,8 +609,7 @@ void SchematicWindow::draw_stroke_over_picture(const PenStroke& stroke, DrawingO
 }
 
 void SchematicWindow::show_hint(const std::string& text) {
-    const QString shown = hint_display_text(text);
-    if (hint_box_->toPlainText() != shown) hint_box_->setPlainText(shown);
+    show_hint_text(hint_box_, text);
 }
 
 int SchematicWindow::drawing_area_width() const { return drawing_area_->width(); }
@@ -824,12 +628,7 @@ NoteEditorControl& SchematicWindow::note_editor() { return *note_editor_; }
 
 QImage SchematicWindow::front_image() const { return drawing_area_->front().image(); }
 
-QAction* SchematicWindow::menu_action(const std::string& text) const {
-    const QString t = to_qstring(text);
-    for (QAction* a : menu_actions_)
-        if (a->text() == t) return a;
-    return nullptr;
-}
+QAction* SchematicWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
 
 // ---- commands -------------------------------------------------------------------------------
 
@@ -861,12 +660,7 @@ void SchematicWindow::on_toolbar_clicked(int index) {
 void SchematicWindow::on_menu_toolbar_clicked(int index) {
     if (closing_ || index < 0 || index > 1) return;
     workbench_->commit_note(true);
-    QMenu* menu = index == 0 ? file_menu_ : help_menu_;
-    const QList<QAction*> actions = menu_toolbar_->actions();
-    QWidget* button = menu_toolbar_->widgetForAction(actions.value(index));
-    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height()))
-                             : menu_toolbar_->mapToGlobal(QPoint(0, menu_toolbar_->height()));
-    menu->popup(at);
+    pop_up_menu_under(menu_toolbar_, index, index == 0 ? file_menu_ : help_menu_);
 }
 
 bool SchematicWindow::open_file_at(const std::string& path) {
@@ -910,7 +704,7 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == page_label_ && left_press) {
         on_page_label_pressed();
         return true;
-    } else if (watched == wire_swatch_ && left_press) {
+    } else if (watched == tool_box_.wire_swatch && left_press) {
         switch_tool(TOOL_WIRE);
         return true;
     } else if (watched == panel_->grid_icon && type == QEvent::MouseMove) {

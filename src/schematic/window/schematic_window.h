@@ -24,11 +24,11 @@
 #include "schematic/schematic_workbench.h"
 #include "schematic/window/schematic_commands.h"
 #include "workbench/settings_menus.h"
+#include "workbench/window_frame.h"
 
 class QAction;
 class QLabel;
 class QMenu;
-class QRadioButton;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
@@ -178,14 +178,8 @@ private:
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
     std::vector<QAction*> menu_actions_;
-    QRadioButton* select_radio_ = nullptr;
-    QRadioButton* delete_radio_ = nullptr;
-    QRadioButton* wire_radio_ = nullptr;
-    QLabel* wire_swatch_ = nullptr;
-    QLabel* tool_box_top_ = nullptr;
-    QLabel* tool_box_bottom_ = nullptr;
-    QLabel* component_box_top_ = nullptr;
-    QLabel* component_box_bottom_ = nullptr;
+    ToolBox tool_box_;
+    ComponentBoxLabels component_box_;
     QLabel* page_label_ = nullptr;
     std::vector<QToolButton*> component_buttons_;
     std::vector<QIcon> box_icons_;
