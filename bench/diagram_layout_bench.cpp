@@ -149,6 +149,9 @@ void BM_DiagramDrawOnly(benchmark::State& state) {
         vt::draw_diagram_result(surface, r, 0);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
+    // Clearing the picture is a fixed share of the drawing: say how large it is.
+    state.counters["width"] = r.canvas_width;
+    state.counters["height"] = r.canvas_height;
     state.SetComplexityN(static_cast<int64_t>(lab.components.size()));
 }
 BENCHMARK(BM_DiagramDrawOnly)->Apply(lab_sizes)->Unit(benchmark::kMillisecond)->Complexity();
