@@ -599,11 +599,14 @@ void Canvas::polygon(const std::vector<Point>& points) {
 
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (image_.isNull() || text.empty()) return;
-    const QString s = to_qstring(text);
-    const QFontMetrics fm(qfont_, &image_);
+    // The measures come from the canvas's cache (fonts have pixel sizes, so
+    // they do not depend on the device): labels repeat, and laying a text out
+    // only to measure it would cost as much again as drawing it.
+    const Point extent = text_extent(text);
     // Text that cannot reach the image, however it is turned, is not laid out.
-    const double reach = std::hypot(double(fm.horizontalAdvance(s)), double(fm.height())) + 2;
+    const double reach = std::hypot(double(extent.x), double(extent.y)) + 2;
     if (x + reach < 0 || y + reach < 0 || x - reach > image_.width() || y - reach > image_.height()) return;
+    const QString s = to_qstring(text);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -611,10 +614,10 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     p.translate(x, y);
     if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
     if (text_opaque_) {
-        p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), to_qcolor(text_background_));
+        p.fillRect(QRect(0, 0, extent.x, extent.y), to_qcolor(text_background_));
     }
     p.setPen(to_qcolor(text_colour_));
-    p.drawText(QPoint(0, fm.ascent()), s);
+    p.drawText(QPoint(0, text_ascent()), s);
 }
 
 Canvas::Measured& Canvas::measured(const CanvasFont& font) const {
