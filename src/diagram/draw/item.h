@@ -8,7 +8,9 @@
 // row trunc(y + v * sy), where sx = w / W and sy = h / H are the pixels per
 // grid unit of this box; the helpers below do that arithmetic. Every part is
 // handed its box, its token, the composite's own tag side, and, where the
-// layout says so, a side word and a stub side.
+// layout says so, a side word and a stub side: whether the short vertical lead
+// of a three-terminal part's common port (its stub) comes from above (0) or
+// from below (1).
 #pragma once
 
 #include <string>
