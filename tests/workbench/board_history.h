@@ -33,22 +33,15 @@ namespace vt::test {
 inline void expect_junctions_name_their_wires(const WorkbenchRecords& r, const std::string& where) {
     for (const Junction& j : r.junctions) {
         const Point at{j.point.col, j.point.row};
-        const auto find = [&](int n) {
-            return std::find_if(r.wires.begin(), r.wires.end(), [n](const Wire& w) { return w.number == n; });
-        };
-        for (int n : j.starting_wires) {
-            const auto w = find(n);
-            ASSERT_NE(w, r.wires.end()) << where << ": the junction at " << at.x << "," << at.y
-                                        << " names wire " << n << ", which does not exist";
-            ASSERT_FALSE(w->points.empty());
-            EXPECT_EQ(w->points.front(), at) << where << ": wire " << n << " does not start at its junction";
-        }
-        for (int n : j.ending_wires) {
-            const auto w = find(n);
-            ASSERT_NE(w, r.wires.end()) << where << ": the junction at " << at.x << "," << at.y
-                                        << " names wire " << n << ", which does not exist";
-            ASSERT_FALSE(w->points.empty());
-            EXPECT_EQ(w->points.back(), at) << where << ": wire " << n << " does not end at its junction";
+        for (const bool starting : {true, false}) {
+            for (int n : starting ? j.starting_wires : j.ending_wires) {
+                const auto w = std::find_if(r.wires.begin(), r.wires.end(), [n](const Wire& w) { return w.number == n; });
+                ASSERT_NE(w, r.wires.end()) << where << ": the junction at " << at.x << "," << at.y << " names wire "
+                                            << n << ", which does not exist";
+                ASSERT_FALSE(w->points.empty());
+                EXPECT_EQ(starting ? w->points.front() : w->points.back(), at)
+                    << where << ": wire " << n << (starting ? " does not start" : " does not end") << " at its junction";
+            }
         }
     }
 }
