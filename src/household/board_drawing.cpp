@@ -169,11 +169,16 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     // 8. A dot wherever three or more meet.
     back.set_pen_colour(kBlack);
     back.set_brush(kBlack);
-    for (const Junction& j : lab.junctions) {
-        if (!j.dot) continue;
-        const Point p = node_pixel(grid, scroll, j.point.col, j.point.row);
+    const auto dot = [&](int col, int row) {
+        const Point p = node_pixel(grid, scroll, col, row);
         back.ellipse(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
-    }
+    };
+    for (const Junction& j : lab.junctions)
+        if (j.dot) dot(j.point.col, j.point.row);
+    // The wire being drawn joins the board only when it is laid; the dot its
+    // start will make is shown while it is drawn.
+    if (ui.wire_drawing == 1 && ui.wire_start_dot == 1 && !ui.wire_in_progress.points.empty())
+        dot(ui.wire_in_progress.points.front().x, ui.wire_in_progress.points.front().y);
 
     // 9. Notes, but the one being dragged.
     for (std::size_t i = 0; i < lab.annotations.size(); ++i) {

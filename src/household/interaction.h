@@ -67,6 +67,10 @@ struct HouseholdInteraction {
     int wire_drawing = 0;          // a wire is begun and not yet finished
     Wire wire_in_progress;         // its number, grid points and colour (no end names)
     GridPoint last_wire_point;     // the last point taken into it
+    // The wire is laid on the board only when it is finished; while it is
+    // drawn the board is untouched. 1 when the node where it began will get
+    // a dot then, which the drawing shows meanwhile.
+    int wire_start_dot = 0;
 
     // --- other ------------------------------------------------------------------
     int delete_hit = 0;            // the last delete press removed something

@@ -120,6 +120,16 @@ void split_household_wire(HouseholdLab& lab, int extra_start, int extra_end, con
     upsert_junction(lab.junctions, p, new_number, extra_start, n, extra_end, name, "");
 }
 
+void join_household_wire_end(HouseholdLab& lab, GridPoint p, int number, bool starts) {
+    const int start = starts ? number : 0, end = starts ? 0 : number;
+    // A wire already at the node takes precedence over a terminal there.
+    if (const HouseholdWireAt at = find_household_wire_at_grid_point(lab, p); at.wire > 0) {
+        split_household_wire(lab, start, end, "", at, p);
+    } else if (const TerminalName t = household_terminal_at_grid_point(lab, p); !t.empty()) {
+        upsert_junction(lab.junctions, p, start, 0, end, 0, t, "");
+    }
+}
+
 void attach_household_component(HouseholdLab& lab, int index) {
     if (index < 1 || index > static_cast<int>(lab.components.size())) return;
     const std::array<HouseholdSlot, 4> terms = list_household_terminals(lab.components[static_cast<std::size_t>(index - 1)]);

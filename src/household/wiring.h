@@ -43,6 +43,13 @@ HouseholdWireAt find_household_wire_at_grid_point(const HouseholdLab& lab, GridP
 void split_household_wire(HouseholdLab& lab, int extra_start, int extra_end, const TerminalName& name,
                           const HouseholdWireAt& at, GridPoint p);
 
+// Joins one end of wire `number` to what lies at its point `p`: the first
+// wire through `p` (cut there unless `p` is one of its ends) or else the
+// terminal there, recorded in the junction at `p` as starting there
+// (`starts`) or ending there. A node with neither stays a free end. The wire
+// tool lays its wires with it (workbench/grid_wire.h).
+void join_household_wire_end(HouseholdLab& lab, GridPoint p, int number, bool starts);
+
 // Connects component `index` to the wiring at its terminals: cuts the first
 // wire through each terminal's node there, deletes every wire that runs from
 // a terminal into the body, and joins its terminals with coinciding terminals

@@ -215,11 +215,18 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
 
     back.set_pen(1, kBlack);
     back.set_brush(kBlack);
-    for (const Junction& j : board.junctions) {
-        if (j.dot != 1) continue;
-        const Point n = schematic_node_pixel(grid, j.point);
+    const auto dot = [&](GridPoint p) {
+        const Point n = schematic_node_pixel(grid, p);
         const int x = shifted(n.x, sdx), y = shifted(n.y, sdy);
         back.ellipse(x - 3, y - 3, x + 3, y + 3);
+    };
+    for (const Junction& j : board.junctions)
+        if (j.dot == 1) dot(j.point);
+    // The wire being drawn joins the board only when it is laid; the dot its
+    // start will make is shown while it is drawn.
+    if (g.wire_drawing == 1 && g.wire_start_dot == 1 && !g.wire_in_progress.points.empty()) {
+        const Point& first = g.wire_in_progress.points.front();
+        dot({first.x, first.y});
     }
 
     const long long ox = grid.origin_x, oy = grid.origin_y;

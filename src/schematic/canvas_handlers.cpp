@@ -10,6 +10,7 @@
 #include "schematic/hints.h"
 #include "schematic/wiring.h"
 #include "workbench/grid_junctions.h"
+#include "workbench/grid_wire.h"
 
 namespace vt {
 namespace {
@@ -174,24 +175,22 @@ void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
                 return;
             }
         } else {
+            // The wire begins. The board is left as it is until the wire is
+            // laid, so a wire given up leaves nothing behind and the laying is
+            // one step back for undo; only the dot its start will make is shown.
             g.wire_drawing = 1;
             g.rubber_band = 0;
             g.wire_in_progress = Wire{};
             g.wire_in_progress.number = take_schematic_wire_number(b);
             g.wire_in_progress.colour = b.current_colour;
             g.wire_in_progress.points.push_back({p.col, p.row});
-            const int k = g.wire_in_progress.number;
-            if (at.wire > 0) split_schematic_wire(b, k, 0, "", at, p);
-            else upsert_junction(b.junctions, p, k, 0, 0, 0, terminal, "");
+            g.wire_start_dot = grid_wire_start_has_dot(b, p, g.wire_in_progress.number, join_schematic_wire_end);
         }
     } else {
         g.rubber_band = 0;
         g.wire_in_progress.points.push_back({p.col, p.row});
         if (connects) {
-            const int k = g.wire_in_progress.number;
-            if (at.wire > 0) split_schematic_wire(b, 0, k, "", at, p);
-            else upsert_junction(b.junctions, p, 0, 0, k, 0, terminal, "");
-            b.wires.push_back(g.wire_in_progress);
+            lay_grid_wire(b, g.wire_in_progress, true, join_schematic_wire_end);
             g.drop_wire();
             change = Change::drawing();
         }
@@ -213,12 +212,11 @@ void finish_schematic_wire(SchematicContext& c) {
     SchematicGesture& g = c.gesture;
     g.button_down = 0;
     Change change = Change::view_only();
+    // Two points or more are laid with a free last end; a single point never
+    // reached the board and leaves nothing to take away.
     if (g.wire_in_progress.points.size() >= 2) {
-        c.board.wires.push_back(g.wire_in_progress);
+        lay_grid_wire(c.board, g.wire_in_progress, false, join_schematic_wire_end);
         change = Change::drawing();
-    } else {
-        // Nothing was drawn: the number recorded where the wire started goes again.
-        replace_in_junctions(c.board.junctions, g.wire_in_progress.number, 0, 0, 0, "", "");
     }
     g.drop_wire();
     c.commit.commit(change);

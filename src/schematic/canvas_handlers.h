@@ -51,13 +51,14 @@ void place_schematic_component(SchematicContext& c, int x, int y);
 
 // The wire tool's press: starts a wire on a terminal or a wire, adds a bend
 // on any other node (straightened to a row or a column), ends the wire on a
-// terminal or a wire.
+// terminal or a wire. The board changes only when the wire is laid, both its
+// ends joined at once, as one edit with one snapshot.
 void schematic_wire_tool_press(SchematicContext& c, int x, int y);
 // The rubber band from the wire's last node towards the pointer.
 void schematic_wire_rubber_band(SchematicContext& c, int x, int y);
-// Ends the wire being drawn where it stands: a wire of two points or more
-// stays on the board (its last end may be free); a shorter one leaves no
-// trace of its number.
+// Ends the wire being drawn where it stands: a wire of two points or more is
+// laid (its start joined, its last end free) with one snapshot; a shorter
+// one is dropped and the board stays exactly as it was.
 void finish_schematic_wire(SchematicContext& c);
 
 // The select tool's press: picks the pen drawing, arrow, note or component

@@ -5,6 +5,7 @@ namespace vt {
 void SchematicGesture::drop_wire() {
     wire_drawing = 0;
     wire_in_progress.points.clear();
+    wire_start_dot = 0;
     rubber_band = 0;
 }
 

@@ -12,10 +12,11 @@
 //
 // Each gesture has one way to be dropped; `reset` drops them all (the board is
 // cleared, closed or read anew). Dropping only forgets the gesture: what the
-// gesture already did to the board stays (a wire's number recorded where it
-// started, a held component detached on its first move). The handlers that
-// end a gesture properly (finish_schematic_wire, the drops of the select
-// tool) put the board in order themselves.
+// gesture already did to the board stays (a held component detached on its
+// first move). A wire being drawn does nothing to the board until it is laid,
+// so dropping it leaves the board as it was. The handlers that end a gesture
+// properly (finish_schematic_wire, the drops of the select tool) put the
+// board in order themselves.
 //
 // Flags are ints 0 or 1; indices are 1-based into the named list, 0 for none;
 // pixel positions are those of the drawing area.
@@ -36,6 +37,7 @@ struct SchematicGesture {
     int wire_drawing = 0;
     Wire wire_in_progress;         // number, grid points, colour; its end names stay empty
     GridPoint last_wire_point;     // last node the wire tool accepted
+    int wire_start_dot = 0;        // the node where the wire began gets a dot when it is laid
     int rubber_band = 0;           // the pointer has moved since the last wire press
     int pointer_x = 0;             // where the rubber band ends (before its axis correction)
     int pointer_y = 0;

@@ -137,9 +137,11 @@ void drop_schematic_component(SchematicContext& c) {
     it->x = cell.col;
     it->y = cell.row;
     attach_schematic_component(b, index);
+    // Dragged back to the very pixel it was taken from, the symbol is as it
+    // was, unless letting go and joining again changed it or the wiring (a
+    // rheostat shows all its ends, a wire drawn across a terminal is cut there).
     const bool moved = held.drag != held.origin;
-    c.commit.commit(moved ? Change::drawing(PanelUpdate::ShowSelected)
-                          : Change{false, true, false, PanelUpdate::ShowSelected, false});
+    c.commit.commit({.panel = PanelUpdate::ShowSelected, .snapshot = moved, .snapshot_when_changed = true});
 }
 
 void scroll_schematic_board(SchematicContext& c, int x, int y) {

@@ -118,6 +118,16 @@ void split_schematic_wire(SchematicBoard& board, int start, int end, const Termi
     upsert_junction(board.junctions, p, tail_number, start, k, end, name, "");
 }
 
+void join_schematic_wire_end(SchematicBoard& board, GridPoint p, int number, bool starts) {
+    const int start = starts ? number : 0, end = starts ? 0 : number;
+    // A wire already at the node takes precedence over a terminal there.
+    if (const WireAtPoint at = find_schematic_wire_at_point(board.wires, p); at.wire > 0) {
+        split_schematic_wire(board, start, end, "", at, p);
+    } else if (const TerminalName t = schematic_terminal_at_grid_point(board, p); !t.empty()) {
+        upsert_junction(board.junctions, p, start, 0, end, 0, t, "");
+    }
+}
+
 int take_schematic_wire_number(SchematicBoard& board) {
     if (board.next_wire_id < INT_MAX) return ++board.next_wire_id;
     std::set<int> used;

@@ -41,6 +41,13 @@ WireAtPoint find_schematic_wire_at_point(const std::vector<Wire>& wires, GridPoi
 void split_schematic_wire(SchematicBoard& board, int start, int end, const TerminalName& name,
                           const WireAtPoint& at, GridPoint p);
 
+// Joins one end of wire `number` to what lies at its point `p`: the wire
+// found there (cut there unless `p` is one of its ends) or else the terminal
+// there, recorded in the junction at `p` as starting there (`starts`) or
+// ending there. A node with neither stays a free end. The wire tool lays its
+// wires with it (workbench/grid_wire.h).
+void join_schematic_wire_end(SchematicBoard& board, GridPoint p, int number, bool starts);
+
 // Hands out the next wire number (the board's next_wire_id, raised by one).
 // Should a damaged file have used the largest number there is, the smallest
 // number no wire or junction uses is handed out instead.

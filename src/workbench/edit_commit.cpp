@@ -1,14 +1,22 @@
 #include "workbench/edit_commit.h"
 
+#include "core/lab_text.h"
 #include "core/undo.h"
 
 namespace vt {
+namespace {
+
+bool differs_from_history_top(const WorkbenchRecords& r) {
+    return r.undo.empty() || write_lab_text(r) != r.undo.back().get(UNDO_LAB_TEXT);
+}
+
+}  // namespace
 
 void EditCommit::commit(const Change& change) {
     if (change.circuit) analyse();
     if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);
     if (change.panel != PanelUpdate::Keep) update_panel(change.panel);
-    if (change.snapshot) {
+    if (change.snapshot || (change.snapshot_when_changed && differs_from_history_top(records_))) {
         records_.modified = 1;
         take_snapshot();
     }

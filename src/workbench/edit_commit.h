@@ -31,6 +31,10 @@ struct Change {
     bool rebuild_hint = false;  // recompose the meter hint lines although nothing was analysed
     PanelUpdate panel = PanelUpdate::Keep;
     bool snapshot = false;      // the records changed: take one undo snapshot
+    // Take the snapshot only if the records are no longer what the history's
+    // top holds: for an edit that usually leaves the board as it was but now
+    // and then does not (a part put down where it was taken up and joined again).
+    bool snapshot_when_changed = false;
 
     // The usual kinds of edit.
     static constexpr Change electrical(PanelUpdate p = PanelUpdate::Keep) { return {true, true, false, p, true}; }

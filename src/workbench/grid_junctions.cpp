@@ -34,6 +34,11 @@ int junction_member_count(const Junction& j) {
     return static_cast<int>(j.starting_wires.size() + j.ending_wires.size() + j.terminals.size());
 }
 
+const Junction* find_junction_at(const std::vector<Junction>& junctions, GridPoint point) {
+    const auto it = std::find_if(junctions.begin(), junctions.end(), [&](const Junction& j) { return j.point == point; });
+    return it == junctions.end() ? nullptr : &*it;
+}
+
 void upsert_junction(std::vector<Junction>& junctions, GridPoint point, int start1, int start2, int end1,
                      int end2, const TerminalName& name1, const TerminalName& name2) {
     auto it = std::find_if(junctions.begin(), junctions.end(), [&](const Junction& j) { return j.point == point; });

@@ -30,4 +30,7 @@ void replace_in_junctions(std::vector<Junction>& junctions, int old_start, int n
 // Members of a junction: its starting and ending wire numbers and its names.
 int junction_member_count(const Junction& j);
 
+// The junction at `point`, nullptr when there is none.
+const Junction* find_junction_at(const std::vector<Junction>& junctions, GridPoint point);
+
 }  // namespace vt

@@ -220,6 +220,16 @@ TEST_F(HouseholdDrawing, WiresStayOnTheirRowsAndColumnsWithDotsWhereThreeMeet) {
     EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), 0);
     lab.junctions[0].dot = 0;
     EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), kWhite);
+
+    // A wire being drawn is not on the board yet; the dot its start will
+    // make when it is laid is shown with it.
+    lab.junctions.clear();
+    ui.wire_drawing = 1;
+    ui.wire_in_progress = test::household_wire(3, {{8, 6}, {8, 9}});
+    ui.wire_start_dot = 1;
+    EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), 0);
+    ui.wire_start_dot = 0;
+    EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), kWhite);
 }
 
 TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {

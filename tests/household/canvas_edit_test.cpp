@@ -200,6 +200,49 @@ TEST(HouseholdWiring, AOnePointWireLeavesNoTraceButItsNumber) {
     EXPECT_EQ(rig.lab().wires.at(0).number, 2);
 }
 
+// A wire begun inside another and given up changed the board behind the
+// history's back: the cut stayed, a save in the middle wrote a junction
+// naming a wire that was never laid, and the next undo took the cut back
+// together with the edit before it.
+TEST(HouseholdWiring, AWireBegunOnAWireAndGivenUpIsNoEdit) {
+    WiredLamp rig;
+    rig.wire({{4, 2}, {8, 2}, {8, 6}});
+    const std::string wired = rig.lab_text();
+    rig.place(KindId::Switch, 13, 10);
+    const std::string with_switch = rig.lab_text();
+    const std::size_t depth = rig.lab().undo.size();
+
+    rig.wire({{6, 2}});  // inside the first wire
+    ASSERT_EQ(rig.ui().wire_drawing, 1);
+    EXPECT_EQ(rig.ui().wire_start_dot, 1);  // the dot its start will make is shown
+    // Saved now, the board reads back as it stands and names no missing wire.
+    HouseholdLab read;
+    ASSERT_TRUE(parse_lab_text(rig.lab_text(), read));
+    EXPECT_EQ(write_lab_text(read), with_switch);
+
+    rig.wb.right_pressed();
+    EXPECT_EQ(rig.lab_text(), with_switch);
+    EXPECT_EQ(rig.lab().undo.size(), depth);
+    rig.wb.undo();
+    EXPECT_EQ(rig.lab_text(), wired);  // the switch goes, the wire stays whole
+}
+
+// Begun inside a wire and laid, the cut and the new wire are one step.
+TEST(HouseholdWiring, AWireBegunOnAWireCutsItWhenItIsLaid) {
+    WiredLamp rig;
+    rig.wire({{4, 2}, {8, 2}, {8, 6}});
+    const std::string wired = rig.lab_text();
+    rig.wire({{6, 2}, {6, 3}, {4, 3}});  // from inside the first wire to the neutral terminal
+    ASSERT_EQ(rig.ui().wire_drawing, 0);
+    ASSERT_EQ(rig.lab().wires.size(), 3u);
+    EXPECT_EQ(rig.lab().wires[0].points, (std::vector<Point>{{4, 2}, {6, 2}}));
+    EXPECT_EQ(rig.lab().wires[1].points, (std::vector<Point>{{6, 2}, {8, 2}, {8, 6}}));
+    EXPECT_EQ(rig.lab().wires[1].number, 3);  // the new wire took 2, the cut 3
+    EXPECT_EQ(rig.lab().wires[2].number, 2);
+    rig.wb.undo();
+    EXPECT_EQ(rig.lab_text(), wired);
+}
+
 TEST(HouseholdWiring, AWireDoesNotEndWhereItBegan) {
     WiredLamp rig;
     rig.wire({{4, 2}, {6, 2}, {4, 2}});
@@ -445,6 +488,25 @@ TEST(HouseholdDrag, APartPutDownWhereItWasTakesNoSnapshot) {
     // Pulled beyond the grid, it comes down wholly inside.
     rig.drag(from, {from.x + 2000, from.y + 2000});
     EXPECT_EQ((GridPoint{rig.part(1).x, rig.part(1).y}), (GridPoint{16, 12}));
+}
+
+// Put down where it was taken up, a lamp that a wire was drawn across is
+// joined into that wire: a change the user sees, and a step undo takes back.
+TEST(HouseholdDrag, APartPutDownWhereItWasIsAStepWhenJoiningItChangedTheWiring) {
+    WiredLamp rig;
+    rig.wire({{4, 3}, {4, 6}, {12, 6}});  // across the lamp's terminals (8, 6) and (10, 6)
+    rig.wb.right_pressed();
+    const std::string across = rig.lab_text();
+    rig.select_tool();
+    rig.wb.steps.clear();
+    const Point from{rig.corner(2).x + 30, rig.corner(2).y + 30};
+    rig.drag(from, {from.x + 8, from.y - 6});
+    EXPECT_EQ(rig.wb.snapshots(), 1);
+    ASSERT_EQ(rig.lab().wires.size(), 2u);  // cut at both terminals, the part between them gone
+    EXPECT_EQ(rig.lab().wires[0].points.back(), (Point{8, 6}));
+    EXPECT_EQ(rig.lab().wires[1].points.front(), (Point{10, 6}));
+    rig.wb.undo();
+    EXPECT_EQ(rig.lab_text(), across);
 }
 
 TEST(HouseholdDrag, TheBoardMovesByWholeCells) {

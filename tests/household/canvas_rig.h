@@ -97,6 +97,9 @@ class RecordingHouseholdWorkbench : public HouseholdWorkbench {
 public:
     using HouseholdWorkbench::HouseholdWorkbench;
     std::vector<CommitStep> steps;
+    // Long runs of edits may leave the board unpainted; the grid stays as the
+    // last painting left it.
+    bool painting = true;
     int snapshots() const { return count(CommitStep::Snapshot); }
     int analyses() const { return count(CommitStep::Analyse); }
     int count(CommitStep s) const { return static_cast<int>(std::count(steps.begin(), steps.end(), s)); }
@@ -108,7 +111,7 @@ protected:
     }
     void redraw(bool rebuild_hint) override {
         steps.push_back(CommitStep::Redraw);
-        HouseholdWorkbench::redraw(rebuild_hint);
+        if (painting) HouseholdWorkbench::redraw(rebuild_hint);
     }
     void update_panel(PanelUpdate update) override {
         steps.push_back(CommitStep::Panel);

@@ -162,14 +162,23 @@ TEST_F(SchematicWireTool, AWireStartsOnlyOnATerminalOrAWire) {
     EXPECT_EQ(commit.steps, (std::vector<S>{S::Redraw}));
     press(node(7, 8));  // the same node again: still nothing starts
     EXPECT_EQ(gesture.wire_drawing, 0);
+    const std::string before = write_lab_text(board);
     press(node(5, 5));  // the lamp's east terminal
     EXPECT_EQ(gesture.wire_drawing, 1);
     EXPECT_EQ(gesture.wire_in_progress.number, 1);
     EXPECT_EQ(board.next_wire_id, 1);
-    EXPECT_EQ(board.junctions.size(), 1u);
-    EXPECT_EQ(board.junctions[0].starting_wires, (std::vector<int>{1}));
-    EXPECT_EQ(board.junctions[0].terminals, (std::vector<TerminalName>{"电灯1∨"}));
+    // The board itself is left alone until the wire is laid.
+    EXPECT_EQ(write_lab_text(board), before);
     EXPECT_TRUE(board.undo.empty());
+    press(node(5, 8));
+    press(node(9, 8));
+    press(node(9, 5));  // the resistor's west terminal: laid, both ends joined at once
+    ASSERT_EQ(board.wires.size(), 1u);
+    const Junction* start = junction_at(5, 5);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->starting_wires, (std::vector<int>{1}));
+    EXPECT_EQ(start->terminals, (std::vector<TerminalName>{"电灯1∨"}));
+    EXPECT_EQ(board.undo.size(), 1u);
 }
 
 TEST_F(SchematicWireTool, NodesOffTheRowAndColumnAreStraightened) {
@@ -225,27 +234,66 @@ TEST_F(SchematicWireTool, AWireEndsOnATerminalOrAWireAndIsRecordedOnce) {
     expect_board_invariants(board);
 }
 
-TEST_F(SchematicWireTool, StartingInsideAWireCutsItAndRecordsTheNewWire) {
+TEST_F(SchematicWireTool, StartingInsideAWireCutsItWhenTheWireIsLaid) {
     two_symbols();
     wire({{5, 5}, {9, 5}});  // wire 1
-    wire({{7, 5}, {7, 9}});  // starts inside wire 1: it takes number 2, the cut takes 3
+    const std::string one_wire = write_lab_text(board);
+    wire({{7, 5}, {7, 9}});  // starts inside wire 1: it takes number 2
     EXPECT_EQ(gesture.wire_drawing, 1);
+    // Wire 1 stays whole while the new wire is drawn; the dot its start
+    // will make is shown already.
+    EXPECT_EQ(write_lab_text(board), one_wire);
+    EXPECT_EQ(gesture.wire_start_dot, 1);
+    EXPECT_EQ(board.undo.size(), 1u);
+    right_press();  // laid with a free end: now the cut takes number 3
     const Junction* j = junction_at(7, 5);
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->starting_wires, (std::vector<int>{3, 2}));
     EXPECT_EQ(j->ending_wires, (std::vector<int>{1}));
     EXPECT_EQ(j->dot, 1);
     EXPECT_EQ(board.next_wire_id, 3);
+    EXPECT_EQ(board.wires.size(), 3u);
+    EXPECT_EQ(board.undo.size(), 2u);  // the cut and the new wire are one step
+    expect_board_invariants(board);
+    ASSERT_TRUE(undo_step(board).has_value());
+    EXPECT_EQ(write_lab_text(board), one_wire);
 }
 
-TEST_F(SchematicWireTool, AWireAbandonedAtOnePointLeavesNoTrace) {
+// A wire begun inside another and given up changed the board behind the
+// history's back: the cut stayed, a save in the middle wrote a junction
+// naming a wire that was never laid, and the next undo took the cut back
+// together with the edit before it.
+TEST_F(SchematicWireTool, AWireBegunOnAWireAndGivenUpIsNoEdit) {
+    two_symbols();
+    wire({{5, 5}, {9, 5}});
+    const std::string wired = write_lab_text(board);
+    place(KindId::Switch, 7, 10);
+    const std::string with_switch = write_lab_text(board);
+    ASSERT_EQ(board.undo.size(), 2u);
+
+    wire({{7, 5}});  // inside the first wire
+    ASSERT_EQ(gesture.wire_drawing, 1);
+    // Saved now, the board reads back as it stands and names no missing wire.
+    SchematicBoard read;
+    ASSERT_TRUE(parse_lab_text(write_lab_text(board), read));
+    EXPECT_EQ(write_lab_text(read), with_switch);
+    expect_board_invariants(read);
+
+    right_press();
+    EXPECT_EQ(write_lab_text(board), with_switch);
+    EXPECT_EQ(board.undo.size(), 2u);
+    ASSERT_TRUE(undo_step(board).has_value());
+    EXPECT_EQ(write_lab_text(board), wired);  // the switch goes, the wire stays whole
+}
+
+TEST_F(SchematicWireTool, AWireGivenUpLeavesTheBoardAsItWas) {
     two_symbols();
     press(node(5, 5));
-    ASSERT_EQ(board.junctions.size(), 1u);
+    EXPECT_TRUE(board.junctions.empty());
     right_press();
     EXPECT_EQ(gesture.wire_drawing, 0);
     EXPECT_TRUE(board.wires.empty());
-    EXPECT_TRUE(board.junctions.empty());  // only the terminal was left: the junction went
+    EXPECT_TRUE(board.junctions.empty());
     EXPECT_TRUE(board.undo.empty());
     EXPECT_EQ(board.current_tool, TOOL_WIRE);
     // A right press while idle leaves the wire tool.

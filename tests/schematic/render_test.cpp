@@ -52,6 +52,27 @@ protected:
     }
 };
 
+// A wire begun inside another leaves the board alone until it is laid, but
+// the dot its start will make shows from the first press; given up, the
+// dot goes with it.
+TEST_F(SchematicRender, AWireBegunInsideAnotherShowsItsDotAtOnce) {
+    place(KindId::Lamp, 4, 5);
+    place(KindId::Resistor, 10, 5);
+    wire({{5, 5}, {9, 5}});
+    grid.shown = 0;
+    const Point n = node(7, 5);
+    press(n);
+    ASSERT_EQ(board.wires.size(), 1u);
+    EXPECT_EQ(px(n.x + 1, n.y + 1), kBlack);
+    EXPECT_EQ(px(n.x - 2, n.y - 2), kBlack);
+    right_press();
+    EXPECT_EQ(px(n.x + 1, n.y + 1), kWhite);
+    EXPECT_EQ(px(n.x - 2, n.y - 2), kWhite);
+    // Begun at a terminal with nothing else there, no dot.
+    press(node(3, 5));
+    EXPECT_EQ(px(node(3, 5).x - 2, node(3, 5).y - 2), kWhite);
+}
+
 TEST_F(SchematicRender, TheTextbookCircuitHasItsDotsLeadsAndSymbols) {
     textbook_circuit();
     expect_board_invariants(board);

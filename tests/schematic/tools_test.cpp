@@ -130,6 +130,31 @@ TEST_F(SchematicTools, ARheostatShowsAllItsEndsOnceDragged) {
     EXPECT_EQ(comp(r).state_a, 0);
 }
 
+// Brought back to the very pixel it was taken from, a symbol still changes
+// when it lets go and joins again; that change is a step undo can take back.
+TEST_F(SchematicTools, ASymbolDraggedBackToItsPixelIsAStepWhenItChanged) {
+    const int r = place(KindId::Rheostat, 5, 5);
+    set_code(r, 38);
+    commit.commit(Change::drawing());
+    const std::string shown_with_one_end = text();
+    board.current_tool = TOOL_SELECT;
+    const auto there_and_back = [&] {
+        press(body(4, 4));
+        move({body(4, 4).x + 40, body(4, 4).y});
+        move(body(4, 4));
+        release(body(4, 4));
+    };
+    const int before = snapshots();
+    there_and_back();
+    EXPECT_EQ(comp(r).orientation, 29);
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_EQ(board.undo.back().get(UNDO_LAB_TEXT), text());
+    there_and_back();  // nothing changes now: no snapshot
+    EXPECT_EQ(snapshots(), before + 1);
+    ASSERT_TRUE(undo_step(board).has_value());
+    EXPECT_EQ(text(), shown_with_one_end);
+}
+
 TEST_F(SchematicTools, ADragOnEmptyBoardScrollsTheWholeDrawingByWholeCells) {
     place(KindId::Lamp, 4, 5);
     place(KindId::Resistor, 10, 5);

@@ -82,8 +82,9 @@ void on_household_front_canvas_lost_focus(HouseholdCanvas& c);
 // the pointer; with the delete tool on empty space clears everything but the parts.
 void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y);
 
-// Ends the wire in progress: two points or more stay as a wire with a free
-// last end (analysed, one snapshot); a single point is dropped.
+// Ends the wire in progress: two points or more are laid as a wire with a
+// free last end (analysed, one snapshot); a single point is dropped and the
+// board stays exactly as it was.
 void finish_household_wire(HouseholdCanvas& c);
 
 // ---- the parts of the press ---------------------------------------------------------------

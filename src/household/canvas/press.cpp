@@ -13,6 +13,7 @@
 #include "household/wiring.h"
 #include "workbench/drawing_tools.h"
 #include "workbench/grid_junctions.h"
+#include "workbench/grid_wire.h"
 
 namespace vt {
 
@@ -194,43 +195,32 @@ void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
             c.commit(Change::view_only());
             return;
         }
-        // The wire begins on a terminal or on a wire.
+        // The wire begins on a terminal or on a wire. The board is left as
+        // it is until the wire is laid, so a wire given up leaves nothing
+        // behind and the laying is one step back for undo; only the dot its
+        // start will make is shown.
         ui.wire_drawing = 1;
         wire.points.clear();
         wire.number = ++lab.next_wire_id;
         wire.colour = lab.current_colour;
         wire.points.push_back(as_point(p));
-        if (on_wire.wire > 0)
-            split_household_wire(lab, wire.number, 0, "", on_wire, p);
-        else
-            upsert_junction(lab.junctions, p, wire.number, 0, 0, 0, terminal, "");
+        ui.wire_start_dot = grid_wire_start_has_dot(lab, p, wire.number, join_household_wire_end);
         ui.last_wire_point = p;
         c.commit(Change::view_only());
         return;
     }
 
-    if (on_wire.wire > 0) {
-        // Ends on another wire, which is cut there.
-        ui.wire_drawing = 0;
-        wire.points.push_back(as_point(p));
-        split_household_wire(lab, 0, wire.number, "", on_wire, p);
-        lab.wires.push_back(wire);
-        wire.points.clear();
-        c.commit(Change::electrical());
+    if (on_wire.wire == 0 && !terminal.empty() && wire.points.size() >= 2 && wire.points.front() == as_point(p)) {
+        // A wire may not end at the terminal where it began.
         return;
     }
-    if (!terminal.empty()) {
-        // A wire may not end at the terminal where it began.
-        if (wire.points.size() >= 2) {
-            for (const Junction& j : lab.junctions)
-                if (std::find(j.terminals.begin(), j.terminals.end(), terminal) != j.terminals.end() &&
-                    std::find(j.starting_wires.begin(), j.starting_wires.end(), wire.number) != j.starting_wires.end())
-                    return;
-        }
+    if (on_wire.wire > 0 || !terminal.empty()) {
+        // Ends on another wire, which is cut there, or on a terminal: the
+        // wire is laid with both ends joined.
         ui.wire_drawing = 0;
+        ui.wire_start_dot = 0;
         wire.points.push_back(as_point(p));
-        upsert_junction(lab.junctions, p, 0, 0, wire.number, 0, terminal, "");
-        lab.wires.push_back(wire);
+        lay_grid_wire(lab, wire, true, join_household_wire_end);
         wire.points.clear();
         c.commit(Change::electrical());
         return;

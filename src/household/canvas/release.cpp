@@ -10,7 +10,7 @@
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
 #include "workbench/drawing_tools.h"
-#include "workbench/grid_junctions.h"
+#include "workbench/grid_wire.h"
 
 namespace vt {
 
@@ -75,9 +75,14 @@ void drop_component(HouseholdCanvas& c) {
     part.x = p.col;
     part.y = p.row;
     attach_household_component(lab, index);
-    // Put down where it was taken up, the board is as it was: nothing to undo.
+    // Put down where it was taken up, the board is as it was: nothing to
+    // undo, unless joining it again changed the wiring (a wire drawn across a
+    // terminal is cut there, one running into the body goes).
     const bool moved = replaced || p != was;
-    c.commit({.circuit = true, .panel = replaced ? PanelUpdate::ShowSelected : PanelUpdate::Keep, .snapshot = moved});
+    c.commit({.circuit = true,
+              .panel = replaced ? PanelUpdate::ShowSelected : PanelUpdate::Keep,
+              .snapshot = moved,
+              .snapshot_when_changed = true});
 }
 
 void drop_board(HouseholdCanvas& c, int x, int y) {
@@ -169,16 +174,17 @@ void finish_household_wire(HouseholdCanvas& c) {
     HouseholdInteraction& ui = c.ui;
     ui.button_down = 0;
     ui.wire_drawing = 0;
+    ui.wire_start_dot = 0;
     Wire& wire = ui.wire_in_progress;
     if (wire.points.size() >= 2) {
-        // Its last point is a free end.
-        lab.wires.push_back(wire);
+        // Laid with its start joined; its last point is a free end.
+        lay_grid_wire(lab, wire, false, join_household_wire_end);
         wire.points.clear();
         c.commit(Change::electrical());
         return;
     }
-    // A single point is no wire: its number leaves the junction where it began.
-    if (wire.number > 0) replace_in_junctions(lab.junctions, wire.number, 0, 0, 0, "", "");
+    // A single point never reached the board: it is dropped and the board
+    // stays exactly as it was.
     wire.points.clear();
     c.commit(Change::view_only());
 }

@@ -1,0 +1,88 @@
+// Random gestures on the household board (workbench/grid_random_gestures.h),
+// driven through its controller as the household window drives it.
+//
+// VELTRANE_GESTURE_SEED repeats a run; VELTRANE_GESTURE_COUNT=20000 (or more)
+// runs a longer one than the suite's 1,000 gestures (about 3,500 events).
+#include <gtest/gtest.h>
+
+#include "canvas_rig.h"
+#include "workbench/grid_random_gestures.h"
+
+namespace vt {
+namespace {
+
+class Household : public test::GridBoardUnderTest {
+public:
+    test::HouseholdRig rig;
+
+    WorkbenchRecords& records() override { return rig.lab(); }
+
+    // A service entry, a switch feeding a lamp, a socket and a breaker, wired in part.
+    void build() override {
+        rig.wb.new_board();
+        rig.place(KindId::TwoWireEntry, 2, 3);
+        rig.place(KindId::Switch, 7, 3);
+        rig.place(KindId::Lamp, 13, 3);
+        rig.place(KindId::TwoPinSocket, 9, 10);
+        rig.place(KindId::Breaker, 3, 9);
+        rig.wire({{4, 2}, {5, 2}, {5, 3}, {6, 3}});
+        rig.wire({{8, 3}, {12, 3}});
+        rig.wire({{14, 3}, {14, 6}, {4, 6}, {4, 3}});
+        rig.wire({{4, 6}, {4, 11}, {8, 11}});  // from inside the last wire
+        rig.select_tool();
+    }
+
+    GridPoint last_node() override { return {rig.grid().columns, rig.grid().rows}; }
+    Point pixel(GridPoint n) override { return rig.node(n.col, n.row); }
+    std::vector<GridPoint> terminal_nodes(const Component& c) override {
+        std::vector<GridPoint> nodes;
+        for (const HouseholdSlot& s : list_household_terminals(c))
+            if (!s.name.empty()) nodes.push_back(s.point);
+        return nodes;
+    }
+    Point corner(const Component& c) override { return household_component_pixel(rig.grid(), c); }
+    Point body_size(const Component& c) override { return {c.ints[0], c.ints[1]}; }
+    std::vector<KindId> kinds() override {
+        return {KindId::Lamp,    KindId::Switch,  KindId::ChangeOver,   KindId::TwoPinSocket,
+                KindId::ThreePinSocket, KindId::Breaker, KindId::ResidualCurrentSwitch, KindId::Earth,
+                KindId::EnergyMeter,    KindId::TwoWireEntry, KindId::ThreeWireEntry};
+    }
+
+    void press(Point p) override { rig.press(p); }
+    void move(Point p) override { rig.move(p); }
+    void release(Point p) override { rig.release(p); }
+    void double_clicked(Point p) override { rig.wb.double_clicked(p.x, p.y); }
+    void right_press() override { rig.wb.right_pressed(); }
+    void lose_focus() override { rig.wb.lost_focus(); }
+    void choose_tool(Tool tool) override { rig.wb.choose_tool(tool); }
+    void take_colour(Colour colour) override { rig.wb.pick_colour(colour); }
+    void turn(int which) override {
+        static constexpr HouseholdTurn turns[] = {HouseholdTurn::Clockwise, HouseholdTurn::CounterClockwise,
+                                                  HouseholdTurn::FlipVertical, HouseholdTurn::FlipHorizontal};
+        rig.wb.turn(turns[which]);
+    }
+    void undo() override { rig.wb.undo(); }
+    void open(const std::string& text) override { rig.wb.load_board(text); }
+    void let_time_pass(int ms) override { rig.view.clock += ms; }
+
+    bool button_held() override { return rig.ui().button_down == 1; }
+    bool wire_drawing() override { return rig.ui().wire_drawing == 1; }
+};
+
+// The board is painted once, for its grid: the drawing reads the records and
+// never writes them.
+TEST(HouseholdRandomGestures, EveryEditIsOneSnapshotAndEverySaveReadsBack) {
+    Household board;
+    board.rig.wb.painting = false;
+    test::GridRandomGestures(board).run(test::gesture_count_from_environment(1000));
+}
+
+// The same with the board painted after every event, the wire being drawn
+// and the dot of its start with it: fewer gestures.
+TEST(HouseholdRandomGestures, WithTheBoardPaintedAfterEveryEvent) {
+    Household board;
+    test::GridRandomGestures(board).run(std::max(1, test::gesture_count_from_environment(1000) / 10));
+}
+
+}  // namespace
+}  // namespace vt
