@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -174,8 +175,17 @@ QString qt_file_filter(const std::string& filter) {
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = patterns_of(parts[i + 1]);
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
-        filters << to_qstring(trimmed(parts[i])) + QStringLiteral(" (") + patterns.join(u' ') +
-                       QStringLiteral(")");
+        QString description = to_qstring(trimmed(parts[i]));
+        // A description that already ends with its patterns in brackets
+        // ("电路图文件(*.aip)") shows them once: Qt reads them from there.
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open >= 0 && description.endsWith(u')') &&
+            description.mid(open + 1, description.size() - open - 2)
+                    .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts) == patterns) {
+            filters << description.left(open) + QStringLiteral("(") + patterns.join(u' ') + QStringLiteral(")");
+            continue;
+        }
+        filters << description + QStringLiteral(" (") + patterns.join(u' ') + QStringLiteral(")");
     }
     if (filters.isEmpty() && !trimmed(filter).empty()) {
         // A bare pattern list without a description.

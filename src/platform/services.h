@@ -62,7 +62,9 @@ struct FileDialogRequest {
 };
 
 // "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif" -> "图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)";
-// several description|patterns pairs become ";;"-separated Qt filters.
+// a description that already ends with its patterns keeps them alone:
+// "电路图文件(*.aip)|*.aip" -> "电路图文件(*.aip)". Several description|patterns
+// pairs become ";;"-separated Qt filters.
 QString qt_file_filter(const std::string& filter);
 
 // The chosen path (UTF-8), or nullopt when cancelled. The save dialog asks
