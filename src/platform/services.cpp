@@ -120,12 +120,13 @@ void set_message_box_hook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
 BoxAnswer message_box(QWidget* parent, const std::string& title, const std::string& text,
                       BoxIcon icon, BoxButtons buttons) {
     ModalFlagGuard guard;
-    if (g_box_hook) return g_box_hook(MessageBoxRequest{title, text, icon, buttons});
+    if (g_box_hook) return g_box_hook(MessageBoxRequest{title, text, icon, buttons, parent});
 
     QMessageBox box(parent);
     box.setWindowTitle(to_qstring(title));
     box.setText(to_qstring(text));
     switch (icon) {
+    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
     case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;

@@ -25,7 +25,8 @@ namespace vt {
 
 // ---- message boxes ----------------------------------------------------------
 
-enum class BoxIcon { Information, Warning, Error, Question };
+// None: the box shows its text without an icon.
+enum class BoxIcon { None, Information, Warning, Error, Question };
 // SaveDiscardCancel: "保存" answers Yes, "不保存" No, "取消" Cancel.
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
@@ -35,6 +36,8 @@ struct MessageBoxRequest {
     std::string text;
     BoxIcon icon = BoxIcon::Information;
     BoxButtons buttons = BoxButtons::Ok;
+    // The window the box belongs to (it stays above it), or null.
+    const QWidget* parent = nullptr;
 };
 
 // The flag (AppState::modal_box_open) that is 1 while a message box is shown
