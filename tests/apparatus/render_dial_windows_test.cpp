@@ -42,14 +42,15 @@ protected:
         hooks.screen_width = [this] { return screen_area.width(); };
         hooks.available_area = [this] { return screen_area; };
         // The windows' owner stands for the main window, framed as it is.
-        owner.show();
-        dials = std::make_unique<DialWindows>(lab, display, shared, &owner, hooks);
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        dials = std::make_unique<DialWindows>(lab, display, shared, owner.get(), hooks);
     }
     void TearDown() override { dials.reset(); }
 
     ApparatusLab lab;
     QRect screen_area{0, 0, 1280, 1024};
-    QWidget owner;
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     DisplaySettings display;
     std::unique_ptr<DialWindows> dials;
     int redraws = 0;

@@ -57,8 +57,9 @@ protected:
         hooks.work_area_on_screen = [this] { return work_area; };
         hooks.available_area = [] { return SCREEN_AREA; };
         // The window's owner stands for the main window, framed as it is.
-        owner.show();
-        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), &owner, hooks);
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), owner.get(), hooks);
     }
     void TearDown() override { win.reset(); }
 
@@ -75,7 +76,7 @@ protected:
 
     ApparatusLab lab;
     QRect work_area = WORK_AREA;
-    QWidget owner;
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     std::unique_ptr<ResistanceBoxWindow> win;
     std::vector<int> changes;
     int focus_returns = 0;
@@ -269,8 +270,9 @@ protected:
         hooks.work_area_on_screen = [] { return WORK_AREA; };
         hooks.main_window_top = [this] { return main_window_top; };
         hooks.available_area = [] { return SCREEN_AREA; };
-        owner.show();
-        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), &owner, hooks);
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), owner.get(), hooks);
     }
     void TearDown() override { win.reset(); }
 
@@ -289,7 +291,7 @@ protected:
 
     ApparatusLab lab;
     int main_window_top = 30;
-    QWidget owner;
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     std::unique_ptr<MultimeterWindow> win;
     int solves = 0, redraws = 0, focus_returns = 0;
     std::vector<int> draws;
