@@ -43,7 +43,7 @@ Application::Application(std::string settings_path)
     set_modal_box_flag(&state_.modal_box_open);
     // A setting that could not be written is never lost silently.
     settings_.set_failure_report(
-        [this](const std::string& message) { message_box(window_.get(), "提示：", message, BoxIcon::Warning); });
+        [this](const std::string& message) { message_box(message_owner(), "提示：", message, BoxIcon::Warning); });
     files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
     window_ = std::make_unique<ApparatusWindow>(state_, settings_);
     workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
@@ -222,6 +222,13 @@ void Application::undo() {
 
 void Application::exit() { window_->close(); }
 
+QWidget* Application::message_owner() const {
+    // Help and settings are asked for from every workbench window: their
+    // messages belong to the window the user is working in.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return window_.get();
+}
+
 // The simplified diagram of the apparatus lab: toolbar button 7 opens its
 // window, or brings the open one to the front and builds it again.
 void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
@@ -230,6 +237,17 @@ DiagramController& Application::diagram() {
     if (!diagram_) {
         DiagramHost host;
         host.parent = window_.get();
+        host.owner = [this](LabType lab) -> QWidget* {
+            if (lab == LabType::Schematic && schematic_window_) return schematic_window_.data();
+            return window_.get();
+        };
+        host.work_area = [this](LabType lab) {
+            if (lab == LabType::Schematic && schematic_window_) {
+                const QWidget* area = schematic_window_->drawing_area();
+                return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+            }
+            return window_->work_area_on_screen();
+        };
         host.export_picture = export_workbench_picture;
         host.focus_workbench = [this](LabType lab) {
             if (lab == LabType::Apparatus) window_->focus_work_area();
@@ -264,6 +282,12 @@ SchematicWindow* Application::open_schematic_window() {
 }
 
 SchematicWindow* Application::schematic_window() { return schematic_window_.data(); }
+
+void Application::schematic_window_closing() {
+    // A diagram of the board stays open after it: it says the board has gone
+    // at its next build.
+    if (diagram_ && schematic_window_) diagram_->owner_closing(schematic_window_.data());
+}
 
 void Application::show_main_window() { window_->bring_to_front(); }
 
@@ -319,15 +343,15 @@ void Application::open_help() {
     std::string error;
     const std::string path = ensure_help_file(help_folder(), &error);
     if (path.empty()) {
-        message_box(window_.get(), "提示：", error, BoxIcon::Warning);
+        message_box(message_owner(), "提示：", error, BoxIcon::Warning);
         return;
     }
     if (!open_document(path))
-        message_box(window_.get(), "提示：", "没有找到能打开帮助文件的程序。帮助文件在：\n" + path, BoxIcon::Warning);
+        message_box(message_owner(), "提示：", "没有找到能打开帮助文件的程序。帮助文件在：\n" + path, BoxIcon::Warning);
 }
 
 void Application::show_about() {
-    message_box(window_.get(), "关于 Veltrane 电学实验室",
+    message_box(message_owner(), "关于 Veltrane 电学实验室",
                 "Veltrane 电学实验室  版本 " + std::string(VELTRANE_VERSION) +
                     "\n\n供物理课使用的虚拟电学实验室：\n"
                     "实物实验室、电路图手绘板、家庭电路实验室，\n以及由电路自动生成的简化电路图。",

@@ -76,6 +76,7 @@ public:
     void open_household_lab() override;
     void rebuild_open_diagram() override;
     void help() override { open_help(); }
+    void schematic_window_closing() override;
     void about() override { show_about(); }
     void exit() override;
     bool may_discard_lab() override;
@@ -102,6 +103,8 @@ public:
     bool save_lab_file_at(const std::string& path);
     void open_help();
     void show_about();
+    // The window a message of the whole program belongs to: the active one, else the main window.
+    QWidget* message_owner() const;
 
     // The key the experiment files are enciphered with (setting MYWJMY).
     std::string cipher_key() const override;

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/undo.h"
 #include "platform/services.h"
+#include "platform/windows.h"
 #include "platform/settings_file.h"
 
 namespace vt {
@@ -164,8 +165,9 @@ void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
     // The resistance-box and multimeter panels, when their component is there.
     box_window_->show_box(record.get(UNDO_RESISTANCE_BOX));
     if (record.get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->open();
+    // Where they stood; a window that stood partly off the screen comes back wholly on it.
     const auto put_back = [](QWidget* w, const std::optional<QPoint>& place) {
-        if (w && place) w->move(*place);
+        if (w && place) place_side_window(w, *place, available_screen_area(w));
     };
     put_back(dials_->window(1), window_places_[0]);
     put_back(dials_->window(2), window_places_[1]);

@@ -7,11 +7,12 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
+#include "platform/windows.h"
 
 namespace vt {
 
 ClosingWindow::ClosingWindow(QWidget* owner, std::function<void()> on_close)
-    : QWidget(owner, Qt::Window), on_close_(std::move(on_close)) {
+    : QWidget(owner, side_window_flags()), on_close_(std::move(on_close)) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

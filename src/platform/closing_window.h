@@ -17,8 +17,8 @@ class CanvasWidget;
 
 class ClosingWindow : public QWidget {
 public:
-    // A top-level window of `owner` that deletes itself on closing, after
-    // calling `on_close` once.
+    // A side window of `owner` (it stays above it) that deletes itself on
+    // closing, after calling `on_close` once.
     ClosingWindow(QWidget* owner, std::function<void()> on_close);
 
     // Deletes the window without its closing routine: the program is going.

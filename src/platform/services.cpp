@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -119,12 +120,13 @@ void set_message_box_hook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
 BoxAnswer message_box(QWidget* parent, const std::string& title, const std::string& text,
                       BoxIcon icon, BoxButtons buttons) {
     ModalFlagGuard guard;
-    if (g_box_hook) return g_box_hook(MessageBoxRequest{title, text, icon, buttons});
+    if (g_box_hook) return g_box_hook(MessageBoxRequest{title, text, icon, buttons, parent});
 
     QMessageBox box(parent);
     box.setWindowTitle(to_qstring(title));
     box.setText(to_qstring(text));
     switch (icon) {
+    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
     case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
@@ -174,8 +176,17 @@ QString qt_file_filter(const std::string& filter) {
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = patterns_of(parts[i + 1]);
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
-        filters << to_qstring(trimmed(parts[i])) + QStringLiteral(" (") + patterns.join(u' ') +
-                       QStringLiteral(")");
+        QString description = to_qstring(trimmed(parts[i]));
+        // A description that already ends with its patterns in brackets
+        // ("电路图文件(*.aip)") shows them once: Qt reads them from there.
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open >= 0 && description.endsWith(u')') &&
+            description.mid(open + 1, description.size() - open - 2)
+                    .split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts) == patterns) {
+            filters << description.left(open) + QStringLiteral("(") + patterns.join(u' ') + QStringLiteral(")");
+            continue;
+        }
+        filters << description + QStringLiteral(" (") + patterns.join(u' ') + QStringLiteral(")");
     }
     if (filters.isEmpty() && !trimmed(filter).empty()) {
         // A bare pattern list without a description.

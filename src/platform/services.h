@@ -25,7 +25,8 @@ namespace vt {
 
 // ---- message boxes ----------------------------------------------------------
 
-enum class BoxIcon { Information, Warning, Error, Question };
+// None: the box shows its text without an icon.
+enum class BoxIcon { None, Information, Warning, Error, Question };
 // SaveDiscardCancel: "保存" answers Yes, "不保存" No, "取消" Cancel.
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
@@ -35,6 +36,8 @@ struct MessageBoxRequest {
     std::string text;
     BoxIcon icon = BoxIcon::Information;
     BoxButtons buttons = BoxButtons::Ok;
+    // The window the box belongs to (it stays above it), or null.
+    const QWidget* parent = nullptr;
 };
 
 // The flag (AppState::modal_box_open) that is 1 while a message box is shown
@@ -62,7 +65,9 @@ struct FileDialogRequest {
 };
 
 // "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif" -> "图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)";
-// several description|patterns pairs become ";;"-separated Qt filters.
+// a description that already ends with its patterns keeps them alone:
+// "电路图文件(*.aip)|*.aip" -> "电路图文件(*.aip)". Several description|patterns
+// pairs become ";;"-separated Qt filters.
 QString qt_file_filter(const std::string& filter);
 
 // The chosen path (UTF-8), or nullopt when cancelled. The save dialog asks

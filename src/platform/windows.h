@@ -1,8 +1,10 @@
 // Window operations the workbenches use beyond plain Qt: named controls,
-// bringing a window forward, the screen width, wheel notches and the caret
-// position of an edit box.
+// bringing a window forward, the side windows that belong to a workbench
+// window and where they may stand, the screen width, wheel notches and the
+// caret position of an edit box.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <string>
@@ -38,6 +40,39 @@ void bring_to_front(QWidget* window);
 
 // Width in pixels of the screen the program runs on (0 when there is none).
 int screen_width();
+
+// ---- side windows -------------------------------------------------------------
+// A side window (an instrument panel, the simplified diagram) belongs to the
+// workbench window it was opened from: it stays above that window, so that a
+// click on the (maximised) workbench never buries it, and it goes with it.
+
+// The flags of a side window; `extra` adds buttons such as minimise.
+Qt::WindowFlags side_window_flags(Qt::WindowFlags extra = {});
+
+// Gives a side window to another owner (null: none), keeping its flags, its
+// place and whether it is shown.
+void set_side_window_owner(QWidget* window, QWidget* owner);
+
+// The part of the screen a window may take (task bars and panels left out):
+// the screen of the widget's window, else the primary screen; empty without
+// a screen.
+QRect available_screen_area(const QWidget* widget);
+
+// A window frame moved, never resized, so that no part of it lies outside the
+// area: beyond the right or bottom edge it moves left or up, beyond the left
+// or top edge right or down. A frame wider or higher than the area keeps its
+// left or top edge on the area's, so that its title bar stays in reach.
+QRect fit_into_area(const QRect& frame, const QRect& area);
+
+// The size of a side window with its frame (title bar and borders): its own
+// frame once the window system has framed it, else a frame like its owner's.
+QSize side_window_frame_size(const QWidget* window);
+
+// Places a side window so that its frame (title bar and borders included)
+// has its top-left corner at `frame_top_left`, moved by fit_into_area into
+// `area`. Works before the window is first shown and while the window system
+// has not yet framed it: the frame is then taken to be like its owner's.
+void place_side_window(QWidget* window, QPoint frame_top_left, const QRect& area);
 
 // Whole wheel notches in a wheel delta (120 per notch, truncated toward zero).
 inline int wheel_notches(int angle_delta) { return angle_delta / 120; }

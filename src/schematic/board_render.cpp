@@ -1,7 +1,9 @@
 #include "schematic/board_render.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <functional>
 
 #include "core/text.h"
 #include "platform/draw_helpers.h"
@@ -86,6 +88,33 @@ void label_font(Canvas& back) {
     back.set_text_colour(kBlack);
 }
 
+// Where to write a name inside a round symbol so that its ink is centred on
+// the circle. The places (x + 22, y + 20) and (x + 22, y + 17) centre a name
+// in the faces the board was designed with; the faces that stand in for them
+// set Latin letters lower and wider in their line, which ran a meter's "V1"
+// across the circle's outline. `write` writes the name with its top-left at
+// the given point on the given canvas; the name is measured by writing it
+// once on a scratch canvas.
+Point centred_in_circle(const Canvas& back, int x, int y, const std::function<void(Canvas&, int, int)>& write) {
+    constexpr int kMargin = 24;
+    Canvas scratch(SCHEMATIC_SYMBOL_SIZE + 2 * kMargin, SCHEMATIC_SYMBOL_SIZE + 2 * kMargin);
+    scratch.set_font(back.font());
+    write(scratch, kMargin, kMargin);
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int py = 0; py < scratch.height(); ++py)
+        for (int px = 0; px < scratch.width(); ++px)
+            if (scratch.pixel(px, py) != rgb(255, 255, 255)) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    if (left == INT_MAX) return {x, y};  // nothing to see (a space)
+    // The ink box's centre on the circle's centre, half a pixel rounded down.
+    const int centre = SCHEMATIC_SYMBOL_SIZE / 2;
+    return {x + centre - (left + right + 1) / 2 + kMargin, y + centre - (top + bottom + 1) / 2 + kMargin};
+}
+
 }  // namespace
 
 void draw_schematic_component_leads(Canvas& back, const Component& c, int x, int y) {
@@ -119,15 +148,24 @@ void draw_schematic_component_label(Canvas& back, const Component& c, int x, int
             put_letter(back, letter, x, y);
             return;
         }
-        CanvasFont f;
-        f.face = "华文中宋";
-        f.size = 17;
-        f.bold = true;
-        back.set_font(f);
-        back.set_text_colour(kBlack);
-        back.text_out(x + 22, y + 17, c.label);
+        const auto write = [&c](Canvas& canvas, int lx, int ly) {
+            CanvasFont f;
+            f.face = "华文中宋";
+            f.size = 17;
+            f.bold = true;
+            canvas.set_font(f);
+            canvas.set_text_colour(kBlack);
+            canvas.text_out(lx, ly, c.label);
+        };
+        const Point at = centred_in_circle(back, x, y, write);
+        write(back, at.x, at.y);
     } else if (width == 2) {
-        label_at(x + 22, y + 20);
+        const auto write = [&c](Canvas& canvas, int lx, int ly) {
+            label_font(canvas);
+            draw_component_label(canvas, LabType::Schematic, c.label, c.label_single_byte, lx, ly);
+        };
+        const Point at = centred_in_circle(back, x, y, write);
+        write(back, at.x, at.y);
     } else if (width >= 3) {
         put_letter(back, kind_letter(pics, c.kind), x, y);
         label_at(x + 41, y + 1);

@@ -92,9 +92,11 @@ WorkbenchPanel::WorkbenchPanel(const char* prefix, bool large, QWidget* parent)
     : QTabWidget(parent), large_(large), prefix_(QString::fromUtf8(prefix)) {
     setDocumentMode(false);
     setUsesScrollButtons(false);
-    // Four tabs side by side even on the narrow panel.
+    // Four tabs side by side even on the narrow panel, each caption clear of
+    // its tab's borders: a tab is the caption and its padding, and the
+    // style draws the borders over the padding.
     setStyleSheet(large_ ? QStringLiteral("QTabBar::tab { padding: 3px 10px; }")
-                         : QStringLiteral("QTabBar::tab { padding: 3px 2px; font-size: 12px; }"));
+                         : QStringLiteral("QTabBar::tab { padding: 3px 4px; font-size: 12px; }"));
 }
 
 void WorkbenchPanel::build_shared_pages(int pen_width_max) {

@@ -39,12 +39,18 @@ protected:
         hooks.write_setting = [this](const std::string& k, const std::string& v) { settings[k] = v; };
         hooks.check_zeroing_menu = [this](bool manual) { menu_manual = manual ? 1 : 0; };
         hooks.focus_work_area = [this] { ++focus_returns; };
-        hooks.screen_width = [] { return 1280; };
-        dials = std::make_unique<DialWindows>(lab, display, shared, nullptr, hooks);
+        hooks.screen_width = [this] { return screen_area.width(); };
+        hooks.available_area = [this] { return screen_area; };
+        // The windows' owner stands for the main window, framed as it is.
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        dials = std::make_unique<DialWindows>(lab, display, shared, owner.get(), hooks);
     }
     void TearDown() override { dials.reset(); }
 
     ApparatusLab lab;
+    QRect screen_area{0, 0, 1280, 1024};
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     DisplaySettings display;
     std::unique_ptr<DialWindows> dials;
     int redraws = 0;
@@ -93,6 +99,23 @@ TEST_F(RenderDialWindows, ClosingRecentresTheOther) {
     EXPECT_EQ(lab.dial_windows[0].meter_name, "表3");
     dials->close_all();
     EXPECT_EQ(lab.last_dial_window, 0);
+}
+
+TEST_F(RenderDialWindows, OnANarrowScreenBothWindowsStayWhollyOnIt) {
+    // 800 pixels wide, with a panel of 24 along the top: side by side the
+    // windows would start at 400 − 462 and end at 406 + 456.
+    screen_area = QRect(0, 24, 800, 576);
+    dials->show_meter("表1");
+    EXPECT_EQ(dials->window(1)->frameGeometry().topLeft(), QPoint(400 - 228, 24));
+    dials->show_meter("表2");
+    for (int k = 1; k <= 2; ++k) EXPECT_TRUE(screen_area.contains(dials->window(k)->frameGeometry())) << k;
+    EXPECT_EQ(dials->window(1)->x(), 0);
+    EXPECT_EQ(dials->window(2)->frameGeometry().right(), 799);
+    // Manual zeroing grows them; they stay on the screen.
+    dials->set_meter_zeroing_mode(1);
+    for (int k = 1; k <= 2; ++k) EXPECT_TRUE(screen_area.contains(dials->window(k)->frameGeometry())) << k;
+    dials->close(1);
+    EXPECT_EQ(dials->window(2)->frameGeometry().topLeft(), QPoint(400 - 228, 24));
 }
 
 TEST_F(RenderDialWindows, DialPictureAndNeedle) {

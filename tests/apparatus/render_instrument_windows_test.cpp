@@ -24,6 +24,8 @@ const PictureSet& shared_pictures() {
 }
 
 const QRect WORK_AREA(100, 50, 800, 600);
+// The screen the windows are placed on, less a panel along its top.
+const QRect SCREEN_AREA(0, 24, 1600, 976);
 
 // ---- resistance-box window -------------------------------------------------------------
 
@@ -52,8 +54,12 @@ protected:
         ResistanceBoxWindow::Hooks hooks;
         hooks.value_changed = [this](int index) { changes.push_back(index); };
         hooks.focus_work_area = [this] { ++focus_returns; };
-        hooks.work_area_on_screen = [] { return WORK_AREA; };
-        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), nullptr, hooks);
+        hooks.work_area_on_screen = [this] { return work_area; };
+        hooks.available_area = [] { return SCREEN_AREA; };
+        // The window's owner stands for the main window, framed as it is.
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), owner.get(), hooks);
     }
     void TearDown() override { win.reset(); }
 
@@ -69,6 +75,8 @@ protected:
     double box_value(int i = 1) const { return lab.components[static_cast<std::size_t>(i - 1)].resistance; }
 
     ApparatusLab lab;
+    QRect work_area = WORK_AREA;
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     std::unique_ptr<ResistanceBoxWindow> win;
     std::vector<int> changes;
     int focus_returns = 0;
@@ -100,6 +108,20 @@ TEST_F(ResistanceBoxWindowTest, OpensOnTheBoxWithItsValue) {
     lab.components[1].kind = KindId::Resistor;
     win->show_box("电阻箱2");
     EXPECT_EQ(lab.resistance_box_window.box_name, "电阻箱1");
+}
+
+TEST_F(ResistanceBoxWindowTest, AWorkAreaReachingPastTheScreenStillShowsTheWholePanel) {
+    // The work area's corner beyond the screen's right and bottom edges.
+    work_area = QRect(300, 200, 1500, 900);
+    win->show_box("电阻箱1");
+    const QRect frame = win->window()->frameGeometry();
+    EXPECT_TRUE(SCREEN_AREA.contains(frame));
+    EXPECT_EQ(frame.x() + frame.width(), SCREEN_AREA.x() + SCREEN_AREA.width());
+    EXPECT_EQ(frame.y() + frame.height(), SCREEN_AREA.y() + SCREEN_AREA.height());
+    // Above and left of the screen: its corner on the screen's.
+    work_area = QRect(-900, -700, 600, 500);
+    win->place();
+    EXPECT_EQ(win->window()->frameGeometry().topLeft(), SCREEN_AREA.topLeft());
 }
 
 TEST_F(ResistanceBoxWindowTest, DraggingADigitTurnsItsKnobAndOnlyThatKnobIsRepainted) {
@@ -246,8 +268,11 @@ protected:
             return draws.empty() ? 1 : draws[draw_index++ % draws.size()];
         };
         hooks.work_area_on_screen = [] { return WORK_AREA; };
-        hooks.main_window_top = [] { return 20; };
-        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), nullptr, hooks);
+        hooks.main_window_top = [this] { return main_window_top; };
+        hooks.available_area = [] { return SCREEN_AREA; };
+        owner = std::make_unique<QWidget>();
+        owner->show();
+        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), owner.get(), hooks);
     }
     void TearDown() override { win.reset(); }
 
@@ -265,6 +290,8 @@ protected:
     }
 
     ApparatusLab lab;
+    int main_window_top = 30;
+    std::unique_ptr<QWidget> owner;  // made once the application exists
     std::unique_ptr<MultimeterWindow> win;
     int solves = 0, redraws = 0, focus_returns = 0;
     std::vector<int> draws;
@@ -291,11 +318,24 @@ TEST_F(MultimeterWindowTest, OpensWithTheMultimetersFace) {
     // At the right edge of the work area, level with the main window's top.
     const QRect frame = win->window()->frameGeometry();
     EXPECT_EQ(frame.x() + frame.width(), WORK_AREA.x() + WORK_AREA.width());
-    EXPECT_EQ(frame.y(), 20);
+    EXPECT_EQ(frame.y(), 30);
     // Opening again brings the same window forward.
     QWidget* w = win->window();
     win->open();
     EXPECT_EQ(win->window(), w);
+}
+
+TEST_F(MultimeterWindowTest, OpensWithItsTitleBarOnTheScreenWhereverTheMainWindowsTopIs) {
+    // A maximised main window's frame may stand above the screen's area.
+    for (const int top : {-60, -8, 0, 24}) {
+        main_window_top = top;
+        win->open();
+        const QRect frame = win->window()->frameGeometry();
+        EXPECT_EQ(frame.y(), SCREEN_AREA.y()) << top;
+        EXPECT_TRUE(SCREEN_AREA.contains(frame)) << top;
+        EXPECT_EQ(frame.x() + frame.width(), WORK_AREA.x() + WORK_AREA.width()) << top;
+        win->close();
+    }
 }
 
 TEST_F(MultimeterWindowTest, RangeSwitchSolvesAndEveryArrivalOnAnOhmRangeDrawsASpan) {

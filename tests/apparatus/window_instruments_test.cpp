@@ -16,6 +16,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "platform/qt_app.h"
+#include "platform/windows.h"
 #include "window_rig.h"
 
 namespace vt {
@@ -253,15 +254,45 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
     EXPECT_EQ(rig.workbench->snapshots - snapshots, 46);
 
     // Undo steps back over the last turn alone, and the panel shows it where
-    // the pupil had put it.
-    panel.window()->move(123, 77);
-    const QPoint place = panel.window()->pos();
+    // the pupil had put it; one dragged above the screen comes back with its
+    // title bar on it.
+    const QRect screen = available_screen_area(panel.window());
+    panel.window()->move(123, screen.top() - 60);
     undo();
     EXPECT_EQ(comp(meter).state_a, 16);
     ASSERT_TRUE(panel.is_open());
-    EXPECT_EQ(panel.window()->pos(), place);
+    EXPECT_EQ(panel.window()->x(), 123);
+    EXPECT_EQ(panel.window()->frameGeometry().top(), screen.top());
     EXPECT_EQ(lab().multimeter_window.range_position, 16);
     EXPECT_EQ(panel.status_text().rfind("当前档位：直流电压 2.5V", 0), 0u);
+}
+
+TEST_F(WindowInstruments, UndoBringsAPanelBackWhereItStoodAndWhollyOnTheScreen) {
+    place(KindId::ResistanceBox, BOX_AT);
+    window->set_tool(TOOL_SELECT);
+    right_click(BOX_AT);
+    ResistanceBoxWindow& panel = rig.workbench->resistance_box_window();
+    ASSERT_TRUE(panel.is_open());
+    const QRect screen = available_screen_area(panel.window());
+    ASSERT_FALSE(screen.isEmpty());
+    for (int i = 0; i < 4; ++i) place(KindId::Lamp, {LAMP_AT.x + 60 * i, LAMP_AT.y});
+    window->set_tool(TOOL_SELECT);
+
+    panel.window()->move(123, 77);
+    undo();
+    ASSERT_TRUE(panel.is_open());
+    EXPECT_EQ(panel.window()->pos(), QPoint(123, 77));
+    // Dragged partly beyond the top and right edges, it comes back on the
+    // screen, and stays there step after step.
+    panel.window()->move(screen.right() - 100, screen.top() - 60);
+    for (int step = 0; step < 3; ++step) {
+        undo();
+        ASSERT_TRUE(panel.is_open());
+        const QRect frame = panel.window()->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << step;
+        EXPECT_EQ(frame.top(), screen.top()) << step;
+        EXPECT_EQ(frame.right(), screen.right()) << step;
+    }
 }
 
 TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {

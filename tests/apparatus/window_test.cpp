@@ -32,6 +32,7 @@
 #include "platform/services.h"
 #include "platform/qt_app.h"
 #include "window_rig.h"
+#include "workbench/panel_tabs.h"
 
 namespace vt {
 namespace {
@@ -187,6 +188,19 @@ TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     window->lay_out(1280, 860);
     EXPECT_TRUE(large->isVisibleTo(window.get()));
     EXPECT_FALSE(small->isVisibleTo(window.get()));
+}
+
+TEST_F(ApparatusWindowTest, EveryTabOfBothPanelsShowsWholeAtTheDesignedSizeAndLarger) {
+    window->show();
+    for (const QSize size : {QSize(842, 621), QSize(1099, 700), QSize(1100, 700), QSize(1600, 1000)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"实物选择夹小", "实物选择夹大"}) {
+            auto* panel = control<QTabWidget>(name);
+            if (!panel->isVisible()) continue;
+            EXPECT_EQ(test::tabs_cut_off(panel), "") << name << " " << size.width() << "x" << size.height();
+        }
+    }
 }
 
 TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "builder_fixtures.h"
 #include "diagram/builder.h"
@@ -102,6 +103,8 @@ TEST_F(DiagramWindowTest, ARefusedBuildShowsTheBuildersMessageAndTheWindowGoesOn
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, NO_SOURCE_MESSAGE);
     EXPECT_EQ(boxes[0].title, NO_SOURCE_TITLE);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Information);
+    EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
     EXPECT_EQ(state.diagram.window_open, 0);
     EXPECT_EQ(state.diagram.source_lab, 1);
     EXPECT_EQ(controller->window(), nullptr);
@@ -116,6 +119,8 @@ TEST_F(DiagramWindowTest, TwoSourcesOnTheSchematicBoardAreRefusedByItsButton) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "只含一个电源的手绘图，程序才画出简化电路图。");
     EXPECT_EQ(boxes[0].title, "提示：");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::None);
+    EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
     EXPECT_EQ(controller->window(), nullptr);
     EXPECT_EQ(state.diagram.source_lab, 0);  // nothing was opened
 }
@@ -156,6 +161,72 @@ DiagramWindow* DiagramWindowTest::open_battery_and_lamp() {
     set_lab(state.apparatus, lab);
     controller->open_from(LabType::Apparatus);
     return controller->window();
+}
+
+TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfItsToolbar) {
+    // The main window and the board's window, each with its drawing area
+    // below its menus and toolbar.
+    QWidget main_window;
+    main_window.setGeometry(0, 0, 800, 600);
+    main_window.show();
+    auto* board = new QWidget;
+    board->setGeometry(60, 20, 700, 560);
+    board->show();
+    const QRect lab_area(84, 69, 610, 480), board_area(80, 110, 520, 400);
+    DiagramHost host;
+    host.parent = &main_window;
+    host.owner = [&](LabType lab) -> QWidget* { return lab == LabType::Schematic ? board : &main_window; };
+    host.work_area = [&](LabType lab) { return lab == LabType::Schematic ? board_area : lab_area; };
+    controller = std::make_unique<DiagramController>(state, std::move(host));
+
+    DiagramWindow* w = open_battery_and_lamp();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->parentWidget(), &main_window);
+    EXPECT_EQ(w->windowType(), Qt::Dialog);
+    EXPECT_EQ(w->windowHandle()->transientParent(), main_window.windowHandle());
+    // At the top-right corner of the lab's drawing area.
+    EXPECT_EQ(w->frameGeometry().top(), lab_area.top());
+    EXPECT_EQ(w->frameGeometry().right(), lab_area.right());
+
+    // The board's button: the same window passes to the board's window.
+    auto lab = battery_and_lamps(LabType::Schematic, 1);
+    set_lab(state.schematic, lab);
+    state.schematic.window_open = 1;
+    controller->open_from(LabType::Schematic);
+    ASSERT_EQ(controller->window(), w);
+    EXPECT_EQ(w->parentWidget(), board);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowHandle()->transientParent(), board->windowHandle());
+    // The board's refusal of a second source is a message of the board's window.
+    state.schematic.components.push_back(part(KindId::AcSupply, "交流电源1"));
+    controller->open_from(LabType::Schematic);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parent, board);
+    EXPECT_EQ(controller->window(), nullptr);
+    settle();
+    state.schematic.components.pop_back();
+    controller->open_from(LabType::Schematic);
+    w = controller->window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), board);
+    EXPECT_EQ(w->frameGeometry().top(), board_area.top());
+    EXPECT_EQ(w->frameGeometry().right(), board_area.right());
+
+    // The board's window goes: the diagram stays open, with the main window,
+    // and says at its next build that the board has gone.
+    controller->owner_closing(board);
+    state.schematic.window_open = 0;
+    delete board;
+    ASSERT_EQ(controller->window(), w);
+    EXPECT_EQ(w->parentWidget(), &main_window);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(state.diagram.window_open, 1);
+    controller->on_refresh_clicked();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "手绘板已关闭，无法根据其生成简化电路图。");
+    EXPECT_EQ(boxes[1].parent, w);
+    settle();
 }
 
 TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKept) {
@@ -297,6 +368,8 @@ TEST_F(DiagramWindowTest, AClosedSchematicBoardIsSaidOnRefreshDirectionAndLetter
         ASSERT_EQ(boxes.size(), 1u) << trigger;
         EXPECT_EQ(boxes[0].text, "手绘板已关闭，无法根据其生成简化电路图。");
         EXPECT_EQ(boxes[0].title, "提示");
+        EXPECT_EQ(boxes[0].icon, BoxIcon::None);
+        EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
         EXPECT_EQ(state.diagram.window_open, 0);
         EXPECT_EQ(state.diagram.power_direction, 0);  // the direction just chosen is not kept
         EXPECT_TRUE(focused.empty());  // the board is gone: nothing gets the focus

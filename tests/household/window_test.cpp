@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -24,10 +25,12 @@
 #include "household/household_workbench.h"
 #include "household/window/household_panel.h"
 #include "household/window/household_window.h"
+#include "workbench/panel_tabs.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_answers.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
+#include "platform/windows.h"
 #include "platform/services.h"
 #include "platform/settings_file.h"
 #include "workbench/note_editor_box.h"
@@ -111,6 +114,12 @@ TEST_F(HouseholdWindowTest, AFirstOpeningStartsFromTheDefaults) {
     EXPECT_TRUE(w.component_buttons()[0]->isChecked());
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
     EXPECT_EQ(w.minimumSize(), QSize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT));
+}
+
+TEST_F(HouseholdWindowTest, EveryTabOfTheSettingsPanelShowsWhole) {
+    open_window().show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::tabs_cut_off(find_control<QTabWidget>(window.data(), "家电选择夹")), "");
 }
 
 TEST_F(HouseholdWindowTest, SettingsAreReadAtCreationWithinTheirLimits) {

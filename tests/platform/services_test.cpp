@@ -79,7 +79,12 @@ TEST_F(ServicesTest, ABoxOpenedFromInsideAnotherLeavesTheFlagSetForTheOuterOne) 
 TEST_F(ServicesTest, ProgramFiltersBecomeQtFilters) {
     EXPECT_EQ(qt_file_filter("图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif"),
               QStringLiteral("图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"));
-    EXPECT_EQ(qt_file_filter("电路实验文件(*.aij)|*.aij"), QStringLiteral("电路实验文件(*.aij) (*.aij)"));
+    // A description that already shows its patterns shows them once.
+    EXPECT_EQ(qt_file_filter("电路实验文件(*.aij)|*.aij"), QStringLiteral("电路实验文件(*.aij)"));
+    EXPECT_EQ(qt_file_filter("电路图文件(*.aip)|*.aip"), QStringLiteral("电路图文件(*.aip)"));
+    EXPECT_EQ(qt_file_filter("图片(*.jpg;*.bmp)|*.jpg;*.bmp"), QStringLiteral("图片(*.jpg *.bmp)"));
+    // Brackets that hold other patterns, or words, are part of the description.
+    EXPECT_EQ(qt_file_filter("实验(*.aie)|*.aij"), QStringLiteral("实验(*.aie) (*.aij)"));
     EXPECT_EQ(qt_file_filter("实验|*.aie|全部|*.*"), QStringLiteral("实验 (*.aie);;全部 (*.*)"));
     EXPECT_EQ(qt_file_filter("*.aip"), QStringLiteral("*.aip"));
     EXPECT_EQ(qt_file_filter(""), QString());

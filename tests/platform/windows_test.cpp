@@ -8,7 +8,10 @@
 
 #include <memory>
 
+#include <QWindow>
+
 #include "platform/canvas_widget.h"
+#include "platform/closing_window.h"
 #include "platform/qt_app.h"
 #include "platform/windows.h"
 
@@ -38,6 +41,68 @@ void send_wheel(QWidget* w, QPoint at, int delta) {
 TEST_F(WindowsTest, WheelDeltasCountWholeNotches) {
     const std::pair<int, int> cases[] = {{120, 1}, {-240, -2}, {60, 0}, {-119, 0}, {360, 3}};
     for (const auto& [delta, notches] : cases) EXPECT_EQ(wheel_notches(delta), notches) << delta;
+}
+
+TEST_F(WindowsTest, AFrameIsMovedWhollyIntoTheAreaOnEveryEdge) {
+    // A screen 1600 x 1000 with a panel of 30 pixels along its top.
+    const QRect area(0, 30, 1600, 970);
+    struct Case {
+        QRect frame;
+        QPoint fitted;
+    };
+    const Case cases[] = {
+        {{100, 200, 400, 300}, {100, 200}},     // inside: where it is
+        {{-40, 200, 400, 300}, {0, 200}},       // beyond the left edge
+        {{100, -60, 400, 300}, {100, 30}},      // above the top: below the panel, its title bar in reach
+        {{100, 10, 400, 300}, {100, 30}},       // on the panel
+        {{1400, 200, 400, 300}, {1200, 200}},   // beyond the right edge
+        {{100, 900, 400, 300}, {100, 700}},     // beyond the bottom
+        {{1500, 950, 400, 300}, {1200, 700}},   // beyond both
+        {{-500, -500, 400, 300}, {0, 30}},      // far off the top-left corner
+        {{300, 200, 2000, 1200}, {0, 30}},      // larger than the area: its corner on the area's
+        {{300, 200, 400, 1200}, {300, 30}},     // higher than the area: the top edge wins
+    };
+    for (const Case& c : cases) {
+        const QRect fitted = fit_into_area(c.frame, area);
+        EXPECT_EQ(fitted.topLeft(), c.fitted) << c.frame.x() << "," << c.frame.y();
+        EXPECT_EQ(fitted.size(), c.frame.size());
+    }
+    // Without a screen to go by the frame stays where it is.
+    EXPECT_EQ(fit_into_area(QRect(-5, -5, 10, 10), QRect()), QRect(-5, -5, 10, 10));
+}
+
+TEST_F(WindowsTest, ASideWindowBelongsToItsOwnerAndOpensWhollyOnTheScreen) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 640, 480);
+    owner.show();
+    int closed = 0;
+    auto* side = new ClosingWindow(&owner, [&] { ++closed; });
+    side->resize(300, 200);
+    // Asked for a place that is partly above and right of the area.
+    const QRect area(0, 24, 800, 576);
+    place_side_window(side, {650, -60}, area);
+    side->show();
+    EXPECT_TRUE(side->isWindow());
+    EXPECT_EQ(side->parentWidget(), &owner);
+    // A dialog-type window: what the window system keeps above its owner.
+    EXPECT_EQ(side->windowType(), Qt::Dialog);
+    ASSERT_NE(side->windowHandle(), nullptr);
+    EXPECT_EQ(side->windowHandle()->transientParent(), owner.windowHandle());
+    const QRect frame = side->frameGeometry();
+    EXPECT_EQ(frame.top(), area.top());
+    EXPECT_EQ(frame.right(), area.right());
+    EXPECT_TRUE(area.contains(frame));
+
+    // Handed to another owner it stays where it is and shown.
+    QWidget other;
+    other.show();
+    set_side_window_owner(side, &other);
+    EXPECT_EQ(side->parentWidget(), &other);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->frameGeometry(), frame);
+    EXPECT_EQ(side->windowType(), Qt::Dialog);
+    side->close();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(WindowsTest, ControlsCarryTheProgramsNames) {

@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <climits>
+#include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "board_fixture.h"
 #include "catalogue/defaults.h"
+#include "platform/qt_app.h"
 
 namespace vt {
 namespace {
@@ -134,8 +137,8 @@ TEST_F(SchematicRender, TheTextbookCircuitHasItsDotsLeadsAndSymbols) {
     EXPECT_EQ(px(sw.x + 6, sw.y), kWhite);
     // The ammeter's circle with its label inside.
     const Point am = node(9, 2);
-    EXPECT_EQ(px(am.x + 14, am.y), kBlack);
-    EXPECT_EQ(px(am.x, am.y - 14), kBlack);
+    EXPECT_EQ(px(am.x + 19, am.y), kBlack);
+    EXPECT_EQ(px(am.x, am.y - 19), kBlack);
 }
 
 TEST_F(SchematicRender, WithNamesHiddenTheRoundSymbolsShowTheirLetters) {
@@ -165,6 +168,66 @@ TEST_F(SchematicRender, WithNamesHiddenTheRoundSymbolsShowTheirLetters) {
     comp(am).label = "M";
     comp(am).label_single_byte = 1;
     EXPECT_TRUE(letter_at(picture(), m, comp(am)));
+}
+
+TEST_F(SchematicRender, ANameWrittenInsideTheCircleIsCentredAndClearOfItsOutline) {
+    test::qt_app();  // the faces the program writes its names in
+    grid.shown = 0;
+    struct Case {
+        KindId kind;
+        std::string label;
+        int single_byte;
+    };
+    // What is written inside the circle: a letter with its number as a
+    // subscript (the names the board gives), one Chinese character, one letter
+    // in the large face.
+    const Case cases[] = {{KindId::DualVoltmeter, "V1", 1}, {KindId::DualAmmeter, "A1", 1},
+                          {KindId::Galvanometer, "G1", 1},  {KindId::Motor, "M1", 1},
+                          {KindId::DualVoltmeter, "V4", 1}, {KindId::Motor, "M8", 1},
+                          {KindId::Motor, "机", 0},          {KindId::DualAmmeter, "X", 1}};
+    const auto dark = [](const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+    for (const int code : {45, 46}) {
+        for (const Case& c : cases) {
+            board = SchematicBoard();
+            const int i = place(c.kind, 6, 6);
+            set_code(i, code);
+            comp(i).label = "";
+            const QImage bare = picture();
+            comp(i).label = c.label;
+            comp(i).label_single_byte = c.single_byte;
+            const QImage named = picture();
+            const Point corner = node(comp(i).x, comp(i).y);
+            // Pixel (29, 29) of the symbol's box holds the circle's centre at its top-left corner.
+            const double cx = corner.x + 29, cy = corner.y + 29;
+            // The inner edge of the outline, found on the bare symbol away from its leads.
+            double inner = 1e9;
+            for (int y = corner.y; y < corner.y + 58; ++y)
+                for (int x = corner.x; x < corner.x + 58; ++x)
+                    if (dark(bare, x, y) && std::abs(x + 0.5 - cx) > 4 && std::abs(y + 0.5 - cy) > 4)
+                        inner = std::min(inner, std::hypot(x + 0.5 - cx, y + 0.5 - cy));
+            ASSERT_LT(inner, 29) << c.label;
+            // The name's ink: inside the outline, touching it nowhere (not even
+            // corner to corner), and centred.
+            int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+            for (int y = corner.y; y < corner.y + 58; ++y)
+                for (int x = corner.x; x < corner.x + 58; ++x) {
+                    if (!dark(named, x, y) || dark(bare, x, y)) continue;
+                    EXPECT_LT(std::hypot(x + 0.5 - cx, y + 0.5 - cy), inner)
+                        << c.label << " " << code << " at " << x - corner.x << "," << y - corner.y;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            EXPECT_FALSE(dark(bare, x + dx, y + dy))
+                                << c.label << " " << code << " touches at " << x - corner.x << "," << y - corner.y;
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+            ASSERT_NE(left, INT_MAX) << c.label;
+            EXPECT_NEAR((left + right) / 2.0, cx, 1.0) << c.label << " " << code;
+            EXPECT_NEAR((top + bottom) / 2.0, cy, 1.0) << c.label << " " << code;
+        }
+    }
 }
 
 TEST_F(SchematicRender, SourcesShowNoNameAndRheostatsTheirP) {

@@ -28,6 +28,7 @@
 #include "schematic/window/schematic_panel.h"
 #include "window_rig.h"
 #include "workbench/note_editor_box.h"
+#include "workbench/panel_tabs.h"
 
 namespace vt {
 namespace {
@@ -93,6 +94,12 @@ TEST_F(SchematicWindowTest, EveryControlCarriesItsName) {
         "手绘线画法列表框小", "手绘粗体标签", "手绘倾斜标签", "手绘下划线标签",
     };
     for (const char* name : names) EXPECT_NE(control<QWidget>(name), nullptr) << name;
+}
+
+TEST_F(SchematicWindowTest, EveryTabOfTheSettingsPanelShowsWhole) {
+    rig.open();
+    QApplication::processEvents();
+    EXPECT_EQ(test::tabs_cut_off(control<QTabWidget>("手绘选择夹")), "");
 }
 
 TEST_F(SchematicWindowTest, ANewWindowPlacesSourcesInBlackAndReadsTheBoardsSettings) {

@@ -69,6 +69,13 @@ int DialWindows::screen_width() const {
     return hooks_.screen_width ? hooks_.screen_width() : vt::screen_width();
 }
 
+void DialWindows::place_at(int k, int left, int top) {
+    QWidget* w = window(k);
+    if (!w) return;
+    place_side_window(w, {left, top},
+                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
+}
+
 void DialWindows::draw_enlarged_meter_dial(int k) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);
@@ -125,16 +132,15 @@ void DialWindows::resize_for_mode(int k) {
 }
 
 void DialWindows::on_created(int k) {
+    // Sized first: a window is placed wholly on the screen by its size.
+    resize_for_mode(k);
     const int other = 3 - k;
     if (binding(other).open == 1 && windows_[other - 1]) {
         place_side_by_side();
-        const auto p = dial_window_side_by_side(k, screen_width());
-        windows_[k - 1]->move(p.left, p.top);
     } else {
         const auto p = dial_window_alone(screen_width());
-        windows_[k - 1]->move(p.left, p.top);
+        place_at(k, p.left, p.top);
     }
-    resize_for_mode(k);
     binding(k).screw_hover = 0;
     binding(k).open = 1;
 }
@@ -162,8 +168,7 @@ void DialWindows::on_closed(int k) {
     b.screw_hover = 0;
     const int other = 3 - k;
     if (binding(other).open == 1) {
-        place_alone(other);
-        if (QWidget* w = windows_[other - 1]) w->move(w->x(), 0);
+        place_at(other, dial_window_alone(screen_width()).left, 0);
         if (lab_.last_dial_window == k) lab_.last_dial_window = other;
     } else {
         lab_.last_dial_window = 0;
@@ -177,15 +182,14 @@ void DialWindows::close_windows_of(const std::string& meter_name) {
 }
 
 void DialWindows::place_alone(int k) {
-    if (QWidget* w = window(k)) w->move(dial_window_alone(screen_width()).left, w->y());
+    if (QWidget* w = window(k)) place_at(k, dial_window_alone(screen_width()).left, w->y());
 }
 
 void DialWindows::place_side_by_side() {
-    for (int k = 1; k <= 2; ++k)
-        if (QWidget* w = window(k)) {
-            const auto p = dial_window_side_by_side(k, screen_width());
-            w->move(p.left, p.top);
-        }
+    for (int k = 1; k <= 2; ++k) {
+        const auto p = dial_window_side_by_side(k, screen_width());
+        place_at(k, p.left, p.top);
+    }
 }
 
 void DialWindows::show_meter(const std::string& name) {
@@ -232,6 +236,8 @@ void DialWindows::fit_zeroing_mode() {
     for (int k = 1; k <= 2; ++k)
         if (binding(k).open == 1) {
             resize_for_mode(k);
+            // A window grown by the screw stays wholly on the screen.
+            if (QWidget* w = window(k)) place_at(k, w->x(), w->y());
             draw_enlarged_meter_dial(k);
         }
 }

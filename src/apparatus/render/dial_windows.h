@@ -44,6 +44,9 @@ public:
         std::function<void()> focus_work_area;
         // Screen width in pixels; empty: the primary screen's.
         std::function<int()> screen_width;
+        // The part of the screen the windows may take; empty: the available
+        // area of the owner's screen.
+        std::function<QRect()> available_area;
     };
 
     // `owner` is the main window: the dial windows stay above it and go with it.
@@ -96,6 +99,8 @@ private:
     void on_closed(int k);
     void resize_for_mode(int k);
     int screen_width() const;
+    // Puts window k's frame at (left, top), wholly on the screen.
+    void place_at(int k, int left, int top);
     DialWindowBinding& binding(int k) { return lab_.dial_windows[static_cast<std::size_t>(k - 1)]; }
 
     ApparatusLab& lab_;

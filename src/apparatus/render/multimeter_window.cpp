@@ -85,7 +85,10 @@ void MultimeterWindow::open() {
         front_ = front;
         status_ = text;
         on_created();
+        // Placed before it is shown, so that the window manager puts its frame there.
+        place();
         w->show();
+        return;
     }
     place();
 }
@@ -107,9 +110,10 @@ void MultimeterWindow::place() {
     QWidget* w = window_;
     if (!is_open() || !w || !hooks_.work_area_on_screen) return;
     const QRect area = hooks_.work_area_on_screen();
-    const int left = area.x() + area.width() - w->frameGeometry().width();
+    const int left = area.x() + area.width() - side_window_frame_size(w).width();
     const int top = hooks_.main_window_top ? hooks_.main_window_top() : area.y();
-    w->move(std::max(0, left), std::max(0, top));
+    place_side_window(w, {left, top},
+                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
 }
 
 void MultimeterWindow::close() {

@@ -51,6 +51,9 @@ public:
         // Screen rectangle of the work area 实物前画板 and the main window's top.
         std::function<QRect()> work_area_on_screen;
         std::function<int()> main_window_top;
+        // The part of the screen the window may take; empty: the available
+        // area of the owner's screen.
+        std::function<QRect()> available_area;
     };
 
     // `owner` is the main window: the panel stays above it and goes with it.
@@ -62,7 +65,8 @@ public:
     // The right-click opener: loads the window (modeless) or brings the open
     // one forward, then places it. Nothing happens without a multimeter.
     void open();
-    // At the right edge of the work area, level with the main window's top.
+    // At the right edge of the work area, level with the main window's top,
+    // and wholly on the screen.
     void place();
     // Closes the window; its closing clears the open flag.
     void close();

@@ -57,6 +57,7 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
     if (window_) {
         draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
         bring_to_front(window_);
+        place();
     } else {
         auto* w = new ClosingWindow(owner_.data(), [this] { on_closed(); });
         w->setObjectName(to_qstring(RESISTANCE_BOX_WINDOW_NAME));
@@ -73,9 +74,10 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
         canvas_ = canvas;
         status_ = text;
         on_created();
+        // Placed before it is shown, so that the window manager puts its frame there.
+        place();
         w->show();
     }
-    place();
     if (QWidget* w = window_)
         w->setWindowTitle(to_qstring(resistance_box_caption(lab_.components[static_cast<std::size_t>(i - 1)].label)));
 }
@@ -93,10 +95,11 @@ void ResistanceBoxWindow::place() {
     QWidget* w = window_;
     if (!is_open() || !w || !hooks_.work_area_on_screen) return;
     const QRect area = hooks_.work_area_on_screen();
-    const QRect frame = w->frameGeometry();
+    const QSize frame = side_window_frame_size(w);
     const int left = area.x() + area.width() - frame.width();
     const int top = area.y() + area.height() - frame.height();
-    w->move(std::max(0, left), std::max(0, top));
+    place_side_window(w, {left, top},
+                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
 }
 
 void ResistanceBoxWindow::close() {

@@ -36,6 +36,9 @@ public:
         std::function<void()> focus_work_area;
         // Screen rectangle of the work area 实物前画板.
         std::function<QRect()> work_area_on_screen;
+        // The part of the screen the window may take; empty: the available
+        // area of the owner's screen.
+        std::function<QRect()> available_area;
     };
 
     // `owner` is the main window: the panel stays above it and goes with it.
@@ -53,7 +56,7 @@ public:
     void close();
     bool is_open() const { return lab_.resistance_box_window.open == 1; }
     const std::string& box_name() const { return lab_.resistance_box_window.box_name; }
-    // In the bottom-right corner of the work area.
+    // In the bottom-right corner of the work area, and wholly on the screen.
     void place();
 
     // Shows a value on the knobs and in the status bar. After the first

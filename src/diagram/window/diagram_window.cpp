@@ -19,7 +19,8 @@ namespace vt {
 // ---- the view -----------------------------------------------------------------------
 
 DiagramWindow::DiagramWindow(DiagramController& controller, QWidget* parent)
-    : QWidget(parent, Qt::Window), controller_(controller) {
+    : QWidget(parent, side_window_flags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)),
+      controller_(controller) {
     setObjectName(QStringLiteral("简化电路图"));
     setWindowTitle(QStringLiteral("简化电路图"));
     canvas_ = new CanvasWidget(this, "电路图画板");
@@ -88,8 +89,8 @@ DiagramController::~DiagramController() {
 void DiagramController::open_from(LabType lab) {
     DiagramState& d = state_.diagram;
     if (lab == LabType::Schematic && schematic_supply_count(state_.schematic) > 1) {
-        message_box(host_.parent, std::string(SEVERAL_SOURCES_TITLE), std::string(SEVERAL_SOURCES_MESSAGE),
-                    BoxIcon::Information);
+        message_box(owner_for(lab), std::string(SEVERAL_SOURCES_TITLE), std::string(SEVERAL_SOURCES_MESSAGE),
+                    BoxIcon::None);
         if (d.window_open == 1) destroy_window();
         return;
     }
@@ -98,6 +99,7 @@ void DiagramController::open_from(LabType lab) {
         create_window();
         return;
     }
+    set_side_window_owner(window_, owner_for(lab));
     if (window_->isMinimized()) window_->showNormal();
     bring_to_front(window_);
     if (d.source_lab != static_cast<int>(lab)) prepare(lab);
@@ -107,7 +109,7 @@ void DiagramController::open_from(LabType lab) {
 
 void DiagramController::create_window() {
     // A window still going away from an earlier refusal is left to finish.
-    window_ = new DiagramWindow(*this, host_.parent);
+    window_ = new DiagramWindow(*this, owner_for(static_cast<LabType>(state_.diagram.source_lab)));
     DiagramState& d = state_.diagram;
     d.grid_unit_width = GRID_UNIT_WIDTH;
     d.grid_unit_height = GRID_UNIT_HEIGHT;
@@ -158,8 +160,8 @@ void DiagramController::rebuild_open_diagram() {
 
 bool DiagramController::refuse_closed_board() {
     if (state_.diagram.source_lab != 2 || state_.schematic.window_open != 0) return false;
-    message_box(window_ ? static_cast<QWidget*>(window_) : host_.parent, std::string(CLOSED_BOARD_TITLE),
-                std::string(CLOSED_BOARD_MESSAGE), BoxIcon::Information);
+    message_box(box_parent(LabType::Schematic), std::string(CLOSED_BOARD_TITLE), std::string(CLOSED_BOARD_MESSAGE),
+                BoxIcon::None);
     state_.diagram.window_open = 0;
     destroy_window();
     return true;
@@ -193,6 +195,34 @@ void DiagramController::on_state_changed(bool minimised) {
     }
 }
 
+QWidget* DiagramController::owner_for(LabType lab) const {
+    QWidget* owner = host_.owner ? host_.owner(lab) : nullptr;
+    return owner ? owner : host_.parent;
+}
+
+QWidget* DiagramController::box_parent(LabType lab) const {
+    if (window_ && window_->isVisible()) return window_;
+    return owner_for(lab);
+}
+
+void DiagramController::place_window() {
+    // A maximised or minimised window is where the user wants it.
+    if (!window_ || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
+    const QRect screen = available_screen_area(owner_for(lab));
+    const QRect area = host_.work_area && !window_->isVisible() ? host_.work_area(lab) : QRect();
+    if (area.isEmpty()) {
+        place_side_window(window_, window_->frameGeometry().topLeft(), screen);
+        return;
+    }
+    place_side_window(window_, {area.x() + area.width() - side_window_frame_size(window_).width(), area.y()}, screen);
+}
+
+void DiagramController::owner_closing(QWidget* owner) {
+    if (window_ && owner && window_->parentWidget() == owner) set_side_window_owner(window_, host_.parent);
+}
+
 int DiagramController::multimeter_position() const {
     const int index = multimeter_index(state_.apparatus);
     if (index <= 0 || index > static_cast<int>(state_.apparatus.components.size())) return 0;
@@ -214,8 +244,7 @@ bool DiagramController::rebuild() {
 
     if (r.status != DiagramStatus::Drawn) {
         if (r.status == DiagramStatus::BeyondDrawing) kept_picture_ = QImage();
-        message_box(window_ ? static_cast<QWidget*>(window_) : host_.parent, r.message_title, r.message,
-                    BoxIcon::Information);
+        message_box(box_parent(source), r.message_title, r.message, BoxIcon::Information);
         d.window_open = 0;
         destroy_window();
         return false;
@@ -234,6 +263,7 @@ bool DiagramController::rebuild() {
     window_->canvas()->present(picture);
     kept_picture_ = picture.image().copy();
     window_->direction_label()->setText(to_qstring(r.direction_caption));
+    place_window();
     window_->show();
     d.window_open = 1;
     return true;

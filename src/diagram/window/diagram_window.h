@@ -75,8 +75,14 @@ private:
 
 // What the diagram needs from the rest of the program.
 struct DiagramHost {
-    // The parent of the window (the main window), or null.
+    // The main window, or null: the window's owner when `owner` names none.
     QWidget* parent = nullptr;
+    // The window of a workbench: the diagram window and its messages belong
+    // to the window of the workbench whose circuit it shows.
+    std::function<QWidget*(LabType lab)> owner;
+    // That workbench's drawing area on the screen: the diagram window opens
+    // at its top-right corner, clear of the workbench's menus and toolbar.
+    std::function<QRect(LabType lab)> work_area;
     // Saves a picture through the program's save dialog; LabType 4 chooses
     // the diagram's JPEG quality.
     std::function<void(QWidget* parent, const QImage& picture, LabType lab)> export_picture;
@@ -104,6 +110,9 @@ public:
     void on_state_changed(bool minimised);
     // The window is going away (closed by the user or by the program).
     void on_will_be_destroyed();
+    // A workbench window is going: a diagram window it owns stays open and
+    // passes to the main window.
+    void owner_closing(QWidget* owner);
 
     // Caption, power direction and (for the schematic board) the AC flag from
     // the workbench's sources, and the direction box to match.
@@ -125,6 +134,12 @@ private:
     // event that caused it has finished.
     void destroy_window();
     int multimeter_position() const;
+    QWidget* owner_for(LabType lab) const;
+    // Where messages go: the diagram window while it is shown, else the workbench's window.
+    QWidget* box_parent(LabType lab) const;
+    // Opens the window clear of its workbench's menus and toolbar, and keeps
+    // a window resized by a build wholly on the screen.
+    void place_window();
 
     AppState& state_;
     DiagramHost host_;

@@ -212,8 +212,9 @@ void diode(Pen& d) {
     d.line(38, 17, 38, 41);
 }
 
+// Round symbol: a circle wide enough for a meter's name and number written inside it.
 void round_symbol(Pen& d) {
-    const double r = 14;
+    const double r = 19;
     d.west_lead(C - r);
     d.east_lead(C + r);
     d.circle(C, C, r);

@@ -19,6 +19,8 @@ public:
     virtual void help() = 0;
     // The key the experiment files are enciphered with.
     virtual std::string cipher_key() const = 0;
+    // The board's window is going (its board with it).
+    virtual void schematic_window_closing() {}
 };
 
 }  // namespace vt

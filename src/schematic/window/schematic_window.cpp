@@ -166,6 +166,7 @@ void SchematicWindow::on_will_be_destroyed() {
     closing_ = true;
     // The board and its history go with the window; its settings stay in the settings file.
     workbench_->discard();
+    commands_.schematic_window_closing();
 }
 
 void SchematicWindow::closeEvent(QCloseEvent* event) {
