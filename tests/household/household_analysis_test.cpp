@@ -408,18 +408,6 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          LIVE_EARTH_SHORT_HINT,
          0,
          1},
-        {"live to earth behind a closed breaker, which the trip test leaves closed",
-         [](House& h) {
-             h.entry();
-             h.breaker("空气开关1");
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("空气开关1出∧", "电源1⊥");
-         },
-         {},
-         {{"空气开关1", Breaker::Closed}},
-         LIVE_EARTH_SHORT_HINT,
-         0,
-         1},
         {"live to earth behind a residual-current switch trips the switch: no short remains",
          [](House& h) {
              h.entry();
@@ -439,6 +427,75 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          {}},
     };
     for (const BoardRow& row : rows) check(row);
+}
+
+// A short from live to neutral or to earth, made by closing a switch, at each
+// place of a supply that feeds a lamp through a breaker, with and without a
+// residual-current switch ahead of the breaker. What lies between the entry
+// and the short trips, whichever conductor the short returns by; only a short
+// that nothing interrupts shows the flames and its hint.
+TEST(HouseholdShorts, WhatLiesAheadOfAShortTripsWhetherItGoesToNeutralOrToEarth) {
+    enum class Where { None, AtTheEntry, AheadOfTheBreaker, BehindTheBreaker };
+    struct Row {
+        bool rcd;
+        Where where;
+        bool to_earth;
+        Breaker breaker;
+        Breaker rcd_state;  // when there is one
+        int flames;         // 1: the short stays, with its hint
+    };
+    const Breaker C = Breaker::Closed, T = Breaker::Tripped;
+    const std::vector<Row> rows = {
+        {false, Where::None, false, C, C, 0},
+        {false, Where::AtTheEntry, false, C, C, 1},
+        {false, Where::AtTheEntry, true, C, C, 1},
+        {false, Where::BehindTheBreaker, false, T, C, 0},
+        {false, Where::BehindTheBreaker, true, T, C, 0},
+        {true, Where::None, false, C, C, 0},
+        {true, Where::AtTheEntry, false, C, C, 1},
+        {true, Where::AtTheEntry, true, C, C, 1},
+        {true, Where::AheadOfTheBreaker, false, C, T, 0},
+        {true, Where::AheadOfTheBreaker, true, C, T, 0},
+        {true, Where::BehindTheBreaker, false, T, T, 0},
+        {true, Where::BehindTheBreaker, true, T, T, 0},
+    };
+    for (const Row& row : rows) {
+        BoardRow board;
+        const std::string name = std::string(row.rcd ? "with" : "without") + " a residual-current switch, short " +
+                                 (row.to_earth ? "to earth" : "to neutral") + " at place " +
+                                 std::to_string(static_cast<int>(row.where));
+        board.name = name.c_str();
+        board.build = [row](House& h) {
+            h.entry();
+            h.breaker("空气开关1");
+            h.lamp("电灯1");
+            if (row.rcd) {
+                h.rcd("漏保开关1");
+                h.inputs("漏保开关1");
+                h.cascade("漏保开关1", "空气开关1");
+            } else {
+                h.inputs("空气开关1");
+            }
+            h.across_outputs("空气开关1", {"电灯1"});
+            if (row.where == Where::None) return;
+            h.switch_("开关1", true);
+            const std::string from = row.where == Where::AtTheEntry          ? "电源1◇"
+                                     : row.where == Where::AheadOfTheBreaker ? "空气开关1入∧"
+                                                                             : "空气开关1出∧";
+            const std::string back = row.where == Where::AtTheEntry          ? "电源1□"
+                                     : row.where == Where::AheadOfTheBreaker ? "空气开关1入∨"
+                                                                             : "空气开关1出∨";
+            h.series(from, {"开关1"}, row.to_earth ? "电源1⊥" : back);
+        };
+        board.lamps = {{"电灯1", row.where == Where::None ? Light::Lit : Light::Off}};
+        board.breakers = {{"空气开关1", row.breaker}};
+        if (row.rcd) board.breakers["漏保开关1"] = row.rcd_state;
+        if (row.flames) {
+            board.hint = row.to_earth ? LIVE_EARTH_SHORT_HINT : LIVE_NEUTRAL_SHORT_HINT;
+            (row.to_earth ? board.short_to_earth : board.short_to_neutral) = 1;
+        }
+        check(board);
+    }
 }
 
 TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {

@@ -120,8 +120,8 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
     // the lamps use earth as a return.
     if (has_live_earth_short(result.nets, parts)) return end_with_short(lab, result, true);
 
-    // Breakers whose own contacts short live to neutral, all decided on the
-    // codes as they were before any of them trips.
+    // Breakers whose own contacts short live to neutral or to earth, all
+    // decided on the codes as they were before any of them trips.
     std::vector<int> trips;
     {
         const ClosedBreakerNets closed(result.nets, components);
@@ -141,7 +141,7 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
     }
     for (int i : result.trip_list) trip_breaker(components, i);
 
-    // A live-earth connection behind a closed breaker that no trip cleared.
+    // A live-earth connection behind closed breakers that no trip cleared.
     if (live_reaches_earth_through_breakers(result.nets, parts)) return end_with_short(lab, result, true);
 
     if (evaluate_household_lamps(result.nets, components, &parts)) result.unusual_connection = 1;
