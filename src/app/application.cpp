@@ -212,13 +212,7 @@ bool Application::save_lab_file() { return files_->save(window_.get()); }
 
 bool Application::save_lab_file_at(const std::string& path) { return files_->save_at(window_.get(), path); }
 
-void Application::undo() {
-    workbench_->reset_lab();  // also empties the panel and shows the empty lab
-    const std::optional<UndoRecord> record = undo_step(state_.apparatus);
-    state_.apparatus.modified = 1;  // a step back is a change of the lab too
-    if (!record) return;  // the history is used up: the lab stays empty
-    workbench_->restore_after_undo(*record);
-}
+void Application::undo() { workbench_->undo(); }
 
 void Application::exit() { window_->close(); }
 

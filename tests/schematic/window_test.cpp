@@ -319,6 +319,25 @@ TEST_F(SchematicWindowTest, UndoStepsBackOverEachKindOfEdit) {
     }
 }
 
+// The board has no analysis: what it shows after a step back is what the
+// board read afresh from the same records shows.
+TEST_F(SchematicWindowTest, AfterUndoTheBoardShowsWhatTheSameBoardReadAfreshShows) {
+    rig.open();
+    place(KindId::Supply, 4, 5);
+    place(KindId::Lamp, 10, 5);
+    wire({{5, 5}, {9, 5}});
+    w().switch_tool(TOOL_PEN);
+    drag({100, 420}, {160, 440});
+    const std::string restored = text();
+    place(KindId::Bell, 14, 10);
+    w().on_toolbar_clicked(4);
+    ASSERT_EQ(text(), restored);
+    const QImage after_undo = w().back_canvas().image().copy();
+
+    w().workbench().load_text(restored);
+    EXPECT_EQ(w().back_canvas().image(), after_undo);
+}
+
 TEST_F(SchematicWindowTest, UndoOfTheOnlySnapshotLeavesAnEmptyBoard) {
     rig.open();
     place(KindId::Lamp, 4, 5);
