@@ -128,5 +128,23 @@ TEST_F(HouseholdAppTest, AnAijFileWithAnotherLabIsRefused) {
     EXPECT_NE(boxes[0].text.find("家庭电路"), std::string::npos);
 }
 
+TEST_F(HouseholdAppTest, AnAijFileWithTwoServiceEntriesIsRefused) {
+    save_house("one.aij");
+    HouseholdLab two;
+    ASSERT_TRUE(parse_lab_text(lit_text, two));
+    Component second = two.components[0];
+    second.kind = KindId::ThreeWireEntry;
+    second.orientation = 39;
+    second.y += 8;
+    two.components.push_back(second);
+    ASSERT_TRUE(save_file_atomically(path("two.aij"),
+                                     *encipher_experiment(write_lab_text(two), std::string(DEFAULT_CIPHER_KEY))));
+    app->start({path("two.aij")});
+    EXPECT_EQ(app->household_window(), nullptr);
+    EXPECT_TRUE(app->state().household.components.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("家电电路图目前只支持一个电源。"), std::string::npos) << boxes[0].text;
+}
+
 }  // namespace
 }  // namespace vt

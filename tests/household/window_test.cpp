@@ -262,6 +262,39 @@ TEST_F(HouseholdWindowTest, ACancelledOrRefusedOpenChangesNothing) {
     }
 }
 
+TEST_F(HouseholdWindowTest, AFileWithTwoServiceEntriesIsRefusedAndChangesNothing) {
+    HouseholdWindow& w = open_window();
+    place(KindId::TwoWireEntry, 2, 3);
+    place(KindId::Lamp, 9, 6);
+    ASSERT_TRUE(w.save_file_at(path("saved.aij")));
+    const HouseholdLab drawn = state.household;
+    const std::string board = write_lab_text(state.household);
+    const std::size_t history = state.household.undo.size();
+
+    struct Case {
+        const char* file;
+        KindId second;
+    };
+    for (const Case& c : {Case{"two-kinds.aij", KindId::ThreeWireEntry}, Case{"same-kind.aij", KindId::TwoWireEntry}}) {
+        SCOPED_TRACE(c.file);
+        HouseholdLab two = drawn;
+        Component entry = two.components[0];
+        entry.kind = c.second;
+        entry.orientation = c.second == KindId::ThreeWireEntry ? 39 : 38;
+        entry.y += 8;
+        two.components.push_back(entry);
+        ASSERT_TRUE(save_file_atomically(path(c.file),
+                                         *encipher_experiment(write_lab_text(two), std::string(DEFAULT_CIPHER_KEY))));
+        boxes.clear();
+        dialog_answer = path(c.file);
+        EXPECT_FALSE(w.open_file());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("家电电路图目前只支持一个电源。"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(write_lab_text(state.household), board);
+        EXPECT_EQ(state.household.undo.size(), history);
+    }
+}
+
 TEST_F(HouseholdWindowTest, TheToolbarCommitsANoteFirstAndReachesTheOtherWindows) {
     HouseholdWindow& w = open_window();
     wb().choose_tool(TOOL_ANNOTATION);
