@@ -367,7 +367,7 @@ TEST_F(SchematicWindowTest, NewEmptiesTheBoardAndItsHistoryOnceTheChangesAreSave
     EXPECT_EQ(board().undo.size(), 2u);
     rig.answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(1);
-    EXPECT_TRUE(is_schematic_board_empty(board()));
+    EXPECT_TRUE(board().components.empty() && board().nothing_besides_components());
     EXPECT_TRUE(board().undo.empty());
     EXPECT_EQ(schematic_supply_count(board()), 0);
     EXPECT_EQ(board().counters[1], 0);
