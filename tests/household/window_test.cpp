@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/experiment_file.h"
@@ -63,7 +64,7 @@ protected:
 
     HouseholdWindow& open_window() {
         window = new HouseholdWindow(state, settings, &commands);
-        window->resize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+        window->resize(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
         window->workbench().redraw_board();
         return *window;
     }
@@ -110,7 +111,7 @@ TEST_F(HouseholdWindowTest, AFirstOpeningStartsFromTheDefaults) {
     ASSERT_EQ(w.component_buttons().size(), 14u);
     EXPECT_TRUE(w.component_buttons()[0]->isChecked());
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
-    EXPECT_EQ(w.minimumSize(), QSize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT));
+    EXPECT_EQ(w.minimumSize(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
 }
 
 TEST_F(HouseholdWindowTest, SettingsAreReadAtCreationWithinTheirLimits) {
@@ -346,12 +347,27 @@ TEST_F(HouseholdWindowTest, TheBoxFitsAtLeastOneButtonAndPages) {
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
 }
 
-TEST_F(HouseholdWindowTest, TheWindowSystemKeepsTheMinimumSize) {
+TEST_F(HouseholdWindowTest, TheWindowIsNeverSmallerThanItsMinimum) {
     HouseholdWindow& w = open_window();
+    w.show();
     w.resize(600, 500);
-    EXPECT_GE(w.width(), HOUSEHOLD_CLIENT_WIDTH);
-    EXPECT_GE(w.height(), HOUSEHOLD_CLIENT_HEIGHT);
-    EXPECT_EQ(w.component_buttons().size(), 14u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
+    // Where the window system lets a window shrink past its minimum (an X
+    // server without a window manager does), the window snaps back: here the
+    // minimum is taken off the window system's hands.
+    w.setMinimumSize(0, 0);
+    w.resize(500, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
+    // Laid out at that size: the toolbar whole, the drawing area 611 x 495,
+    // the box one button short of its entries.
+    const auto* toolbar = w.findChild<QToolBar*>(QStringLiteral("家电工具条"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->width(), HOUSEHOLD_MIN_WIDTH);
+    EXPECT_EQ(w.front_canvas()->size(), QSize(611, 495));
+    EXPECT_EQ(w.component_buttons().size(), 13u);
+    EXPECT_TRUE(w.page_label()->isVisibleTo(&w));
 }
 
 TEST_F(HouseholdWindowTest, TheComponentPageShowsThePartAndRenamesIt) {
