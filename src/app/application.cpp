@@ -10,7 +10,6 @@
 #include "apparatus/apparatus_workbench.h"
 #include "apparatus/window/box_pictures.h"
 #include "apparatus/window/main_window.h"
-#include "catalogue/file_limits.h"
 #include "core/records.h"
 #include "core/experiment_file.h"
 #include "core/image_export.h"
@@ -212,13 +211,7 @@ bool Application::save_lab_file() { return files_->save(window_.get()); }
 
 bool Application::save_lab_file_at(const std::string& path) { return files_->save_at(window_.get(), path); }
 
-void Application::undo() {
-    workbench_->reset_lab();  // also empties the panel and shows the empty lab
-    const std::optional<UndoRecord> record = undo_step(state_.apparatus);
-    state_.apparatus.modified = 1;  // a step back is a change of the lab too
-    if (!record) return;  // the history is used up: the lab stays empty
-    workbench_->restore_after_undo(*record);
-}
+void Application::undo() { workbench_->undo(); }
 
 void Application::exit() { window_->close(); }
 
@@ -314,11 +307,11 @@ HouseholdWindow* Application::open_household_window() {
 }
 
 void Application::open_household_from_command_line(const std::string& path, const std::string& text) {
-    HouseholdLab probe;
-    if (!parse_lab_text(text, probe) || find_value_out_of_limits(probe)) {
+    const ExperimentFiles files(state_.household, [this] { return cipher_key(); });
+    if (files.refusal_of_text(text)) {
         // Refused as the household lab's Open refuses it, saying what the file holds.
         window_->showMaximized();
-        ExperimentFiles(state_.household, [this] { return cipher_key(); }).read_lab_text(window_.get(), path);
+        files.read_lab_text(window_.get(), path);
         return;
     }
     // The main window stays minimised; the household window opens with the

@@ -148,7 +148,7 @@ void ApparatusWorkbench::reset_lab() {
     commit({.panel = PanelUpdate::Clear});
 }
 
-void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
+void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
     ApparatusLab& lab = state_.apparatus;
     state_.display.burnt_lamp_unchanged = record.get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
     set_meter_zeroing_mode(record.get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
@@ -177,7 +177,6 @@ void ApparatusWorkbench::restore_after_undo(const UndoRecord& record) {
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
     if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
         lab.last_dial_window = last;
-    commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
 void ApparatusWorkbench::settle_loaded_lab() {

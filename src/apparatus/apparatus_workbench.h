@@ -68,9 +68,10 @@ public:
     // Empties the lab: sounds stop, instrument windows close, every gesture
     // lets go, the panels show no component and the lab is drawn empty.
     void reset_lab();
-    // After an undo step read `record`: display flags, instrument windows,
-    // analysis and panel follow it.
-    void restore_after_undo(const UndoRecord& record);
+    // One undo step (the toolbar's 后退): the lab is emptied, the snapshot
+    // below the top read back with its display flags and instrument windows,
+    // and the lab analysed, drawn and shown as read.
+    bool undo() { return step_back(); }
     // After a lab text was read into the emptied lab (a file opened): analyse,
     // the select tool, the selected component in the panel, the first snapshot.
     void settle_loaded_lab();
@@ -98,6 +99,10 @@ protected:
     void redraw(bool rebuild_hint) override;
     void update_panel(PanelUpdate update) override;
     void take_snapshot() override;
+    void empty_for_undo() override { reset_lab(); }
+    // The display flags and the instrument windows the snapshot names, each
+    // window where it stood before the step.
+    void restore_from_snapshot(const UndoRecord& record) override;
 
 private:
     AppState& state_;

@@ -1,8 +1,10 @@
 #include "catalogue/file_limits.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "catalogue/kinds.h"
 #include "core/kinds.h"
 #include "core/table.h"
 #include "tables/catalogue_tables.h"
@@ -212,6 +214,15 @@ std::optional<FileLimitBreach> find_value_out_of_limits(const WorkbenchRecords& 
             }
         }
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> find_refused_part_count(const WorkbenchRecords& records) {
+    if (records.lab != LabType::Household) return std::nullopt;
+    const auto entries = std::count_if(records.components.begin(), records.components.end(), [](const Component& c) {
+        return c.kind == KindId::TwoWireEntry || c.kind == KindId::ThreeWireEntry;
+    });
+    if (entries > 1) return std::string(HOUSEHOLD_SECOND_SUPPLY_REFUSAL);
     return std::nullopt;
 }
 

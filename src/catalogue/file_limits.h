@@ -40,4 +40,10 @@ struct FileLimitBreach {
 // nothing when every number is within.
 std::optional<FileLimitBreach> find_value_out_of_limits(const WorkbenchRecords& records);
 
+// A board its workbench cannot hold although every number in it is within
+// range: the household analysis knows one supply, so a household board holds
+// one service entry, of either kind. The reason for the user (the notice a
+// second entry placed on the board gets); nothing for a board that can be held.
+std::optional<std::string> find_refused_part_count(const WorkbenchRecords& records);
+
 }  // namespace vt

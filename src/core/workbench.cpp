@@ -21,9 +21,8 @@ const Component* WorkbenchRecords::selected_component() const {
     return const_cast<WorkbenchRecords*>(this)->selected_component();
 }
 
-bool WorkbenchRecords::empty() const {
-    return components.empty() && wires.empty() && annotations.empty() && arrows.empty() &&
-           pen_drawings.empty();
+bool WorkbenchRecords::nothing_besides_components() const {
+    return wires.empty() && junctions.empty() && annotations.empty() && arrows.empty() && pen_drawings.empty();
 }
 
 int multimeter_index(const WorkbenchRecords& lab) {

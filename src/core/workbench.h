@@ -150,8 +150,11 @@ struct WorkbenchRecords {
     // The selected component, null when the selection names none.
     Component* selected_component();
     const Component* selected_component() const;
-    // True when the workbench holds no component, wire, note, arrow or pen drawing.
-    bool empty() const;
+    // True when the workbench holds nothing besides its components: no wire,
+    // junction, note, arrow or pen drawing. The one rule of the grid boards'
+    // clear (the delete tool's double click on empty space), which takes all
+    // of these away and has nothing to do when it holds.
+    bool nothing_besides_components() const;
 };
 
 struct ApparatusLab : WorkbenchRecords {

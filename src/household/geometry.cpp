@@ -261,11 +261,6 @@ std::optional<GridPoint> snap_to_household_grid(const HouseholdGrid& g, int x, i
     return GridPoint{*col, *row};
 }
 
-bool is_household_board_empty(const HouseholdLab& lab) {
-    return lab.components.empty() && lab.wires.empty() && lab.junctions.empty() && lab.annotations.empty() &&
-           lab.arrows.empty() && lab.pen_drawings.empty();
-}
-
 int find_household_component_at_point(const HouseholdLab& lab, const HouseholdGrid& g, int x, int y) {
     for (std::size_t i = 0; i < lab.components.size(); ++i) {
         const Component& c = lab.components[i];

@@ -165,11 +165,6 @@ std::optional<GridPoint> snap_to_household_grid(const HouseholdGrid& g, int x, i
 
 // ---- queries --------------------------------------------------------------------
 
-// True when the board holds no component, wire, junction, note, arrow or pen
-// drawing. A board holding only pen drawings is not empty: they would be lost
-// with the history a caller clears for an empty board.
-bool is_household_board_empty(const HouseholdLab& lab);
-
 // The first component (array order) whose hit box holds the pixel.
 int find_household_component_at_point(const HouseholdLab& lab, const HouseholdGrid& g, int x, int y);
 

@@ -69,19 +69,15 @@ void HouseholdWorkbench::load_board(const std::string& lab_text) {
     lab.modified = 0;
 }
 
-void HouseholdWorkbench::undo() {
-    HouseholdLab& lab = state_.household;
-    clear_board();
-    const std::optional<UndoRecord> record = undo_step(lab);
-    if (!record) return;
+void HouseholdWorkbench::empty_for_undo() { clear_board(); }
+
+void HouseholdWorkbench::restore_from_snapshot(const UndoRecord& record) {
     ui_.pen.current_drawing = 0;
-    const std::string naming = record->get(UNDO_HOUSEHOLD_PHASE_NAMING);
+    const std::string naming = record.get(UNDO_HOUSEHOLD_PHASE_NAMING);
     if (!naming.empty() && (naming == "1" ? 1 : 0) != state_.display.phase_naming) {
         state_.display.phase_naming = naming == "1" ? 1 : 0;
         view_.phase_naming_restored();
     }
-    // The pictures stand as the snapshot stored them: no analysis.
-    commit({.panel = lab.selected > 0 ? PanelUpdate::ShowSelected : PanelUpdate::Keep});
 }
 
 void HouseholdWorkbench::discard_board() {

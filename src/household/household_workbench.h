@@ -69,9 +69,10 @@ public:
     // the history starts again with it.
     void load_board(const std::string& lab_text);
     // One undo step: the board is emptied and the snapshot below the top is
-    // read; it is drawn and shown as it was stored (no analysis). An exhausted
-    // history leaves the board empty.
-    void undo();
+    // read back and analysed, so that the lamps, breakers, hint, flames and
+    // the test pen's live set are what the board as restored gives. An
+    // exhausted history leaves the board empty.
+    bool undo() { return step_back(); }
     // Closing the window: the board, its history, the analysis results and
     // every gesture are discarded, so the next opening starts clean.
     void discard_board();
@@ -92,6 +93,9 @@ protected:
     // The board's records with the naming of the supply conductors, which
     // undo restores together with the pictures of the service entries.
     void take_snapshot() override;
+    void empty_for_undo() override;
+    // The naming of the supply conductors, and a new pen stroke starts a new drawing.
+    void restore_from_snapshot(const UndoRecord& record) override;
 
 private:
     AppState& state_;

@@ -231,11 +231,4 @@ void on_schematic_flip_horizontal_label_pressed(SchematicContext& c) {
     turn_selected(c, flip_schematic_code_horizontally);
 }
 
-// ---- queries ---------------------------------------------------------------------------
-
-bool is_schematic_board_empty(const SchematicBoard& b) {
-    return b.components.empty() && b.wires.empty() && b.junctions.empty() && b.annotations.empty() &&
-           b.arrows.empty();
-}
-
 }  // namespace vt

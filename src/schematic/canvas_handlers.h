@@ -102,10 +102,4 @@ void on_schematic_rotate_cw_label_pressed(SchematicContext& c);
 void on_schematic_flip_vertical_label_pressed(SchematicContext& c);
 void on_schematic_flip_horizontal_label_pressed(SchematicContext& c);
 
-// ---- queries ---------------------------------------------------------------------------
-
-// True when the board holds no component, wire, junction, note or arrow (pen
-// drawings are not counted).
-bool is_schematic_board_empty(const SchematicBoard& board);
-
 }  // namespace vt

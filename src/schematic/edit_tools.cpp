@@ -136,9 +136,7 @@ void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y)
         // On empty board (the press of this double click removed nothing)
         // every wire and drawing goes; the symbols stay, unconnected.
         if (g.delete_press_hit != 0) return;
-        if (b.wires.empty() && b.junctions.empty() && b.annotations.empty() && b.arrows.empty() &&
-            b.pen_drawings.empty())
-            return;
+        if (b.nothing_besides_components()) return;
         b.wires.clear();
         b.junctions.clear();
         b.annotations.clear();

@@ -73,14 +73,6 @@ void SchematicWorkbench::new_board() {
     state_.schematic.file_name.clear();
 }
 
-void SchematicWorkbench::undo() {
-    clear_board();
-    // A step back changes the board too: it is no longer what was saved.
-    const bool stepped = undo_step(state_.schematic).has_value();
-    state_.schematic.modified = 1;
-    if (stepped) commit({.panel = PanelUpdate::ShowSelected});
-}
-
 void SchematicWorkbench::load_text(const std::string& text) {
     clear_board();
     SchematicBoard& b = state_.schematic;

@@ -83,7 +83,7 @@ public:
     void new_board();
     // One step back: the snapshot below the top is read (an empty board when
     // there is none), drawn and shown.
-    void undo();
+    bool undo() { return step_back(); }
     // The board becomes the lab text read from a file (already checked to be
     // a board's): the select tool, the selected symbol shown, and a history
     // that starts with it.
@@ -94,6 +94,7 @@ public:
 protected:
     void redraw(bool rebuild_hint) override;
     void update_panel(PanelUpdate update) override;
+    void empty_for_undo() override { clear_board(); }
 
 private:
     AppState& state_;

@@ -1,5 +1,7 @@
 #include "workbench/edit_commit.h"
 
+#include <optional>
+
 #include "core/lab_text.h"
 #include "core/undo.h"
 
@@ -20,6 +22,16 @@ void EditCommit::commit(const Change& change) {
         records_.modified = 1;
         take_snapshot();
     }
+}
+
+bool EditCommit::step_back() {
+    empty_for_undo();
+    const std::optional<UndoRecord> record = undo_step(records_);
+    records_.modified = 1;
+    if (!record) return false;
+    restore_from_snapshot(*record);
+    commit(Change::restored());
+    return true;
 }
 
 void EditCommit::take_snapshot() { push_undo_snapshot(records_); }

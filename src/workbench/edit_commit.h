@@ -12,8 +12,15 @@
 // The household lab's snapshot thus always follows its analysis, which sets
 // the lamp and breaker pictures the snapshot keeps. No handler spells the
 // cycle out; a workbench plugs in by implementing the four steps.
+//
+// Records read back whole (an undo step, an opened file) run the same cycle
+// without the snapshot: whatever a workbench derives from its records (its
+// analysis, the hint, the drawing, the panel) is worked out again from what
+// was read, never taken over from before, so that a restored workbench shows
+// what a fresh analysis of it finds.
 #pragma once
 
+#include "core/undo.h"
 #include "core/workbench.h"
 
 namespace vt {
@@ -40,6 +47,10 @@ struct Change {
     static constexpr Change electrical(PanelUpdate p = PanelUpdate::Keep) { return {true, true, false, p, true}; }
     static constexpr Change drawing(PanelUpdate p = PanelUpdate::Keep) { return {false, true, false, p, true}; }
     static constexpr Change view_only() { return {false, true, false, PanelUpdate::Keep, false}; }
+    // The records were read back whole: analyse, draw and show them anew.
+    static constexpr Change restored(PanelUpdate p = PanelUpdate::ShowSelected) {
+        return {true, true, false, p, false};
+    }
 };
 
 // The order of the steps, as a commit reports them (for the tests that pin it).
@@ -56,9 +67,24 @@ public:
 
     void commit(const Change& change);
 
+    // One undo step, the same on every workbench: the workbench is emptied,
+    // the snapshot below the top of its history is read back, what the
+    // snapshot keeps beyond the records is restored, and the records are
+    // committed as restored. A step back is a change: the records are no
+    // longer what was saved. False when the history was used up, leaving the
+    // workbench empty.
+    bool step_back();
+
     WorkbenchRecords& records() { return records_; }
 
 protected:
+    // Empties the workbench before an undo step reads a snapshot back: the
+    // records, and what the workbench keeps about them (gestures, results,
+    // open windows), shown empty.
+    virtual void empty_for_undo() { clear_records(records_); }
+    // What a snapshot keeps beyond the records (display flags, instrument
+    // windows, the naming of the supply conductors), once the records are read.
+    virtual void restore_from_snapshot(const UndoRecord& record) { (void)record; }
     // Solves the circuit again. The default (the schematic board) has no analysis.
     virtual void analyse() {}
     // Repaints the drawing area; `rebuild_hint` after an analysis or when asked.

@@ -82,24 +82,26 @@ std::optional<std::string> ExperimentFiles::read_text(const std::string& path, s
     return text;
 }
 
-std::optional<std::string> ExperimentFiles::load_lab_text(const std::string& path, std::string& message) const {
-    std::optional<std::string> text = read_text(path, message);
-    if (!text) return std::nullopt;
-    const std::optional<LabType> holds = lab_text_type(*text);
+std::optional<std::string> ExperimentFiles::refusal_of_text(const std::string& text) const {
+    const std::optional<LabType> holds = lab_text_type(text);
     if (holds && *holds != records_.lab && *holds != LabType::Diagram) {
         // Renamed files: say what the file really holds.
-        message = std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
-                  lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
-        return std::nullopt;
+        return std::string("这个文件保存的是") + lab_file_texts(*holds).content + "，不是" +
+               lab_file_texts(records_.lab).content + "，文件的扩展名与内容不符。";
     }
     WorkbenchRecords probe(records_.lab);
     LabTextError error = LabTextError::None;
-    if (!parse_lab_text(*text, probe, &error)) {
-        message = lab_text_message(error, records_.lab);
-        return std::nullopt;
-    }
-    if (const auto breach = find_value_out_of_limits(probe)) {
-        message = "文件中" + breach->record + "的数值超出了允许的范围，文件已损坏。";
+    if (!parse_lab_text(text, probe, &error)) return lab_text_message(error, records_.lab);
+    if (const auto breach = find_value_out_of_limits(probe))
+        return "文件中" + breach->record + "的数值超出了允许的范围，文件已损坏。";
+    return find_refused_part_count(probe);
+}
+
+std::optional<std::string> ExperimentFiles::load_lab_text(const std::string& path, std::string& message) const {
+    std::optional<std::string> text = read_text(path, message);
+    if (!text) return std::nullopt;
+    if (std::optional<std::string> refusal = refusal_of_text(*text)) {
+        message = std::move(*refusal);
         return std::nullopt;
     }
     return text;

@@ -46,6 +46,10 @@ public:
     // (catalogue/file_limits.h); otherwise nullopt with the reason in
     // `message`. The workbench is not touched.
     std::optional<std::string> load_lab_text(const std::string& path, std::string& message) const;
+    // Why a text read from a file cannot be opened on this workbench (another
+    // workbench's, damaged, a number out of range, a board the workbench
+    // cannot hold), for the user; nothing when it can. The workbench is not touched.
+    std::optional<std::string> refusal_of_text(const std::string& text) const;
     // The same, telling the user why a file cannot be opened (parent of the message box).
     std::optional<std::string> read_lab_text(QWidget* parent, const std::string& path) const;
     // Asks for a file in the workbench's folder: its path, nullopt when cancelled.

@@ -159,6 +159,30 @@ int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset);
 // A press on the text page label: turns to the other page. Returns the new offset.
 int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons);
 
+// ---- the size of the board windows ---------------------------------------------------
+
+// The schematic board and the household lab follow their size alike. Their
+// forms are 850 × 655 and may not be made smaller than 840 × 648; in client
+// terms, with the frame the layout counts taken off, that is a client area
+// designed at 847 × 650 and never smaller than 837 × 643. The drawing area is
+// as much narrower and lower than the client area on both, so at the same
+// size both boards show the same grid (621 × 502 as designed).
+inline constexpr int BOARD_DESIGN_WIDTH = 847;
+inline constexpr int BOARD_DESIGN_HEIGHT = 650;
+inline constexpr int BOARD_MIN_WIDTH = 837;
+inline constexpr int BOARD_MIN_HEIGHT = 643;
+inline constexpr int BOARD_CANVAS_RIGHT_ROOM = 226;  // drawing area width = client width - this
+inline constexpr int BOARD_CANVAS_BELOW_ROOM = 148;  // drawing area height = client height - this
+inline constexpr int BOARD_PANEL_FROM_RIGHT = 140;   // the settings tab's left = client width - this
+inline constexpr int BOARD_PANEL_BELOW_ROOM = 143;   // its height = client height - this
+inline constexpr int BOARD_HINT_FROM_BOTTOM = 77;    // the hint box's top = client height - this
+inline constexpr int BOARD_HINT_RIGHT_ROOM = 15;     // its width = client width - this
+
+// A board window made smaller than its minimum (where the window system lets
+// it) snaps back, the height first and the width at the next size event.
+// True when it asked for a new size: the layout waits for that event.
+bool snap_board_window_to_minimum(QWidget* window);
+
 // ---- the hint box and the drawing area ---------------------------------------------
 
 QTextEdit* build_hint_box(QWidget* parent, const QString& name);

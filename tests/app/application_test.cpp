@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "analysis/apparatus_analysis.h"
 #include "app/application.h"
 #include "app/help_file.h"
 #include "app_fixture.h"
@@ -273,6 +274,48 @@ TEST_F(ApplicationTest, UndoStepsBackAndRestoresTheDisplayFlags) {
     EXPECT_TRUE(name->text().isEmpty());
     const QImage back = app->window().back_canvas().image();
     EXPECT_EQ(back.pixel(back.width() / 2, back.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(ApplicationTest, AfterUndoTheLabShowsWhatAFreshAnalysisOfItFinds) {
+    // A cell lighting a lamp through a switch.
+    ApparatusLab drawn;
+    const DisplaySettings display;
+    auto fixed = [](int lo, int) { return lo; };
+    for (auto [kind, x] : {std::pair{KindId::Supply, 50}, {KindId::Lamp, 300}, {KindId::Switch, 550}})
+        drawn.components.push_back(
+            init_component_defaults(kind, drawn.components, LabType::Apparatus, 1, x, 60, display, fixed));
+    drawn.components[2].state_a = 1;  // closed
+    for (auto [from, to] : {std::pair{"电源1∧", "电灯1∧"}, {"电灯1∨", "开关1∧"}, {"开关1∨", "电源1∨"}}) {
+        Wire w;
+        w.start = from;
+        w.end = to;
+        w.points = {{0, 0}, {1, 1}};
+        drawn.wires.push_back(w);
+    }
+    app->start({save_enciphered("lit.aie", write_lab_text(drawn))});
+    ApparatusLab& lab = app->state().apparatus;
+    const std::string restored = write_lab_text(lab);
+    ASSERT_GT(lab.components[1].current, 0.0);
+
+    // An edit that changes every current, then back.
+    app->window().show_component_in_settings_panel(2);
+    app->window().apply_panel_field(PanelField::Resistance, "33");
+    app->undo();
+
+    ApparatusLab fresh;
+    ASSERT_TRUE(parse_lab_text(restored, fresh));
+    analyse_apparatus_circuit(fresh);
+    ASSERT_EQ(write_lab_text(lab), write_lab_text(fresh));
+    for (std::size_t i = 0; i < fresh.components.size(); ++i) {
+        SCOPED_TRACE(fresh.components[i].name);
+        EXPECT_DOUBLE_EQ(lab.components[i].current, fresh.components[i].current);
+        EXPECT_DOUBLE_EQ(lab.components[i].voltage, fresh.components[i].voltage);
+        EXPECT_DOUBLE_EQ(lab.components[i].reading, fresh.components[i].reading);
+        EXPECT_EQ(lab.components[i].energised, fresh.components[i].energised);
+    }
+    EXPECT_EQ(lab.general_hint, fresh.general_hint);
+    EXPECT_EQ(lab.source_shorted, fresh.source_shorted);
+    EXPECT_EQ(lab.flask_clock.active, fresh.flask_clock.active);
 }
 
 TEST_F(ApplicationTest, UndoReopensTheDialWindowsOfTheSnapshot) {

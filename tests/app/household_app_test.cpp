@@ -15,6 +15,9 @@
 #include "core/experiment_file.h"
 #include "core/lab_text.h"
 #include "household/household_workbench.h"
+#include "household/window/household_window.h"
+#include "platform/canvas_widget.h"
+#include "schematic/window/schematic_window.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 
@@ -126,6 +129,58 @@ TEST_F(HouseholdAppTest, AnAijFileWithAnotherLabIsRefused) {
     EXPECT_TRUE(app->window().windowState() & Qt::WindowMaximized);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("家庭电路"), std::string::npos);
+}
+
+TEST_F(HouseholdAppTest, AnAijFileWithTwoServiceEntriesIsRefused) {
+    save_house("one.aij");
+    HouseholdLab two;
+    ASSERT_TRUE(parse_lab_text(lit_text, two));
+    Component second = two.components[0];
+    second.kind = KindId::ThreeWireEntry;
+    second.orientation = 39;
+    second.y += 8;
+    two.components.push_back(second);
+    ASSERT_TRUE(save_file_atomically(path("two.aij"),
+                                     *encipher_experiment(write_lab_text(two), std::string(DEFAULT_CIPHER_KEY))));
+    app->start({path("two.aij")});
+    EXPECT_EQ(app->household_window(), nullptr);
+    EXPECT_TRUE(app->state().household.components.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("家电电路图目前只支持一个电源。"), std::string::npos) << boxes[0].text;
+}
+
+// The two grid boards follow their window's size by the same rule: at the
+// same size they show the same grid, from the smallest size up.
+TEST_F(HouseholdAppTest, AtTheSameSizeBothBoardsShowTheSameGrid) {
+    app->open_household_lab();
+    app->open_schematic_board();
+    HouseholdWindow* house = app->household_window();
+    SchematicWindow* board = app->schematic_window();
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(board, nullptr);
+    house->showNormal();
+    board->showNormal();
+    for (QSize size : {QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT), QSize(847, 650), QSize(1000, 700),
+                       QSize(1283, 911)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        house->resize(size);
+        board->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(house->size(), size);
+        ASSERT_EQ(board->size(), size);
+        EXPECT_EQ(house->front_canvas()->size(), board->drawing_area()->size());
+        const HouseholdGrid& h = house->workbench().grid();
+        const SchematicGrid& s = board->workbench().grid();
+        EXPECT_EQ(h.columns, s.columns);
+        EXPECT_EQ(h.rows, s.rows);
+        EXPECT_EQ(h.origin_x, s.origin_x);
+        EXPECT_EQ(h.origin_y, s.origin_y);
+    }
+    // As designed: 18 x 14 cells on 621 x 502.
+    house->resize(847, 650);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(house->front_canvas()->size(), QSize(621, 502));
+    EXPECT_EQ(house->workbench().grid(), household_grid_for_canvas(621, 502));
 }
 
 }  // namespace

@@ -66,12 +66,7 @@ protected:
         click(to);
     }
     // The undo command, as the application runs it.
-    void undo() {
-        rig.workbench->reset_lab();
-        const std::optional<UndoRecord> record = undo_step(lab());
-        ASSERT_TRUE(record.has_value());
-        rig.workbench->restore_after_undo(*record);
-    }
+    void undo() { ASSERT_TRUE(rig.workbench->undo()); }
     ApparatusLab& lab() { return rig.state.apparatus; }
     Component& comp(int i) { return lab().components.at(static_cast<std::size_t>(i - 1)); }
     QString edit_text(const char* name) const {

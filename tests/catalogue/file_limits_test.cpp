@@ -266,3 +266,40 @@ TEST(FileLimits, NumbersOutsideTheirRangeAreFoundWithTheirRecord) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// The household board holds one service entry of either kind; the other
+// workbenches' sources are counted elsewhere (the schematic board holds
+// several and refuses only the diagram of them).
+TEST(FilePartCounts, OnlyTheHouseholdBoardRefusesASecondSupply) {
+    struct Case {
+        LabType lab;
+        std::vector<KindId> kinds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {LabType::Household, {KindId::TwoWireEntry, KindId::Lamp, KindId::Earth}, false},
+        {LabType::Household, {KindId::ThreeWireEntry}, false},
+        {LabType::Household, {}, false},
+        {LabType::Household, {KindId::TwoWireEntry, KindId::Lamp, KindId::ThreeWireEntry}, true},
+        {LabType::Household, {KindId::ThreeWireEntry, KindId::ThreeWireEntry}, true},
+        {LabType::Household, {KindId::TwoWireEntry, KindId::TwoWireEntry}, true},
+        {LabType::Schematic, {KindId::Supply, KindId::AcSupply, KindId::Supply}, false},
+    };
+    for (const Case& c : cases) {
+        WorkbenchRecords records(c.lab);
+        for (KindId k : c.kinds) {
+            Component part;
+            part.kind = k;
+            records.components.push_back(part);
+        }
+        const std::optional<std::string> why = find_refused_part_count(records);
+        EXPECT_EQ(why.has_value(), c.refused) << records.components.size() << " parts";
+        if (why) EXPECT_EQ(*why, HOUSEHOLD_SECOND_SUPPLY_REFUSAL);
+    }
+}
+
+}  // namespace
+}  // namespace vt

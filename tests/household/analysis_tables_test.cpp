@@ -143,7 +143,7 @@ TEST(BreakerTripTable, ClosedBreakerNetsAgreeWithTheMergeTheyStandFor) {
                 if (other != number && is_closed_breaker(components[static_cast<std::size_t>(other) - 1]))
                     append_pole_links(work, components[static_cast<std::size_t>(other) - 1].name);
             FourTerminalNets expected = classify_four_terminal_nets(
-                household_terminal_lists(merge_household_nets(work)), components[static_cast<std::size_t>(number) - 1].name, 1);
+                household_terminal_lists(merge_household_nets(work)), components[static_cast<std::size_t>(number) - 1].name, 0);
             FourTerminalNets got = closed.classify(number);
             for (int p = 0; p < POLE_COUNT; ++p) {
                 EXPECT_EQ(got.net[static_cast<std::size_t>(p)] != 0, expected.net[static_cast<std::size_t>(p)] != 0);

@@ -2,6 +2,8 @@
 // the double click, drags and drops, turning and deleting.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "canvas_rig.h"
 #include "core/undo.h"
 
@@ -383,6 +385,31 @@ TEST(HouseholdDoubleClick, OnlyTheDeleteToolClearsAndUndoBringsItBack) {
     EXPECT_EQ(rig.wb.steps, (std::vector<CommitStep>{CommitStep::Analyse, CommitStep::Redraw, CommitStep::Snapshot}));
     rig.wb.undo();
     EXPECT_EQ(rig.lab_text(), wired);
+}
+
+// The clear follows the same rule as on the schematic board: a lone pen
+// drawing or a junction left without its wire goes as much as wires and
+// notes; a board of parts alone gives it nothing to do and no history step.
+TEST(HouseholdDoubleClick, TheClearTakesWhateverIsNotAPartAndOnlyThen) {
+    const std::function<void(HouseholdLab&)> leftovers[] = {
+        [](HouseholdLab&) {},
+        [](HouseholdLab& lab) { lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{1, 1}, {5, 5}}, 0, 3}}}); },
+        [](HouseholdLab& lab) { lab.junctions.push_back(Junction{{15, 12}, 0, {}, {}, {}}); },
+        [](HouseholdLab& lab) { lab.annotations.push_back(Annotation{400, 300, 40, 20, 5, 12, {}, 0, "n"}); },
+    };
+    for (std::size_t k = 0; k < std::size(leftovers); ++k) {
+        SCOPED_TRACE(k);
+        HouseholdRig rig;
+        rig.place(KindId::Lamp, 5, 5);
+        leftovers[k](rig.lab());
+        const bool something = !rig.lab().nothing_besides_components();
+        const std::size_t before = rig.lab().undo.size();
+        rig.wb.choose_tool(TOOL_DELETE);
+        rig.double_click(rig.node(16, 12));
+        EXPECT_TRUE(rig.lab().nothing_besides_components());
+        EXPECT_EQ(rig.lab().components.size(), 1u);
+        EXPECT_EQ(rig.lab().undo.size(), before + (something ? 1 : 0));
+    }
 }
 
 // ---- delete ---------------------------------------------------------------------------------

@@ -344,6 +344,93 @@ TEST(HouseholdUndo, EachStepGoesBackOneEditAndTheLastEmptiesTheBoard) {
     EXPECT_TRUE(rig.lab().components.empty());
 }
 
+// The board stands as `restored` and shows what a fresh analysis of that
+// board finds: the text is read into a new lab and analysed there.
+void expect_results_of_a_fresh_analysis(HouseholdRig& rig, const std::string& restored) {
+    HouseholdLab fresh;
+    ASSERT_TRUE(parse_lab_text(restored, fresh));
+    const HouseholdAnalysis expected = analyse_household_circuit(fresh);
+    const HouseholdAnalysis& got = rig.wb.analysis();
+    EXPECT_EQ(got.live_set, expected.live_set);
+    EXPECT_EQ(got.hint, expected.hint);
+    EXPECT_EQ(rig.view.hint_text, expected.hint);
+    EXPECT_EQ(got.live_neutral_short, expected.live_neutral_short);
+    EXPECT_EQ(got.live_earth_short, expected.live_earth_short);
+    EXPECT_EQ(got.unusual_connection, expected.unusual_connection);
+    // Lamp and breaker pictures, meter loads, energised flags.
+    EXPECT_EQ(rig.lab_text(), write_lab_text(fresh));
+}
+
+// A lamp wired across the two-wire entry: live from (4, 2) along row 2 to the
+// lamp's ∧ at (8, 6), neutral from (4, 3) along row 3 to its ∨ at (10, 6).
+struct LitLamp : HouseholdRig {
+    LitLamp() {
+        place(KindId::TwoWireEntry, 2, 3);
+        place(KindId::Lamp, 9, 6);
+        wire({{4, 2}, {8, 2}, {8, 6}});
+        wire({{4, 3}, {10, 3}, {10, 6}});
+    }
+    Point on_live_wire() { return {node(6, 2).x, node(6, 2).y + 2}; }
+};
+
+TEST(HouseholdUndo, TheRestoredBoardShowsWhatItsAnalysisFinds) {
+    LitLamp rig;
+    ASSERT_EQ(rig.part(2).orientation, 22);  // lit
+    rig.wb.choose_test_pen(true);
+    rig.move(rig.on_live_wire());
+    ASSERT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+
+    // Any edit, then back: the pen still glows on the live wire.
+    std::string restored = rig.lab_text();
+    rig.place(KindId::Switch, 14, 10);
+    rig.wb.undo();
+    expect_results_of_a_fresh_analysis(rig, restored);
+    rig.wb.choose_test_pen(true);
+    rig.move(rig.on_live_wire());
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    EXPECT_EQ(rig.view.pen, PenCursor::RightLit);
+
+    // A short across the entry, then an edit and back: the flames and the
+    // short's hint come back with the board.
+    rig.place(KindId::Switch, 14, 5);  // ∧ (13, 5), ∨ (15, 5), closed by a double click
+    rig.wire({{13, 5}, {13, 2}, {8, 2}});
+    rig.wire({{15, 5}, {15, 3}, {10, 3}});
+    rig.select_tool();
+    rig.double_click({rig.corner(3).x + 30, rig.corner(3).y + 30});
+    ASSERT_EQ(rig.wb.analysis().live_neutral_short, 1);
+    restored = rig.lab_text();
+    rig.place(KindId::Lamp, 3, 10);
+    rig.wb.undo();
+    expect_results_of_a_fresh_analysis(rig, restored);
+    EXPECT_EQ(rig.wb.analysis().live_neutral_short, 1);
+    EXPECT_EQ(rig.view.hint_text, LIVE_NEUTRAL_SHORT_HINT);
+}
+
+TEST(HouseholdUndo, ThePenGoesDarkWhereTheRestoredBoardHasNothingLive) {
+    LitLamp rig;
+    rig.wb.choose_test_pen(true);
+    rig.move(rig.on_live_wire());
+    ASSERT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    // Back to the lamp alone: no service entry, nothing live anywhere.
+    for (int step = 0; step < 3; ++step) rig.wb.undo();
+    ASSERT_EQ(rig.lab().components.size(), 1u);
+    ASSERT_EQ(rig.lab().components[0].kind, KindId::TwoWireEntry);
+    rig.wb.undo();
+    ASSERT_TRUE(rig.lab().components.empty());
+    rig.move(rig.on_live_wire());
+    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightUnlit);
+    EXPECT_EQ(rig.view.pen, PenCursor::RightUnlit);
+}
+
+TEST(HouseholdUndo, AnOpenedBoardShowsWhatItsAnalysisFinds) {
+    LitLamp drawn;
+    const std::string text = drawn.lab_text();
+    HouseholdRig rig;
+    rig.wb.load_board(text);
+    expect_results_of_a_fresh_analysis(rig, text);
+    EXPECT_FALSE(rig.wb.analysis().live_set.wires.empty());
+}
+
 TEST(HouseholdUndo, UndoingTheNamingBringsTheNamingBack) {
     HouseholdRig rig;
     rig.place(KindId::TwoWireEntry, 2, 3);

@@ -340,14 +340,5 @@ TEST_F(HouseholdQueries, TerminalsOnNodesAndNearLeads) {
     for (const Case& c : cases) EXPECT_EQ(find_household_terminal_near_point(lab, g, c.x, c.y), c.name) << c.x - s.x << "," << c.y - s.y;
 }
 
-TEST_F(HouseholdQueries, EmptyBoardKeepsPenDrawings) {
-    EXPECT_TRUE(is_household_board_empty(lab));
-    lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{1, 1}, {5, 5}}, 0, 3}}});
-    EXPECT_FALSE(is_household_board_empty(lab));
-    lab.pen_drawings.clear();
-    lab.arrows.push_back(Arrow{});
-    EXPECT_FALSE(is_household_board_empty(lab));
-}
-
 }  // namespace
 }  // namespace vt

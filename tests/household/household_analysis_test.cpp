@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <map>
 #include <optional>
 #include <string>
@@ -408,18 +409,6 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          LIVE_EARTH_SHORT_HINT,
          0,
          1},
-        {"live to earth behind a closed breaker, which the trip test leaves closed",
-         [](House& h) {
-             h.entry();
-             h.breaker("空气开关1");
-             h.wire("电源1◇", "空气开关1入∧");
-             h.wire("空气开关1出∧", "电源1⊥");
-         },
-         {},
-         {{"空气开关1", Breaker::Closed}},
-         LIVE_EARTH_SHORT_HINT,
-         0,
-         1},
         {"live to earth behind a residual-current switch trips the switch: no short remains",
          [](House& h) {
              h.entry();
@@ -439,6 +428,75 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
          {}},
     };
     for (const BoardRow& row : rows) check(row);
+}
+
+// A short from live to neutral or to earth, made by closing a switch, at each
+// place of a supply that feeds a lamp through a breaker, with and without a
+// residual-current switch ahead of the breaker. What lies between the entry
+// and the short trips, whichever conductor the short returns by; only a short
+// that nothing interrupts shows the flames and its hint.
+TEST(HouseholdShorts, WhatLiesAheadOfAShortTripsWhetherItGoesToNeutralOrToEarth) {
+    enum class Where { None, AtTheEntry, AheadOfTheBreaker, BehindTheBreaker };
+    struct Row {
+        bool rcd;
+        Where where;
+        bool to_earth;
+        Breaker breaker;
+        Breaker rcd_state;  // when there is one
+        int flames;         // 1: the short stays, with its hint
+    };
+    const Breaker C = Breaker::Closed, T = Breaker::Tripped;
+    const std::vector<Row> rows = {
+        {false, Where::None, false, C, C, 0},
+        {false, Where::AtTheEntry, false, C, C, 1},
+        {false, Where::AtTheEntry, true, C, C, 1},
+        {false, Where::BehindTheBreaker, false, T, C, 0},
+        {false, Where::BehindTheBreaker, true, T, C, 0},
+        {true, Where::None, false, C, C, 0},
+        {true, Where::AtTheEntry, false, C, C, 1},
+        {true, Where::AtTheEntry, true, C, C, 1},
+        {true, Where::AheadOfTheBreaker, false, C, T, 0},
+        {true, Where::AheadOfTheBreaker, true, C, T, 0},
+        {true, Where::BehindTheBreaker, false, T, T, 0},
+        {true, Where::BehindTheBreaker, true, T, T, 0},
+    };
+    for (const Row& row : rows) {
+        BoardRow board;
+        const std::string name = std::string(row.rcd ? "with" : "without") + " a residual-current switch, short " +
+                                 (row.to_earth ? "to earth" : "to neutral") + " at place " +
+                                 std::to_string(static_cast<int>(row.where));
+        board.name = name.c_str();
+        board.build = [row](House& h) {
+            h.entry();
+            h.breaker("空气开关1");
+            h.lamp("电灯1");
+            if (row.rcd) {
+                h.rcd("漏保开关1");
+                h.inputs("漏保开关1");
+                h.cascade("漏保开关1", "空气开关1");
+            } else {
+                h.inputs("空气开关1");
+            }
+            h.across_outputs("空气开关1", {"电灯1"});
+            if (row.where == Where::None) return;
+            h.switch_("开关1", true);
+            const std::string from = row.where == Where::AtTheEntry          ? "电源1◇"
+                                     : row.where == Where::AheadOfTheBreaker ? "空气开关1入∧"
+                                                                             : "空气开关1出∧";
+            const std::string back = row.where == Where::AtTheEntry          ? "电源1□"
+                                     : row.where == Where::AheadOfTheBreaker ? "空气开关1入∨"
+                                                                             : "空气开关1出∨";
+            h.series(from, {"开关1"}, row.to_earth ? "电源1⊥" : back);
+        };
+        board.lamps = {{"电灯1", row.where == Where::None ? Light::Lit : Light::Off}};
+        board.breakers = {{"空气开关1", row.breaker}};
+        if (row.rcd) board.breakers["漏保开关1"] = row.rcd_state;
+        if (row.flames) {
+            board.hint = row.to_earth ? LIVE_EARTH_SHORT_HINT : LIVE_NEUTRAL_SHORT_HINT;
+            (row.to_earth ? board.short_to_earth : board.short_to_neutral) = 1;
+        }
+        check(board);
+    }
 }
 
 TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {
@@ -470,6 +528,74 @@ TEST(HouseholdShorts, PartsAreClassifiedByKindNotByName) {
          {{"电灯1", Light::Lit}}},
     };
     for (const BoardRow& row : rows) check(row);
+}
+
+// Every run of the analysis starts from the board as it stands, with the
+// pictures the last run left. A board analysed again (an undo step, a file
+// opened) must show what it showed: the trips settle within one run.
+void expect_a_second_run_to_change_nothing(House& h) {
+    h.analyse();
+    const HouseholdLab once = h.lab;
+    const HouseholdAnalysis first = h.result;
+    h.analyse();
+    for (std::size_t i = 0; i < once.components.size(); ++i)
+        EXPECT_TRUE(once.components[i].same_saved_fields(h.lab.components[i]))
+            << once.components[i].name << " code " << once.components[i].orientation << " then "
+            << h.lab.components[i].orientation;
+    EXPECT_EQ(first.live_set, h.result.live_set);
+    EXPECT_EQ(first.hint, h.result.hint);
+    EXPECT_EQ(first.shows_short(), h.result.shows_short());
+}
+
+TEST(HouseholdAnalysisDriver, ASecondRunChangesNothing) {
+    {
+        // The residual-current switch shorts live to neutral through its own
+        // phase pole; the breaker does the same through its crossed poles,
+        // which the switch, as long as it is closed, bridges. Once the switch
+        // is out, the breaker trips too, in the same run.
+        House h;
+        h.entry();
+        h.rcd("漏保开关1");
+        h.breaker("空气开关1");
+        h.wire("电源1◇", "漏保开关1入∧");
+        h.wire("漏保开关1出∧", "电源1□");
+        h.wire("电源1◇", "空气开关1入∨");
+        h.wire("空气开关1出∧", "电源1□");
+        h.wire("空气开关1出∨", "空气开关1入∧");
+        h.wire("空气开关1入∨", "漏保开关1入∨");
+        SCOPED_TRACE("crossed poles behind a shorting residual-current switch");
+        expect_a_second_run_to_change_nothing(h);
+    }
+    // Random boards of every kind of part with random wires.
+    std::mt19937 random(20260611);
+    for (int round = 0; round < 1500; ++round) {
+        House h;
+        h.entry();
+        std::vector<std::string> terminals{"电源1◇", "电源1□", "电源1⊥"};
+        const int parts = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < parts; ++i) {
+            const std::string n = std::to_string(i);
+            auto poles = [&](const std::string& name) {
+                for (const char* m : {"入∧", "入∨", "出∧", "出∨"}) terminals.push_back(name + m);
+            };
+            switch (random() % 6) {
+                case 0: h.lamp("电灯" + n); terminals.push_back("电灯" + n + "∧"); terminals.push_back("电灯" + n + "∨"); break;
+                case 1: h.switch_("开关" + n, random() % 2 != 0); terminals.push_back("开关" + n + "∧"); terminals.push_back("开关" + n + "∨"); break;
+                case 2: h.breaker("空气开关" + n); poles("空气开关" + n); break;
+                case 3: h.rcd("漏保开关" + n); poles("漏保开关" + n); break;
+                case 4: h.meter("电能表" + n); poles("电能表" + n); break;
+                default: h.earth("接地" + n); terminals.push_back("接地" + n + "⊥"); break;
+            }
+        }
+        const int wires = static_cast<int>(random() % 12);
+        for (int i = 0; i < wires; ++i) {
+            const std::string a = terminals[random() % terminals.size()], b = terminals[random() % terminals.size()];
+            if (a != b) h.wire(a, b);
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        expect_a_second_run_to_change_nothing(h);
+        if (::testing::Test::HasFailure()) break;
+    }
 }
 
 TEST(HouseholdAnalysisDriver, EmptyBoardAndBoardWithoutSupply) {
@@ -546,3 +672,4 @@ TEST(HouseholdAnalysisDriver, ClearingForgetsEverything) {
 
 }  // namespace
 }  // namespace vt
+

@@ -213,9 +213,9 @@ TEST(TestPen, GripChoiceAndAnEmptyLiveSet) {
     EXPECT_EQ(pen_cursor_for_grip(false), PenCursor::WrongGrip);
     const LiveSet empty;
     const PenTip on_wire{1, "电源1◇"};
-    // After an undo the live set is empty: a move keeps whatever the pen shows,
-    // a click from the wrong grip gives the unlit right one.
-    EXPECT_EQ(pen_cursor_after_move(PenCursor::RightLit, empty, on_wire), PenCursor::RightLit);
+    // Nothing live (no service entry, a short): a move puts out a glowing
+    // pen, a click from the wrong grip gives the unlit right one.
+    EXPECT_EQ(pen_cursor_after_move(PenCursor::RightLit, empty, on_wire), PenCursor::RightUnlit);
     EXPECT_EQ(pen_cursor_after_move(PenCursor::RightUnlit, empty, on_wire), PenCursor::RightUnlit);
     EXPECT_EQ(pen_cursor_after_press(PenCursor::WrongGrip, empty, on_wire), PenCursor::RightUnlit);
     // Not holding the pen: nothing changes.

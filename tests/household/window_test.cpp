@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/experiment_file.h"
@@ -66,7 +67,7 @@ protected:
 
     HouseholdWindow& open_window() {
         window = new HouseholdWindow(state, settings, &commands);
-        window->resize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+        window->resize(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
         window->workbench().redraw_board();
         return *window;
     }
@@ -113,7 +114,7 @@ TEST_F(HouseholdWindowTest, AFirstOpeningStartsFromTheDefaults) {
     ASSERT_EQ(w.component_buttons().size(), 14u);
     EXPECT_TRUE(w.component_buttons()[0]->isChecked());
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
-    EXPECT_EQ(w.minimumSize(), QSize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT));
+    EXPECT_EQ(w.minimumSize(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
 }
 
 TEST_F(HouseholdWindowTest, EveryTabOfTheSettingsPanelShowsWhole) {
@@ -271,6 +272,39 @@ TEST_F(HouseholdWindowTest, ACancelledOrRefusedOpenChangesNothing) {
     }
 }
 
+TEST_F(HouseholdWindowTest, AFileWithTwoServiceEntriesIsRefusedAndChangesNothing) {
+    HouseholdWindow& w = open_window();
+    place(KindId::TwoWireEntry, 2, 3);
+    place(KindId::Lamp, 9, 6);
+    ASSERT_TRUE(w.save_file_at(path("saved.aij")));
+    const HouseholdLab drawn = state.household;
+    const std::string board = write_lab_text(state.household);
+    const std::size_t history = state.household.undo.size();
+
+    struct Case {
+        const char* file;
+        KindId second;
+    };
+    for (const Case& c : {Case{"two-kinds.aij", KindId::ThreeWireEntry}, Case{"same-kind.aij", KindId::TwoWireEntry}}) {
+        SCOPED_TRACE(c.file);
+        HouseholdLab two = drawn;
+        Component entry = two.components[0];
+        entry.kind = c.second;
+        entry.orientation = c.second == KindId::ThreeWireEntry ? 39 : 38;
+        entry.y += 8;
+        two.components.push_back(entry);
+        ASSERT_TRUE(save_file_atomically(path(c.file),
+                                         *encipher_experiment(write_lab_text(two), std::string(DEFAULT_CIPHER_KEY))));
+        boxes.clear();
+        dialog_answer = path(c.file);
+        EXPECT_FALSE(w.open_file());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("家电电路图目前只支持一个电源。"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(write_lab_text(state.household), board);
+        EXPECT_EQ(state.household.undo.size(), history);
+    }
+}
+
 TEST_F(HouseholdWindowTest, TheToolbarCommitsANoteFirstAndReachesTheOtherWindows) {
     HouseholdWindow& w = open_window();
     wb().choose_tool(TOOL_ANNOTATION);
@@ -322,12 +356,27 @@ TEST_F(HouseholdWindowTest, TheBoxFitsAtLeastOneButtonAndPages) {
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
 }
 
-TEST_F(HouseholdWindowTest, TheWindowSystemKeepsTheMinimumSize) {
+TEST_F(HouseholdWindowTest, TheWindowIsNeverSmallerThanItsMinimum) {
     HouseholdWindow& w = open_window();
+    w.show();
     w.resize(600, 500);
-    EXPECT_GE(w.width(), HOUSEHOLD_CLIENT_WIDTH);
-    EXPECT_GE(w.height(), HOUSEHOLD_CLIENT_HEIGHT);
-    EXPECT_EQ(w.component_buttons().size(), 14u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
+    // Where the window system lets a window shrink past its minimum (an X
+    // server without a window manager does), the window snaps back: here the
+    // minimum is taken off the window system's hands.
+    w.setMinimumSize(0, 0);
+    w.resize(500, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
+    // Laid out at that size: the toolbar whole, the drawing area 611 x 495,
+    // the box one button short of its entries.
+    const auto* toolbar = w.findChild<QToolBar*>(QStringLiteral("家电工具条"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->width(), HOUSEHOLD_MIN_WIDTH);
+    EXPECT_EQ(w.front_canvas()->size(), QSize(611, 495));
+    EXPECT_EQ(w.component_buttons().size(), 13u);
+    EXPECT_TRUE(w.page_label()->isVisibleTo(&w));
 }
 
 TEST_F(HouseholdWindowTest, TheComponentPageShowsThePartAndRenamesIt) {

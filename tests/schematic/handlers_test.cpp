@@ -474,13 +474,5 @@ TEST_F(SchematicTurning, AVerticalLampTurnedOntoWiresIsConnectedToThem) {
     expect_board_invariants(board);
 }
 
-TEST(SchematicBoardEmpty, PenDrawingsDoNotCount) {
-    SchematicBoard b;
-    b.pen_drawings.push_back(PenDrawing{});
-    EXPECT_TRUE(is_schematic_board_empty(b));
-    b.junctions.push_back(Junction{});
-    EXPECT_FALSE(is_schematic_board_empty(b));
-}
-
 }  // namespace
 }  // namespace vt

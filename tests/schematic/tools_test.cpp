@@ -365,6 +365,33 @@ TEST_F(SchematicTools, ADeletePressThatRemovedSomethingKeepsTheDoubleClickFromCl
     EXPECT_EQ(board.annotations.size(), 1u);
 }
 
+// The clear takes everything but the symbols away, a lone pen drawing or a
+// junction left without its wire as much as wires and notes; with nothing
+// but symbols it has nothing to do and leaves no step in the history.
+TEST_F(SchematicTools, TheClearTakesWhateverIsNotASymbolAndOnlyThen) {
+    const std::function<void(SchematicBoard&)> leftovers[] = {
+        [](SchematicBoard&) {},
+        [](SchematicBoard& b) { b.pen_drawings.push_back(PenDrawing{{PenStroke{{{1, 1}, {5, 5}}, 0, 3}}}); },
+        [](SchematicBoard& b) { b.junctions.push_back(Junction{{15, 12}, 0, {}, {}, {}}); },
+        [](SchematicBoard& b) { b.arrows.push_back(Arrow{0, 0, 15, 3, 400, 300, 60, 0}); },
+    };
+    for (std::size_t k = 0; k < std::size(leftovers); ++k) {
+        SCOPED_TRACE(k);
+        board.undo.clear();
+        clear_records(board);
+        place(KindId::Lamp, 4, 5);
+        leftovers[k](board);
+        const bool something = !board.nothing_besides_components();
+        const int before = snapshots();
+        board.current_tool = TOOL_DELETE;
+        press(node(16, 1));
+        double_click(node(16, 1));
+        EXPECT_TRUE(board.nothing_besides_components());
+        EXPECT_EQ(board.components.size(), 1u);
+        EXPECT_EQ(snapshots(), before + (something ? 1 : 0));
+    }
+}
+
 // ---- the delete tool and the colour brush ----------------------------------------------------------
 
 TEST_F(SchematicTools, TheDeleteToolRemovesTheFirstThingUnderThePointer) {
@@ -419,7 +446,7 @@ TEST_F(SchematicTools, DeletingTheLastThingKeepsTheHistory) {
     board.current_tool = TOOL_DELETE;
     press(body(4, 4));
     press({node(0, 0).x + 430, node(0, 0).y + 300});
-    EXPECT_TRUE(is_schematic_board_empty(board));
+    EXPECT_TRUE(board.components.empty() && board.nothing_besides_components());
     // Two more steps on the history, which undo can go back over.
     EXPECT_EQ(snapshots(), 3);
     ASSERT_TRUE(undo_step(board).has_value());

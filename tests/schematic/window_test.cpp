@@ -326,6 +326,25 @@ TEST_F(SchematicWindowTest, UndoStepsBackOverEachKindOfEdit) {
     }
 }
 
+// The board has no analysis: what it shows after a step back is what the
+// board read afresh from the same records shows.
+TEST_F(SchematicWindowTest, AfterUndoTheBoardShowsWhatTheSameBoardReadAfreshShows) {
+    rig.open();
+    place(KindId::Supply, 4, 5);
+    place(KindId::Lamp, 10, 5);
+    wire({{5, 5}, {9, 5}});
+    w().switch_tool(TOOL_PEN);
+    drag({100, 420}, {160, 440});
+    const std::string restored = text();
+    place(KindId::Bell, 14, 10);
+    w().on_toolbar_clicked(4);
+    ASSERT_EQ(text(), restored);
+    const QImage after_undo = w().back_canvas().image().copy();
+
+    w().workbench().load_text(restored);
+    EXPECT_EQ(w().back_canvas().image(), after_undo);
+}
+
 TEST_F(SchematicWindowTest, UndoOfTheOnlySnapshotLeavesAnEmptyBoard) {
     rig.open();
     place(KindId::Lamp, 4, 5);
@@ -355,7 +374,7 @@ TEST_F(SchematicWindowTest, NewEmptiesTheBoardAndItsHistoryOnceTheChangesAreSave
     EXPECT_EQ(board().undo.size(), 2u);
     rig.answer = BoxAnswer::No;  // discarded
     w().on_toolbar_clicked(1);
-    EXPECT_TRUE(is_schematic_board_empty(board()));
+    EXPECT_TRUE(board().components.empty() && board().nothing_besides_components());
     EXPECT_TRUE(board().undo.empty());
     EXPECT_EQ(schematic_supply_count(board()), 0);
     EXPECT_EQ(board().counters[1], 0);

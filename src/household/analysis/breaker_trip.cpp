@@ -35,6 +35,7 @@ int breaker_trip_case(const FourTerminalNets& f) {
 
 ClosedBreakerNets::ClosedBreakerNets(const HouseholdNets& nets, const std::vector<Component>& components)
     : components_(&components) {
+    const HouseholdParts parts(components);
     conductor_count_ = static_cast<int>(nets.size());
     nodes_.reserve(nets.size());
     for (int i = 0; i < static_cast<int>(nets.size()); ++i) {
@@ -46,6 +47,7 @@ ClosedBreakerNets::ClosedBreakerNets(const HouseholdNets& nets, const std::vecto
             if (distinct.insert(t).second) node_of_terminal_.emplace(t, i);
             node.live = node.live || t == SUPPLY_LIVE;
             node.neutral = node.neutral || t == SUPPLY_NEUTRAL;
+            node.earth = node.earth || parts.is_earth_terminal(t);
         }
         node.distinct = static_cast<int>(distinct.size());
         nodes_.push_back(node);
@@ -63,7 +65,7 @@ ClosedBreakerNets::ClosedBreakerNets(const HouseholdNets& nets, const std::vecto
             if (node < 0) {
                 node = static_cast<int>(nodes_.size());
                 loose_terminals_.emplace(t, node);
-                nodes_.push_back(Node{1, 1, false, false});
+                nodes_.push_back(Node{1, 1, false, false, false});
             }
             b.node[static_cast<std::size_t>(p)] = node;
         }
@@ -108,6 +110,7 @@ FourTerminalNets ClosedBreakerNets::classify(int number) const {
         j.size += member.distinct;
         j.live = j.live || member.live;
         j.neutral = j.neutral || member.neutral;
+        j.earth = j.earth || member.earth;
     }
 
     std::array<int, POLE_COUNT> key{};  // the node standing for the terminal's net, -1 none
@@ -127,6 +130,7 @@ FourTerminalNets ClosedBreakerNets::classify(int number) const {
         if (n.size <= 1) continue;
         f.on_live[x] = n.live ? 1 : 0;
         f.on_neutral[x] = n.neutral ? 1 : 0;
+        f.on_earth[x] = n.earth ? 1 : 0;
     }
     for (int p = 0; p < POLE_COUNT; ++p)
         for (int q = 0; q < POLE_COUNT; ++q)

@@ -1,6 +1,7 @@
 // The breaker trip test: a closed circuit breaker or residual-current switch
-// trips at once when its own contacts would join a live net to a neutral net
-// with nothing in between. The cases are data (tables/breaker_trip.tsv).
+// trips at once when its own contacts would join a live net to a neutral net,
+// or to the earth conductor, with nothing in between. The cases are data
+// (tables/breaker_trip.tsv).
 #pragma once
 
 #include <array>
@@ -28,10 +29,10 @@ std::span<const BreakerTripCase> breaker_trip_cases();
 int breaker_trip_case(const FourTerminalNets& f);
 
 // How each closed breaker's terminals sit among the conductors when every
-// other closed breaker's contacts are joined and its own are left open, earth
-// ignored: what classify_four_terminal_nets gives over the merge of the
-// conductors with the other breakers' links, found for all breakers from one
-// look at the conductors. The conductors must be merged already (no terminal
+// other closed breaker's contacts are joined and its own are left open: what
+// classify_four_terminal_nets gives over the merge of the conductors with the
+// other breakers' links, found for all breakers from one look at the
+// conductors. Earth is the supply's earth terminal and every earth part's. The conductors must be merged already (no terminal
 // in two of them); `net` tells the nets apart but is not their position in
 // that merge.
 class ClosedBreakerNets {
@@ -47,6 +48,7 @@ private:
         int distinct = 0;  // the same without repeats
         bool live = false;
         bool neutral = false;
+        bool earth = false;
     };
     struct Breaker {
         int number = 0;

@@ -120,28 +120,40 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
     // the lamps use earth as a return.
     if (has_live_earth_short(result.nets, parts)) return end_with_short(lab, result, true);
 
-    // Breakers whose own contacts short live to neutral, all decided on the
-    // codes as they were before any of them trips.
-    std::vector<int> trips;
-    {
-        const ClosedBreakerNets closed(result.nets, components);
-        for (int i = 1; i <= static_cast<int>(components.size()); ++i)
-            if (is_closed_breaker(components[static_cast<std::size_t>(i) - 1]) && breaker_trip_case(closed.classify(i)))
-                trips.push_back(i);
-    }
-    for (int i : trips) trip_breaker(components, i);
+    // The trips settle: a switch that trips changes what the others see, so
+    // both passes run again until neither trips anything. Each round only
+    // ever trips, so the rounds end; and a board analysed again (after an
+    // undo, or opened from its file) keeps the switches it showed.
+    for (bool tripped = true; tripped;) {
+        // Breakers whose own contacts short live to neutral or to earth, all
+        // decided on the codes as they were before any of them trips.
+        std::vector<int> trips;
+        {
+            const ClosedBreakerNets closed(result.nets, components);
+            for (int i = 1; i <= static_cast<int>(components.size()); ++i)
+                if (is_closed_breaker(components[static_cast<std::size_t>(i) - 1]) &&
+                    breaker_trip_case(closed.classify(i)))
+                    trips.push_back(i);
+        }
+        for (int i : trips) trip_breaker(components, i);
 
-    // Each residual-current switch still closed, judged with the others as
-    // they were before this pass.
-    for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
-        const Component& c = components[static_cast<std::size_t>(i) - 1];
-        if (c.kind == KindId::ResidualCurrentSwitch && is_closed_breaker(c))
-            check_residual_current_trip(result.nets, components, i, result.trip_list, result.unusual_connection,
-                                        &parts);
+        // Each residual-current switch still closed, judged with the others as
+        // they were before this pass; whether it is energised is judged anew.
+        std::vector<int> residual_trips;
+        for (Component& c : components)
+            if (c.kind == KindId::ResidualCurrentSwitch) c.params_hidden = 0;
+        for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
+            const Component& c = components[static_cast<std::size_t>(i) - 1];
+            if (c.kind == KindId::ResidualCurrentSwitch && is_closed_breaker(c))
+                check_residual_current_trip(result.nets, components, i, residual_trips, result.unusual_connection,
+                                            &parts);
+        }
+        for (int i : residual_trips) trip_breaker(components, i);
+        result.trip_list.insert(result.trip_list.end(), residual_trips.begin(), residual_trips.end());
+        tripped = !trips.empty() || !residual_trips.empty();
     }
-    for (int i : result.trip_list) trip_breaker(components, i);
 
-    // A live-earth connection behind a closed breaker that no trip cleared.
+    // A live-earth connection behind closed breakers that no trip cleared.
     if (live_reaches_earth_through_breakers(result.nets, parts)) return end_with_short(lab, result, true);
 
     if (evaluate_household_lamps(result.nets, components, &parts)) result.unusual_connection = 1;

@@ -44,7 +44,7 @@ struct HouseholdAnalysis {
     // The conductors: with the meters' pass-through links, and without them.
     HouseholdNets nets;
     HouseholdNets nets_without_meters;
-    std::vector<int> trip_list;  // the residual-current switches tripped by the last run
+    std::vector<int> trip_list;  // the residual-current switches tripped by the last run, in order
     int junction_count = 0;
     int busy = 0;                // 1 while the analysis runs; the meter clock stands still
 

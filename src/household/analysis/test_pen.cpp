@@ -35,7 +35,9 @@ PenCursor pen_cursor_after_press(PenCursor shown, const LiveSet& live, const Pen
 }
 
 PenCursor pen_cursor_after_move(PenCursor shown, const LiveSet& live, const PenTip& tip) {
-    if (!is_right_grip(shown) || live_set_empty(live)) return shown;
+    if (!is_right_grip(shown)) return shown;
+    // With nothing live (no service entry, a short, a board stepped back to
+    // one) the pen has nothing to glow on, wherever it glowed before.
     return pen_tip_is_live(live, tip) ? PenCursor::RightLit : PenCursor::RightUnlit;
 }
 

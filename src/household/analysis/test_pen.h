@@ -39,9 +39,8 @@ PenCursor pen_cursor_for_grip(bool held_correctly);
 // something live. Any other pointer stays.
 PenCursor pen_cursor_after_press(PenCursor shown, const LiveSet& live, const PenTip& tip);
 
-// A move keeps the right grip's glow up to date while the live set holds
-// anything; the wrong grip, and every pointer while the live set is empty,
-// stay as they are.
+// A move keeps the right grip's glow up to date: lit on something live,
+// unlit elsewhere and whenever nothing is live. The wrong grip stays as it is.
 PenCursor pen_cursor_after_move(PenCursor shown, const LiveSet& live, const PenTip& tip);
 
 }  // namespace vt

@@ -74,9 +74,7 @@ void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y) 
     // The delete tool's double click on empty space clears everything but the
     // parts; the history keeps the step, so undo brings it all back.
     if (tool != TOOL_DELETE || c.ui.delete_hit != 0) return;
-    if (lab.wires.empty() && lab.junctions.empty() && lab.annotations.empty() && lab.arrows.empty() &&
-        lab.pen_drawings.empty())
-        return;
+    if (lab.nothing_besides_components()) return;
     lab.wires.clear();
     lab.junctions.clear();
     lab.annotations.clear();

@@ -45,16 +45,16 @@ namespace vt {
 
 namespace {
 
-// Geometry at the designed client size 842×621: the drawing area at (84, 69),
-// 621×502, as on the main window; everything else follows the client size.
+// Geometry of the client area: the drawing area at (84, 69), as on the main
+// window; its size, the settings tab and the hint box follow the client size
+// as on the schematic board (window_frame.h).
 constexpr int MENU_TOOLBAR_HEIGHT = 21;
 constexpr int TOOLBAR_TOP = 21;
 constexpr int TOOLBAR_HEIGHT = 47;
 constexpr int CANVAS_LEFT = 84;
 constexpr int CANVAS_TOP = 69;
-constexpr int BELOW_CANVAS = 50;
+constexpr int PANEL_TOP = 63;
 constexpr int PANEL_WIDTH = 136;
-constexpr int HINT_BOX_HEIGHT = 42;
 
 const std::vector<BoxEntry>& box_entries() {
     static const std::vector<BoxEntry> entries = [] {
@@ -123,9 +123,9 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     });
     meter_clock_->start();
 
-    setMinimumSize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
-    resize(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
-    lay_out(HOUSEHOLD_CLIENT_WIDTH, HOUSEHOLD_CLIENT_HEIGHT);
+    setMinimumSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT);
+    resize(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
+    lay_out(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
 }
 
 HouseholdWindow::~HouseholdWindow() {
@@ -311,16 +311,14 @@ int HouseholdWindow::component_buttons_fitting(int canvas_height) {
 void HouseholdWindow::lay_out(int cw, int ch) {
     // The window system keeps the window at its minimum size; a smaller size
     // asked for anyway is laid out as the minimum.
-    cw = std::max(cw, HOUSEHOLD_CLIENT_WIDTH);
-    ch = std::max(ch, HOUSEHOLD_CLIENT_HEIGHT);
-    const int canvas_w = cw - CANVAS_LEFT - PANEL_WIDTH - 1;
-    const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
+    cw = std::max(cw, HOUSEHOLD_MIN_WIDTH);
+    ch = std::max(ch, HOUSEHOLD_MIN_HEIGHT);
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
     lay_out_tool_box(tool_box_, 30);
-    canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
-    panel_->setGeometry(cw - PANEL_WIDTH, CANVAS_TOP - 6, PANEL_WIDTH, canvas_h + 6);
-    hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);
+    canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
+    panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
+    hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
     fit_component_box();
     if (workbench_ && !closing_) workbench_->redraw_board();
 }
@@ -396,14 +394,15 @@ void HouseholdWindow::on_page_label_pressed() {
 
 void HouseholdWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (restored_) lay_out(width(), height());
+    if (!restored_ || snap_board_window_to_minimum(this)) return;
+    lay_out(width(), height());
 }
 
 void HouseholdWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         // Minimised, the window keeps its layout until it is restored.
         restored_ = !(windowState() & Qt::WindowMinimized);
-        if (restored_) lay_out(width(), height());
+        if (restored_ && !snap_board_window_to_minimum(this)) lay_out(width(), height());
     }
     QWidget::changeEvent(event);
 }

@@ -59,9 +59,12 @@ public:
     virtual void household_window_closing() = 0;
 };
 
-// The designed client size of the window; it is also its minimum size.
-inline constexpr int HOUSEHOLD_CLIENT_WIDTH = 842;
-inline constexpr int HOUSEHOLD_CLIENT_HEIGHT = 621;
+// The window's client size as designed and its smallest size, those of
+// every board window; the controls follow the client size.
+inline constexpr int HOUSEHOLD_DESIGN_WIDTH = BOARD_DESIGN_WIDTH;
+inline constexpr int HOUSEHOLD_DESIGN_HEIGHT = BOARD_DESIGN_HEIGHT;
+inline constexpr int HOUSEHOLD_MIN_WIDTH = BOARD_MIN_WIDTH;
+inline constexpr int HOUSEHOLD_MIN_HEIGHT = BOARD_MIN_HEIGHT;
 // Component-box buttons: the box holds 14 entries.
 inline constexpr int HOUSEHOLD_BOX_ENTRIES = 14;
 

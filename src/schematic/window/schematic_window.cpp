@@ -47,13 +47,8 @@ constexpr int TOOLBAR_TOP = 20;
 constexpr int TOOLBAR_HEIGHT = 48;
 constexpr int CANVAS_LEFT = 84;
 constexpr int CANVAS_TOP = 68;
-constexpr int CANVAS_RIGHT_ROOM = 226;   // canvas width = client width - this
-constexpr int CANVAS_BELOW_ROOM = 148;   // canvas height = client height - this
-constexpr int PANEL_FROM_RIGHT = 140;
 constexpr int PANEL_TOP = 62;
 constexpr int PANEL_WIDTH = 135;
-constexpr int PANEL_BELOW_ROOM = 143;
-constexpr int HINT_FROM_BOTTOM = 77;
 
 }  // namespace
 
@@ -330,9 +325,9 @@ void SchematicWindow::lay_out(int cw, int ch) {
     tool_box_.wire->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
     tool_box_.wire_swatch->setGeometry(24, 169, 36, 3);
 
-    drawing_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - CANVAS_RIGHT_ROOM, ch - CANVAS_BELOW_ROOM);
-    panel_->setGeometry(cw - PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - PANEL_BELOW_ROOM);
-    hint_box_->setGeometry(4, ch - HINT_FROM_BOTTOM, cw - 15, HINT_FROM_BOTTOM - 5);
+    drawing_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
+    panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
+    hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
     fit_component_box();
     // The drawing area's new size repaints the board (its resize event).
 }
@@ -359,16 +354,7 @@ void SchematicWindow::fit_component_box() {
 
 void SchematicWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Made smaller than its minimum (where the window system lets it), the
-    // window snaps back: the height first, the width at the next event.
-    if (height() < SCHEMATIC_MIN_HEIGHT) {
-        resize(width(), SCHEMATIC_MIN_HEIGHT);
-        return;
-    }
-    if (width() < SCHEMATIC_MIN_WIDTH) {
-        resize(SCHEMATIC_MIN_WIDTH, height());
-        return;
-    }
+    if (snap_board_window_to_minimum(this)) return;
     lay_out(width(), height());
 }
 

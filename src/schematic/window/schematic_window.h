@@ -54,12 +54,12 @@ struct SchematicWindowPictures {
 const std::vector<Tool>& schematic_component_box_entries();
 std::string schematic_box_caption(Tool entry);
 
-// The window's client size as designed, its smallest size, and the drawing
-// area's place in it; the controls follow the client size.
-inline constexpr int SCHEMATIC_DESIGN_WIDTH = 847;
-inline constexpr int SCHEMATIC_DESIGN_HEIGHT = 650;
-inline constexpr int SCHEMATIC_MIN_WIDTH = 837;
-inline constexpr int SCHEMATIC_MIN_HEIGHT = 643;
+// The window's client size as designed and its smallest size, those of
+// every board window; the controls follow the client size.
+inline constexpr int SCHEMATIC_DESIGN_WIDTH = BOARD_DESIGN_WIDTH;
+inline constexpr int SCHEMATIC_DESIGN_HEIGHT = BOARD_DESIGN_HEIGHT;
+inline constexpr int SCHEMATIC_MIN_WIDTH = BOARD_MIN_WIDTH;
+inline constexpr int SCHEMATIC_MIN_HEIGHT = BOARD_MIN_HEIGHT;
 
 class SchematicWindow : public QWidget, public SchematicBoardView {
     Q_OBJECT
