@@ -715,6 +715,107 @@ void Canvas::polygon(const std::vector<Point>& points) {
 
 // --- text --------------------------------------------------------------------
 
+namespace {
+
+// Writes the text with its cell's top-left at (x, y), turned by `angle`
+// tenths of a degree; the one way the canvas lays text out.
+void paint_text(QImage& image, int x, int y, const QFont& font, int angle, int ascent, const QString& text,
+                const QColor& colour, const QColor* background, Point extent) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    p.translate(x, y);
+    if (angle != 0) p.rotate(-angle / 10.0);
+    if (background) p.fillRect(QRect(0, 0, extent.x, extent.y), *background);
+    p.setPen(colour);
+    p.drawText(QPoint(0, ascent), text);
+}
+
+// The pixels a level text paints, as runs per row of a box reaching `pad`
+// pixels beyond its cell on every side. Text is written without smoothing:
+// each pixel is either the text colour or left alone, so the runs, painted
+// in any colour anywhere, are exactly what laying the text out there paints.
+struct TextMask {
+    bool usable = false;  // the text fits the box and paints whole pixels only
+    int pad = 0;
+    KeyedRuns runs;
+};
+
+TextMask make_text_mask(const QFont& font, int ascent, const QString& text, Point extent) {
+    TextMask m;
+    m.pad = std::max(8, extent.y);
+    const long long w = static_cast<long long>(extent.x) + 2LL * m.pad, h = static_cast<long long>(extent.y) + 2LL * m.pad;
+    // Very long texts are laid out each time rather than kept.
+    if (w > 4096 || h > 1024) return m;
+    // Written white on black and black on white: a pixel that is neither one
+    // colour nor the other (smoothing), or a painted pixel on the box's edge
+    // (a glyph reaching further), keeps the text from being remembered.
+    QImage light(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    QImage dark(light.size(), QImage::Format_RGB32);
+    light.fill(0xFF000000u);
+    dark.fill(0xFFFFFFFFu);
+    paint_text(light, m.pad, m.pad, font, 0, ascent, text, QColor(255, 255, 255), nullptr, extent);
+    paint_text(dark, m.pad, m.pad, font, 0, ascent, text, QColor(0, 0, 0), nullptr, extent);
+    for (int y = 0; y < h; ++y) {
+        const quint32* a = reinterpret_cast<const quint32*>(light.constScanLine(y));
+        const quint32* b = reinterpret_cast<const quint32*>(dark.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool on = a[x] == 0xFFFFFFFFu;
+            if ((on ? b[x] != 0xFF000000u : (a[x] != 0xFF000000u || b[x] != 0xFFFFFFFFu))) return m;
+            if (on && (x == 0 || y == 0 || x == w - 1 || y == h - 1)) return m;
+        }
+    }
+    m.runs = find_keyed_runs(light, 0);
+    m.usable = true;
+    return m;
+}
+
+// The masks of the texts written more than once, per font; each thread
+// keeps its own, and starts a font's list again past a few thousand texts.
+class TextMaskCache {
+public:
+    // The mask of the text, or nullptr while it has been written only once.
+    const TextMask* find(const CanvasFont& font, const QFont& qfont, int ascent, const std::string& text,
+                         Point extent) {
+        Font* f = nullptr;
+        for (Font& candidate : fonts_)
+            if (candidate.font == font) f = &candidate;
+        if (!f) {
+            if (fonts_.size() >= 32) fonts_.clear();
+            fonts_.push_back(Font{font, {}});
+            f = &fonts_.back();
+        }
+        if (f->texts.size() >= 4096) f->texts.clear();
+        Entry& e = f->texts[text];
+        if (e.uses < 2 && ++e.uses < 2) return nullptr;
+        if (!e.made) {
+            e.mask = make_text_mask(qfont, ascent, to_qstring(text), extent);
+            e.made = true;
+        }
+        return &e.mask;
+    }
+
+private:
+    struct Entry {
+        int uses = 0;
+        bool made = false;
+        TextMask mask;
+    };
+    struct Font {
+        CanvasFont font;
+        std::unordered_map<std::string, Entry> texts;
+    };
+    std::vector<Font> fonts_;
+};
+
+TextMaskCache& text_mask_cache() {
+    static thread_local TextMaskCache cache;
+    return cache;
+}
+
+}  // namespace
+
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (image_.isNull() || text.empty()) return;
     // The measures come from the canvas's cache (fonts have pixel sizes, so
@@ -724,18 +825,42 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     // Text that cannot reach the image, however it is turned, is not laid out.
     const double reach = std::hypot(double(extent.x), double(extent.y)) + 2;
     if (x + reach < 0 || y + reach < 0 || x - reach > image_.width() || y - reach > image_.height()) return;
-    const QString s = to_qstring(text);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(qfont_);
-    p.translate(x, y);
-    if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
-    if (text_opaque_) {
-        p.fillRect(QRect(0, 0, extent.x, extent.y), to_qcolor(text_background_));
+    const int ascent = text_ascent();
+    // A level text written before is painted from its mask: laying it out
+    // again is most of what a label costs.
+    if (font_.angle == 0) {
+        if (const TextMask* mask = text_mask_cache().find(font_, qfont_, ascent, text, extent); mask && mask->usable) {
+            uchar* const bits = image_.bits();
+            const qsizetype stride = image_.bytesPerLine();
+            const int w = image_.width(), h = image_.height();
+            if (text_opaque_) {
+                const QRect cell = visible_box(x, y, extent.x, extent.y, w, h);
+                const quint32 v = to_qrgb(text_background_);
+                for (int row = cell.top(); row <= cell.bottom(); ++row) {
+                    quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
+                    std::fill(line + cell.left(), line + cell.right() + 1, v);
+                }
+            }
+            const quint32 v = to_qrgb(text_colour_);
+            const long long left = static_cast<long long>(x) - mask->pad, top = static_cast<long long>(y) - mask->pad;
+            const int rows = static_cast<int>(mask->runs.row_first.size()) - 1;
+            for (int r = 0; r < rows; ++r) {
+                const long long row = top + r;
+                if (row < 0 || row >= h) continue;
+                quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
+                for (int k = mask->runs.row_first[static_cast<std::size_t>(r)]; k < mask->runs.row_first[static_cast<std::size_t>(r) + 1]; ++k) {
+                    const auto& run = mask->runs.runs[static_cast<std::size_t>(k)];
+                    const long long b = std::max(0LL, left + run.first);
+                    const long long e = std::min<long long>(w, left + run.second);
+                    if (b < e) std::fill(line + b, line + e, v);
+                }
+            }
+            return;
+        }
     }
-    p.setPen(to_qcolor(text_colour_));
-    p.drawText(QPoint(0, text_ascent()), s);
+    const QColor background = to_qcolor(text_background_);
+    paint_text(image_, x, y, qfont_, font_.angle, ascent, to_qstring(text), to_qcolor(text_colour_),
+               text_opaque_ ? &background : nullptr, extent);
 }
 
 Canvas::Measured& Canvas::measured(const CanvasFont& font) const {

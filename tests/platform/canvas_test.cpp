@@ -373,6 +373,64 @@ TEST_F(CanvasTest, WideLevelAndUprightLinesAreTheUnionOfTheirDots) {
     }
 }
 
+// A text written a second time is painted from what its first layout
+// painted; both must give the same pixels, in every font style, at every
+// place (cut by the canvas's edges too), opaque or not, in any colour.
+TEST_F(CanvasTest, TextWrittenAgainPaintsWhatLayingItOutPaints) {
+    struct Style {
+        const char* face;
+        int size;
+        bool bold, italic, underline, strike;
+    };
+    const Style styles[] = {{"宋体", 9, false, false, false, false},  {"宋体", 14, true, false, false, false},
+                            {"宋体", 11, false, true, false, false},  {"宋体", 24, true, true, true, true},
+                            {"Arial", 12, false, false, true, false}, {"宋体", 36, true, false, false, true}};
+    const char* texts[] = {"R12", "灯泡3", "Ω", "Ag: 0.52 A", "fij", "电源1"};
+    const Point places[] = {{5, 5}, {-6, 10}, {100, 30}, {60, -9}, {118, 58}, {20, 20}};
+    int n = 0;
+    for (const Style& st : styles) {
+        for (const char* t : texts) {
+            for (const bool opaque : {false, true}) {
+                const Point at = places[n % 6];
+                // A text no other test writes, so that its first writing here lays it out.
+                const std::string text = std::string(t) + std::to_string(n++) + "∮";
+                CanvasFont f;
+                f.face = st.face;
+                f.size = st.size;
+                f.bold = st.bold;
+                f.italic = st.italic;
+                f.underline = st.underline;
+                f.strike_out = st.strike;
+                Canvas first(120, 60, BLUE), again(120, 60, BLUE);
+                for (Canvas* c : {&first, &again}) {
+                    c->set_font(f);
+                    c->set_text_colour(rgb(200, 30, 40));
+                    c->set_text_background(opaque, rgb(250, 250, 200));
+                    c->text_out(at.x, at.y, text);
+                }
+                // And a third time in another colour, over what is there.
+                Canvas third(120, 60, BLUE), model(120, 60, BLUE);
+                for (Canvas* c : {&model, &third}) {
+                    c->set_font(f);
+                    c->set_text_colour(rgb(10, 220, 30));
+                    c->set_text_background(opaque, rgb(0, 0, 0));
+                }
+                third.text_out(at.x, at.y, text);
+                for (int y = 0; y < 60; ++y)
+                    for (int x = 0; x < 120; ++x) {
+                        // Where the first writing painted text, the third paints its colour;
+                        // the cell of an opaque one takes the background.
+                        const Colour p = first.pixel(x, y);
+                        if (p == rgb(200, 30, 40)) model.set_pixel(x, y, rgb(10, 220, 30));
+                        else if (p == rgb(250, 250, 200)) model.set_pixel(x, y, rgb(0, 0, 0));
+                    }
+                ASSERT_EQ(first.image(), again.image()) << text << " " << st.face << " " << st.size;
+                ASSERT_EQ(third.image(), model.image()) << text << " " << st.face << " " << st.size;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasTest, StretchedPicturesScaleEveryPixelAndKeepTheKeyExact) {
     QImage p(2, 2, QImage::Format_RGB32);
     p.setPixelColor(0, 0, Qt::red);
