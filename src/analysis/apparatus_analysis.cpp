@@ -193,6 +193,11 @@ struct Work {
     std::vector<int> branch_ends;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
+    // The graph the blocks were found for.
+    bool blocks_known = false;
+    int blocks_nodes = 0;
+    std::vector<int> blocks_ends;
+    std::vector<char> blocks_sources;
 
     // Short detection.
     std::vector<int> short_parent;
@@ -558,6 +563,11 @@ void find_energised_blocks(Work& w) {
         w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
         w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
     }
+    // The same branches between the same nodes, the same supplies among them,
+    // as after an edit of values only: the blocks found last time hold.
+    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && w.branch_ends == w.blocks_ends &&
+        w.branch_is_source == w.blocks_sources)
+        return;
     w.blocks.find(w.circuit.node_count, w.branch_ends);
     const std::vector<int>& block_of = w.blocks.block_of();
     w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
@@ -568,6 +578,10 @@ void find_energised_blocks(Work& w) {
         ++w.block_size[static_cast<std::size_t>(block)];
         if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
+    w.blocks_known = true;
+    w.blocks_nodes = w.circuit.node_count;
+    w.blocks_ends = w.branch_ends;
+    w.blocks_sources = w.branch_is_source;
 }
 
 // A block of one branch is a branch on no closed path at all.
