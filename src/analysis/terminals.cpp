@@ -135,8 +135,16 @@ bool WireTerminals::update(const std::vector<Component>& components, const std::
         ids_.clear();
         indexed_ = false;
     }
-    bool unchanged = known_ && same_components && ends_.size() == 2 * wires.size();
     const std::size_t ends = 2 * wires.size();
+    // Most solves follow an edit of values: every end reads as before.
+    if (known_ && same_components && ends_.size() == ends) {
+        std::size_t i = 0;
+        while (i < wires.size() && same_short_text(ends_[2 * i], wires[i].start) &&
+               same_short_text(ends_[2 * i + 1], wires[i].end))
+            ++i;
+        if (i == wires.size()) return true;
+    }
+    bool unchanged = known_ && same_components && ends_.size() == ends;
     if (ends_.size() > ends) {
         ends_.resize(ends);
         ids_.resize(ends);
