@@ -29,7 +29,8 @@
 //                            the same lab, measured in the same run, and
 //                            `ours_first_faster_by` by our solve of it just
 //                            after it changed (`first_over_repeat` compares
-//                            the two).
+//                            the two), and `ours_edit_faster_by` by our
+//                            solve after an edit of one resistance.
 // BM_NgspiceBatchRun         a whole `ngspice -b` run of the netlist with one
 //                            `op`, less the same run of a one-resistor netlist:
 //                            parsing, set-up and one operating point.
@@ -494,6 +495,30 @@ double our_solve_seconds(GeneratedLab& g) {
     return std::chrono::duration<double>(stop - start).count() / runs;
 }
 
+// Our solve of the lab after an edit of one value, as a pupil types a new
+// resistance: the first part with a resistance changes between two values
+// before every solve.
+double our_edit_solve_seconds(GeneratedLab& g) {
+    Component* part = nullptr;
+    for (Component& c : g.lab.components)
+        if (c.kind == KindId::Resistor || c.kind == KindId::Lamp) {
+            part = &c;
+            break;
+        }
+    if (!part) return our_solve_seconds(g);
+    const double ohms = part->resistance;
+    const int runs = 2000;
+    analyse_apparatus_circuit(g.lab);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
+        part->resistance = i % 2 ? ohms : ohms * 1.5 + 1;
+        analyse_apparatus_circuit(g.lab);
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    part->resistance = ohms;
+    return std::chrono::duration<double>(stop - start).count() / runs;
+}
+
 // Our solve of the lab just after another lab was solved (`other`), as after an
 // edit: the two are solved in turn and the time is per solve.
 double our_first_solve_seconds(GeneratedLab& g, GeneratedLab& other) {
@@ -528,6 +553,9 @@ void BM_NgspiceOperatingPoint(benchmark::State& state) {
     const double ours = our_solve_seconds(g);
     GeneratedLab other = generate(static_cast<int>(state.range(0)) + 1, static_cast<int>(state.range(1)));
     const double first = our_first_solve_seconds(g, other);
+    const double edit = our_edit_solve_seconds(g);
+    state.counters["ours_edit_us"] = edit * 1e6;
+    state.counters["ours_edit_faster_by"] = edit > 0 ? mean / edit : 0;
     state.counters["ours_us"] = ours * 1e6;
     state.counters["ours_first_us"] = first * 1e6;
     state.counters["first_over_repeat"] = ours > 0 ? first / ours : 0;

@@ -1,18 +1,25 @@
 // The start-up path, two ways.
 //
 // BM_StartUpFreshProcess runs the start-up probe, a program that starts as
-// Veltrane does (Qt, the pictures, the windows, the command line) and quits
-// after the main window's first frame: launch to first frame, in a new
-// process each time, loading of the libraries and fonts included.
+// Veltrane does (Qt, the windows, the command line) and quits after the main
+// window's first frame: launch to first frame, in a new process each time,
+// loading of the libraries and fonts included. Each iteration also runs the
+// bare window probe, the smallest Qt program that shows a window and quits
+// after its first paint, so that the two are measured side by side on a
+// machine whose load changes: `over_bare` is the ratio of their median
+// times, `cpu_s` and `bare_cpu_s` the processor time (user and system) of
+// one start of each.
 //
 // BM_StartUp measures the application object and its start() inside this
-// process; the pictures are drawn once per process, so only its first
-// repetition pays for them.
+// process; the pictures are drawn when first shown, once per process.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +31,36 @@
 extern char** environ;
 
 namespace {
+
+struct ProbeRun {
+    double seconds = 0;      // launch to exit
+    double cpu_seconds = 0;  // user and system time of the process
+    bool ok = false;
+};
+
+ProbeRun run_probe(const std::string& program, std::vector<char*>& env) {
+    ProbeRun run;
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, env.data()) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    run.cpu_seconds = secs(usage.ru_utime) + secs(usage.ru_stime);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 void BM_StartUpFreshProcess(benchmark::State& state) {
     // A home of its own, so the probe reads no settings of the machine's user.
@@ -40,24 +77,28 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
     std::vector<char*> env;
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
-    std::string program = VELTRANE_STARTUP_PROBE;
-    char* argv[] = {program.data(), nullptr};
 
+    std::vector<double> ours, bare, ours_cpu, bare_cpu;
     for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
-            state.SkipWithError("the start-up probe could not be started");
+        const ProbeRun b = run_probe(VELTRANE_BARE_WINDOW_PROBE, env);
+        const ProbeRun o = run_probe(VELTRANE_STARTUP_PROBE, env);
+        if (!b.ok || !o.ok) {
+            state.SkipWithError(b.ok ? "the start-up probe failed" : "the bare window probe failed");
             return;
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the start-up probe failed");
-            return;
-        }
+        state.SetIterationTime(o.seconds);
+        ours.push_back(o.seconds);
+        bare.push_back(b.seconds);
+        ours_cpu.push_back(o.cpu_seconds);
+        bare_cpu.push_back(b.cpu_seconds);
     }
+    state.counters["median_ms"] = median(ours) * 1e3;
+    state.counters["bare_ms"] = median(bare) * 1e3;
+    state.counters["over_bare"] = median(bare) > 0 ? median(ours) / median(bare) : 0;
+    state.counters["cpu_s"] = median(ours_cpu);
+    state.counters["bare_cpu_s"] = median(bare_cpu);
 }
-BENCHMARK(BM_StartUpFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartUpFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 void BM_StartUp(benchmark::State& state) {
     QApplication& app = vt::bench::bench_app();

@@ -116,7 +116,8 @@ void read_all(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Drawing needs the GUI toolkit, without a display. What is built once
-    // (pictures, fonts, the first solve) is built here, before any input.
+    // (the picture set, fonts, the first solve) is built here, before any
+    // input; each picture is drawn when an input first shows it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
     vt::pictures();

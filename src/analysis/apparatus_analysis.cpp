@@ -11,6 +11,7 @@
 
 #include "analysis/analysis_params.h"
 #include "analysis/graph_blocks.h"
+#include "analysis/terminals.h"
 #include "analysis/union_find.h"
 #include "catalogue/device_params.h"
 
@@ -23,142 +24,10 @@ namespace {
 // kind that takes no part in the apparatus circuit.
 using Kind = KindId;
 
-// Equality of short texts, eight or four bytes at a time, without a library
-// call per comparison (names and marks are a few bytes long).
-inline bool same_text(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, p + i, 8);
-            std::memcpy(&y, q + i, 8);
-            if (x != y) return false;
-        }
-        std::uint64_t x, y;
-        std::memcpy(&x, p + n - 8, 8);
-        std::memcpy(&y, q + n - 8, 8);
-        return x == y;
-    }
-    if (n >= 4) {
-        std::uint32_t x1, y1, x2, y2;
-        std::memcpy(&x1, p, 4);
-        std::memcpy(&y1, q, 4);
-        std::memcpy(&x2, p + n - 4, 4);
-        std::memcpy(&y2, q + n - 4, 4);
-        return x1 == y1 && x2 == y2;
-    }
-    if (n == 3) return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
-}
+inline bool same_text(std::string_view a, std::string_view b) { return same_short_text(a, b); }
 
-// Terminal marks of a kind, in slot order.
-struct Marks {
-    std::array<std::string_view, 4> mark{};
-    int count = 0;
-};
-
-// The rheostat's bar posts share one node with the slider (slots 2 and 3).
-constexpr Marks RHEOSTAT_MARKS{{"左∧", "右∨", "左∨", "右∧"}, 4};
-constexpr Marks CHANGE_OVER_MARKS{{"左∧", "左∨", "右∨", ""}, 3};
-constexpr Marks POST_MARKS{{"∧", "", "", ""}, 1};
-constexpr Marks TWO_MARKS{{"∧", "∨", "", ""}, 2};
-
-const Marks& marks_of(Kind kind) {
-    switch (kind) {
-        case Kind::Rheostat: return RHEOSTAT_MARKS;
-        case Kind::ChangeOver: return CHANGE_OVER_MARKS;
-        case Kind::Post: return POST_MARKS;
-        default: return TWO_MARKS;
-    }
-}
-
-// Component names of one solve, found by open addressing; the first
-// component of a name keeps it, as the lab's own look-ups by name do. A slot
-// holds the name's hash and where its text lies, so a look-up compares the
-// text only when the hashes agree.
-class NameIndex {
-public:
-    // `names` must stay in place while the index is used.
-    void build(const std::vector<std::string>& names) {
-        std::size_t size = 16;
-        while (size < 2 * names.size()) size *= 2;
-        mask_ = size - 1;
-        slots_.assign(size, Slot{});
-        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-            const std::string& name = names[static_cast<std::size_t>(i)];
-            const std::uint64_t h = hash(name);
-            std::size_t at = h & mask_;
-            bool taken = false;
-            for (; slots_[at].component >= 0; at = (at + 1) & mask_)
-                if (slots_[at].hash == h && same_text(view(slots_[at]), name)) taken = true;
-            if (!taken) slots_[at] = {h, name.data(), static_cast<std::uint32_t>(name.size()), i};
-        }
-    }
-    int find(std::string_view name) const {
-        const std::uint64_t h = hash(name);
-        for (std::size_t at = h & mask_; slots_[at].component >= 0; at = (at + 1) & mask_)
-            if (slots_[at].hash == h && same_text(view(slots_[at]), name)) return slots_[at].component;
-        return -1;
-    }
-
-private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        const char* text = nullptr;
-        std::uint32_t size = 0;
-        int component = -1;
-    };
-    static std::string_view view(const Slot& s) { return std::string_view(s.text, s.size); }
-
-    // Names are short: hash them eight bytes at a time (the first and the last
-    // eight, overlapping for shorter names) instead of byte by byte.
-    static std::uint64_t hash(std::string_view text) {
-        const char* p = text.data();
-        const std::size_t n = text.size();
-        std::uint64_t a = 0, b = 0;
-        if (n >= 8) {
-            std::memcpy(&a, p, 8);
-            std::memcpy(&b, p + n - 8, 8);
-            for (std::size_t i = 8; i + 8 < n; i += 8) {  // the middle of long names
-                std::uint64_t m;
-                std::memcpy(&m, p + i, 8);
-                a = (a ^ m) * 0x9E3779B97F4A7C15ull;
-            }
-        } else if (n >= 4) {
-            std::uint32_t x, y;
-            std::memcpy(&x, p, 4);
-            std::memcpy(&y, p + n - 4, 4);
-            a = x;
-            b = y;
-        } else {
-            for (std::size_t i = 0; i < n; ++i) a = (a << 8) | static_cast<unsigned char>(p[i]);
-        }
-        const std::uint64_t mixed = b * 0xC2B2AE3D27D4EB4Full;
-        std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ ((mixed << 31) | (mixed >> 33)) ^ n;
-        h ^= h >> 32;
-        h *= 0xD6E8FEB86659FD93ull;
-        h ^= h >> 29;
-        return h;
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-};
-
-// Byte offset where the last UTF-8 character before `end` starts.
-std::size_t last_char_start(std::string_view text, std::size_t end) {
-    std::size_t i = end;
-    while (i > 0) {
-        --i;
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
-    }
-    return i;
-}
+using Marks = TerminalMarks;
+const Marks& marks_of(Kind kind) { return terminal_marks(kind); }
 
 // ---- Branches ---------------------------------------------------------------------------
 
@@ -181,7 +50,6 @@ struct Work {
     std::vector<int> slot_parent;
     std::vector<int> node_of_slot;
     std::vector<int> root_node;
-    NameIndex names;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
     std::vector<int> first_branch;
@@ -193,23 +61,22 @@ struct Work {
     std::vector<int> branch_ends;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
+    // The graph the blocks were found for.
+    bool blocks_known = false;
+    int blocks_nodes = 0;
+    std::vector<int> blocks_ends;
+    std::vector<char> blocks_sources;
 
     // Short detection.
     std::vector<int> short_parent;
 
+    // The terminals of the wires' ends, resolved again only when the wiring
+    // or the components change; while they do not, the nodes numbered from
+    // them last time hold too.
+    WireTerminals terminals;
+    bool nodes_known = false;
+    int node_count = 0;
     // Terminal potentials of the last solve.
-    // What the wires' ends named in the last solve. Consecutive solves mostly
-    // see the same components and wires (a switch thrown, a slider moved), so
-    // an end whose text and whose lab of components are unchanged keeps its
-    // slot without being looked up again.
-    struct ParseCache {
-        std::vector<std::string> names;  // instance names of the components, in order
-        std::vector<Kind> kinds;  // their kinds
-        std::vector<Kind> kind_codes;
-        std::vector<std::string> ends;   // start and end text of every wire
-        std::vector<int> slots;          // the slot each of them names, -1 none
-        bool index_ready = false;        // `names` is indexed
-    } cache;
     std::vector<double> last_slot_potential;
 
     const CircuitSolution* solution = nullptr;  // of the last pass
@@ -221,36 +88,6 @@ Work& work() {
     return w;
 }
 
-
-// Slot of the terminal a wire end names, or -1 when it names none of the lab.
-// A TerminalName is an instance name and a mark of one character, or of two
-// ("左∧" ...) for the rheostat and the change-over switch; instance names never
-// end in "左" or "右", so a mark of two characters is tried first when the end
-// has one, then the last character alone.
-int resolve_terminal(const Work& w, std::string_view end) {
-    if (end.empty()) return -1;
-    auto slot_of = [&](std::size_t cut) {
-        const int component = w.names.find(end.substr(0, cut));
-        if (component < 0) return -1;
-        const std::string_view mark = end.substr(cut);
-        const Marks& marks = marks_of(w.kinds[static_cast<std::size_t>(component)]);
-        for (int s = 0; s < marks.count; ++s)
-            if (same_text(marks.mark[static_cast<std::size_t>(s)], mark))
-                return w.slot_base[static_cast<std::size_t>(component)] + s;
-        return -1;
-    };
-    const std::size_t one = last_char_start(end, end.size());
-    if (one == 0) return -1;
-    const std::size_t two = last_char_start(end, one);
-    if (two > 0) {
-        const std::string_view side = end.substr(two, one - two);
-        if (same_text(side, "左") || same_text(side, "右")) {
-            const int slot = slot_of(two);
-            if (slot >= 0) return slot;
-        }
-    }
-    return slot_of(one);
-}
 
 // ---- Building the circuit ---------------------------------------------------------------
 
@@ -458,27 +295,9 @@ void add_component_branches(Work& w, const Component& c, int ci) {
 void build_circuit(Work& w, const ApparatusLab& lab) {
     const std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
-    Work::ParseCache& cache = w.cache;
-
-    bool same_components = static_cast<int>(cache.names.size()) == count;
-    for (int i = 0; same_components && i < count; ++i)
-        same_components = same_text(cache.names[static_cast<std::size_t>(i)], comps[static_cast<std::size_t>(i)].name) &&
-                          cache.kinds[static_cast<std::size_t>(i)] == comps[static_cast<std::size_t>(i)].kind;
-    if (!same_components) {
-        cache.names.resize(static_cast<std::size_t>(count));
-        cache.kinds.resize(static_cast<std::size_t>(count));
-        cache.kind_codes.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const Component& c = comps[static_cast<std::size_t>(i)];
-            cache.names[static_cast<std::size_t>(i)] = c.name;
-            cache.kinds[static_cast<std::size_t>(i)] = c.kind;
-            cache.kind_codes[static_cast<std::size_t>(i)] = c.kind;
-        }
-        cache.ends.clear();
-        cache.slots.clear();
-        cache.index_ready = false;
-    }
-    w.kinds = cache.kind_codes;
+    const bool same_wiring = w.terminals.update(comps, lab.wires);
+    w.kinds.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) w.kinds[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].kind;
     w.slot_base.resize(static_cast<std::size_t>(count) + 1);
     int slots = 0;
     for (int i = 0; i < count; ++i) {
@@ -487,49 +306,34 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
     }
     w.slot_base[static_cast<std::size_t>(count)] = slots;
 
-    w.slot_parent.resize(static_cast<std::size_t>(slots));
-    std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
-    const std::size_t ends = 2 * lab.wires.size();
-    if (cache.ends.size() > ends) {
-        cache.ends.resize(ends);
-        cache.slots.resize(ends);
-    }
-    cache.ends.reserve(ends);
-    cache.slots.reserve(ends);
-    auto slot_of = [&](std::size_t k, const std::string& text) {
-        if (k < cache.ends.size() && same_text(cache.ends[k], text)) return cache.slots[k];
-        if (!cache.index_ready) {
-            w.names.build(cache.names);
-            cache.index_ready = true;
+    if (!same_wiring || !w.nodes_known) {
+        w.slot_parent.resize(static_cast<std::size_t>(slots));
+        std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
+        auto slot_of = [&](TerminalId id) {
+            return id.valid() ? w.slot_base[static_cast<std::size_t>(id.component)] + id.mark : -1;
+        };
+        for (std::size_t i = 0; i < lab.wires.size(); ++i) {
+            const int a = slot_of(w.terminals.start(i));
+            const int b = slot_of(w.terminals.end(i));
+            if (a >= 0 && b >= 0) unite(w.slot_parent, a, b);
         }
-        const int slot = resolve_terminal(w, text);
-        if (k < cache.ends.size()) {
-            cache.ends[k] = text;
-            cache.slots[k] = slot;
-        } else {
-            cache.ends.push_back(text);
-            cache.slots.push_back(slot);
-        }
-        return slot;
-    };
-    for (std::size_t i = 0; i < lab.wires.size(); ++i) {
-        const int a = slot_of(2 * i, lab.wires[i].start);
-        const int b = slot_of(2 * i + 1, lab.wires[i].end);
-        if (a >= 0 && b >= 0) unite(w.slot_parent, a, b);
-    }
-    for (int i = 0; i < count; ++i)
-        if (w.kinds[static_cast<std::size_t>(i)] == Kind::Rheostat)
-            unite(w.slot_parent, w.slot_base[static_cast<std::size_t>(i)] + 2,
-                  w.slot_base[static_cast<std::size_t>(i)] + 3);
+        for (int i = 0; i < count; ++i)
+            if (w.kinds[static_cast<std::size_t>(i)] == Kind::Rheostat)
+                unite(w.slot_parent, w.slot_base[static_cast<std::size_t>(i)] + 2,
+                      w.slot_base[static_cast<std::size_t>(i)] + 3);
 
-    w.node_of_slot.resize(static_cast<std::size_t>(slots));
-    w.root_node.assign(static_cast<std::size_t>(slots), -1);
-    int nodes = 0;
-    for (int s = 0; s < slots; ++s) {
-        int& node = w.root_node[static_cast<std::size_t>(find_root(w.slot_parent, s))];
-        if (node < 0) node = nodes++;
-        w.node_of_slot[static_cast<std::size_t>(s)] = node;
+        w.node_of_slot.resize(static_cast<std::size_t>(slots));
+        w.root_node.assign(static_cast<std::size_t>(slots), -1);
+        int numbered = 0;
+        for (int s = 0; s < slots; ++s) {
+            int& node = w.root_node[static_cast<std::size_t>(find_root(w.slot_parent, s))];
+            if (node < 0) node = numbered++;
+            w.node_of_slot[static_cast<std::size_t>(s)] = node;
+        }
+        w.node_count = numbered;
+        w.nodes_known = true;
     }
+    const int nodes = w.node_count;
 
     w.circuit.clear();
     w.circuit.node_count = nodes;
@@ -558,6 +362,11 @@ void find_energised_blocks(Work& w) {
         w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
         w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
     }
+    // The same branches between the same nodes, the same supplies among them,
+    // as after an edit of values only: the blocks found last time hold.
+    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && w.branch_ends == w.blocks_ends &&
+        w.branch_is_source == w.blocks_sources)
+        return;
     w.blocks.find(w.circuit.node_count, w.branch_ends);
     const std::vector<int>& block_of = w.blocks.block_of();
     w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
@@ -568,6 +377,10 @@ void find_energised_blocks(Work& w) {
         ++w.block_size[static_cast<std::size_t>(block)];
         if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
+    w.blocks_known = true;
+    w.blocks_nodes = w.circuit.node_count;
+    w.blocks_ends = w.branch_ends;
+    w.blocks_sources = w.branch_is_source;
 }
 
 // A block of one branch is a branch on no closed path at all.
@@ -820,18 +633,10 @@ const ApparatusSolveReport& last_apparatus_solve_report() { return work().report
 
 bool last_apparatus_terminal_potential(std::string_view terminal_name, double& volts) {
     Work& w = work();
-    for (std::size_t i = 0; i < w.cache.names.size(); ++i) {
-        const std::string& name = w.cache.names[i];
-        if (!terminal_name.starts_with(name)) continue;
-        const std::string_view mark = terminal_name.substr(name.size());
-        const Marks& marks = marks_of(w.kinds[i]);
-        for (int s = 0; s < marks.count; ++s) {
-            if (marks.mark[static_cast<std::size_t>(s)] != mark) continue;
-            volts = w.last_slot_potential[static_cast<std::size_t>(w.slot_base[i] + s)];
-            return true;
-        }
-    }
-    return false;
+    const TerminalId id = w.terminals.resolver().resolve(terminal_name);
+    if (!id.valid() || static_cast<std::size_t>(id.component) + 1 >= w.slot_base.size()) return false;
+    volts = w.last_slot_potential[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(id.component)] + id.mark)];
+    return true;
 }
 
 }  // namespace vt

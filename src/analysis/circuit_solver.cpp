@@ -4,6 +4,7 @@
 #include <Eigen/SparseCore>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "analysis/graph_blocks.h"
@@ -127,6 +128,16 @@ struct CircuitSolver::Work {
     std::vector<int> group_of, unknown_of_vertex;
     std::vector<double> flow_potential;
 
+    // The shape of the last circuit solved: its nodes, what joins which
+    // (with the sort of each branch and whether it drives a current) and
+    // which ideal supplies had to be left out. An edit that changes only
+    // values (a slider moved, a resistance or a voltage typed) keeps the
+    // shape, and with it the driven blocks, the parts and the unknowns
+    // found for it, which are then not looked for again.
+    std::vector<std::int64_t> shape, last_shape;
+    bool shape_known = false;
+    bool same_shape_as_last(const Circuit& c);
+
     void find_classes(const Circuit& c);
     void find_driven(const Circuit& c);
     void find_parts(const Circuit& c);
@@ -226,6 +237,29 @@ void CircuitSolver::Work::find_classes(const Circuit& c) {
         node_var[static_cast<std::size_t>(i)] = var;
         node_offset[static_cast<std::size_t>(i)] = above;
     }
+}
+
+bool CircuitSolver::Work::same_shape_as_last(const Circuit& c) {
+    shape.clear();
+    shape.reserve(3 + 2 * c.elements.size() + 2 * c.links.size() + c.injections.size());
+    shape.push_back(c.node_count);
+    shape.push_back(static_cast<std::int64_t>(c.elements.size()));
+    for (const CircuitElement& e : c.elements) {
+        shape.push_back((static_cast<std::int64_t>(e.a) << 32) | static_cast<std::uint32_t>(e.b));
+        const bool drives = e.kind == CircuitElement::Kind::Linear && e.emf != 0;
+        shape.push_back(static_cast<std::int64_t>(e.kind) * 2 + (drives ? 1 : 0));
+    }
+    shape.push_back(static_cast<std::int64_t>(c.links.size()));
+    for (std::size_t k = 0; k < c.links.size(); ++k) {
+        const Link& l = c.links[k];
+        shape.push_back((static_cast<std::int64_t>(l.a) << 32) | static_cast<std::uint32_t>(l.b));
+        shape.push_back(static_cast<std::int64_t>(l.level) * 2 + (sol.link_conflict[k] ? 1 : 0));
+    }
+    for (auto [node, amps] : c.injections) shape.push_back(amps == 0 ? -1 : node);
+    const bool same = shape_known && shape == last_shape;
+    std::swap(shape, last_shape);
+    shape_known = true;
+    return same;
 }
 
 // A block carries current only when something in it drives one: an element
@@ -711,8 +745,12 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
     sol.link_conflict.assign(c.links.size(), 0);
 
     w.find_classes(c);
-    w.find_driven(c);
-    w.find_parts(c);
+    if (w.same_shape_as_last(c)) {
+        for (int k : w.driven) sol.element_driven[static_cast<std::size_t>(k)] = 1;
+    } else {
+        w.find_driven(c);
+        w.find_parts(c);
+    }
     w.solve_potentials(c);
     w.place_potentials(c);
     for (int k : w.driven) {

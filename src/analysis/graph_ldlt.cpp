@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vt {
 
@@ -15,7 +16,80 @@ void GraphLdlt::move_row(int r) {
     room_[row] = room;
 }
 
+bool GraphLdlt::replay(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    const auto nodes = static_cast<std::size_t>(n);
+    diagonal_.assign(nodes, 0.0);
+    rhs_.assign(b, b + n);
+    values_.resize(static_cast<std::size_t>(entry_count_));
+    for (std::size_t k = 0; k < lower.size(); ++k) {
+        const Given& g = recorded_given_[k];
+        const double value = lower[k].value;
+        if (g.first < 0) {
+            diagonal_[static_cast<std::size_t>(-1 - g.first)] += value;
+        } else if (g.assign) {
+            values_[static_cast<std::size_t>(g.first)] = value;
+            values_[static_cast<std::size_t>(g.second)] = value;
+        } else {
+            values_[static_cast<std::size_t>(g.first)] += value;
+            values_[static_cast<std::size_t>(g.second)] += value;
+        }
+    }
+    const std::size_t steps = recorded_steps_.size();
+    pivot_.resize(steps);
+    saved_rhs_.resize(steps);
+    for (std::size_t k = 0; k < steps; ++k) {
+        const Step& st = recorded_steps_[k];
+        const auto vi = static_cast<std::size_t>(st.pivot);
+        const double pivot = diagonal_[vi];
+        if (!(pivot > 0) || !std::isfinite(pivot)) return false;
+        pivot_[k] = pivot;
+        saved_rhs_[k] = rhs_[vi];
+        for (int i = st.rows_begin; i < st.rows_end; ++i) {
+            const RowEntry& r = recorded_rows_[static_cast<std::size_t>(i)];
+            const auto ui = static_cast<std::size_t>(r.col);
+            const double a = values_[static_cast<std::size_t>(r.id)];
+            const double l = a / pivot;
+            rhs_[ui] -= l * rhs_[vi];
+            diagonal_[ui] -= l * a;
+        }
+        if (st.rows_end - st.rows_begin > 1) {
+            int f = st.fill_begin;
+            for (int i = st.rows_begin; i < st.rows_end; ++i) {
+                const double l = values_[static_cast<std::size_t>(recorded_rows_[static_cast<std::size_t>(i)].id)] / pivot;
+                for (int j = st.rows_begin; j < st.rows_end; ++j) {
+                    if (j == i) continue;
+                    const double update = -l * values_[static_cast<std::size_t>(recorded_rows_[static_cast<std::size_t>(j)].id)];
+                    const FillUpdate& u = recorded_fill_[static_cast<std::size_t>(f++)];
+                    if (u.assign) values_[static_cast<std::size_t>(u.id)] = update;
+                    else values_[static_cast<std::size_t>(u.id)] += update;
+                }
+            }
+        }
+    }
+    for (std::size_t k = steps; k-- > 0;) {
+        const Step& st = recorded_steps_[k];
+        double sum = saved_rhs_[k];
+        for (int i = st.rows_begin; i < st.rows_end; ++i) {
+            const RowEntry& r = recorded_rows_[static_cast<std::size_t>(i)];
+            sum -= values_[static_cast<std::size_t>(r.id)] * x[r.col];
+        }
+        x[st.pivot] = sum / pivot_[k];
+    }
+    return true;
+}
+
 bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    shape_.resize(lower.size() + 1);
+    shape_[0] = n;
+    for (std::size_t k = 0; k < lower.size(); ++k)
+        shape_[k + 1] = (static_cast<long long>(lower[k].row) << 32) | static_cast<unsigned>(lower[k].col);
+    if (recorded_ && recorded_n_ == n && shape_ == recorded_shape_) return replay(n, lower, b, x);
+    recorded_ = false;
+    recorded_given_.clear();
+    recorded_steps_.clear();
+    recorded_rows_.clear();
+    recorded_fill_.clear();
+    entry_count_ = 0;
     const auto nodes = static_cast<std::size_t>(n);
     diagonal_.assign(nodes, 0.0);
     rhs_.assign(b, b + n);
@@ -42,27 +116,29 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
     pool_.resize(static_cast<std::size_t>(total));
 
     // Adds `value` at (row, col) of a symmetric off-diagonal pair; true when new.
-    auto add = [&](int row, int col, double value) {
+    // Returns the entry's id and whether it is new.
+    auto add = [&](int row, int col, double value) -> std::pair<int, bool> {
         Link* list = pool_.data() + begin_[static_cast<std::size_t>(row)];
         const int size = size_[static_cast<std::size_t>(row)];
         for (int k = 0; k < size; ++k)
             if (list[k].col == col) {
                 list[k].value += value;
-                return false;
+                return {list[k].id, false};
             }
-        append(row, {col, value});
-        return true;
+        append(row, {col, value, entry_count_});
+        return {entry_count_++, true};
     };
     std::size_t entries = 0;
     for (const Entry& e : lower) {
         if (e.row == e.col) {
             diagonal_[static_cast<std::size_t>(e.row)] += e.value;
-        } else if (add(e.row, e.col, e.value)) {
-            add(e.col, e.row, e.value);
-            entries += 2;
-        } else {
-            add(e.col, e.row, e.value);
+            recorded_given_.push_back({-1 - e.row, 0, false});
+            continue;
         }
+        const auto [first, fresh] = add(e.row, e.col, e.value);
+        const int second = add(e.col, e.row, e.value).first;
+        if (fresh) entries += 2;
+        recorded_given_.push_back({first, second, fresh});
     }
     const std::size_t budget = 8 * entries + 16 * nodes + 64;
 
@@ -106,6 +182,10 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
         rows_.insert(rows_.end(), pool_.begin() + begin_[vi], pool_.begin() + begin_[vi] + size_[vi]);
         size_[vi] = 0;
         const std::size_t end = rows_.size();
+        recorded_steps_.push_back({v, static_cast<int>(recorded_rows_.size()),
+                                   static_cast<int>(recorded_rows_.size() + (end - start)),
+                                   static_cast<int>(recorded_fill_.size())});
+        for (std::size_t i = start; i < end; ++i) recorded_rows_.push_back({rows_[i].col, rows_[i].id});
 
         // Schur complement: every neighbour loses v and gains the others.
         // l = a / pivot first, so that a leaf hanging on one conductance
@@ -140,10 +220,13 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
                     const double update = -l * rows_[j].value;
                     const int at = position_[static_cast<std::size_t>(w)];
                     if (at >= 0) {
-                        pool_[static_cast<std::size_t>(begin_[ui] + at)].value += update;
+                        Link& entry = pool_[static_cast<std::size_t>(begin_[ui] + at)];
+                        entry.value += update;
+                        recorded_fill_.push_back({entry.id, false});
                     } else {
                         if (size_[ui] >= MAX_DEGREE || ++entries > budget) return false;
-                        append(u, {w, update});
+                        recorded_fill_.push_back({entry_count_, true});
+                        append(u, {w, update, entry_count_++});
                     }
                 }
                 for (int k = 0; k < size_[ui]; ++k)
@@ -160,6 +243,9 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
             sum -= rows_[i].value * x[rows_[i].col];
         x[order_[k]] = sum / pivot_[k];
     }
+    recorded_ = true;
+    recorded_n_ = n;
+    std::swap(recorded_shape_, shape_);
     return true;
 }
 

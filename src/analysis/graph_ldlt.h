@@ -31,7 +31,44 @@ private:
     struct Link {
         int col;
         double value;
+        int id;  // of the entry (row, col) in the record of the elimination
     };
+
+    // The elimination of the last system solved, step by step: which entry
+    // each given value adds to, the pivots in order with the rows they had,
+    // and the entry each update of the fill goes to. A system of the same
+    // shape (the same size and the same positions given in the same order,
+    // as after an edit of values only) is solved by replaying it with the
+    // same arithmetic in the same order, so the results are the same to the
+    // last bit, without choosing the pivots and growing the rows again.
+    struct Given {
+        int first;  // entry (row, col), or -1 - row for a diagonal value
+        int second;  // entry (col, row)
+        bool assign;  // the value starts the entry rather than adding to it
+    };
+    struct Step {
+        int pivot;
+        int rows_begin, rows_end;  // into recorded_rows_
+        int fill_begin;            // into recorded_fill_
+    };
+    struct RowEntry {
+        int col;
+        int id;
+    };
+    struct FillUpdate {
+        int id;
+        bool assign;
+    };
+    bool recorded_ = false;
+    int recorded_n_ = 0;
+    std::vector<long long> recorded_shape_, shape_;
+    std::vector<Given> recorded_given_;
+    std::vector<Step> recorded_steps_;
+    std::vector<RowEntry> recorded_rows_;
+    std::vector<FillUpdate> recorded_fill_;
+    int entry_count_ = 0;
+    std::vector<double> values_;
+    bool replay(int n, const std::vector<Entry>& lower, const double* b, double* x);
     // The off-diagonal entries of each row live in one pool: row i holds
     // size_[i] links from begin_[i], with room for room_[i]; a row that runs
     // out of room moves to the end of the pool with twice as much. The pool

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/qt_text.h"
 
@@ -195,6 +196,79 @@ std::vector<Point> ellipse_points(double cx, double cy, double rx, double ry, do
     return out;
 }
 
+// The pixels of a keyed picture that are drawn: per row, the runs of pixels
+// that are not the key colour. The lab draws the same few pictures keyed on
+// every redraw; copying their runs skips the white around each object and
+// the test of every pixel.
+struct KeyedRuns {
+    std::vector<int> row_first;                // runs of row r: [row_first[r], row_first[r + 1])
+    std::vector<std::pair<int, int>> runs;     // [begin, end) columns
+    bool opaque_alpha = true;                  // every run pixel already reads 0xFF.......
+};
+
+KeyedRuns find_keyed_runs(const QImage& src, quint32 key_rgb) {
+    KeyedRuns r;
+    const int w = src.width(), h = src.height();
+    r.row_first.reserve(static_cast<std::size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        r.row_first.push_back(static_cast<int>(r.runs.size()));
+        const quint32* s = reinterpret_cast<const quint32*>(src.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            while (x < w && (s[x] & 0x00FFFFFFu) == key_rgb) ++x;
+            if (x == w) break;
+            const int begin = x;
+            while (x < w && (s[x] & 0x00FFFFFFu) != key_rgb) {
+                if ((s[x] & 0xFF000000u) != 0xFF000000u) r.opaque_alpha = false;
+                ++x;
+            }
+            r.runs.emplace_back(begin, x);
+        }
+    }
+    r.row_first.push_back(static_cast<int>(r.runs.size()));
+    return r;
+}
+
+// The runs of the pictures drawn keyed, by the picture's cache key (which
+// changes whenever a picture's pixels do, and is never given to another
+// picture) and the key colour. Runs are found the second time a picture is
+// drawn, so a picture made for one drawing costs nothing extra. Each thread
+// keeps its own; a thread that draws thousands of pictures starts again.
+class KeyedRunCache {
+public:
+    // The runs of the picture, or nullptr while it has been seen only once.
+    const KeyedRuns* find(const QImage& src, quint32 key_rgb) {
+        if (entries_.size() >= kMaxEntries) entries_.clear();
+        Entry& e = entries_[Key{src.cacheKey(), key_rgb}];
+        if (e.uses < 2 && ++e.uses < 2) return nullptr;
+        if (e.runs.row_first.empty()) e.runs = find_keyed_runs(src, key_rgb);
+        return &e.runs;
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 4096;
+    struct Key {
+        qint64 picture;
+        quint32 colour;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<qint64>()(k.picture) ^ (static_cast<std::size_t>(k.colour) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    struct Entry {
+        int uses = 0;
+        KeyedRuns runs;
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+KeyedRunCache& keyed_run_cache() {
+    static thread_local KeyedRunCache cache;
+    return cache;
+}
+
 }  // namespace
 
 CanvasFont canvas_font_from_spec(const FontSpec& spec) {
@@ -312,8 +386,11 @@ void Canvas::plot(int x, int y, quint32 value) {
 void Canvas::stamp(int x, int y, quint32 value) {
     const long long w = image_.width(), h = image_.height();
     if (w == 0 || h == 0) return;
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    stamp_into(image_.bits(), image_.bytesPerLine(), x, y, value);
+}
+
+void Canvas::stamp_into(uchar* bits, qsizetype stride, int x, int y, quint32 value) const {
+    const long long w = image_.width(), h = image_.height();
     for (std::size_t i = 0; i < disc_spans_.size(); ++i) {
         const long long row = static_cast<long long>(y) + disc_top_ + static_cast<long long>(i);
         if (row < 0 || row >= h) continue;
@@ -367,12 +444,47 @@ void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_la
     const double xmin = -margin, ymin = -margin;
     const double xmax = image_.width() + margin, ymax = image_.height() + margin;
 
+    // The image's rows are reached from its first: asking the image for
+    // them at every pixel would check each time whether it must be copied.
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
     auto put = [&](int x, int y) {
         if (!dasher.step()) return;
         if (wide) {
-            stamp(x, y, value);
-        } else {
-            plot(x, y, value);
+            stamp_into(bits, stride, x, y, value);
+        } else if (x >= 0 && y >= 0 && x < width && y < height) {
+            reinterpret_cast<quint32*>(bits + y * stride)[x] = value;
+        }
+    };
+
+    // A wide solid pen along a level or upright line: the discs stamped at
+    // every pixel of it cover, row by row, one span from the first disc's
+    // span to the last one's, so each row is filled once.
+    auto wide_run = [&](Point a, Point b, bool include_end) {
+        long long x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        if (!include_end) {
+            if (a.y == b.y) x1 += a.x < b.x ? -1 : 1;
+            else y1 += a.y < b.y ? -1 : 1;
+        }
+        if (x0 > x1) std::swap(x0, x1);
+        if (y0 > y1) std::swap(y0, y1);
+        const long long n = static_cast<long long>(disc_spans_.size());
+        for (long long row = y0 + disc_top_; row < y1 + disc_top_ + n; ++row) {
+            if (row < 0 || row >= height) continue;
+            // Disc rows i that reach this row from some stamp y in [y0, y1].
+            const long long i_lo = std::max(0LL, row - y1 - disc_top_);
+            const long long i_hi = std::min(n - 1, row - y0 - disc_top_);
+            int first = INT_MAX, last = INT_MIN;
+            for (long long i = i_lo; i <= i_hi; ++i) {
+                first = std::min(first, disc_spans_[static_cast<std::size_t>(i)].first);
+                last = std::max(last, disc_spans_[static_cast<std::size_t>(i)].second);
+            }
+            const long long from = std::max(0LL, x0 + first);
+            const long long to = std::min<long long>(width - 1, x1 + last);
+            if (from > to) continue;
+            quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
+            std::fill(line + from, line + to + 1, value);
         }
     };
 
@@ -404,9 +516,15 @@ void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_la
 
     // Bresenham from a to b; the end pixel only when asked.
     auto walk = [&](Point a, Point b, bool include_end) {
-        if (solid_thin && (a.x == b.x || a.y == b.y) && !(a.x == b.x && a.y == b.y)) {
-            run(a, b, include_end);
-            return;
+        if ((a.x == b.x || a.y == b.y) && !(a.x == b.x && a.y == b.y)) {
+            if (solid_thin) {
+                run(a, b, include_end);
+                return;
+            }
+            if (wide && dasher.solid()) {
+                wide_run(a, b, include_end);
+                return;
+            }
         }
         long long x = a.x, y = a.y;
         const long long x2 = b.x, y2 = b.y;
@@ -597,6 +715,107 @@ void Canvas::polygon(const std::vector<Point>& points) {
 
 // --- text --------------------------------------------------------------------
 
+namespace {
+
+// Writes the text with its cell's top-left at (x, y), turned by `angle`
+// tenths of a degree; the one way the canvas lays text out.
+void paint_text(QImage& image, int x, int y, const QFont& font, int angle, int ascent, const QString& text,
+                const QColor& colour, const QColor* background, Point extent) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+    p.translate(x, y);
+    if (angle != 0) p.rotate(-angle / 10.0);
+    if (background) p.fillRect(QRect(0, 0, extent.x, extent.y), *background);
+    p.setPen(colour);
+    p.drawText(QPoint(0, ascent), text);
+}
+
+// The pixels a level text paints, as runs per row of a box reaching `pad`
+// pixels beyond its cell on every side. Text is written without smoothing:
+// each pixel is either the text colour or left alone, so the runs, painted
+// in any colour anywhere, are exactly what laying the text out there paints.
+struct TextMask {
+    bool usable = false;  // the text fits the box and paints whole pixels only
+    int pad = 0;
+    KeyedRuns runs;
+};
+
+TextMask make_text_mask(const QFont& font, int ascent, const QString& text, Point extent) {
+    TextMask m;
+    m.pad = std::max(8, extent.y);
+    const long long w = static_cast<long long>(extent.x) + 2LL * m.pad, h = static_cast<long long>(extent.y) + 2LL * m.pad;
+    // Very long texts are laid out each time rather than kept.
+    if (w > 4096 || h > 1024) return m;
+    // Written white on black and black on white: a pixel that is neither one
+    // colour nor the other (smoothing), or a painted pixel on the box's edge
+    // (a glyph reaching further), keeps the text from being remembered.
+    QImage light(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    QImage dark(light.size(), QImage::Format_RGB32);
+    light.fill(0xFF000000u);
+    dark.fill(0xFFFFFFFFu);
+    paint_text(light, m.pad, m.pad, font, 0, ascent, text, QColor(255, 255, 255), nullptr, extent);
+    paint_text(dark, m.pad, m.pad, font, 0, ascent, text, QColor(0, 0, 0), nullptr, extent);
+    for (int y = 0; y < h; ++y) {
+        const quint32* a = reinterpret_cast<const quint32*>(light.constScanLine(y));
+        const quint32* b = reinterpret_cast<const quint32*>(dark.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const bool on = a[x] == 0xFFFFFFFFu;
+            if ((on ? b[x] != 0xFF000000u : (a[x] != 0xFF000000u || b[x] != 0xFFFFFFFFu))) return m;
+            if (on && (x == 0 || y == 0 || x == w - 1 || y == h - 1)) return m;
+        }
+    }
+    m.runs = find_keyed_runs(light, 0);
+    m.usable = true;
+    return m;
+}
+
+// The masks of the texts written more than once, per font; each thread
+// keeps its own, and starts a font's list again past a few thousand texts.
+class TextMaskCache {
+public:
+    // The mask of the text, or nullptr while it has been written only once.
+    const TextMask* find(const CanvasFont& font, const QFont& qfont, int ascent, const std::string& text,
+                         Point extent) {
+        Font* f = nullptr;
+        for (Font& candidate : fonts_)
+            if (candidate.font == font) f = &candidate;
+        if (!f) {
+            if (fonts_.size() >= 32) fonts_.clear();
+            fonts_.push_back(Font{font, {}});
+            f = &fonts_.back();
+        }
+        if (f->texts.size() >= 4096) f->texts.clear();
+        Entry& e = f->texts[text];
+        if (e.uses < 2 && ++e.uses < 2) return nullptr;
+        if (!e.made) {
+            e.mask = make_text_mask(qfont, ascent, to_qstring(text), extent);
+            e.made = true;
+        }
+        return &e.mask;
+    }
+
+private:
+    struct Entry {
+        int uses = 0;
+        bool made = false;
+        TextMask mask;
+    };
+    struct Font {
+        CanvasFont font;
+        std::unordered_map<std::string, Entry> texts;
+    };
+    std::vector<Font> fonts_;
+};
+
+TextMaskCache& text_mask_cache() {
+    static thread_local TextMaskCache cache;
+    return cache;
+}
+
+}  // namespace
+
 void Canvas::text_out(int x, int y, const std::string& text) {
     if (image_.isNull() || text.empty()) return;
     // The measures come from the canvas's cache (fonts have pixel sizes, so
@@ -606,18 +825,42 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     // Text that cannot reach the image, however it is turned, is not laid out.
     const double reach = std::hypot(double(extent.x), double(extent.y)) + 2;
     if (x + reach < 0 || y + reach < 0 || x - reach > image_.width() || y - reach > image_.height()) return;
-    const QString s = to_qstring(text);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(qfont_);
-    p.translate(x, y);
-    if (font_.angle != 0) p.rotate(-font_.angle / 10.0);
-    if (text_opaque_) {
-        p.fillRect(QRect(0, 0, extent.x, extent.y), to_qcolor(text_background_));
+    const int ascent = text_ascent();
+    // A level text written before is painted from its mask: laying it out
+    // again is most of what a label costs.
+    if (font_.angle == 0) {
+        if (const TextMask* mask = text_mask_cache().find(font_, qfont_, ascent, text, extent); mask && mask->usable) {
+            uchar* const bits = image_.bits();
+            const qsizetype stride = image_.bytesPerLine();
+            const int w = image_.width(), h = image_.height();
+            if (text_opaque_) {
+                const QRect cell = visible_box(x, y, extent.x, extent.y, w, h);
+                const quint32 v = to_qrgb(text_background_);
+                for (int row = cell.top(); row <= cell.bottom(); ++row) {
+                    quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
+                    std::fill(line + cell.left(), line + cell.right() + 1, v);
+                }
+            }
+            const quint32 v = to_qrgb(text_colour_);
+            const long long left = static_cast<long long>(x) - mask->pad, top = static_cast<long long>(y) - mask->pad;
+            const int rows = static_cast<int>(mask->runs.row_first.size()) - 1;
+            for (int r = 0; r < rows; ++r) {
+                const long long row = top + r;
+                if (row < 0 || row >= h) continue;
+                quint32* line = reinterpret_cast<quint32*>(bits + row * stride);
+                for (int k = mask->runs.row_first[static_cast<std::size_t>(r)]; k < mask->runs.row_first[static_cast<std::size_t>(r) + 1]; ++k) {
+                    const auto& run = mask->runs.runs[static_cast<std::size_t>(k)];
+                    const long long b = std::max(0LL, left + run.first);
+                    const long long e = std::min<long long>(w, left + run.second);
+                    if (b < e) std::fill(line + b, line + e, v);
+                }
+            }
+            return;
+        }
     }
-    p.setPen(to_qcolor(text_colour_));
-    p.drawText(QPoint(0, text_ascent()), s);
+    const QColor background = to_qcolor(text_background_);
+    paint_text(image_, x, y, qfont_, font_.angle, ascent, to_qstring(text), to_qcolor(text_colour_),
+               text_opaque_ ? &background : nullptr, extent);
 }
 
 Canvas::Measured& Canvas::measured(const CanvasFont& font) const {
@@ -649,7 +892,7 @@ int Canvas::text_ascent() const {
 
 // --- pictures ----------------------------------------------------------------
 
-void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key) {
+void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key, bool reused) {
     if (image_.isNull() || picture.isNull()) return;
     const QRect target = visible_box(x, y, picture.width(), picture.height(), image_.width(), image_.height());
     if (target.isEmpty()) return;
@@ -663,6 +906,28 @@ void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool ke
     const qsizetype dst_stride = image_.bytesPerLine();
     const uchar* const src_bits = src.constBits();
     const qsizetype src_stride = src.bytesPerLine();
+    const KeyedRuns* runs =
+        keyed && reused && picture.format() == QImage::Format_RGB32 ? keyed_run_cache().find(src, key_rgb) : nullptr;
+    if (runs) {
+        // Only the runs are copied, each cut to the visible columns.
+        const int from = static_cast<int>(sx0), to = static_cast<int>(sx0) + count;
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            const auto r = static_cast<std::size_t>(row - y);
+            const quint32* s = reinterpret_cast<const quint32*>(src_bits + static_cast<qsizetype>(r) * src_stride);
+            quint32* d = reinterpret_cast<quint32*>(dst_bits + row * dst_stride) + target.left() - from;
+            for (int k = runs->row_first[r]; k < runs->row_first[r + 1]; ++k) {
+                const int b = std::max(runs->runs[static_cast<std::size_t>(k)].first, from);
+                const int e = std::min(runs->runs[static_cast<std::size_t>(k)].second, to);
+                if (b >= e) continue;
+                if (runs->opaque_alpha) {
+                    std::memcpy(d + b, s + b, static_cast<std::size_t>(e - b) * 4);
+                } else {
+                    for (int i = b; i < e; ++i) d[i] = s[i] | 0xFF000000u;
+                }
+            }
+        }
+        return;
+    }
     for (int row = target.top(); row <= target.bottom(); ++row) {
         const quint32* s = reinterpret_cast<const quint32*>(src_bits + (row - y) * src_stride) + sx0;
         quint32* d = reinterpret_cast<quint32*>(dst_bits + row * dst_stride) + target.left();
@@ -680,11 +945,11 @@ void Canvas::draw_keyed(long long x, long long y, const QImage& picture, bool ke
 }
 
 void Canvas::draw_picture(int x, int y, const QImage& picture) {
-    draw_keyed(x, y, picture, false, 0);
+    draw_keyed(x, y, picture, false, 0, true);
 }
 
 void Canvas::draw_picture_keyed(int x, int y, const QImage& picture, Colour key) {
-    draw_keyed(x, y, picture, true, key);
+    draw_keyed(x, y, picture, true, key, true);
 }
 
 // Pictures stretched to at most this many pixels across are scaled whole, as
@@ -708,7 +973,8 @@ void Canvas::draw_stretched(int x, int y, int w, int h, const QImage& picture, b
             source = source.scaled(static_cast<int>(width), static_cast<int>(height), Qt::IgnoreAspectRatio,
                                    Qt::FastTransformation);
         if (mirror_x || mirror_y) source = source.mirrored(mirror_x, mirror_y);
-        draw_keyed(left, top, source, keyed, key);
+        // A stretched copy is made for this one drawing: no runs are kept for it.
+        draw_keyed(left, top, source, keyed, key, false);
         return;
     }
     const quint32 key_rgb = to_qrgb(key) & 0x00FFFFFFu;

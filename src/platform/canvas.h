@@ -136,12 +136,16 @@ public:
 private:
     void plot(int x, int y, quint32 value);
     void stamp(int x, int y, quint32 value);
+    // The same into the image's bits (`stride` bytes a row), already detached.
+    void stamp_into(uchar* bits, qsizetype stride, int x, int y, quint32 value) const;
     // Strokes the point sequence with the current pen (see line/polyline).
     void stroke(const std::vector<Point>& points, bool closed, bool paint_last);
     void fill_shape(const QPainterPath& path);
     // True when the box, widened by the pen, can touch the image.
     bool reaches_image(int left, int top, int right, int bottom) const;
-    void draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key);
+    // `reused`: the picture is one the caller keeps and draws again (a keyed
+    // one then has its runs of drawn pixels remembered).
+    void draw_keyed(long long x, long long y, const QImage& picture, bool keyed, Colour key, bool reused);
     void draw_stretched(int x, int y, int w, int h, const QImage& picture, bool keyed, Colour key);
 
     // What was measured in one font: a drawing writes the same few labels

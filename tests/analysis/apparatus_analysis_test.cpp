@@ -8,6 +8,7 @@
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "analysis/analysis_params.h"
@@ -605,6 +606,60 @@ TEST(ApparatusSolve, EveryHintNamesTheCircuitForTheHintFilter) {
                            hint.find("畅通") != std::string_view::npos ||
                            hint.find("短接") != std::string_view::npos;
         EXPECT_TRUE(named) << hint;
+    }
+}
+
+// The solve keeps the circuit's blocks and its solver's findings between
+// solves while only values change. A lab solved after any sequence of edits
+// (a slider, a switch, a wire taken away and put back, a part renamed) must
+// come out exactly as the first solve of a fresh thread makes it.
+TEST(ApparatusSolve, SolvingAfterEditsGivesWhatAFirstSolveGives) {
+    testing::LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0.5);
+    b.switch_("开关1", "p", "a", true);
+    b.lamp("灯1", "a", "b");
+    b.resistor("电阻1", "b", "n", 12);
+    b.resistor("电阻2", "a", "b", 30);
+    b.lamp("灯2", "b", "n");
+    b.wire();
+    ApparatusLab lab = b.lab;
+    auto first_solve = [](ApparatusLab copy) {
+        std::thread([&] { analyse_apparatus_circuit(copy); }).join();
+        return copy;
+    };
+    const std::vector<std::function<void(ApparatusLab&)>> edits = {
+        [](ApparatusLab&) {},
+        [](ApparatusLab& l) { l.components[3].resistance = 20; },
+        [](ApparatusLab& l) { l.components[0].value_a = 9; },
+        [](ApparatusLab& l) { l.components[1].state_a = 0; },
+        [](ApparatusLab& l) { l.components[1].state_a = 1; },
+        [](ApparatusLab& l) { l.wires.pop_back(); },
+        [](ApparatusLab& l) { l.wires.clear(); },
+        [&](ApparatusLab& l) { l.wires = b.lab.wires; },
+        [](ApparatusLab& l) { l.components[4].name = "电阻9"; },
+        [&](ApparatusLab& l) { l.components[4].name = "电阻2"; },
+        [](ApparatusLab& l) { l.components[0].resistance = 0; },
+        // Two parts trade one end each: as many nodes and branches as before, joined otherwise.
+        [](ApparatusLab& l) {
+            for (Wire& w : l.wires)
+                for (std::string* end : {&w.start, &w.end})
+                    *end = *end == "电阻2∨" ? "灯2∨" : *end == "灯2∨" ? "电阻2∨" : *end;
+        },
+        [](ApparatusLab& l) { l.components[3].resistance = 7; },
+    };
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        edits[k](lab);
+        const ApparatusLab expected = first_solve(lab);
+        analyse_apparatus_circuit(lab);
+        for (std::size_t i = 0; i < lab.components.size(); ++i) {
+            const Component& got = lab.components[i];
+            const Component& want = expected.components[i];
+            EXPECT_EQ(got.current, want.current) << "edit " << k << " part " << i;
+            EXPECT_EQ(got.voltage, want.voltage) << "edit " << k << " part " << i;
+            EXPECT_EQ(got.energised, want.energised) << "edit " << k << " part " << i;
+            EXPECT_EQ(got.state_a, want.state_a) << "edit " << k << " part " << i;
+        }
+        EXPECT_EQ(lab.general_hint, expected.general_hint) << "edit " << k;
     }
 }
 

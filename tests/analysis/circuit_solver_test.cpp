@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "analysis/circuit_solver.h"
 #include "core/model.h"
@@ -285,6 +286,64 @@ TEST(CircuitSolver, NonlinearNetworksConverge) {
         for (double residual : net) EXPECT_LE(std::fabs(residual), 1e-9 * largest + 1e-13) << "round " << round;
     }
     EXPECT_LT(worst, CircuitSolver::MAX_ITERATIONS);
+}
+
+// A solver keeps what it found about the shape of the last circuit (its
+// driven blocks, parts and unknowns) while only values change. Whatever
+// came before, every solve must give exactly what a fresh solver gives:
+// after edits of values only, after edits that switch a supply on or off or
+// make two ideal supplies disagree, and after a different circuit.
+TEST(CircuitSolver, SolvingAfterAnEditGivesWhatAFreshSolverGives) {
+    std::mt19937 random(11);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto make = [&](int nodes) {
+        Circuit c;
+        c.node_count = nodes;
+        for (int k = 0; k < nodes + 4; ++k) {
+            CircuitElement e = resistor(pick(nodes), pick(nodes), 1 + pick(200));
+            if (k % 7 == 3) {
+                e.kind = CircuitElement::Kind::Diode;
+                e.forward_drop = 0.7;
+                e.on_resistance = 2;
+            } else if (k % 5 == 1) {
+                e.emf = 1 + pick(12);
+            }
+            c.elements.push_back(e);
+        }
+        c.links.push_back(link(CircuitLink::Level::IdealSource, 1, 0, 9));
+        // An ideal supply of 0 V across a wire agrees with it; given a voltage it cannot.
+        c.links.push_back(link(CircuitLink::Level::Conductor, 3, 2));
+        c.links.push_back(link(CircuitLink::Level::IdealSource, 3, 2, 0));
+        c.links.push_back(link(CircuitLink::Level::Ammeter, pick(nodes), pick(nodes)));
+        c.links.push_back(link(CircuitLink::Level::Conductor, pick(nodes), pick(nodes)));
+        if (nodes > 6) c.injections = {{2, 0.25}, {5, -0.25}};
+        return c;
+    };
+    auto expect_same = [](const CircuitSolution& a, const CircuitSolution& b, const std::string& what) {
+        EXPECT_EQ(a.potential, b.potential) << what;
+        EXPECT_EQ(a.island, b.island) << what;
+        EXPECT_EQ(a.element_current, b.element_current) << what;
+        EXPECT_EQ(a.element_driven, b.element_driven) << what;
+        EXPECT_EQ(a.link_current, b.link_current) << what;
+        EXPECT_EQ(a.link_conflict, b.link_conflict) << what;
+        EXPECT_EQ(a.converged, b.converged) << what;
+        EXPECT_EQ(a.iterations, b.iterations) << what;
+    };
+    CircuitSolver kept;
+    for (int round = 0; round < 30; ++round) {
+        Circuit c = make(4 + round % 9);
+        for (int edit = 0; edit < 6; ++edit) {
+            const std::string what = "round " + std::to_string(round) + " edit " + std::to_string(edit);
+            if (edit == 1) c.elements[0].conductance *= 3;             // values only
+            if (edit == 2) c.elements[1].emf = c.elements[1].emf == 0 ? 5 : 0;  // a supply on or off
+            if (edit == 3) c.links[2].emf = 4;                           // the ideal supply disagrees
+            if (edit == 4) c.links[2].emf = 0;                           // and agrees again
+            if (edit == 5 && !c.injections.empty()) c.injections[0].second = 0.5, c.injections[1].second = -0.5;
+            const CircuitSolution& again = kept.solve(c);
+            CircuitSolver fresh;
+            expect_same(again, fresh.solve(c), what);
+        }
+    }
 }
 
 }  // namespace

@@ -43,6 +43,52 @@ TEST(GraphLdlt, SolvesRandomNodalSystems) {
     }
 }
 
+// A system of the shape of the last one is solved by replaying its
+// elimination; the answer must be the one a fresh elimination gives, to the
+// last bit, whatever the values, and a system that is not positive definite
+// must still be refused.
+TEST(GraphLdlt, ASystemOfTheLastShapeGivesWhatAFreshEliminationGives) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> conductance(1e-3, 1e3);
+    GraphLdlt kept;
+    for (int round = 0; round < 40; ++round) {
+        const int n = 2 + static_cast<int>(random() % 60);
+        std::vector<std::pair<int, int>> edges;
+        for (int i = 1; i < n; ++i) edges.push_back({i, static_cast<int>(random() % static_cast<unsigned>(i))});
+        for (int k = 0; k < n; ++k) {
+            const int i = static_cast<int>(random() % static_cast<unsigned>(n));
+            const int j = static_cast<int>(random() % static_cast<unsigned>(n));
+            if (i != j) edges.push_back({i, j});
+        }
+        for (int values = 0; values < 4; ++values) {
+            std::vector<GraphLdlt::Entry> lower;
+            lower.push_back({0, 0, conductance(random)});
+            for (auto [i, j] : edges) {
+                const double g = conductance(random);
+                lower.push_back({i, i, g});
+                lower.push_back({j, j, g});
+                lower.push_back({std::max(i, j), std::min(i, j), -g});
+            }
+            Eigen::VectorXd b = Eigen::VectorXd::Random(n);
+            Eigen::VectorXd again(n), fresh(n);
+            GraphLdlt first;
+            ASSERT_TRUE(kept.solve(n, lower, b.data(), again.data()));
+            ASSERT_TRUE(first.solve(n, lower, b.data(), fresh.data()));
+            for (int i = 0; i < n; ++i) ASSERT_EQ(again[i], fresh[i]) << "round " << round << " values " << values;
+        }
+        // The same shape with a negative conductance to the reference.
+        std::vector<GraphLdlt::Entry> lower{{0, 0, -1.0}};
+        for (auto [i, j] : edges) {
+            lower.push_back({i, i, 1.0});
+            lower.push_back({j, j, 1.0});
+            lower.push_back({std::max(i, j), std::min(i, j), -1.0});
+        }
+        Eigen::VectorXd b = Eigen::VectorXd::Ones(n), x(n);
+        GraphLdlt first;
+        EXPECT_EQ(kept.solve(n, lower, b.data(), x.data()), first.solve(n, lower, b.data(), x.data())) << round;
+    }
+}
+
 TEST(GraphLdlt, RefusesASystemThatIsNotPositiveDefinite) {
     GraphLdlt solver;
     // [[1, 2], [2, 1]] has a negative eigenvalue.

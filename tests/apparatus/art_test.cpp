@@ -58,7 +58,7 @@ Size apparatus_slot_size(int slot) {
     return {4, 2};
 }
 
-void expect_all(const std::vector<QImage>& list, size_t count, Size size, const char* what) {
+void expect_all(const vt::PictureList& list, size_t count, Size size, const char* what) {
     ASSERT_EQ(list.size(), count) << what;
     for (size_t k = 0; k < list.size(); ++k) {
         EXPECT_EQ(list[k].width(), size.w) << what << " " << k;
@@ -91,7 +91,7 @@ TEST_F(ArtTest, EveryPictureHasItsListedSize) {
     EXPECT_EQ(s().black_probe_picture.size(), QSize(81, 81));
     EXPECT_EQ(s().colour_bar_bitmap.size(), QSize(130, 24));
     EXPECT_EQ(s().multimeter_panel_picture.size(), QSize(420, 612));
-    for (const vt::CursorPicture& c : s().cursors) {
+    for (const vt::CursorPicture& c : s().cursors.get()) {
         EXPECT_EQ(c.image.size(), QSize(32, 32));
         EXPECT_GT(qAlpha(c.image.pixel(c.hot_spot)), 0) << "hot spot on the drawn pointer";
     }
@@ -434,9 +434,9 @@ TEST_F(ArtTest, ProbeLeadsAreContinuousCurvesWithTheKnownEndsAndExtents) {
         int x_min, x_max, y_min, y_max;
     };
     const Want wants[2] = {
-        {&s().red_probe_lead_curve, 285, 2, {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}},
+        {&s().red_probe_lead_curve.get(), 285, 2, {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}},
          {{-22, 85}, {-23, 85}, {-23, 86}}, -23, 45, -1, 86},
-        {&s().black_probe_lead_curve, 295, 3, {{0, 0}, {-1, -1}, {-1, -1}, {-2, -1}, {-3, -1}, {-5, -1}},
+        {&s().black_probe_lead_curve.get(), 295, 3, {{0, 0}, {-1, -1}, {-1, -1}, {-2, -1}, {-3, -1}, {-5, -1}},
          {{-41, 82}, {-41, 83}, {-40, 83}}, -74, 0, -3, 83},
     };
     for (const Want& w : wants) {

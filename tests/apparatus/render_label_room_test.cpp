@@ -18,7 +18,9 @@ namespace {
 TEST(RenderLabelRoom, NoLabelFallsOnItsOwnPicture) {
     ensure_test_app();
     PictureSet pics = pictures();
-    pics.flame_picture.fill(Qt::white);
+    QImage no_flame = pics.flame_picture.image().copy();
+    no_flame.fill(Qt::white);
+    pics.flame_picture = no_flame;
     const std::vector<ComponentSample> samples = apparatus_component_samples();
     ASSERT_GT(samples.size(), 100u);
     const Colour white = rgb(255, 255, 255);

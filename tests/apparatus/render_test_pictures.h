@@ -95,8 +95,11 @@ inline PictureSet make() {
         p.resistance_box_digit_pictures.push_back(knob);
     }
     // Straight stand-in leads: 285 and 295 points dropping from their sockets.
-    for (int k = 0; k < 285; ++k) p.red_probe_lead_curve.push_back({0, k * 86 / 284});
-    for (int k = 0; k < 295; ++k) p.black_probe_lead_curve.push_back({0, k * 83 / 294});
+    std::vector<Point> red, black;
+    for (int k = 0; k < 285; ++k) red.push_back({0, k * 86 / 284});
+    for (int k = 0; k < 295; ++k) black.push_back({0, k * 83 / 294});
+    p.red_probe_lead_curve = red;
+    p.black_probe_lead_curve = black;
     return p;
 }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <set>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/qt_app.h"
@@ -304,6 +305,130 @@ TEST_F(CanvasTest, PicturesDrawOpaqueOrWithAKeyColourLeftTransparent) {
     canvas.draw_picture(38, -2, picture_with(Qt::red, Qt::red));
     EXPECT_EQ(canvas.pixel(39, 0), RED);
     EXPECT_EQ(canvas.pixel(39, 2), BLUE);
+}
+
+// A picture drawn keyed again and again is copied by its remembered runs of
+// drawn pixels; every drawing must still give what testing each pixel gives,
+// wherever it lands, with either key, and after the picture has changed.
+TEST_F(CanvasTest, KeyedPicturesDrawnAgainGiveWhatEachPixelTestGives) {
+    QImage p(23, 17, QImage::Format_RGB32);
+    unsigned seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const unsigned r = next() % 4;
+            p.setPixel(x, y, r == 0 ? qRgb(255, 255, 255) : r == 1 ? qRgb(4, 0, 0) : qRgb(10 * (x % 20), 5 * y, 100 + r));
+        }
+    // A drawn pixel whose alpha byte was left at zero reads opaque all the same.
+    reinterpret_cast<quint32*>(p.scanLine(3))[5] = 0x00112233u;
+    auto model = [&](Canvas& c, int px, int py, const QImage& pic, Colour key) {
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x) {
+                const quint32 v = reinterpret_cast<const quint32*>(pic.constScanLine(y))[x] & 0xFFFFFFu;
+                const Colour c_v = rgb(static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
+                if (c_v != key) c.set_pixel(px + x, py + y, c_v);
+            }
+    };
+    const Point places[] = {{3, 4}, {-5, -3}, {30, 30}, {-22, 10}, {10, -16}, {39, 0}, {0, 39}, {8, 8}};
+    for (const Colour key : {WHITE, rgb(4, 0, 0)}) {
+        for (int round = 0; round < 3; ++round) {
+            for (const Point at : places) {
+                Canvas fast(40, 40, BLUE), slow(40, 40, BLUE);
+                fast.draw_picture_keyed(at.x, at.y, p, key);
+                model(slow, at.x, at.y, p, key);
+                ASSERT_EQ(fast.image(), slow.image()) << "key " << key << " round " << round << " at " << at.x << "," << at.y;
+            }
+        }
+    }
+    // The picture changes (a new cache key): the new pixel shows.
+    p.setPixel(0, 0, qRgb(1, 2, 3));
+    p.setPixel(1, 0, qRgb(255, 255, 255));
+    for (int round = 0; round < 3; ++round) {
+        Canvas fast(40, 40, BLUE), slow(40, 40, BLUE);
+        fast.draw_picture_keyed(2, 2, p);
+        model(slow, 2, 2, p, WHITE);
+        ASSERT_EQ(fast.image(), slow.image()) << round;
+    }
+}
+
+// A wide solid pen fills a level or upright line row by row; that must be
+// exactly the union of its round dots at every pixel of the line, as any
+// other line is drawn.
+TEST_F(CanvasTest, WideLevelAndUprightLinesAreTheUnionOfTheirDots) {
+    for (int width = 2; width <= 9; ++width) {
+        for (const auto& [a, b] : std::vector<std::pair<Point, Point>>{
+                 {{5, 20}, {30, 20}}, {{30, 7}, {5, 7}}, {{12, 3}, {12, 35}}, {{20, 36}, {20, 2}},
+                 {{-3, 1}, {45, 1}}, {{38, 30}, {38, 50}}, {{0, 0}, {0, 5}}, {{10, 10}, {11, 10}}}) {
+            Canvas line(40, 40), dots(40, 40);
+            line.set_pen(width, RED);
+            line.polyline({a, b});
+            dots.set_pen(width, RED);
+            const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+            for (int k = 0; k <= steps; ++k) {
+                const int x = a.x + (b.x - a.x) * k / steps, y = a.y + (b.y - a.y) * k / steps;
+                dots.line(x, y, x, y);
+            }
+            ASSERT_EQ(line.image(), dots.image()) << "width " << width << " from " << a.x << "," << a.y;
+        }
+    }
+}
+
+// A text written a second time is painted from what its first layout
+// painted; both must give the same pixels, in every font style, at every
+// place (cut by the canvas's edges too), opaque or not, in any colour.
+TEST_F(CanvasTest, TextWrittenAgainPaintsWhatLayingItOutPaints) {
+    struct Style {
+        const char* face;
+        int size;
+        bool bold, italic, underline, strike;
+    };
+    const Style styles[] = {{"宋体", 9, false, false, false, false},  {"宋体", 14, true, false, false, false},
+                            {"宋体", 11, false, true, false, false},  {"宋体", 24, true, true, true, true},
+                            {"Arial", 12, false, false, true, false}, {"宋体", 36, true, false, false, true}};
+    const char* texts[] = {"R12", "灯泡3", "Ω", "Ag: 0.52 A", "fij", "电源1"};
+    const Point places[] = {{5, 5}, {-6, 10}, {100, 30}, {60, -9}, {118, 58}, {20, 20}};
+    int n = 0;
+    for (const Style& st : styles) {
+        for (const char* t : texts) {
+            for (const bool opaque : {false, true}) {
+                const Point at = places[n % 6];
+                // A text no other test writes, so that its first writing here lays it out.
+                const std::string text = std::string(t) + std::to_string(n++) + "∮";
+                CanvasFont f;
+                f.face = st.face;
+                f.size = st.size;
+                f.bold = st.bold;
+                f.italic = st.italic;
+                f.underline = st.underline;
+                f.strike_out = st.strike;
+                Canvas first(120, 60, BLUE), again(120, 60, BLUE);
+                for (Canvas* c : {&first, &again}) {
+                    c->set_font(f);
+                    c->set_text_colour(rgb(200, 30, 40));
+                    c->set_text_background(opaque, rgb(250, 250, 200));
+                    c->text_out(at.x, at.y, text);
+                }
+                // And a third time in another colour, over what is there.
+                Canvas third(120, 60, BLUE), model(120, 60, BLUE);
+                for (Canvas* c : {&model, &third}) {
+                    c->set_font(f);
+                    c->set_text_colour(rgb(10, 220, 30));
+                    c->set_text_background(opaque, rgb(0, 0, 0));
+                }
+                third.text_out(at.x, at.y, text);
+                for (int y = 0; y < 60; ++y)
+                    for (int x = 0; x < 120; ++x) {
+                        // Where the first writing painted text, the third paints its colour;
+                        // the cell of an opaque one takes the background.
+                        const Colour p = first.pixel(x, y);
+                        if (p == rgb(200, 30, 40)) model.set_pixel(x, y, rgb(10, 220, 30));
+                        else if (p == rgb(250, 250, 200)) model.set_pixel(x, y, rgb(0, 0, 0));
+                    }
+                ASSERT_EQ(first.image(), again.image()) << text << " " << st.face << " " << st.size;
+                ASSERT_EQ(third.image(), model.image()) << text << " " << st.face << " " << st.size;
+            }
+        }
+    }
 }
 
 TEST_F(CanvasTest, StretchedPicturesScaleEveryPixelAndKeepTheKeyExact) {

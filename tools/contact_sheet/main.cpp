@@ -108,7 +108,7 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
         out.push_back({"demo_multimeter", img, false});
     }
     {   // Multimeter window face with switch, screw and needle.
-        QImage img = s.multimeter_panel_picture.copy();
+        QImage img = s.multimeter_panel_picture.image().copy();
         QPainter p(&img);
         p.drawImage(182, 262, s.panel_screw_pictures[0]);
         p.drawImage(117, 384, s.panel_switch_pictures[14]);
@@ -178,7 +178,7 @@ std::vector<Entry> demos(const vt::PictureSet& s) {
         out.push_back({"demo_bench", img, false});
     }
     {   // Resistance-box knobs on their panel, showing 2468.0 Ω.
-        QImage img = s.resistance_box_panel_picture.convertToFormat(QImage::Format_RGB32);
+        QImage img = s.resistance_box_panel_picture.image().convertToFormat(QImage::Format_RGB32);
         QPainter p(&img);
         const QPoint at[5] = {{116, 186}, {282, 186}, {33, 23}, {199, 23}, {367, 23}};
         const int digits[5] = {0, 8, 6, 4, 2};
@@ -332,7 +332,7 @@ QImage schematic_demo(bool names, bool p_marks) {
 
 std::vector<Entry> all_entries(const vt::PictureSet& s) {
     std::vector<Entry> e;
-    const auto add_list = [&](const QString& name, const std::vector<QImage>& list, bool keyed,
+    const auto add_list = [&](const QString& name, const vt::PictureList& list, bool keyed,
                               int first) {
         for (size_t k = 0; k < list.size(); ++k)
             e.push_back({name + QString::number(first + static_cast<int>(k)), list[k], keyed});
@@ -358,12 +358,12 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     e.push_back({"panel", s.multimeter_panel_picture, false});
     add_list("pswitch", s.panel_switch_pictures, false, 1);
     add_list("pscrew", s.panel_screw_pictures, false, 1);
-    for (size_t k = 0; k < s.cursors.size(); ++k) {
+    for (size_t k = 0; k < s.cursors.get().size(); ++k) {
         QImage c(32, 32, QImage::Format_RGB32);
         c.fill(qRgb(214, 226, 240));
         QPainter p(&c);
-        p.drawImage(0, 0, s.cursors[k].image);
-        p.fillRect(s.cursors[k].hot_spot.x(), s.cursors[k].hot_spot.y(), 1, 1, Qt::magenta);
+        p.drawImage(0, 0, s.cursors.get()[k].image);
+        p.fillRect(s.cursors.get()[k].hot_spot.x(), s.cursors.get()[k].hot_spot.y(), 1, 1, Qt::magenta);
         e.push_back({"cursor" + QString::number(k), c, false});
     }
 

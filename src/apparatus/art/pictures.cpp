@@ -1,12 +1,7 @@
 #include "apparatus/art/pictures.h"
 
 #include <QPixmap>
-#include <algorithm>
-#include <atomic>
 #include <functional>
-#include <future>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "apparatus/art/builders.h"
@@ -16,139 +11,97 @@ namespace vt {
 
 using namespace art;
 
-namespace {
-
-// Runs the jobs on every core the machine offers. Each job draws into a
-// slot of its own, and QPainter may draw on a QImage in any thread, so the
-// jobs share nothing but the queue.
-void run_in_parallel(const std::vector<std::function<void()>>& jobs) {
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t k = next++; k < jobs.size(); k = next++) jobs[k]();
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(cores, jobs.size()) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads) t.join();
-}
-
-}  // namespace
-
-// The pictures are the larger part of the program's start-up, so they are
-// drawn side by side, one job per picture.
 PictureSet build_pictures() {
     PictureSet s;
-    std::vector<std::function<void()>> jobs;
-    auto put = [&jobs](QImage& slot, std::function<QImage()> draw) {
-        jobs.emplace_back([&slot, draw = std::move(draw)] { slot = draw(); });
-    };
-    std::vector<QImage>& a = s.apparatus_pictures;
+    auto lazy = [](std::function<QImage()> draw) { return Picture(std::move(draw)); };
+    PictureList& a = s.apparatus_pictures;
     a.resize(71);
-    put(a[0], [] { return battery_block(true); });
-    put(a[1], [] { return battery_block(false); });
-    put(a[2], [] { return knife_switch(false); });
-    put(a[3], [] { return knife_switch(true); });
+    a.slot(0) = lazy([] { return battery_block(true); });
+    a.slot(1) = lazy([] { return battery_block(false); });
+    a.slot(2) = lazy([] { return knife_switch(false); });
+    a.slot(3) = lazy([] { return knife_switch(true); });
     for (int level = 0; level <= 7; ++level) {
-        put(a[4 + level], [level] { return lamp(false, level); });
-        put(a[58 + level], [level] { return lamp(true, level); });
+        a.slot(4 + level) = lazy([level] { return lamp(false, level); });
+        a.slot(58 + level) = lazy([level] { return lamp(true, level); });
     }
-    put(a[12], [] { return resistor(); });
-    put(a[13], [] { return rheostat_body(); });
-    put(a[14], [] { return rheostat_slider(); });
-    for (int phase = 0; phase < 4; ++phase) put(a[15 + phase], [phase] { return motor(phase); });
-    for (int kind = 0; kind < 5; ++kind) put(a[19 + kind], [kind] { return meter_body(kind); });
+    a.slot(12) = lazy([] { return resistor(); });
+    a.slot(13) = lazy([] { return rheostat_body(); });
+    a.slot(14) = lazy([] { return rheostat_slider(); });
+    for (int phase = 0; phase < 4; ++phase) a.slot(15 + phase) = lazy([phase] { return motor(phase); });
+    for (int kind = 0; kind < 5; ++kind) a.slot(19 + kind) = lazy([kind] { return meter_body(kind); });
     for (int n = 1; n <= 4; ++n) {
-        put(a[23 + n], [n] { return dry_cells(n, true); });
-        put(a[27 + n], [n] { return dry_cells(n, false); });
+        a.slot(23 + n) = lazy([n] { return dry_cells(n, true); });
+        a.slot(27 + n) = lazy([n] { return dry_cells(n, false); });
     }
-    put(a[32], [] { return resistance_box(); });
-    put(a[33], [] { return multimeter_body(); });
-    for (int pos = 0; pos < 4; ++pos) put(a[34 + pos], [pos] { return changeover_switch(pos); });
-    put(a[38], [] { return electric_bell(); });
+    a.slot(32) = lazy([] { return resistance_box(); });
+    a.slot(33) = lazy([] { return multimeter_body(); });
+    for (int pos = 0; pos < 4; ++pos) a.slot(34 + pos) = lazy([pos] { return changeover_switch(pos); });
+    a.slot(38) = lazy([] { return electric_bell(); });
     for (int colour = 0; colour < 3; ++colour)
         for (int orientation = 0; orientation < 2; ++orientation)
             for (int lit = 0; lit < 2; ++lit)
-                put(a[39 + 4 * colour + 2 * orientation + lit],
-                    [=] { return led(colour, orientation, lit != 0); });
+                a.slot(39 + 4 * colour + 2 * orientation + lit) =
+                    lazy([=] { return led(colour, orientation, lit != 0); });
     for (int type = 5; type <= 7; ++type) {
-        put(a[51 + type - 5], [type] { return accumulator(type, 0); });
-        put(a[54 + type - 5], [type] { return accumulator(type, 1); });
+        a.slot(51 + type - 5) = lazy([type] { return accumulator(type, 0); });
+        a.slot(54 + type - 5) = lazy([type] { return accumulator(type, 1); });
     }
-    put(a[57], [] { return terminal_post(); });
-    put(a[66], [] { return test_stand_rail(); });
-    put(a[67], [] { return test_stand_clip(1); });
-    put(a[68], [] { return test_stand_clip(2); });
-    put(a[69], [] { return heating_flask(); });
-    put(a[70], [] { return flask_liquid(); });
+    a.slot(57) = lazy([] { return terminal_post(); });
+    a.slot(66) = lazy([] { return test_stand_rail(); });
+    a.slot(67) = lazy([] { return test_stand_clip(1); });
+    a.slot(68) = lazy([] { return test_stand_clip(2); });
+    a.slot(69) = lazy([] { return heating_flask(); });
+    a.slot(70) = lazy([] { return flask_liquid(); });
 
-    put(s.flame_picture, [] { return flame(); });
-    put(s.zeroing_marker_picture, [] { return zeroing_marker(); });
+    s.flame_picture = lazy([] { return flame(); });
+    s.zeroing_marker_picture = lazy([] { return zeroing_marker(); });
     s.thermometer_pictures.resize(7);
     for (int band = 0; band < 6; ++band)
-        put(s.thermometer_pictures[band], [band] { return thermometer_scale(20 + 10 * band); });
-    put(s.thermometer_pictures[6], [] { return thermometer_slice(); });
+        s.thermometer_pictures.slot(band) = lazy([band] { return thermometer_scale(20 + 10 * band); });
+    s.thermometer_pictures.slot(6) = lazy([] { return thermometer_slice(); });
     s.meter_screw_pictures.resize(10);
     s.multimeter_screw_pictures.resize(10);
     s.dial_screw_pictures.resize(10);
     s.panel_screw_pictures.resize(10);
     for (int turn = 0; turn < 10; ++turn) {
-        put(s.meter_screw_pictures[turn], [turn] { return meter_screw(turn); });
-        put(s.multimeter_screw_pictures[turn], [turn] { return multimeter_screw(turn); });
-        put(s.dial_screw_pictures[turn], [turn] { return dial_screw(turn); });
-        put(s.panel_screw_pictures[turn], [turn] { return panel_screw(turn); });
+        s.meter_screw_pictures.slot(turn) = lazy([turn] { return meter_screw(turn); });
+        s.multimeter_screw_pictures.slot(turn) = lazy([turn] { return multimeter_screw(turn); });
+        s.dial_screw_pictures.slot(turn) = lazy([turn] { return dial_screw(turn); });
+        s.panel_screw_pictures.slot(turn) = lazy([turn] { return panel_screw(turn); });
     }
     s.multimeter_switch_pictures.resize(20);
     s.panel_switch_pictures.resize(20);
     for (int code = 1; code <= 20; ++code) {
-        put(s.multimeter_switch_pictures[code - 1], [code] { return multimeter_switch(code); });
-        put(s.panel_switch_pictures[code - 1], [code] { return panel_switch(code); });
+        s.multimeter_switch_pictures.slot(code - 1) = lazy([code] { return multimeter_switch(code); });
+        s.panel_switch_pictures.slot(code - 1) = lazy([code] { return panel_switch(code); });
     }
-    put(s.screw_turn_left_picture, [] { return screw_turn_arrow(true); });
-    put(s.screw_turn_right_picture, [] { return screw_turn_arrow(false); });
-    put(s.red_probe_picture, [] { return probe(true); });
-    put(s.black_probe_picture, [] { return probe(false); });
+    s.screw_turn_left_picture = lazy([] { return screw_turn_arrow(true); });
+    s.screw_turn_right_picture = lazy([] { return screw_turn_arrow(false); });
+    s.red_probe_picture = lazy([] { return probe(true); });
+    s.black_probe_picture = lazy([] { return probe(false); });
     s.meter_dial_pictures.resize(5);
-    for (int kind = 0; kind < 5; ++kind) put(s.meter_dial_pictures[kind], [kind] { return meter_dial(kind); });
-    put(s.colour_bar_bitmap, [] { return colour_strip(); });
+    for (int kind = 0; kind < 5; ++kind) s.meter_dial_pictures.slot(kind) = lazy([kind] { return meter_dial(kind); });
+    s.colour_bar_bitmap = lazy([] { return colour_strip(); });
     s.resistance_box_digit_pictures.resize(10);
     for (int digit = 0; digit < 10; ++digit)
-        put(s.resistance_box_digit_pictures[digit], [digit] { return resistance_knob(digit); });
-    put(s.resistance_box_panel_picture, [] { return resistance_box_panel(); });
-    put(s.multimeter_panel_picture, [] { return multimeter_panel(); });
-    jobs.emplace_back([&s] { s.red_probe_lead_curve = probe_lead_curve(true); });
-    jobs.emplace_back([&s] { s.black_probe_lead_curve = probe_lead_curve(false); });
-    jobs.emplace_back([&s] { s.cursors = lab_cursor_pictures(); });
-    run_in_parallel(jobs);
+        s.resistance_box_digit_pictures.slot(digit) = lazy([digit] { return resistance_knob(digit); });
+    s.resistance_box_panel_picture = lazy([] { return resistance_box_panel(); });
+    s.multimeter_panel_picture = lazy([] { return multimeter_panel(); });
+    using Curve = std::vector<Point>;
+    s.red_probe_lead_curve = OnFirstUse<Curve>(std::function<Curve()>([] { return probe_lead_curve(true); }));
+    s.black_probe_lead_curve = OnFirstUse<Curve>(std::function<Curve()>([] { return probe_lead_curve(false); }));
+    using Cursors = std::array<CursorPicture, LAB_CURSOR_COUNT>;
+    s.cursors = OnFirstUse<Cursors>(std::function<Cursors()>([] { return lab_cursor_pictures(); }));
     return s;
 }
 
-namespace {
-
-std::shared_future<PictureSet>& drawing() {
-    static std::shared_future<PictureSet> future;
-    return future;
-}
-
-}  // namespace
-
-void begin_drawing_pictures() {
-    static std::once_flag begun;
-    std::call_once(begun, [] { drawing() = std::async(std::launch::async, build_pictures).share(); });
-}
-
 const PictureSet& pictures() {
-    static const PictureSet& set = [] () -> const PictureSet& {
-        begin_drawing_pictures();
-        return drawing().get();
-    }();
+    static const PictureSet set = build_pictures();
     return set;
 }
 
 QCursor lab_cursor(LabCursor which) {
-    const CursorPicture& c = pictures().cursors[static_cast<int>(which)];
+    const CursorPicture& c = pictures().cursors.get()[static_cast<std::size_t>(which)];
     return QCursor(QPixmap::fromImage(c.image), c.hot_spot.x(), c.hot_spot.y());
 }
 

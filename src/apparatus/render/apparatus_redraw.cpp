@@ -17,7 +17,7 @@
 
 namespace vt {
 
-const QImage* picture_at(const std::vector<QImage>& table, int index) {
+const QImage* picture_at(const PictureList& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
     const QImage& p = table[static_cast<std::size_t>(index)];
     return p.isNull() ? nullptr : &p;

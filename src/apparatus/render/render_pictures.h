@@ -12,9 +12,9 @@
 namespace vt {
 
 // The picture at a 0-based index of a table, or nullptr.
-const QImage* picture_at(const std::vector<QImage>& table, int index);
+const QImage* picture_at(const PictureList& table, int index);
 // The picture numbered 1 .. n in a table (screws, switches, thermometer elements).
-inline const QImage* numbered_picture(const std::vector<QImage>& table, int number) {
+inline const QImage* numbered_picture(const PictureList& table, int number) {
     return picture_at(table, number - 1);
 }
 // A single picture, or nullptr when it is empty.

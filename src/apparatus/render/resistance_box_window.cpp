@@ -25,9 +25,16 @@ constexpr Colour FACE_FALLBACK = rgb(52, 52, 58);
 
 ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner,
                                          Hooks hooks)
-    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {
-    face_.resize(CANVAS_WIDTH, CANVAS_HEIGHT, FACE_FALLBACK);
-    if (!pictures_.resistance_box_panel_picture.isNull()) face_.draw_picture(0, 0, pictures_.resistance_box_panel_picture);
+    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
+
+const Canvas& ResistanceBoxWindow::face() {
+    // Laid out when the window first shows: most lessons never open it.
+    if (face_.width() == 0) {
+        face_.resize(CANVAS_WIDTH, CANVAS_HEIGHT, FACE_FALLBACK);
+        if (!pictures_.resistance_box_panel_picture.isNull())
+            face_.draw_picture(0, 0, pictures_.resistance_box_panel_picture);
+    }
+    return face_;
 }
 
 ResistanceBoxWindow::~ResistanceBoxWindow() {
@@ -133,12 +140,12 @@ int ResistanceBoxWindow::draw_knobs(double ohms) {
     if (widget) {
         Canvas& c = widget->front();
         const auto& knobs = resistance_box_knobs();
-        if (st.first_draw_done == 0) c.copy_from(face_);
+        if (st.first_draw_done == 0) c.copy_from(face());
         for (std::size_t k = 0; k < knobs.size(); ++k) {
             if (st.first_draw_done == 1 && digits[k] == st.digits_shown[k]) continue;
             const Point at = knobs[k].picture;
             // The knob's square is cleared to the bare panel, then the knob goes on it.
-            c.copy_region(face_, at.x, at.y, KNOB_PICTURE_SIZE, KNOB_PICTURE_SIZE, at.x, at.y);
+            c.copy_region(face(), at.x, at.y, KNOB_PICTURE_SIZE, KNOB_PICTURE_SIZE, at.x, at.y);
             if (const QImage* knob = picture_at(pictures_.resistance_box_digit_pictures, digits[k]))
                 c.draw_picture_keyed(at.x, at.y, *knob, RESISTANCE_KNOB_KEY);
             ++repainted;

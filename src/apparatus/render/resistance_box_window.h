@@ -90,6 +90,7 @@ private:
     QPointer<CanvasWidget> canvas_;
     QPointer<QLabel> status_;
     Canvas face_;          // the panel without knobs: what a repainted knob's square is cleared to
+    const Canvas& face();  // the panel, drawn on first use
     double shown_value_ = -1;
 };
 

@@ -1,0 +1,181 @@
+#include "analysis/terminals.h"
+
+#include <cstring>
+
+namespace vt {
+namespace {
+
+constexpr TerminalMarks RHEOSTAT_MARKS{{"左∧", "右∨", "左∨", "右∧"}, 4};
+constexpr TerminalMarks CHANGE_OVER_MARKS{{"左∧", "左∨", "右∨", ""}, 3};
+constexpr TerminalMarks POST_MARKS{{"∧", "", "", ""}, 1};
+constexpr TerminalMarks TWO_MARKS{{"∧", "∨", "", ""}, 2};
+
+// Names are short: hashed eight bytes at a time (the first and the last
+// eight, overlapping for shorter names) instead of byte by byte.
+std::uint64_t hash_name(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        for (std::size_t i = 8; i + 8 < n; i += 8) {  // the middle of long names
+            std::uint64_t m;
+            std::memcpy(&m, p + i, 8);
+            a = (a ^ m) * 0x9E3779B97F4A7C15ull;
+        }
+    } else if (n >= 4) {
+        std::uint32_t x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) a = (a << 8) | static_cast<unsigned char>(p[i]);
+    }
+    const std::uint64_t mixed = b * 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ ((mixed << 31) | (mixed >> 33)) ^ n;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    return h;
+}
+
+// Byte offset where the last UTF-8 character before `end` starts.
+std::size_t last_char_start(std::string_view text, std::size_t end) {
+    std::size_t i = end;
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
+}  // namespace
+
+const TerminalMarks& terminal_marks(KindId kind) {
+    switch (kind) {
+        case KindId::Rheostat: return RHEOSTAT_MARKS;
+        case KindId::ChangeOver: return CHANGE_OVER_MARKS;
+        case KindId::Post: return POST_MARKS;
+        default: return TWO_MARKS;
+    }
+}
+
+// ---- TerminalResolver: the names by open addressing; a slot holds the name's
+// hash and where its text lies, so a look-up compares texts only when the
+// hashes agree.
+
+void TerminalResolver::index(const std::vector<std::string>& names, const std::vector<KindId>& kinds) {
+    std::size_t size = 16;
+    while (size < 2 * names.size()) size *= 2;
+    mask_ = size - 1;
+    slots_.assign(size, Slot{});
+    kinds_ = kinds;
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        const std::uint64_t h = hash_name(name);
+        std::size_t at = h & mask_;
+        bool taken = false;
+        for (; slots_[at].component >= 0; at = (at + 1) & mask_)
+            if (slots_[at].hash == h && same_short_text(std::string_view(slots_[at].text, slots_[at].size), name))
+                taken = true;
+        if (!taken) slots_[at] = {h, name.data(), static_cast<std::uint32_t>(name.size()), i};
+    }
+}
+
+int TerminalResolver::find_component(std::string_view name) const {
+    if (slots_.empty()) return -1;
+    const std::uint64_t h = hash_name(name);
+    for (std::size_t at = h & mask_; slots_[at].component >= 0; at = (at + 1) & mask_)
+        if (slots_[at].hash == h && same_short_text(std::string_view(slots_[at].text, slots_[at].size), name))
+            return slots_[at].component;
+    return -1;
+}
+
+TerminalId TerminalResolver::resolve(std::string_view name) const {
+    if (name.empty()) return {};
+    auto id_at = [&](std::size_t cut) -> TerminalId {
+        const int component = find_component(name.substr(0, cut));
+        if (component < 0) return {};
+        const std::string_view mark = name.substr(cut);
+        const TerminalMarks& marks = terminal_marks(kinds_[static_cast<std::size_t>(component)]);
+        for (int s = 0; s < marks.count; ++s)
+            if (same_short_text(marks.mark[static_cast<std::size_t>(s)], mark)) return {component, s};
+        return {};
+    };
+    const std::size_t one = last_char_start(name, name.size());
+    if (one == 0) return {};
+    const std::size_t two = last_char_start(name, one);
+    if (two > 0) {
+        const std::string_view side = name.substr(two, one - two);
+        if (same_short_text(side, "左") || same_short_text(side, "右")) {
+            const TerminalId id = id_at(two);
+            if (id.valid()) return id;
+        }
+    }
+    return id_at(one);
+}
+
+// ---- WireTerminals ------------------------------------------------------------------
+
+bool WireTerminals::update(const std::vector<Component>& components, const std::vector<Wire>& wires) {
+    const std::size_t count = components.size();
+    bool same_components = names_.size() == count;
+    for (std::size_t i = 0; same_components && i < count; ++i)
+        same_components = same_short_text(names_[i], components[i].name) && kinds_[i] == components[i].kind;
+    if (!same_components) {
+        names_.resize(count);
+        kinds_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            names_[i] = components[i].name;
+            kinds_[i] = components[i].kind;
+        }
+        ends_.clear();
+        ids_.clear();
+        indexed_ = false;
+    }
+    const std::size_t ends = 2 * wires.size();
+    // Most solves follow an edit of values: every end reads as before.
+    if (known_ && same_components && ends_.size() == ends) {
+        std::size_t i = 0;
+        while (i < wires.size() && same_short_text(ends_[2 * i], wires[i].start) &&
+               same_short_text(ends_[2 * i + 1], wires[i].end))
+            ++i;
+        if (i == wires.size()) return true;
+    }
+    bool unchanged = known_ && same_components && ends_.size() == ends;
+    if (ends_.size() > ends) {
+        ends_.resize(ends);
+        ids_.resize(ends);
+    }
+    auto keep = [&](std::size_t k, const std::string& text) {
+        if (k < ends_.size() && same_short_text(ends_[k], text)) return;
+        unchanged = false;
+        const TerminalId id = resolver().resolve(text);
+        if (k < ends_.size()) {
+            ends_[k] = text;
+            ids_[k] = id;
+        } else {
+            ends_.push_back(text);
+            ids_.push_back(id);
+        }
+    };
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+        keep(2 * i, wires[i].start);
+        keep(2 * i + 1, wires[i].end);
+    }
+    known_ = true;
+    return unchanged;
+}
+
+const TerminalResolver& WireTerminals::resolver() {
+    // The index views the names kept here, so it stays valid until they change.
+    if (!indexed_) {
+        resolver_.index(names_, kinds_);
+        indexed_ = true;
+    }
+    return resolver_;
+}
+
+}  // namespace vt
