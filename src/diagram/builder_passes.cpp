@@ -275,6 +275,26 @@ bool reduce_self_looped_element(DiagramWork& w) {
     return result;
 }
 
+bool prune_parts_with_a_lone_terminal(DiagramWork& w) {
+    const TokenNetIndex index(w.nets);
+    std::unordered_set<std::string> doomed;
+    for (const Net& net : w.nets) {
+        if (net.size() != 1) continue;
+        const std::string& lone = net[0];
+        if (lone.empty() || has_three_terminal_mark(lone) || is_virtual_source_token(lone)) continue;
+        const std::string kept = opposite_terminal(lone);
+        const int at = index.find(kept);
+        if (at < 0 || w.nets[static_cast<std::size_t>(at)].size() < 2 || doomed.count(kept) != 0) continue;
+        w.floating.push_back({kept, token_width(kept, w.table), token_height(kept, w.table)});
+        doomed.insert(kept);
+        doomed.insert(lone);
+    }
+    if (doomed.empty()) return false;
+    for (Net& net : w.nets)
+        std::erase_if(net, [&](const std::string& t) { return doomed.count(t) != 0; });
+    return true;
+}
+
 bool reduce_dangling_element(DiagramWork& w) {
     bool result = false;
     auto may_dangle = [](const std::string& t) {

@@ -70,6 +70,7 @@ void check(const DiagramResult& r, unsigned seed, RunCounts& counts) {
     collect_net_component_names(r.work.nets_before_reduction, connected);
     std::map<std::string, int> expected;
     for (const std::string& name : connected) expected[name] = 1;
+    expected[std::string(DIAGRAM_SUPPLY)] = 1;  // the source band, also when nothing is wired to it
     EXPECT_EQ(leaves, expected);
 }
 

@@ -159,6 +159,7 @@ bool check_build(const DiagramResult& r, Tally& tally) {
     collect_net_component_names(w.nets_before_reduction, connected);
     std::map<std::string, int> expected;
     for (const std::string& name : connected) expected[name] = 1;
+    expected[std::string(DIAGRAM_SUPPLY)] = 1;  // the source band, also when nothing is wired to it
     EXPECT_EQ(leaves, expected);
     return !::testing::Test::HasFailure();
 }
