@@ -4,6 +4,7 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -317,6 +318,318 @@ std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int
     }
     set_error(error, "unknown picture format: the file name must end in jpg, jpeg, bmp or gif");
     return std::nullopt;
+}
+
+// ---- Banded pictures ----
+
+namespace {
+
+// The rows of a banded picture, top to bottom (or bottom to top), one band
+// asked for at a time.
+template <typename Row>
+bool for_each_row(const BandedImage& image, bool bottom_up, Row&& row) {
+    const int step = std::max(1, image.band_rows);
+    for (int done = 0; done < image.height; done += step) {
+        const int count = std::min(step, image.height - done);
+        const int first = bottom_up ? image.height - done - count : done;
+        const RgbImage band = image.band(first, count);
+        if (!band.bits || band.width < image.width || band.stride < image.width * 4) return false;
+        for (int k = 0; k < count; ++k) {
+            const int y = bottom_up ? count - 1 - k : k;
+            if (!row(band, y)) return false;
+        }
+    }
+    return true;
+}
+
+// libjpeg writing straight into the file: a buffer handed to the sink each time it fills.
+struct SinkDestination {
+    jpeg_destination_mgr manager;  // first, so that the library's pointer is this record's
+    const ByteSink* sink;
+    JOCTET* buffer;
+    std::size_t size;
+    bool failed;
+};
+
+void sink_init(j_compress_ptr cinfo) {
+    auto* d = reinterpret_cast<SinkDestination*>(cinfo->dest);
+    d->manager.next_output_byte = d->buffer;
+    d->manager.free_in_buffer = d->size;
+}
+
+boolean sink_empty(j_compress_ptr cinfo) {
+    auto* d = reinterpret_cast<SinkDestination*>(cinfo->dest);
+    if (!d->failed && !(*d->sink)(d->buffer, d->size)) d->failed = true;
+    d->manager.next_output_byte = d->buffer;
+    d->manager.free_in_buffer = d->size;
+    return TRUE;
+}
+
+void sink_term(j_compress_ptr cinfo) {
+    auto* d = reinterpret_cast<SinkDestination*>(cinfo->dest);
+    const std::size_t used = d->size - d->manager.free_in_buffer;
+    if (!d->failed && used > 0 && !(*d->sink)(d->buffer, used)) d->failed = true;
+}
+
+// Kept free of C++ objects of its own so the error jump skips no destructor.
+bool compress_banded_jpeg(const BandedImage& image, int quality, std::uint8_t* row, SinkDestination* dest,
+                          char* message) {
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.manager);
+    err.manager.error_exit = on_jpeg_error;
+    err.manager.output_message = on_jpeg_message;
+    err.message[0] = '\0';
+    if (setjmp(err.jump)) {
+        std::strncpy(message, err.message, JMSG_LENGTH_MAX);
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    dest->manager.init_destination = sink_init;
+    dest->manager.empty_output_buffer = sink_empty;
+    dest->manager.term_destination = sink_term;
+    cinfo.dest = &dest->manager;
+    cinfo.image_width = static_cast<JDIMENSION>(image.width);
+    cinfo.image_height = static_cast<JDIMENSION>(image.height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    const bool rows_made = for_each_row(image, false, [&](const RgbImage& band, int y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = pixel(band, x, y);
+            row[x * 3] = red(p);
+            row[x * 3 + 1] = green(p);
+            row[x * 3 + 2] = blue(p);
+        }
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+        return true;
+    });
+    if (!rows_made) {
+        std::strncpy(message, "the picture could not be made", JMSG_LENGTH_MAX);
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+bool write_banded_jpeg(const BandedImage& image, int quality, const ByteSink& sink, std::string* error) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+    std::vector<JOCTET> buffer(64 * 1024);
+    SinkDestination dest{};
+    dest.sink = &sink;
+    dest.buffer = buffer.data();
+    dest.size = buffer.size();
+    char message[JMSG_LENGTH_MAX] = {};
+    if (!compress_banded_jpeg(image, std::clamp(quality, 1, 100), row.data(), &dest, message)) {
+        set_error(error, std::string("JPEG encoder: ") + message);
+        return false;
+    }
+    return !dest.failed;
+}
+
+bool write_banded_bmp(const BandedImage& image, const ByteSink& sink, std::string* error) {
+    const std::uint64_t row_size = (static_cast<std::uint64_t>(image.width) * 3 + 3) & ~std::uint64_t{3};
+    const std::uint64_t data_size = row_size * static_cast<std::uint64_t>(image.height);
+    std::vector<std::uint8_t> out;
+    auto u16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    // The same header as encode_bmp: 24 bits, uncompressed, bottom-up, 96 dpi.
+    out.push_back('B');
+    out.push_back('M');
+    u32(static_cast<std::uint32_t>(54 + data_size));
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(static_cast<std::uint32_t>(image.width));
+    u32(static_cast<std::uint32_t>(image.height));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(static_cast<std::uint32_t>(data_size));
+    u32(3780);
+    u32(3780);
+    u32(0);
+    u32(0);
+    if (!sink(out.data(), out.size())) return false;
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(row_size), 0);
+    const bool ok = for_each_row(image, true, [&](const RgbImage& band, int y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = pixel(band, x, y);
+            line[static_cast<std::size_t>(x) * 3] = blue(p);
+            line[static_cast<std::size_t>(x) * 3 + 1] = green(p);
+            line[static_cast<std::size_t>(x) * 3 + 2] = red(p);
+        }
+        return sink(line.data(), line.size());
+    });
+    if (!ok) set_error(error, "the picture could not be made or written");
+    return ok;
+}
+
+struct GifSink {
+    const ByteSink* sink;
+    bool failed;
+};
+
+int write_to_sink(GifFileType* gif, const GifByteType* data, int length) {
+    auto* out = static_cast<GifSink*>(gif->UserData);
+    if (out->failed || !(*out->sink)(data, static_cast<std::size_t>(length))) {
+        out->failed = true;
+        return 0;
+    }
+    return length;
+}
+
+// The fixed palette of a banded GIF of many colours: six levels of red and
+// blue, seven of green (white and black among them).
+constexpr int kCubeRed = 6, kCubeGreen = 7, kCubeBlue = 6;
+int cube_level(std::uint8_t v, int levels) { return (v * (levels - 1) + 127) / 255; }
+std::uint8_t cube_value(int level, int levels) { return static_cast<std::uint8_t>(level * 255 / (levels - 1)); }
+
+bool write_banded_gif(const BandedImage& image, const ByteSink& sink, std::string* error) {
+    // First pass: an exact palette when the picture has at most 256 colours.
+    std::unordered_map<std::uint32_t, GifByteType> exact;
+    std::vector<GifColorType> palette;
+    bool fits = true;
+    const bool made = for_each_row(image, false, [&](const RgbImage& band, int y) {
+        for (int x = 0; fits && x < image.width; ++x) {
+            const std::uint32_t p = pixel(band, x, y);
+            if (exact.count(p)) continue;
+            if (exact.size() == 256) {
+                fits = false;
+                break;
+            }
+            exact.emplace(p, static_cast<GifByteType>(exact.size()));
+            palette.push_back({red(p), green(p), blue(p)});
+        }
+        return fits;
+    });
+    if (!made && fits) {
+        set_error(error, "the picture could not be made");
+        return false;
+    }
+    if (!fits) {
+        palette.clear();
+        for (int r = 0; r < kCubeRed; ++r)
+            for (int g = 0; g < kCubeGreen; ++g)
+                for (int b = 0; b < kCubeBlue; ++b)
+                    palette.push_back({cube_value(r, kCubeRed), cube_value(g, kCubeGreen), cube_value(b, kCubeBlue)});
+    }
+    auto index_of = [&](std::uint32_t p) -> GifByteType {
+        if (fits) return exact.find(p)->second;
+        return static_cast<GifByteType>((cube_level(red(p), kCubeRed) * kCubeGreen + cube_level(green(p), kCubeGreen)) *
+                                            kCubeBlue +
+                                        cube_level(blue(p), kCubeBlue));
+    };
+
+    int table = 2;
+    while (table < static_cast<int>(palette.size())) table *= 2;
+    palette.resize(static_cast<std::size_t>(table), GifColorType{0, 0, 0});
+    ColorMapObject* map = GifMakeMapObject(table, palette.data());
+    if (!map) {
+        set_error(error, "GIF encoder: out of memory");
+        return false;
+    }
+    GifSink out{&sink, false};
+    int code = 0;
+    GifFileType* gif = EGifOpen(&out, write_to_sink, &code);
+    if (!gif) {
+        GifFreeMapObject(map);
+        set_error(error, gif_error_text(code));
+        return false;
+    }
+    bool ok = EGifPutScreenDesc(gif, image.width, image.height, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
+    std::vector<GifByteType> line(static_cast<std::size_t>(image.width));
+    bool rows_made = true;
+    if (ok)
+        rows_made = for_each_row(image, false, [&](const RgbImage& band, int y) {
+            for (int x = 0; x < image.width; ++x) line[static_cast<std::size_t>(x)] = index_of(pixel(band, x, y));
+            ok = EGifPutLine(gif, line.data(), image.width) == GIF_OK;
+            return ok;
+        });
+    if (!ok) code = gif->Error;
+    GifFreeMapObject(map);
+    int close_code = 0;
+    if (EGifCloseFile(gif, &close_code) != GIF_OK && ok) {
+        ok = false;
+        code = close_code;
+    }
+    if (out.failed) return false;
+    if (!rows_made && ok) {
+        set_error(error, "the picture could not be made");
+        return false;
+    }
+    if (!ok) set_error(error, gif_error_text(code));
+    return ok;
+}
+
+}  // namespace
+
+int picture_format_max_side(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Jpeg: return 65500;
+        case ImageFormat::Gif: return 65535;
+        case ImageFormat::Bmp: return INT32_MAX;
+        case ImageFormat::Unknown: break;
+    }
+    return 0;
+}
+
+bool picture_fits_format(ImageFormat format, int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    const int side = picture_format_max_side(format);
+    if (width > side || height > side) return false;
+    if (format == ImageFormat::Bmp) {
+        // The file's size is a 32-bit field.
+        const std::uint64_t row_size = (static_cast<std::uint64_t>(width) * 3 + 3) & ~std::uint64_t{3};
+        return 54 + row_size * static_cast<std::uint64_t>(height) <= 0xFFFFFFFFu;
+    }
+    return true;
+}
+
+bool export_banded_image_file(const std::string& path, const BandedImage& image, LabType lab, std::string* error) {
+    const ImageFormat format = choose_export_format(path);
+    if (format == ImageFormat::Unknown) {
+        set_error(error, "unknown picture format: the file name must end in jpg, jpeg, bmp or gif");
+        return false;
+    }
+    if (!image.band || image.width <= 0 || image.height <= 0) {
+        set_error(error, "the picture is empty");
+        return false;
+    }
+    if (!picture_fits_format(format, image.width, image.height)) {
+        set_error(error, "the picture is too large for the format");
+        return false;
+    }
+    std::string encoder_error;
+    SaveError save_error = SaveError::None;
+    const bool saved = save_file_atomically(
+        path,
+        [&](const ByteSink& sink) {
+            switch (format) {
+                case ImageFormat::Jpeg: return write_banded_jpeg(image, export_jpeg_quality(lab), sink, &encoder_error);
+                case ImageFormat::Bmp: return write_banded_bmp(image, sink, &encoder_error);
+                case ImageFormat::Gif: return write_banded_gif(image, sink, &encoder_error);
+                case ImageFormat::Unknown: break;
+            }
+            return false;
+        },
+        &save_error);
+    if (saved) return true;
+    set_error(error, encoder_error.empty() ? std::string(save_error_text(save_error)) : encoder_error);
+    return false;
 }
 
 bool export_image_file(const std::string& path, const RgbImage& image, LabType lab,
