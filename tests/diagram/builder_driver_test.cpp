@@ -223,8 +223,7 @@ TEST(DiagramBuilder, AChainOfChangeOverSwitchesDrawsAlikeOnBothWorkbenches) {
     for (int switches : {1, 3, 40}) {
         SCOPED_TRACE(switches);
         DiagramLab apparatus = testing::change_over_chain_lab(switches);
-        DiagramLab board = testing::change_over_chain_lab(switches, LabType::Schematic);
-        board.at("free", "双掷开关" + std::to_string(switches) + "左∧");
+        DiagramLab board = testing::change_over_chain_lab(switches, LabType::Schematic, true);
         const DiagramResult a = apparatus.build();
         DiagramResult b = board.build();
         ASSERT_EQ(a.status, DiagramStatus::Drawn) << a.message;

@@ -265,7 +265,7 @@ TEST_F(DiagramWindowTest, LargeLabsAreDrawnInAWindowNoLargerThanTheScreen) {
     std::vector<Case> cases;
     cases.push_back({"star of 250", testing::star_lab(250)});
     cases.push_back({"chain of 200", testing::change_over_chain_lab(200)});
-    cases.push_back({"chain of 200 on the board", testing::change_over_chain_lab(200, LabType::Schematic)});
+    cases.push_back({"chain of 200 on the board", testing::change_over_chain_lab(200, LabType::Schematic, true)});
     cases.push_back({"ladder of 100 rungs", testing::ladder_lab(100)});
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,8 +25,10 @@ inline DiagramLab star_lab(int branches, LabType lab = LabType::Apparatus) {
 // A supply and `switches` change-over switches in a chain: the supply's +
 // terminal on the first pivot, one contact of each switch on the next
 // switch's pivot, the other feeding a lamp back to the return; the last
-// switch's first contact is left free.
-inline DiagramLab change_over_chain_lab(int switches, LabType lab = LabType::Apparatus) {
+// switch's first contact is left free: unwired, or with `free_junction` (on
+// the schematic board) on a junction of its own, as a wire drawn to it and
+// left there leaves it.
+inline DiagramLab change_over_chain_lab(int switches, LabType lab = LabType::Apparatus, bool free_junction = false) {
     DiagramLab out(lab);
     out.source("c0", "minus");
     for (int i = 1; i <= switches; ++i) {
@@ -37,6 +39,7 @@ inline DiagramLab change_over_chain_lab(int switches, LabType lab = LabType::App
         out.raw().components.back().state_a = i % 2 == 0 ? 1 : 3;
         out.lamp("电灯" + std::to_string(i), feed, "minus");
     }
+    if (free_junction) out.at("free", "双掷开关" + std::to_string(switches) + "左∧");
     return out;
 }
 
