@@ -101,13 +101,10 @@ void DiagramWindow::lay_out(int W, int H) {
     direction_box_->setGeometry(88, H - 61, 56, 20);
 }
 
+// A drawing built again (a refresh, the other source terminal) keeps the
+// view where the user left it, as far as the new drawing reaches.
 void DiagramWindow::set_drawing_size(int width, int height) {
     drawing_ = QSize(width, height);
-    {
-        const QSignalBlocker quiet_h(h_bar_), quiet_v(v_bar_);
-        h_bar_->setValue(0);
-        v_bar_->setValue(0);
-    }
     lay_out(outer_width_, outer_height_);
 }
 
