@@ -32,8 +32,6 @@
 #include "diagram/draw/diagram_drawing.h"
 #include "platform/canvas.h"
 
-extern char** environ;
-
 namespace {
 
 struct Lab {
@@ -62,13 +60,7 @@ std::string label_of(const Lab& lab) {
 // Runs the probe on the lab; false when it could not be run.
 bool run_probe(const Lab& lab, double& ms, double& before_mb, double& peak_mb, double& drawn) {
     QTemporaryDir home;
-    std::vector<std::string> env_text = {"HOME=" + home.path().toStdString(),
-                                         "XDG_RUNTIME_DIR=" + home.path().toStdString()};
-    if (!std::getenv("QT_QPA_PLATFORM")) env_text.emplace_back("QT_QPA_PLATFORM=offscreen");
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0) env_text.push_back(entry);
-    }
+    std::vector<std::string> env_text = vt::bench::probe_environment(home.path().toStdString());
     std::vector<char*> env;
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
