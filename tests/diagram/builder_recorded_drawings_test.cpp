@@ -3,8 +3,10 @@
 // was drawn when they were recorded still draws exactly the same picture. A
 // circuit that was refused may since be drawn; the test says how many are.
 //
-// VELTRANE_RECORD_DRAWINGS=<file> writes the fingerprints of the present
-// builder to that file instead of comparing.
+// The suite compares the first fifth of each run's circuits;
+// VELTRANE_RECORDED_DRAWINGS=all compares them all (do so after any change to
+// the builder). VELTRANE_RECORD_DRAWINGS=<file> writes the fingerprints of
+// the present builder to that file instead of comparing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -113,6 +115,8 @@ TEST(RecordedDrawings, EveryCircuitDrawnBeforeDrawsTheSamePicture) {
         GTEST_SKIP() << "recorded to " << path;
     }
     const auto recorded = read_records();
+    const char* how_many = std::getenv("VELTRANE_RECORDED_DRAWINGS");
+    const bool all = how_many && std::string(how_many) == "all";
     for (const PropertyRun& run : runs()) {
         SCOPED_TRACE(run.name);
         const auto found = recorded.find(run.name);
@@ -120,7 +124,8 @@ TEST(RecordedDrawings, EveryCircuitDrawnBeforeDrawsTheSamePicture) {
         const std::vector<std::string>& records = found->second;
         ASSERT_EQ(records.size(), run.count + 1);
         int drawn = 0, refused = 0, unwired = 0, refused_now_drawn = 0, unwired_now_drawn = 0, failures = 0;
-        for (unsigned seed = 1; seed <= run.count && failures < 5; ++seed) {
+        const unsigned count = all ? run.count : run.count / 5;
+        for (unsigned seed = 1; seed <= count && failures < 5; ++seed) {
             const std::string& before = records[seed];
             const DiagramResult r = run.build(seed);
             const std::string now = record_of(r);

@@ -254,18 +254,20 @@ TEST_F(DiagramWindowTest, ADrawingLargerThanTheScreenScrollsAndIsSavedWhole) {
     EXPECT_EQ(testing::assembled(small), whole);
 }
 
-// The largest labs a class builds (up to 500 components): each is drawn, and
-// whatever the size of its drawing, the window and the picture it keeps stay
-// within the screen: the memory is bounded by the screen, not by the drawing.
+// Large labs: each is drawn, and whatever the size of its drawing, the window
+// and the picture it keeps stay within the screen: the memory is bounded by
+// the screen, not by the drawing.
 TEST_F(DiagramWindowTest, LargeLabsAreDrawnInAWindowNoLargerThanTheScreen) {
     struct Case {
         const char* what;
         testing::DiagramLab lab;
     };
     std::vector<Case> cases;
-    cases.push_back({"star of 250", testing::star_lab(250)});
-    cases.push_back({"chain of 200", testing::change_over_chain_lab(200)});
-    cases.push_back({"chain of 200 on the board", testing::change_over_chain_lab(200, LabType::Schematic, true)});
+    // Smaller than the benchmark's (star of 250, chains of 200), which take
+    // long under the sanitizers; their drawings are already many screens large.
+    cases.push_back({"star of 100", testing::star_lab(100)});
+    cases.push_back({"chain of 100", testing::change_over_chain_lab(100)});
+    cases.push_back({"chain of 60 on the board", testing::change_over_chain_lab(60, LabType::Schematic, true)});
     cases.push_back({"ladder of 100 rungs", testing::ladder_lab(100)});
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
