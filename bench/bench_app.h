@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace vt::bench {
 
@@ -17,6 +21,20 @@ inline QApplication& bench_app() {
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// The environment of a probe program that a benchmark runs in a process of
+// its own: a home of its own (`home`), so that the probe reads no settings of
+// the machine's user, and offscreen unless a platform was chosen
+// (QT_QPA_PLATFORM=xcb with a display measures the way to a real window).
+inline std::vector<std::string> probe_environment(const std::string& home) {
+    std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + home};
+    if (!std::getenv("QT_QPA_PLATFORM")) env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0) env.push_back(entry);
+    }
+    return env;
 }
 
 }  // namespace vt::bench

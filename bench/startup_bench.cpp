@@ -28,8 +28,6 @@
 #include "app/qt_setup.h"
 #include "bench_app.h"
 
-extern char** environ;
-
 namespace {
 
 struct ProbeRun {
@@ -63,17 +61,8 @@ double median(std::vector<double> v) {
 }
 
 void BM_StartUpFreshProcess(benchmark::State& state) {
-    // A home of its own, so the probe reads no settings of the machine's user.
-    // Offscreen unless a platform was chosen (QT_QPA_PLATFORM=xcb with a
-    // display measures the way to a real window).
     QTemporaryDir home;
-    std::vector<std::string> env_text = {"HOME=" + home.path().toStdString(),
-                                         "XDG_RUNTIME_DIR=" + home.path().toStdString()};
-    if (!std::getenv("QT_QPA_PLATFORM")) env_text.emplace_back("QT_QPA_PLATFORM=offscreen");
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0) env_text.push_back(entry);
-    }
+    std::vector<std::string> env_text = vt::bench::probe_environment(home.path().toStdString());
     std::vector<char*> env;
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);

@@ -241,7 +241,7 @@ DiagramController& Application::diagram() {
             }
             return window_->work_area_on_screen();
         };
-        host.export_picture = export_workbench_picture;
+        host.export_picture = export_banded_workbench_picture;
         host.focus_workbench = [this](LabType lab) {
             if (lab == LabType::Apparatus) window_->focus_work_area();
             if (lab == LabType::Schematic && schematic_window_) schematic_window_->drawing_area()->setFocus();

@@ -348,6 +348,12 @@ void remove_stale_temporaries(const std::string& folder) {
 }  // namespace
 
 bool save_file_atomically(const std::string& path, const Bytes& bytes, SaveError* error) {
+    return save_file_atomically(
+        path, [&bytes](const ByteSink& sink) { return sink(bytes.data(), bytes.size()); }, error);
+}
+
+bool save_file_atomically(const std::string& path, const std::function<bool(const ByteSink& sink)>& write_bytes,
+                          SaveError* error) {
     set_save_error(error, SaveError::None);
     SaveError why = SaveError::None;
     const std::optional<std::string> resolved = save_target(path, why);
@@ -408,15 +414,20 @@ bool save_file_atomically(const std::string& path, const Bytes& bytes, SaveError
     }
     if (fchmod(fd, mode) != 0) return fail(errno);
 
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
+    int write_error = 0;
+    const ByteSink sink = [&](const std::uint8_t* data, std::size_t size) {
+        std::size_t written = 0;
+        while (write_error == 0 && written < size) {
+            const ssize_t n = write(fd, data + written, size - written);
+            if (n < 0) {
+                if (errno != EINTR) write_error = errno;
+                continue;
+            }
+            written += static_cast<std::size_t>(n);
         }
-        written += static_cast<std::size_t>(n);
-    }
+        return write_error == 0;
+    };
+    if (!write_bytes(sink)) return fail(write_error != 0 ? write_error : EIO);
     if (fsync(fd) != 0) return fail(errno);
     if (rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     close(fd);  // the data are on disk: nothing is left that closing could lose

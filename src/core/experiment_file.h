@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,15 @@ enum class SaveError {
 // destroys the old file. How links, write-protected files and leftover
 // temporary files are treated is described in docs/lab-text.md.
 bool save_file_atomically(const std::string& path, const Bytes& bytes, SaveError* error = nullptr);
+
+// The same save for a file too large to be held in memory at once: `write`
+// hands the file's bytes, in order, to the sink it is given, which answers
+// false once a write has failed. When `write` answers false (the sink failed,
+// or its own work did), nothing is saved and the old file stays; a failure of
+// its own is reported as SaveError::Failed, and the caller says why.
+using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
+bool save_file_atomically(const std::string& path, const std::function<bool(const ByteSink& sink)>& write,
+                          SaveError* error = nullptr);
 
 // What went wrong, in words for the user.
 std::string_view read_error_text(ReadError error);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +46,34 @@ std::optional<Bytes> encode_image(const RgbImage& image, ImageFormat format, int
 // an encoder failure or a write failure.
 bool export_image_file(const std::string& path, const RgbImage& image, LabType lab,
                        std::string* error = nullptr);
+
+// ---- Pictures too large to hold at once ----------------------------------------
+
+// The largest side, in pixels, a picture file of the format can hold: JPEG
+// 65,500 (its library's limit) and GIF 65,535; a BMP file may be as wide or
+// as high as any picture here, up to 4 GiB in all (0 for Unknown).
+int picture_format_max_side(ImageFormat format);
+// True when a picture of that size can be written in the format at all.
+bool picture_fits_format(ImageFormat format, int width, int height);
+
+// A picture made a band of rows at a time, so that no copy of the whole
+// picture is ever held: `band(first, count)` makes rows [first, first +
+// count) and returns them, valid until its next call; it is asked for bands
+// of at most `band_rows` rows, in any order, each row once per pass (a GIF
+// takes two passes).
+struct BandedImage {
+    int width = 0;
+    int height = 0;
+    int band_rows = 0;
+    std::function<RgbImage(int first, int count)> band;
+};
+
+// Encodes a banded picture by the file name's ending (JPEG quality by
+// workbench) straight into the file, saved atomically. A GIF of more than
+// 256 colours keeps a fixed palette (without error diffusion). False with a
+// description in `error` for an unknown ending, a picture the format cannot
+// hold (nothing is written then), an encoder failure or a write failure.
+bool export_banded_image_file(const std::string& path, const BandedImage& image, LabType lab,
+                              std::string* error = nullptr);
 
 }  // namespace vt

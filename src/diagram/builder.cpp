@@ -41,6 +41,7 @@ const Step* find_operation(std::string_view name) {
         {"reduce_cross_patterns", reduce_cross_patterns},
         {"reduce_bridge",
          [](DiagramWork& w) { return reduce_bridge(w.nets, AnalysisMode::Diagram, w.table, w.counter) == 1; }},
+        {"prune_parts_with_a_lone_terminal", prune_parts_with_a_lone_terminal},
     };
     for (const auto& [n, step] : operations)
         if (n == name) return &step;
@@ -193,6 +194,44 @@ void lay_out_source_only(DiagramResult& r) {
     lay_out_floating_band(r, 95, 115);
 }
 
+// Everything after the net stage: the three-terminal rewrite, the virtual
+// source, the reduction loop, the floating parts and the layout, into `r`,
+// which holds what the build read so far.
+void reduce_and_lay_out(DiagramResult& r, NetList nets) {
+    DiagramWork& w = r.work;
+    // Three-terminal rewrite, virtual source, reduction.
+    collapse_shorted_three_terminal_elements(nets, w.collapsed);
+    w.nets_before_reduction = nets;
+    w.nets = std::move(nets);
+    make_virtual_source(w.nets, w.table, w.counter);
+    w.port_marks_last = port_marks_only_last(w.nets);
+    if (!run_reduction_loop(w, r.reduction_cycles) || w.beyond_drawing || w.nets.size() > 2) {
+        refuse_beyond_drawing(r);
+        return;
+    }
+
+    // Floating parts and their extents.
+    copy_floating_circuit_records(w.floating, r.floating);
+    map_floating_circuits_to_nodes(r.floating, w.nets_before_reduction, w.table, r.tags);
+    for (const FloatingSubcircuit& f : r.floating) {
+        if (f.width - r.floating_max_width > TOLERANCE) r.floating_max_width = f.width;
+        r.floating_height_sum += f.height;
+    }
+
+    // Layout.
+    r.source_token = std::string(r.power_direction == 1 ? VIRTUAL_SOURCE_DOWN : VIRTUAL_SOURCE_UP);
+    if (!source_terminal_isolated(w.nets) && w.nets.size() == 2) {
+        if (!lay_out_two_nets(r)) {
+            refuse_beyond_drawing(r);
+            return;
+        }
+    } else {
+        lay_out_source_only(r);
+    }
+    r.window_width = r.canvas_width + 15;
+    r.window_height = r.canvas_height + 77;
+}
+
 }  // namespace
 
 DiagramResult build_simplified_circuit_diagram(const WorkbenchRecords& lab, const DiagramOptions& options) {
@@ -230,47 +269,27 @@ DiagramResult build_simplified_circuit_diagram(const WorkbenchRecords& lab, cons
     }
     if (schematic && r.ac_source == 1) r.direction_caption = std::string(DIRECTION_CAPTION_AC);
 
-    // Nets. A source with nothing wired to it has no circuit to draw.
-    NetList nets = build_diagram_nets(lab.lab, lab.wires, lab.junctions, source_names);
-    bool wired = false;
-    for (const Net& net : nets) wired = wired || net.size() >= 2;
-    if (!wired) {
-        refuse(r, DiagramStatus::NoSource, NO_SOURCE_MESSAGE, NO_SOURCE_TITLE, true);
-        return r;
-    }
-
-    // Three-terminal rewrite, virtual source, reduction.
-    collapse_shorted_three_terminal_elements(nets, w.collapsed);
-    w.nets_before_reduction = nets;
-    w.nets = std::move(nets);
-    make_virtual_source(w.nets, w.table, w.counter);
-    w.port_marks_last = port_marks_only_last(w.nets);
-    if (!run_reduction_loop(w, r.reduction_cycles) || w.beyond_drawing || w.nets.size() > 2) {
-        refuse_beyond_drawing(r);
-        return r;
-    }
-
-    // Floating parts and their extents.
-    copy_floating_circuit_records(w.floating, r.floating);
-    map_floating_circuits_to_nodes(r.floating, w.nets_before_reduction, w.table, r.tags);
-    for (const FloatingSubcircuit& f : r.floating) {
-        if (f.width - r.floating_max_width > TOLERANCE) r.floating_max_width = f.width;
-        r.floating_height_sum += f.height;
-    }
-
-    // Layout.
-    r.source_token = std::string(options.power_direction == 1 ? VIRTUAL_SOURCE_DOWN : VIRTUAL_SOURCE_UP);
-    if (!source_terminal_isolated(w.nets) && w.nets.size() == 2) {
-        if (!lay_out_two_nets(r)) {
-            refuse_beyond_drawing(r);
-            return r;
+    // Nets. A source with nothing wired to it is drawn as the source band alone.
+    const NetList nets = build_diagram_nets(lab.lab, lab.wires, lab.junctions, source_names);
+    DiagramResult drawn = r;
+    reduce_and_lay_out(drawn, nets);
+    if (drawn.status == DiagramStatus::BeyondDrawing) {
+        // A terminal alone at its node (a junction of the schematic board that
+        // nothing else reaches, or a wire to a terminal post that leads
+        // nowhere else) is wired to nothing: the apparatus lab gives no net at
+        // all for a wire that ends free. Where keeping such terminals makes
+        // the circuit too much for the drawing, it is built once more without
+        // them, so that both workbenches draw the same circuit alike; a
+        // circuit drawn with them is drawn as it always was.
+        NetList unwired = nets;
+        const auto lone = [](const Net& net) { return net.size() == 1; };
+        if (std::erase_if(unwired, lone) != 0) {
+            DiagramResult again = r;
+            reduce_and_lay_out(again, unwired);
+            if (again.status == DiagramStatus::Drawn) return again;
         }
-    } else {
-        lay_out_source_only(r);
     }
-    r.window_width = r.canvas_width + 15;
-    r.window_height = r.canvas_height + 77;
-    return r;
+    return drawn;
 }
 
 }  // namespace vt

@@ -275,6 +275,26 @@ bool reduce_self_looped_element(DiagramWork& w) {
     return result;
 }
 
+bool prune_parts_with_a_lone_terminal(DiagramWork& w) {
+    const TokenNetIndex index(w.nets);
+    std::unordered_set<std::string> doomed;
+    for (const Net& net : w.nets) {
+        if (net.size() != 1) continue;
+        const std::string& lone = net[0];
+        if (lone.empty() || has_three_terminal_mark(lone) || is_virtual_source_token(lone)) continue;
+        const std::string kept = opposite_terminal(lone);
+        const int at = index.find(kept);
+        if (at < 0 || w.nets[static_cast<std::size_t>(at)].size() < 2 || doomed.count(kept) != 0) continue;
+        w.floating.push_back({kept, token_width(kept, w.table), token_height(kept, w.table)});
+        doomed.insert(kept);
+        doomed.insert(lone);
+    }
+    if (doomed.empty()) return false;
+    for (Net& net : w.nets)
+        std::erase_if(net, [&](const std::string& t) { return doomed.count(t) != 0; });
+    return true;
+}
+
 bool reduce_dangling_element(DiagramWork& w) {
     bool result = false;
     auto may_dangle = [](const std::string& t) {
@@ -406,13 +426,26 @@ bool reduce_cross_patterns(DiagramWork& w) {
         if (list.empty()) break;
         TextList names;
         collect_net_component_names(w.nets, names);
+        // A part bridges two ports of an element only with tokens in the
+        // ports' nets: the names in the nets of each element's ports are
+        // the only ones worth asking about (still in the order of names).
+        std::unordered_map<std::string, std::vector<int>> port_nets;
+        for (int k = 0; k < static_cast<int>(w.nets.size()); ++k)
+            for (const std::string& t : w.nets[static_cast<std::size_t>(k)])
+                if (has_three_terminal_mark(t)) port_nets[terminal_component_name(t)].push_back(k);
+        std::unordered_set<std::string> near;
         bool merged = false;
         {
             const NetIndex index(w.nets);
             for (const std::string& e : list) {
+                near.clear();
+                if (const auto found = port_nets.find(e); found != port_nets.end())
+                    for (int k : found->second)
+                        for (const std::string& t : w.nets[static_cast<std::size_t>(k)])
+                            near.insert(terminal_component_name(t));
                 std::string bridge_a, bridge_b, bridge_c;
                 for (const std::string& n : names) {
-                    if (n == VIRTUAL_SOURCE || n == e) continue;
+                    if (n == VIRTUAL_SOURCE || n == e || near.count(n) == 0) continue;
                     for (const BridgeRule& rule : bridge_rules()) {
                         if (!index.together(with_mark(e, rule.port1), with_mark(n, rule.mark1)) ||
                             !index.together(with_mark(e, rule.port2), with_mark(n, rule.mark2)))

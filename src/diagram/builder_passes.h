@@ -24,6 +24,16 @@ bool reduce_self_looped_element(DiagramWork& w);
 // with nothing at their other end become one "&" composite hanging from that net.
 bool reduce_dangling_element(DiagramWork& w);
 
+// A two-terminal part (element or composite, not "拟电源1") with one terminal
+// alone in a net of its own and the other in a net with other entries hangs
+// by that other terminal with nothing at its far end: it is cut off into
+// w.floating like the parts the pruning step cuts off, under the token of the
+// terminal it hangs by. The parts are decided first and then taken out
+// together, so two parts hanging off each other both go. The loop runs it
+// last, only when nothing else changes: a circuit that reduces without it is
+// drawn as it always was.
+bool prune_parts_with_a_lone_terminal(DiagramWork& w);
+
 // The token by which a two-terminal part hangs from terminal P: the other
 // entry of a two-entry net holding P, when it is no port and its other terminal
 // stands alone in a net or nowhere; "" when P has none. A later net that gives

@@ -160,7 +160,7 @@ struct DiagramOptions {
 
 enum class DiagramStatus : int {
     Drawn = 0,       // the result holds a drawing
-    NoSource,        // no source, or nothing wired to it
+    NoSource,        // no component of a source's kind
     SeveralSources,  // the schematic board holds two or more sources
     ClosedBoard,     // the schematic board's window is closed
     BeyondDrawing,   // the circuit does not reduce to one composite facing the source
@@ -223,8 +223,7 @@ inline constexpr std::string_view DIRECTION_CAPTION_AC = "相线/火线指向";
 // draws their marks, so the order of the item calls decides where each mark
 // goes. A refused result draws nothing; the window shows
 // `message` under `message_title` (with the information icon when
-// `message_icon` is set) and closes. On BeyondDrawing the window also forgets
-// its kept canvas picture.
+// `message_icon` is set) and closes.
 struct DiagramResult {
     DiagramStatus status = DiagramStatus::Drawn;
     std::string message;         // "" when drawn

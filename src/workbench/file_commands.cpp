@@ -163,7 +163,13 @@ void ExperimentFiles::remember(const std::string& path) {
     records_.file_name = file_name_of(path);
 }
 
-void export_workbench_picture(QWidget* parent, const QImage& picture, LabType lab) {
+namespace {
+
+// The picture dialog, the check of the file name's ending, the write and the
+// offer to open the picture, around `write` (which reports its failure in
+// `error`, or says itself what it refused and answers nullopt).
+void export_picture_file(
+    QWidget* parent, const std::function<std::optional<bool>(const std::string& path, std::string& error)>& write) {
     const std::optional<std::string> path =
         save_file_dialog(parent, EXPORT_PICTURE_TITLE, PICTURE_FILE_FILTER, desktop_folder());
     if (!path) return;
@@ -171,10 +177,10 @@ void export_workbench_picture(QWidget* parent, const QImage& picture, LabType la
         message_box(parent, "提示：", "图片文件名的扩展名应是 jpg、bmp 或 gif，图片没有保存。", BoxIcon::Warning);
         return;
     }
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const RgbImage rgb{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
     std::string error;
-    if (!export_image_file(*path, rgb, lab, &error)) {
+    const std::optional<bool> written = write(*path, error);
+    if (!written) return;
+    if (!*written) {
         message_box(parent, "提示：", "图片保存失败：" + error, BoxIcon::Error);
         return;
     }
@@ -182,6 +188,51 @@ void export_workbench_picture(QWidget* parent, const QImage& picture, LabType la
                     BoxButtons::YesNo) == BoxAnswer::Yes) {
         if (!open_document(*path)) message_box(parent, "提示：", "没有找到能打开这张图片的程序。", BoxIcon::Warning);
     }
+}
+
+const char* format_name(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Jpeg: return "JPG";
+        case ImageFormat::Bmp: return "BMP";
+        case ImageFormat::Gif: return "GIF";
+        case ImageFormat::Unknown: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void export_workbench_picture(QWidget* parent, const QImage& picture, LabType lab) {
+    export_picture_file(parent, [&](const std::string& path, std::string& error) -> std::optional<bool> {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        const RgbImage rgb{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
+        return export_image_file(path, rgb, lab, &error);
+    });
+}
+
+std::string picture_too_large_text(ImageFormat format, int width, int height) {
+    if (picture_fits_format(format, width, height)) return {};
+    std::string text = "这张图片宽 " + std::to_string(width) + "、高 " + std::to_string(height) + " 像素，";
+    if (format == ImageFormat::Bmp)
+        text += "存成 BMP 图片将超过 4 GB，";
+    else
+        text += "超出了 " + std::string(format_name(format)) + " 图片每边最多 " +
+                std::to_string(picture_format_max_side(format)) + " 像素的限度，";
+    text += "图片没有保存。";
+    if (format != ImageFormat::Bmp && picture_fits_format(ImageFormat::Bmp, width, height))
+        text += "可以改存为 BMP 图片。";
+    return text;
+}
+
+void export_banded_workbench_picture(QWidget* parent, const BandedImage& picture, LabType lab) {
+    export_picture_file(parent, [&](const std::string& path, std::string& error) -> std::optional<bool> {
+        const std::string too_large = picture_too_large_text(choose_export_format(path), picture.width, picture.height);
+        if (!too_large.empty()) {
+            message_box(parent, "提示：", too_large, BoxIcon::Warning);
+            return std::nullopt;
+        }
+        return export_banded_image_file(path, picture, lab, &error);
+    });
 }
 
 }  // namespace vt

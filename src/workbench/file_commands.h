@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/image_export.h"
 #include "core/workbench.h"
 
 class QImage;
@@ -78,5 +79,13 @@ private:
 // Asks for a picture file and writes the image there (JPG, BMP or GIF by the
 // ending), then offers to open it. Reports a wrong ending or a failed write.
 void export_workbench_picture(QWidget* parent, const QImage& image, LabType lab);
+
+// The same for a picture made a band of rows at a time (a large simplified
+// diagram): before anything is written, a picture larger than the chosen
+// format can hold is refused with its size and the format's limit.
+void export_banded_workbench_picture(QWidget* parent, const BandedImage& picture, LabType lab);
+
+// The words for a picture too large for its format, "" when it fits.
+std::string picture_too_large_text(ImageFormat format, int width, int height);
 
 }  // namespace vt

@@ -198,5 +198,116 @@ TEST(ImageExportTest, RefusesWhatCannotBeWritten) {
     std::filesystem::remove_all(dir);
 }
 
+// ---- pictures made a band at a time --------------------------------------------
+
+Bytes file_bytes(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    Bytes out;
+    if (!f) return out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(f);
+    return out;
+}
+
+// The test picture handed over in bands of `rows` rows, counting the rows made.
+BandedImage banded(const TestPicture& pic, int rows, long long* made) {
+    BandedImage b;
+    b.width = pic.width;
+    b.height = pic.height;
+    b.band_rows = rows;
+    b.band = [&pic, made](int first, int count) {
+        *made += count;
+        RgbImage whole = pic.image();
+        whole.bits += static_cast<std::size_t>(first) * static_cast<std::size_t>(whole.stride);
+        whole.height = count;
+        return whole;
+    };
+    return b;
+}
+
+TEST(ImageExportTest, ABandedPictureIsTheSameFileAsTheWholeOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("veltrane_bands_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (bool gradient : {false, true}) {
+        TestPicture pic(57, 43, gradient);
+        long long made = 0;
+        const BandedImage b = banded(pic, 10, &made);  // the last band is short
+        std::string error;
+        ASSERT_TRUE(export_banded_image_file((dir / "a.jpg").string(), b, LabType::Diagram, &error)) << error;
+        EXPECT_EQ(file_bytes(dir / "a.jpg"), *encode_jpeg(pic.image(), 60));
+        ASSERT_TRUE(export_banded_image_file((dir / "a.bmp").string(), b, LabType::Diagram, &error)) << error;
+        EXPECT_EQ(file_bytes(dir / "a.bmp"), *encode_bmp(pic.image()));
+        EXPECT_EQ(made, 2 * 43);
+        made = 0;
+        ASSERT_TRUE(export_banded_image_file((dir / "a.gif").string(), b, LabType::Diagram, &error)) << error;
+        // One pass for the colours (cut short once there are too many), one for the lines.
+        if (gradient) {
+            EXPECT_GT(made, 43);
+            EXPECT_LT(made, 2 * 43);
+        } else {
+            EXPECT_EQ(made, 2 * 43);
+        }
+        int w = 0, h = 0, colours = 0;
+        const auto pixels = decode_gif(file_bytes(dir / "a.gif"), w, h, colours);
+        ASSERT_EQ(pixels.size(), 57u * 43u);
+        if (!gradient) {
+            // Few colours: exact, as the whole picture's GIF.
+            EXPECT_EQ(file_bytes(dir / "a.gif"), *encode_gif(pic.image()));
+        } else {
+            // Many: the fixed palette, every pixel within half a step of its colour.
+            EXPECT_LE(colours, 256);
+            for (int y = 0; y < 43; ++y)
+                for (int x = 0; x < 57; ++x)
+                    for (int s : {0, 8, 16}) {
+                        const int want = static_cast<int>((pic.at(x, y) >> s) & 0xFF);
+                        const int got = static_cast<int>((pixels[static_cast<std::size_t>(y * 57 + x)] >> s) & 0xFF);
+                        ASSERT_LE(std::abs(want - got), 26) << x << "," << y;
+                    }
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ImageExportTest, APictureLargerThanItsFormatIsRefusedBeforeAnythingIsWritten) {
+    EXPECT_TRUE(picture_fits_format(ImageFormat::Jpeg, 65500, 10));
+    EXPECT_FALSE(picture_fits_format(ImageFormat::Jpeg, 65501, 10));
+    EXPECT_TRUE(picture_fits_format(ImageFormat::Gif, 10, 65535));
+    EXPECT_FALSE(picture_fits_format(ImageFormat::Gif, 10, 65536));
+    EXPECT_TRUE(picture_fits_format(ImageFormat::Bmp, 70000, 10000));
+    EXPECT_FALSE(picture_fits_format(ImageFormat::Bmp, 70000, 30000));  // over 4 GiB
+    EXPECT_FALSE(picture_fits_format(ImageFormat::Unknown, 10, 10));
+    EXPECT_FALSE(picture_fits_format(ImageFormat::Jpeg, 0, 10));
+
+    const auto dir = std::filesystem::temp_directory_path() / ("veltrane_large_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    long long made = 0;
+    BandedImage wide;
+    wide.width = 70000;
+    wide.height = 20;
+    wide.band_rows = 1;
+    wide.band = [&made](int, int count) {
+        made += count;
+        return RgbImage{};
+    };
+    for (const char* name : {"wide.jpg", "wide.gif"}) {
+        std::string error;
+        EXPECT_FALSE(export_banded_image_file((dir / name).string(), wide, LabType::Diagram, &error));
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(dir / name));
+    }
+    EXPECT_EQ(made, 0);
+    // A band that cannot be made leaves no file either, and the old one stays.
+    std::FILE* old = std::fopen((dir / "old.bmp").string().c_str(), "wb");
+    std::fputs("old", old);
+    std::fclose(old);
+    BandedImage broken = wide;
+    broken.width = 30;
+    std::string error;
+    EXPECT_FALSE(export_banded_image_file((dir / "old.bmp").string(), broken, LabType::Diagram, &error));
+    EXPECT_EQ(file_bytes(dir / "old.bmp"), (Bytes{'o', 'l', 'd'}));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace vt

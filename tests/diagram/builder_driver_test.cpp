@@ -2,7 +2,11 @@
 // status, composites and every number of the drawing's layout.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "builder_fixtures.h"
+#include "drawing_fingerprint.h"
+#include "large_labs.h"
 #include "diagram/tokens.h"
 
 namespace vt {
@@ -98,13 +102,6 @@ TEST(DiagramBuilder, RefusedCircuits) {
         EXPECT_EQ(r.layout, DiagramLayout::None);
     }
     {
-        DiagramLab lab;  // a source with nothing wired to it
-        lab.source("", "");
-        lab.lamp("电灯1", "a", "b");
-        lab.lamp("电灯2", "a", "b");
-        EXPECT_EQ(lab.build().status, DiagramStatus::NoSource);
-    }
-    {
         // Every node of the five joins four parts: no series, parallel or bridge step applies.
         DiagramLab lab;
         const char* nodes[] = {"a", "b", "c", "d", "e"};
@@ -121,19 +118,138 @@ TEST(DiagramBuilder, RefusedCircuits) {
         EXPECT_GT(r.work.nets.size(), 2u);
         EXPECT_EQ(r.canvas_width, 0);
     }
+}
+
+TEST(DiagramBuilder, ASourceWithNothingWiredIsTheSourceBandAlone) {
+    // The source check looks at kinds only: a source and two lamps wired to
+    // each other but not to it draw the band alone, at the top, in tag mode 1.
+    DiagramLab lab;
+    lab.source("", "");
+    lab.lamp("电灯1", "a", "b");
+    lab.lamp("电灯2", "a", "b");
+    const DiagramResult r = lab.build();
+    ASSERT_EQ(r.status, DiagramStatus::Drawn) << r.message;
+    EXPECT_EQ(r.layout, DiagramLayout::SourceOnly);
+    EXPECT_TRUE(r.work.nets.empty());
+    EXPECT_TRUE(r.floating.empty());
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(r.source_band, (DiagramDrawCall{"拟电源1∧", 30, 30, 288, 56, 1}));
+    EXPECT_EQ(r.canvas_width, 348);
+    EXPECT_EQ(r.canvas_height, 200);
+    EXPECT_EQ(r.window_width, 363);
+    EXPECT_EQ(r.window_height, 277);
+}
+
+// The real elements under a token.
+std::set<std::string> elements_under(const DiagramResult& r, const std::string& token) {
+    std::set<std::string> out;
+    std::vector<std::string> todo{token};
+    while (!todo.empty() && out.size() < 1000) {
+        const std::string t = todo.back();
+        todo.pop_back();
+        if (const PseudoComponent* c = testing::composite(r, t))
+            todo.insert(todo.end(), c->parts.begin(), c->parts.end());
+        else if (!t.empty())
+            out.insert(terminal_component_name(t));
+    }
+    return out;
+}
+
+// Parts hanging from the circuit with nothing but a terminal alone at their
+// far end are cut off into the floating band, wherever that lone terminal
+// comes from.
+TEST(DiagramBuilder, APartWhoseFarTerminalStandsAloneFloats) {
+    struct Case {
+        std::string what;
+        DiagramLab lab;
+        std::string root;           // the root token, "" for the source band alone
+        std::set<std::string> floating;  // the elements of the one floating part
+        std::string tag_holds;      // a terminal of the net where it hangs
+    };
+    std::vector<Case> cases;
+    for (int k : {2, 3, 4}) {
+        // A lamp across the source, and k lamps in parallel from the negative
+        // terminal to a node of their own (two of them reduce in series).
+        DiagramLab lab;
+        lab.source("a", "b");
+        lab.lamp("电灯1", "a", "b");
+        for (int i = 0; i < k; ++i) lab.lamp("电灯" + std::to_string(i + 2), "b", "x");
+        std::set<std::string> hanging;
+        for (int i = 0; i < k; ++i) hanging.insert("电灯" + std::to_string(i + 2));
+        cases.push_back({std::to_string(k) + " lamps to a free node", lab, "电灯1∧", hanging, "电源1∨"});
+    }
     {
-        // Two nets, one of three tokens: the source shorted by a wire, three
-        // lamps in parallel hanging from it. Refused, not drawn empty.
+        DiagramLab lab(LabType::Schematic);  // one end of a lamp on a junction of its own
+        lab.source("a", "b");
+        lab.lamp("电灯1", "a", "b");
+        lab.lamp("电灯2", "a", "free");
+        cases.push_back({"a lamp on a free junction", lab, "电灯1∧", {"电灯2"}, "电源1∧"});
+    }
+    {
+        DiagramLab lab;  // a lamp to a terminal post wired to nothing else
+        lab.source("a", "b");
+        lab.resistor("电阻1", "a", "b");
+        lab.lamp("电灯1", "b", "post");
+        lab.add(KindId::Post, "接线柱1", {{"∧", "post"}});
+        cases.push_back({"a lamp to a lone terminal post", lab, "电阻1∧", {"电灯1"}, "电源1∨"});
+    }
+    {
+        // The source shorted by a wire, three lamps in parallel hanging from it:
+        // the band alone with its closing wire, the three lamps floating.
         DiagramLab lab;
         lab.source("a", "a");
-        lab.lamp("电灯1", "a", "x");
-        lab.lamp("电灯2", "a", "x");
-        lab.lamp("电灯3", "a", "x");
-        const DiagramResult r = lab.build();
-        EXPECT_EQ(r.work.nets.size(), 2u);
-        EXPECT_EQ(r.status, DiagramStatus::BeyondDrawing);
-        EXPECT_EQ(r.layout, DiagramLayout::None);
+        for (int i = 1; i <= 3; ++i) lab.lamp("电灯" + std::to_string(i), "a", "x");
+        cases.push_back({"a shorted source", lab, "", {"电灯1", "电灯2", "电灯3"}, "电源1∧"});
     }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DiagramResult r = c.lab.build();
+        ASSERT_EQ(r.status, DiagramStatus::Drawn) << r.message;
+        EXPECT_EQ(r.layout, c.root.empty() ? DiagramLayout::SourceOnly : DiagramLayout::TwoNets);
+        EXPECT_EQ(r.root_token, c.root);
+        ASSERT_EQ(r.floating.size(), 1u);
+        ASSERT_EQ(r.floating_rows.size(), 1u);
+        EXPECT_EQ(elements_under(r, r.floating[0].name), c.floating);
+        ASSERT_EQ(r.tags.size(), 1u);
+        EXPECT_TRUE(text_list_contains(r.tags[0], c.tag_holds)) << r.floating[0].name;
+    }
+}
+
+TEST(DiagramBuilder, AChainOfChangeOverSwitchesDrawsAlikeOnBothWorkbenches) {
+    // The last switch's free contact: unwired on the apparatus lab, on a
+    // junction of its own on the schematic board. Counted as wired, that
+    // contact keeps the switch three-terminal and the board's chain is beyond
+    // the drawing; it is wired to nothing, so both draw the same diagram.
+    for (int switches : {1, 3, 40}) {
+        SCOPED_TRACE(switches);
+        DiagramLab apparatus = testing::change_over_chain_lab(switches);
+        DiagramLab board = testing::change_over_chain_lab(switches, LabType::Schematic, true);
+        const DiagramResult a = apparatus.build();
+        DiagramResult b = board.build();
+        ASSERT_EQ(a.status, DiagramStatus::Drawn) << a.message;
+        ASSERT_EQ(b.status, DiagramStatus::Drawn) << b.message;
+        b.source_lab = a.source_lab;
+        EXPECT_EQ(testing::drawing_description(b), testing::drawing_description(a));
+    }
+}
+
+TEST(DiagramBuilder, PartsDanglingTogetherStayOneGroup) {
+    // Two lamps dangle from the same node, one by a lone far terminal, the
+    // other by nothing: the "&" group takes both, as it always did, and the
+    // group floats as one part.
+    DiagramLab lab(LabType::Schematic);
+    lab.source("a", "b");
+    lab.lamp("电灯1", "a", "b");
+    lab.lamp("电灯2", "a", "free");
+    lab.lamp("电灯3", "a", "");
+    const DiagramResult r = lab.build();
+    ASSERT_EQ(r.status, DiagramStatus::Drawn) << r.message;
+    EXPECT_EQ(r.root_token, "电灯1∧");
+    ASSERT_EQ(r.floating.size(), 1u);
+    const PseudoComponent* group = testing::composite(r, r.floating[0].name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->merge_operator, "&");
+    EXPECT_EQ(group->parts, (TextList{"电灯2∧", "电灯3∧"}));
 }
 
 TEST(DiagramBuilder, SchematicBoardSources) {
@@ -346,18 +462,23 @@ TEST(DiagramBuilder, ThreeTerminalElements) {
         EXPECT_EQ(r.work.counter, static_cast<int>(r.work.table.size()));
     }
     {
-        // A resistor across a rheostat's two ends; a wire joins its two slider posts.
+        // A resistor across a rheostat's two ends; a wire joins its two slider
+        // posts and nothing else. Counted as wired, the slider stands alone in
+        // its net and the circuit is beyond the drawing; it is wired to
+        // nothing, so the rheostat is drawn as a resistor between its ends,
+        // in parallel with the other.
         DiagramLab lab;
         lab.source("a", "b");
         lab.rheostat("变阻器1", "a", "c", "b", "c");
         lab.resistor("电阻1", "a", "b");
         const DiagramResult r = lab.build();
-        const PseudoComponent& cross = r.work.table[1];
-        EXPECT_EQ(cross.merge_operator, "\u253F");
-        EXPECT_EQ(cross.parts, (TextList{"变阻器1○", "电阻1∧"}));
-        EXPECT_EQ(cross.dirs, TextList{"左"});
-        EXPECT_EQ(cross.width, 1.5);
-        EXPECT_EQ(cross.height, 2.0);
+        ASSERT_EQ(r.status, DiagramStatus::Drawn) << r.message;
+        ASSERT_EQ(r.work.collapsed.size(), 1u);
+        EXPECT_EQ(r.work.collapsed[0].shape, CollapseShape::CommonOpen);
+        const PseudoComponent* root = testing::composite(r, r.root_token);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->merge_operator, "|");
+        EXPECT_EQ(root->parts, (TextList{"变阻器1∧", "电阻1∧"}));
     }
     {
         // Resistors across all three pairs of a rheostat's terminals; a lamp

@@ -8,80 +8,14 @@
 #include <random>
 
 #include "builder_fixtures.h"
+#include "random_circuits.h"
 #include "diagram/tokens.h"
 
 namespace vt {
 namespace {
 
+using testing::CircuitWriter;
 using testing::DiagramLab;
-
-class CircuitWriter {
-public:
-    CircuitWriter(unsigned seed, LabType lab, bool three_terminal)
-        : random(seed), lab_(lab), three_terminal_(three_terminal) {}
-
-    std::mt19937 random;
-
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-    std::string node(int n) { return "n" + std::to_string(n); }
-    int new_node() { return nodes_++; }
-
-    // One part between two nodes; now and then one end is left free.
-    void part(const std::string& a, const std::string& b) {
-        const bool free_end = pick(12) == 0;
-        const std::string far = free_end ? std::string() : b;
-        switch (pick(three_terminal_ ? 5 : 3)) {
-            case 0: lab_.resistor("电阻" + std::to_string(++count_), a, far); break;
-            case 1: lab_.lamp("电灯" + std::to_string(++count_), a, far); break;
-            case 2: lab_.switch_("开关" + std::to_string(++count_), a, far, pick(2)); break;
-            case 3: {
-                // A rheostat: its slider on a third node, on one of its ends, or free.
-                const int where = pick(4);
-                const std::string slider = where == 0 ? a : where == 1 ? std::string() : node(pick(nodes_));
-                lab_.rheostat("变阻器" + std::to_string(++count_), a, slider, far);
-                break;
-            }
-            default:
-                lab_.change_over("双掷开关" + std::to_string(++count_), a, node(pick(nodes_)), far);
-        }
-    }
-
-    // A nest of series chains and parallel groups between a and b, as pupils build them.
-    void nest(int a, int b, int depth) {
-        const int choice = depth <= 0 ? 0 : pick(3);
-        if (choice == 0) {
-            part(node(a), node(b));
-        } else if (choice == 1) {
-            const int m = new_node();
-            nest(a, m, depth - 1);
-            nest(m, b, depth - 1);
-        } else {
-            nest(a, b, depth - 1);
-            nest(a, b, depth - 1);
-        }
-    }
-
-    DiagramLab& build_nested() {
-        nodes_ = 2;
-        lab_.source(node(0), node(1));
-        nest(0, 1, 1 + pick(4));
-        for (int k = pick(3); k > 0; --k) part(node(pick(nodes_)), node(pick(nodes_)));  // a few strays
-        return lab_;
-    }
-
-    DiagramLab& build_mesh() {
-        nodes_ = 2 + pick(6);
-        lab_.source(node(0), node(1));
-        for (int k = 1 + pick(12); k > 0; --k) part(node(pick(nodes_)), node(pick(nodes_)));
-        return lab_;
-    }
-
-private:
-    DiagramLab lab_;
-    bool three_terminal_;
-    int nodes_ = 2;
-    int count_ = 0;
-};
 
 // The real elements under a token: a composite's parts, followed down to
 // elements, each counted; the depth is bounded by the table's length.
@@ -136,6 +70,7 @@ void check(const DiagramResult& r, unsigned seed, RunCounts& counts) {
     collect_net_component_names(r.work.nets_before_reduction, connected);
     std::map<std::string, int> expected;
     for (const std::string& name : connected) expected[name] = 1;
+    expected[std::string(DIAGRAM_SUPPLY)] = 1;  // the source band, also when nothing is wired to it
     EXPECT_EQ(leaves, expected);
 }
 

@@ -112,13 +112,14 @@ TEST(BuilderTables, OnlyBangAndDollarShapesAreReworked) {
 
 TEST(BuilderTables, ReductionLoopOrder) {
     const Table t = Table::parse_or_die("reduction_loop", tables::reduction_loop());
-    ASSERT_EQ(t.size(), 12u);
+    ASSERT_EQ(t.size(), 13u);
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t.integer(t.rows()[i], "step"), static_cast<int>(i) + 1);
         EXPECT_EQ(t.cell(i, "runs"), i < 9 ? "always" : "quiet");
     }
     EXPECT_EQ(t.cell(9, "operation"), "prune_dangling_components");
     EXPECT_EQ(t.cell(11, "operation"), "reduce_bridge");
+    EXPECT_EQ(t.cell(12, "operation"), "prune_parts_with_a_lone_terminal");
 }
 
 // A vocabulary of plain names: a token x, the elements E (ports) and C (terminals).

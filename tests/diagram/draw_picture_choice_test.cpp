@@ -241,5 +241,28 @@ TEST(DiagramSymbols, EverySymbolIsThirtyFourByTwentyFourWithItsLeadsOnTheMiddleR
         EXPECT_LT(qGray(diagram_symbol_picture(s).pixel(17, 22)), 128);
 }
 
+TEST(DiagramSymbols, TheClosedSwitchsBladeIsAsBlackAsItsLeadsAndLiesOnTheRightContact) {
+    test::qt_app();
+    const QImage& closed = diagram_symbol_picture(DiagramSymbol::SwitchClosed);
+    const QImage& open = diagram_symbol_picture(DiagramSymbol::SwitchOpen);
+    const auto black = [](const QImage& p, int x, int y) { return qGray(p.pixel(x, y)) < 48; };
+    // Between the two rings every column holds two black pixels of the blade
+    // above the leads: it reads as a solid bar, not a grey hairline.
+    for (int x = 11; x <= 22; ++x) {
+        int count = 0;
+        for (int y = 0; y < 12; ++y) count += black(closed, x, y) ? 1 : 0;
+        EXPECT_GE(count, 2) << "column " << x;
+    }
+    // It comes down onto the right ring (its top edge is row 10), where the
+    // open blade stays well clear of it.
+    const auto on_the_right_ring = [&](const QImage& p) {
+        for (int x = 23; x <= 26; ++x)
+            if (black(p, x, 9)) return true;
+        return false;
+    };
+    EXPECT_TRUE(on_the_right_ring(closed));
+    EXPECT_FALSE(on_the_right_ring(open));
+}
+
 }  // namespace
 }  // namespace vt

@@ -7,9 +7,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
+#include "banded_picture.h"
 #include "builder_fixtures.h"
+#include "large_labs.h"
 #include "diagram/builder.h"
 #include "diagram/window/diagram_window.h"
 #include "platform/qt_app.h"
@@ -36,8 +40,8 @@ protected:
     void SetUp() override {
         test::qt_app();
         DiagramHost host;
-        host.export_picture = [this](QWidget*, const QImage& picture, LabType lab) {
-            exported.push_back({picture, lab});
+        host.export_picture = [this](QWidget*, const BandedImage& picture, LabType lab) {
+            exported.push_back({testing::assembled(picture), lab});
         };
         host.focus_workbench = [this](LabType lab) { focused.push_back(lab); };
         controller = std::make_unique<DiagramController>(state, std::move(host));
@@ -240,7 +244,7 @@ TEST_F(DiagramWindowTest, TheDiagramButtonOpensTheWindowWithTheDiagramDrawnAndKe
     // The window is sized to the drawing: the canvas is exactly the diagram's.
     EXPECT_EQ(w->canvas()->size(), QSize(348, 200));
     EXPECT_EQ(w->canvas()->front().pixel(30, 100), rgb(0, 0, 0));  // the left wire down to the band
-    EXPECT_EQ(controller->kept_picture(), w->canvas()->front().image());
+    EXPECT_EQ(controller->whole_picture(), w->canvas()->front().image());
     EXPECT_EQ(state.diagram.grid_unit_width, 96);
     EXPECT_EQ(state.diagram.grid_unit_height, 56);
 }
@@ -276,12 +280,95 @@ TEST_F(DiagramWindowTest, SavingHandsTheCanvasPictureToThePictureExportAsTheDiag
     EXPECT_EQ(exported[0].first, controller->window()->canvas()->front().image());
 }
 
+// A drawing larger than the screen: the window stays within the screen's
+// available area, the drawing scrolls inside it, every part in view is the
+// drawing's own, and the save writes the whole drawing, a band at a time.
+TEST_F(DiagramWindowTest, ADrawingLargerThanTheScreenScrollsAndIsSavedWhole) {
+    auto lab = testing::change_over_chain_lab(6);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    const DiagramResult& r = *controller->last_result();
+    const QSize room = w->screen()->availableGeometry().size();
+    ASSERT_GT(r.window_width, room.width());  // the layout asks for more than the screen has
+    EXPECT_LE(w->width() + DIAGRAM_FRAME_WIDTH, room.width());
+    EXPECT_LE(w->height() + DIAGRAM_FRAME_HEIGHT, room.height());
+    ASSERT_FALSE(w->horizontal_bar()->isHidden());
+    EXPECT_EQ(w->horizontal_bar()->maximum(), r.canvas_width - w->canvas()->width());
+    // The canvas holds no more than the part in view.
+    EXPECT_LE(w->canvas()->front().width(), room.width());
+    EXPECT_LE(w->canvas()->front().height(), room.height());
+
+    const QImage whole = controller->whole_picture();
+    ASSERT_EQ(whole.size(), QSize(r.canvas_width, r.canvas_height));
+    const auto shows_its_part = [&] {
+        const QPoint at = w->view_origin();
+        const QImage& view = w->canvas()->front().image();
+        return view == whole.copy(at.x(), at.y(), view.width(), view.height());
+    };
+    EXPECT_TRUE(shows_its_part());
+    w->horizontal_bar()->setValue(w->horizontal_bar()->maximum() / 2);
+    EXPECT_EQ(w->view_origin().x(), w->horizontal_bar()->maximum() / 2);
+    EXPECT_TRUE(shows_its_part());
+    w->horizontal_bar()->setValue(w->horizontal_bar()->maximum());
+    EXPECT_TRUE(shows_its_part());
+
+    // The save's bands hold about 16 MB each, and put together they are the drawing.
+    const BandedImage saved = controller->banded_picture();
+    EXPECT_EQ(saved.band_rows, std::min<long long>(16LL * 1024 * 1024 / (4LL * saved.width), saved.height));
+    w->save_button()->click();
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].first, whole);
+    const BandedImage small = controller->banded_picture(64 * 1024);
+    EXPECT_LT(small.band_rows, small.height / 4);
+    EXPECT_EQ(testing::assembled(small), whole);
+}
+
+// Large labs: each is drawn, and whatever the size of its drawing, the window
+// and the picture it keeps stay within the screen: the memory is bounded by
+// the screen, not by the drawing.
+TEST_F(DiagramWindowTest, LargeLabsAreDrawnInAWindowNoLargerThanTheScreen) {
+    struct Case {
+        const char* what;
+        testing::DiagramLab lab;
+    };
+    std::vector<Case> cases;
+    // Smaller than the benchmark's (star of 250, chains of 200), which take
+    // long under the sanitizers; their drawings are already many screens large.
+    cases.push_back({"star of 100", testing::star_lab(100)});
+    cases.push_back({"chain of 100", testing::change_over_chain_lab(100)});
+    cases.push_back({"chain of 60 on the board", testing::change_over_chain_lab(60, LabType::Schematic, true)});
+    cases.push_back({"ladder of 100 rungs", testing::ladder_lab(100)});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LabType where = c.lab.raw().lab;
+        set_lab(where == LabType::Apparatus ? static_cast<WorkbenchRecords&>(state.apparatus)
+                                            : static_cast<WorkbenchRecords&>(state.schematic),
+                c.lab);
+        state.schematic.window_open = 1;
+        controller->open_from(where);
+        DiagramWindow* w = controller->window();
+        ASSERT_NE(w, nullptr) << (boxes.empty() ? "" : boxes.back().text);
+        const DiagramResult& r = *controller->last_result();
+        EXPECT_GT(static_cast<long long>(r.canvas_width) * r.canvas_height, 1'000'000LL);
+        const QSize room = w->screen()->availableGeometry().size();
+        EXPECT_LE(w->width(), room.width());
+        EXPECT_LE(w->height(), room.height());
+        const Canvas& shown = w->canvas()->front();
+        EXPECT_LE(static_cast<long long>(shown.image().sizeInBytes()), 4LL * room.width() * room.height());
+        controller->on_will_be_destroyed();
+        settle();
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackAndForgetsTheDiagram) {
     ASSERT_NE(open_battery_and_lamp(), nullptr);
     controller->window()->close();
     EXPECT_EQ(state.diagram.window_open, 0);
     EXPECT_EQ(controller->window(), nullptr);
-    EXPECT_TRUE(controller->kept_picture().isNull());
+    EXPECT_TRUE(controller->whole_picture().isNull());
     EXPECT_EQ(controller->last_result(), nullptr);
     EXPECT_EQ(focused, std::vector<LabType>{LabType::Apparatus});
     settle();
@@ -293,7 +380,6 @@ TEST_F(DiagramWindowTest, ClosingGivesTheFocusBackAndForgetsTheDiagram) {
 TEST_F(DiagramWindowTest, MinimisedAndRestoredTheCanvasShowsTheKeptPicture) {
     DiagramWindow* w = open_battery_and_lamp();
     ASSERT_NE(w, nullptr);
-    const QImage kept = controller->kept_picture();
     w->setWindowState(Qt::WindowMinimized);
     controller->on_state_changed(true);
     EXPECT_EQ(state.diagram.window_minimised, 1);
@@ -324,12 +410,12 @@ TEST_F(DiagramWindowTest, TheLetterRLeansInTheDiagramAsOnTheApparatusLab) {
         state.display.r_letter_slant = 0;
         controller->open_from(where);
         ASSERT_EQ(state.diagram.window_open, 1);
-        const QImage upright = controller->kept_picture();
+        const QImage upright = controller->whole_picture();
 
         state.display.r_letter_slant = 1;
         controller->rebuild_open_diagram();
         ASSERT_EQ(state.diagram.window_open, 1);
-        const QImage slanted = controller->kept_picture();
+        const QImage slanted = controller->whole_picture();
         if (where == LabType::Schematic) {
             EXPECT_EQ(slanted, upright);
         } else {

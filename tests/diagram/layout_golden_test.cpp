@@ -75,5 +75,30 @@ TEST(DiagramPictures, EveryPictureCircuitIsDrawn) {
     }
 }
 
+// The window draws only the part of a diagram in view: tiles of every
+// picture circuit's drawing, drawn each on a small canvas of its own, put
+// together are the whole drawing, labels, dots, rings and tags included.
+TEST(DiagramPictures, TilesDrawnApartPutTogetherAreTheWholeDrawing) {
+    vt::test::qt_app();
+    for (const PictureCircuit& c : picture_circuits()) {
+        SCOPED_TRACE(c.name);
+        const DiagramResult r = build_picture_circuit(c);
+        ASSERT_EQ(r.status, DiagramStatus::Drawn) << r.message;
+        const QImage whole = render_result(r, false);
+        QImage tiled(whole.size(), QImage::Format_RGB32);
+        constexpr int W = 97, H = 61;  // not a divisor of anything the layout uses
+        for (int top = 0; top < whole.height(); top += H)
+            for (int left = 0; left < whole.width(); left += W) {
+                Canvas tile(W, H);
+                draw_diagram_region(tile, r, left, top, 0);
+                const QImage p = tile.image().convertToFormat(QImage::Format_RGB32);
+                for (int y = 0; y < H && top + y < whole.height(); ++y)
+                    for (int x = 0; x < W && left + x < whole.width(); ++x)
+                        tiled.setPixel(left + x, top + y, p.pixel(x, y));
+            }
+        EXPECT_EQ(tiled, whole);
+    }
+}
+
 }  // namespace
 }  // namespace vt::testing

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "banded_picture.h"
 #include "builder_fixtures.h"
 #include "diagram/window/diagram_window.h"
 #include "platform/qt_app.h"
@@ -47,9 +48,9 @@ TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
     AppState state;
     std::vector<QImage> saved;
     DiagramHost host;
-    host.export_picture = [&](QWidget*, const QImage& picture, LabType lab) {
+    host.export_picture = [&](QWidget*, const BandedImage& picture, LabType lab) {
         EXPECT_EQ(lab, LabType::Diagram);
-        saved.push_back(picture);
+        saved.push_back(testing::assembled(picture));
     };
     host.focus_workbench = [](LabType) {};
     auto controller = std::make_unique<DiagramController>(state, std::move(host));
@@ -68,7 +69,7 @@ TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
     for (const PseudoComponent& c : controller->last_result()->work.table) kinds.push_back(c.merge_operator);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "\u03B7"), kinds.end()) << ::testing::PrintToString(kinds);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "\u03B5"), kinds.end()) << ::testing::PrintToString(kinds);
-    const QImage first = controller->kept_picture();
+    const QImage first = controller->whole_picture();
     ASSERT_FALSE(first.isNull());
     write_window(controller->window(), "1_opened");
 
@@ -76,7 +77,7 @@ TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
     controller->window()->direction_box()->setCurrentIndex(1);
     controller->on_power_direction_selected(1);
     EXPECT_EQ(controller->last_result()->power_direction, 1);
-    const QImage turned = controller->kept_picture();
+    const QImage turned = controller->whole_picture();
     EXPECT_FALSE(same(first, turned));
     write_window(controller->window(), "2_turned");
 
@@ -84,7 +85,7 @@ TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
     lab.lamp("电灯2", "g", "f");
     copy_into(lab, state.apparatus);
     controller->window()->refresh_button()->click();
-    const QImage refreshed = controller->kept_picture();
+    const QImage refreshed = controller->whole_picture();
     EXPECT_FALSE(same(turned, refreshed));
     EXPECT_EQ(controller->last_result()->power_direction, 1);
     write_window(controller->window(), "3_refreshed");

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "builder_fixtures.h"
+#include "random_circuits.h"
 #include "diagram/patterns/pattern_tables.h"
 #include "diagram/tokens.h"
 
@@ -17,6 +18,7 @@ namespace vt {
 namespace {
 
 using testing::DiagramLab;
+using testing::RandomCircuit;
 
 // The real elements under a token, each counted.
 void collect_leaves(const std::string& token, const CompositeTable& table, std::map<std::string, int>& leaves,
@@ -98,84 +100,6 @@ TEST(PatternsInTheBuilder, ChangeOverSwitchesJoinedByAResistorReduceToOneComposi
 
 // ---- Property run ----------------------------------------------------------------
 
-// Random circuits of the apparatus lab around one to three rheostats and
-// change-over switches: their ports often on nodes of their own, so that
-// elements hang on them alone, and the nodes shared at random.
-class RandomCircuit {
-public:
-    explicit RandomCircuit(unsigned seed) : random_(seed) {}
-
-    // Two or three elements over a few shared nodes; each port sits on one of
-    // them directly or through an element that hangs on it alone.
-    DiagramLab& build_knot() {
-        lab_.source(node(0), node(1));
-        const int shared = 2 + pick(4);
-        nodes_ = shared;
-        auto port = [&]() -> std::string {
-            const std::string target = node(pick(shared));
-            if (pick(2) == 0) return target;
-            const std::string own = node(nodes_++);
-            add_two(own, target);
-            return own;
-        };
-        const int three = 2 + (pick(4) == 0 ? 1 : 0);
-        for (int i = 0; i < three; ++i) {
-            const std::string a = port(), b = port(), c = port();
-            if (pick(2) == 0)
-                lab_.rheostat("变阻器" + std::to_string(++count_), a, b, c);
-            else
-                lab_.change_over("双掷开关" + std::to_string(++count_), a, b, c);
-        }
-        for (int k = pick(3); k > 0; --k) add_two(node(pick(shared)), node(pick(shared)));
-        return lab_;
-    }
-
-    DiagramLab& build() {
-        lab_.source(node(0), node(1));
-        nodes_ = 2;
-        const int three = 1 + pick(3);
-        const int two = 1 + pick(7);
-        for (int i = 0; i < three; ++i) {
-            const std::string a = place(), b = place(), c = place();
-            if (pick(2) == 0)
-                lab_.rheostat("变阻器" + std::to_string(++count_), a, b, c);
-            else
-                lab_.change_over("双掷开关" + std::to_string(++count_), a, b, c);
-        }
-        for (int i = 0; i < two; ++i) {
-            const std::string a = place(), b = place();
-            add_two(a, b);
-        }
-        return lab_;
-    }
-
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-private:
-    void add_two(const std::string& a, const std::string& b) {
-        switch (pick(4)) {
-            case 0: lab_.lamp("电灯" + std::to_string(++count_), a, b); break;
-            case 1: lab_.switch_("开关" + std::to_string(++count_), a, b, pick(2)); break;
-            default: lab_.resistor("电阻" + std::to_string(++count_), a, b);
-        }
-    }
-
-    std::string node(int n) { return "n" + std::to_string(n); }
-    // A node for one terminal: now and then a new one, so that ports hang
-    // alone on an element; rarely none at all.
-    std::string place() {
-        const int r = pick(20);
-        if (r == 0) return {};
-        if (r < 8) return node(nodes_++);
-        return node(pick(nodes_));
-    }
-
-    std::mt19937 random_;
-    DiagramLab lab_;
-    int nodes_ = 2;
-    int count_ = 0;
-};
-
 struct Tally {
     int built = 0, drawn = 0, beyond = 0, single = 0, pair = 0;
     std::set<std::string> operators;  // of the pattern composites made
@@ -235,6 +159,7 @@ bool check_build(const DiagramResult& r, Tally& tally) {
     collect_net_component_names(w.nets_before_reduction, connected);
     std::map<std::string, int> expected;
     for (const std::string& name : connected) expected[name] = 1;
+    expected[std::string(DIAGRAM_SUPPLY)] = 1;  // the source band, also when nothing is wired to it
     EXPECT_EQ(leaves, expected);
     return !::testing::Test::HasFailure();
 }

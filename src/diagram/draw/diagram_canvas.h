@@ -40,10 +40,14 @@ public:
     virtual void picture(int x, int y, DiagramSymbol symbol) = 0;
 };
 
-// The diagram drawn on one of our canvases.
+// The diagram drawn on one of our canvases. With an origin, the canvas holds
+// the part of the drawing whose top-left corner is at (origin_x, origin_y):
+// every point is drawn that much up and to the left, and what falls outside
+// the canvas is cut off, so that a canvas of any size shows a window onto a
+// drawing of any size, pixel for pixel as the whole drawing has it there.
 class CanvasDiagramSurface : public DiagramCanvas {
 public:
-    explicit CanvasDiagramSurface(Canvas& canvas);
+    explicit CanvasDiagramSurface(Canvas& canvas, int origin_x = 0, int origin_y = 0);
 
     void clear() override;
     void set_pen_width(int width) override;
@@ -58,6 +62,8 @@ public:
 
 private:
     Canvas& canvas_;
+    int ox_ = 0;
+    int oy_ = 0;
 };
 
 }  // namespace vt

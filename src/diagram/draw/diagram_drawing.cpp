@@ -60,4 +60,10 @@ void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int
     }
 }
 
+void draw_diagram_region(Canvas& canvas, const DiagramResult& result, int left, int top, int multimeter_position,
+                         bool r_letter_slant) {
+    CanvasDiagramSurface surface(canvas, left, top);
+    draw_diagram_result(surface, result, multimeter_position, r_letter_slant);
+}
+
 }  // namespace vt

@@ -16,4 +16,12 @@ namespace vt {
 void draw_diagram_result(DiagramCanvas& canvas, const DiagramResult& result, int multimeter_position,
                          bool r_letter_slant = false);
 
+// The bounded drawing: draws the part of a built diagram that falls on
+// `canvas` when the canvas's top-left corner stands at (left, top) of the
+// whole drawing (result.canvas_width × result.canvas_height), pixel for pixel
+// as the whole drawing has it there. The canvas's own size bounds the memory,
+// whatever the size of the drawing; the time grows with the number of parts.
+void draw_diagram_region(Canvas& canvas, const DiagramResult& result, int left, int top, int multimeter_position,
+                         bool r_letter_slant = false);
+
 }  // namespace vt

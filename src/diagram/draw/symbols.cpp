@@ -257,9 +257,15 @@ QImage knife_switch(bool closed) {
     s.leads(6, 27);
     s.pixel_ring(8, LEAD_ROW);
     s.pixel_ring(25, LEAD_ROW);
-    if (closed)
-        s.stroke(QPointF(10.3, 11.2), QPointF(24.2, 9.9), 1.3);
-    else
+    if (closed) {
+        // Almost flat, a smooth stroke would smear into two grey rows: the
+        // blade is laid in whole black pixels, two rows thick, from the left
+        // ring onto the top of the right one, as plain as the open blade.
+        for (int c = 10; c <= 25; ++c) {
+            const int r = 11 - (2 * (c - 10) + 7) / 15;
+            s.vline(c, r - 1, r);
+        }
+    } else
         s.stroke(QPointF(10.3, 11.0), QPointF(23.5, 3.0), 1.3);
     return s.finish();
 }

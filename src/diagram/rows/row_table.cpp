@@ -194,15 +194,23 @@ bool literal_holds(const Literal& lit, const Facts& f) {
 
 }  // namespace
 
+namespace {
+inline bool is_fact_literal(const Literal& lit) { return lit.kind == LiteralKind::Flag || lit.kind == LiteralKind::Meet; }
+}  // namespace
+
 int matching_alternative(const PatternRow& row, const Facts& f) {
     for (std::size_t i = 0; i < row.condition.alternatives.size(); ++i) {
-        bool all = true;
-        for (const Literal& lit : row.condition.alternatives[i])
-            if (!literal_holds(lit, f)) {
-                all = false;
-                break;
-            }
-        if (all) return static_cast<int>(i);
+        // The literals only read the facts, so the order they are tried in
+        // does not change the answer: the precomputed facts, which cost a
+        // look-up, go first, and most rows fail on them before any text is
+        // compared.
+        const Conjunction& all = row.condition.alternatives[i];
+        const auto holds = [&](bool facts) {
+            for (const Literal& lit : all)
+                if (is_fact_literal(lit) == facts && !literal_holds(lit, f)) return false;
+            return true;
+        };
+        if (holds(true) && holds(false)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -72,8 +72,8 @@ struct Facts {
     const Net* net_k = nullptr;         // k∋t
 };
 
-// The first alternative of the row's condition that holds (its literals in
-// order, the first that fails ending it), or -1.
+// The first alternative of the row's condition that holds (all its literals
+// hold), or -1.
 int matching_alternative(const PatternRow& row, const Facts& facts);
 
 // The first row that holds, with the alternative that holds; {nullptr, -1} when none does.

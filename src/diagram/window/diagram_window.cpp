@@ -1,13 +1,15 @@
 #include "diagram/window/diagram_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 
 #include "diagram/builder.h"
-#include "diagram/draw/diagram_canvas.h"
 #include "diagram/draw/diagram_drawing.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
@@ -36,12 +38,31 @@ DiagramWindow::DiagramWindow(DiagramController& controller, QWidget* parent)
             [this](int index) { controller_.on_power_direction_selected(index); });
     connect(refresh_, &QPushButton::clicked, this, [this] { controller_.on_refresh_clicked(); });
     connect(save_, &QPushButton::clicked, this, [this] { controller_.on_save_clicked(); });
+    h_bar_ = new QScrollBar(Qt::Horizontal, this);
+    v_bar_ = new QScrollBar(Qt::Vertical, this);
+    h_bar_->hide();
+    v_bar_->hide();
+    for (QScrollBar* bar : {h_bar_, v_bar_}) {
+        bar->setSingleStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { controller_.draw_view(); });
+    }
+    canvas_->on_resize = [this](int, int) { controller_.draw_view(); };
+    // The wheel scrolls the drawing: up and down, or across with Shift held.
+    canvas_->on_wheel = [this](int notches, int, int) {
+        QScrollBar* bar = QApplication::keyboardModifiers() & Qt::ShiftModifier ? h_bar_ : v_bar_;
+        bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+    };
     set_outer_size(DIAGRAM_WINDOW_WIDTH, DIAGRAM_WINDOW_HEIGHT);
 }
 
 DiagramWindow::~DiagramWindow() = default;
 
 void DiagramWindow::set_outer_size(int width, int height) {
+    if (const QScreen* s = screen()) {
+        const QSize room = s->availableGeometry().size();
+        width = std::min(width, room.width());
+        height = std::min(height, room.height());
+    }
     resize(std::max(1, width - DIAGRAM_FRAME_WIDTH), std::max(1, height - DIAGRAM_FRAME_HEIGHT));
     // A hidden window hears of its new size only when shown; the controls
     // must fit it before the diagram is drawn.
@@ -49,13 +70,47 @@ void DiagramWindow::set_outer_size(int width, int height) {
 }
 
 void DiagramWindow::lay_out(int W, int H) {
+    outer_width_ = W;
+    outer_height_ = H;
     // Below the margins the canvas shrinks to nothing rather than turning inside out.
-    canvas_->setGeometry(4, 4, std::max(0, W - 15), std::max(0, H - 77));
+    const int area_w = std::max(0, W - 15), area_h = std::max(0, H - 77);
+    // A bar along one edge takes room from the other direction, which may
+    // then need its bar too.
+    const int thick = h_bar_->sizeHint().height(), wide = v_bar_->sizeHint().width();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = drawing_.width() > area_w - (down ? wide : 0);
+        down = drawing_.height() > area_h - (across ? thick : 0);
+    }
+    const int view_w = std::max(0, area_w - (down ? wide : 0)), view_h = std::max(0, area_h - (across ? thick : 0));
+    canvas_->setGeometry(4, 4, view_w, view_h);
+    h_bar_->setVisible(across);
+    v_bar_->setVisible(down);
+    h_bar_->setGeometry(4, 4 + view_h, view_w, thick);
+    v_bar_->setGeometry(4 + view_w, 4, wide, view_h);
+    {
+        // The ranges change quietly; the canvas is drawn once, after the layout.
+        const QSignalBlocker quiet_h(h_bar_), quiet_v(v_bar_);
+        h_bar_->setRange(0, across ? drawing_.width() - view_w : 0);
+        h_bar_->setPageStep(std::max(1, view_w));
+        v_bar_->setRange(0, down ? drawing_.height() - view_h : 0);
+        v_bar_->setPageStep(std::max(1, view_h));
+    }
     refresh_->setGeometry(W - 179, H - 65, 64, 27);
     save_->setGeometry(W - 97, H - 65, 64, 27);
     direction_label_->setGeometry(8, H - 63, 80, 24);
     direction_box_->setGeometry(88, H - 61, 56, 20);
 }
+
+// A drawing built again (a refresh, the other source terminal) keeps the
+// view where the user left it, as far as the new drawing reaches.
+void DiagramWindow::set_drawing_size(int width, int height) {
+    drawing_ = QSize(width, height);
+    lay_out(outer_width_, outer_height_);
+}
+
+// A bar without a range (hidden) stands at 0.
+QPoint DiagramWindow::view_origin() const { return {h_bar_->value(), v_bar_->value()}; }
 
 void DiagramWindow::select_direction(int index) {
     const QSignalBlocker quiet(direction_box_);
@@ -179,8 +234,43 @@ void DiagramController::on_power_direction_selected(int index) {
 }
 
 void DiagramController::on_save_clicked() {
-    if (!window_ || !host_.export_picture) return;
-    host_.export_picture(window_, window_->canvas()->front().image(), LabType::Diagram);
+    if (!window_ || !host_.export_picture || !result_ || result_->status != DiagramStatus::Drawn) return;
+    host_.export_picture(window_, banded_picture(), LabType::Diagram);
+}
+
+void DiagramController::draw_view() {
+    if (!window_ || !result_ || result_->status != DiagramStatus::Drawn) return;
+    CanvasWidget* canvas = window_->canvas();
+    const QPoint origin = window_->view_origin();
+    draw_diagram_region(canvas->front(), *result_, origin.x(), origin.y(), multimeter_position_, r_letter_slant_);
+    canvas->refresh();
+}
+
+QImage DiagramController::whole_picture() const {
+    if (!result_ || result_->status != DiagramStatus::Drawn) return {};
+    Canvas picture(std::max(1, result_->canvas_width), std::max(1, result_->canvas_height));
+    draw_diagram_region(picture, *result_, 0, 0, multimeter_position_, r_letter_slant_);
+    return picture.image();
+}
+
+BandedImage DiagramController::banded_picture(long long band_bytes) const {
+    BandedImage out;
+    if (!result_ || result_->status != DiagramStatus::Drawn) return out;
+    out.width = std::max(1, result_->canvas_width);
+    out.height = std::max(1, result_->canvas_height);
+    out.band_rows = static_cast<int>(std::clamp(band_bytes / (4LL * out.width), 1LL, static_cast<long long>(out.height)));
+    auto band = std::make_shared<Canvas>();
+    const std::shared_ptr<const DiagramResult> result = result_;
+    const int multimeter = multimeter_position_;
+    const bool slant = r_letter_slant_;
+    const int width = out.width;
+    out.band = [band, result, multimeter, slant, width](int first, int count) {
+        if (band->width() != width || band->height() != count) band->resize(width, count);
+        draw_diagram_region(*band, *result, 0, first, multimeter, slant);
+        const QImage& image = band->image();
+        return RgbImage{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
+    };
+    return out;
 }
 
 void DiagramController::on_state_changed(bool minimised) {
@@ -188,7 +278,7 @@ void DiagramController::on_state_changed(bool minimised) {
     if (!window_) return;
     const bool normal = window_->windowState() == Qt::WindowNoState;
     if (d.window_minimised == 1 && normal) {
-        if (!kept_picture_.isNull()) window_->canvas()->present(Canvas(kept_picture_));
+        draw_view();
         d.window_minimised = 0;
     } else if (minimised) {
         d.window_minimised = 1;
@@ -239,11 +329,11 @@ bool DiagramController::rebuild() {
     options.board_closed = source == LabType::Schematic && state_.schematic.window_open == 0;
     const WorkbenchRecords* lab = source == LabType::Schematic ? static_cast<const WorkbenchRecords*>(&state_.schematic)
                                                                : static_cast<const WorkbenchRecords*>(&state_.apparatus);
-    result_ = std::make_unique<DiagramResult>(build_simplified_circuit_diagram(*lab, options));
-    const DiagramResult& r = *result_;
+    auto built = std::make_shared<DiagramResult>(build_simplified_circuit_diagram(*lab, options));
+    const DiagramResult& r = *built;
+    result_ = built;
 
     if (r.status != DiagramStatus::Drawn) {
-        if (r.status == DiagramStatus::BeyondDrawing) kept_picture_ = QImage();
         message_box(box_parent(source), r.message_title, r.message, BoxIcon::Information);
         d.window_open = 0;
         destroy_window();
@@ -254,14 +344,12 @@ bool DiagramController::rebuild() {
     // of the other kind is drawn as it now is.
     if (source == LabType::Schematic) d.ac_source = r.ac_source;
     if (!window_) return false;
-    window_->set_outer_size(r.window_width, r.window_height);
-    Canvas picture(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
-    CanvasDiagramSurface surface(picture);
+    multimeter_position_ = multimeter_position();
     // The schematic board writes its labels upright whatever the setting.
-    draw_diagram_result(surface, r, multimeter_position(),
-                        source == LabType::Apparatus && state_.display.r_letter_slant == 1);
-    window_->canvas()->present(picture);
-    kept_picture_ = picture.image().copy();
+    r_letter_slant_ = source == LabType::Apparatus && state_.display.r_letter_slant == 1;
+    window_->set_outer_size(r.window_width, r.window_height);
+    window_->set_drawing_size(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
+    draw_view();
     window_->direction_label()->setText(to_qstring(r.direction_caption));
     place_window();
     window_->show();
@@ -277,7 +365,6 @@ void DiagramController::on_will_be_destroyed() {
     window_ = nullptr;
     DiagramState& d = state_.diagram;
     d.window_open = 0;
-    kept_picture_ = QImage();
     result_.reset();
     // The window itself goes once the event that closed it has finished: a
     // handler of the window may still be running.

@@ -4,10 +4,13 @@
 //
 // DiagramController holds the diagram's part of the program's state (which
 // workbench is shown, whether the window holds a diagram, the power
-// direction, the AC flag, the kept picture) and runs the window's handlers:
+// direction, the AC flag, the last build) and runs the window's handlers:
 // opening and re-fronting from a toolbar, the build and its refusals, the
 // rebuild triggers, saving the picture, and closing. DiagramWindow is the
-// view: its controls, their layout and the window's state changes.
+// view: its controls, their layout and the window's state changes. The window
+// is never larger than the screen's available area and keeps no picture of
+// the whole drawing: its canvas shows the part in view, drawn from the build
+// whenever the view moves, so its memory does not grow with the drawing.
 #pragma once
 
 #include <QImage>
@@ -18,12 +21,14 @@
 #include <memory>
 #include <string>
 
+#include "core/image_export.h"
 #include "core/workbench.h"
 #include "diagram/diagram_types.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 
 namespace vt {
 
@@ -52,10 +57,19 @@ public:
     QLabel* direction_label() { return direction_label_; }     // 电源方向标签
     QComboBox* direction_box() { return direction_box_; }      // 电源方向组合框
 
-    // Sets the outer size (frame included) as the builder gives it.
+    // Sets the outer size (frame included) as the builder gives it, made no
+    // larger than the screen's available area: a larger drawing scrolls.
     void set_outer_size(int width, int height);
-    // Lays the controls out for an outer size.
+    // Lays the controls out for an outer size. The canvas takes the place
+    // the layout gives it; when the drawing is larger than that place, scroll
+    // bars take the right and bottom edges of it and the canvas the rest.
     void lay_out(int outer_width, int outer_height);
+    // The size of the whole drawing the canvas shows a part of.
+    void set_drawing_size(int width, int height);
+    // The drawing's point at the canvas's top-left corner.
+    QPoint view_origin() const;
+    QScrollBar* horizontal_bar() { return h_bar_; }
+    QScrollBar* vertical_bar() { return v_bar_; }
     // Selects an item of the direction box without raising its event.
     void select_direction(int index);
 
@@ -71,6 +85,11 @@ private:
     QPushButton* save_ = nullptr;
     QLabel* direction_label_ = nullptr;
     QComboBox* direction_box_ = nullptr;
+    QScrollBar* h_bar_ = nullptr;
+    QScrollBar* v_bar_ = nullptr;
+    QSize drawing_;
+    int outer_width_ = DIAGRAM_WINDOW_WIDTH;
+    int outer_height_ = DIAGRAM_WINDOW_HEIGHT;
 };
 
 // What the diagram needs from the rest of the program.
@@ -83,9 +102,9 @@ struct DiagramHost {
     // That workbench's drawing area on the screen: the diagram window opens
     // at its top-right corner, clear of the workbench's menus and toolbar.
     std::function<QRect(LabType lab)> work_area;
-    // Saves a picture through the program's save dialog; LabType 4 chooses
-    // the diagram's JPEG quality.
-    std::function<void(QWidget* parent, const QImage& picture, LabType lab)> export_picture;
+    // Saves a picture, made a band of rows at a time, through the program's
+    // save dialog; LabType 4 chooses the diagram's JPEG quality.
+    std::function<void(QWidget* parent, const BandedImage& picture, LabType lab)> export_picture;
     // Gives the keyboard focus back to the drawing area of a workbench.
     std::function<void(LabType lab)> focus_workbench;
 };
@@ -119,10 +138,16 @@ public:
     void prepare(LabType source);
 
     DiagramWindow* window() { return window_; }
-    // The diagram's picture as last drawn; empty when none is kept.
-    const QImage& kept_picture() const { return kept_picture_; }
+    // The whole drawing, made now from the last build (the window keeps no
+    // picture of it: the canvas shows the part in view); null when there is none.
+    QImage whole_picture() const;
+    // The whole drawing a band of rows at a time, as the save writes it;
+    // each band takes about `band_bytes` (one row at least).
+    BandedImage banded_picture(long long band_bytes = 16LL * 1024 * 1024) const;
     // The last build's result (refused or drawn).
     const DiagramResult* last_result() const { return result_.get(); }
+    // Draws the part of the drawing in view onto the canvas.
+    void draw_view();
 
 private:
     void create_window();
@@ -144,8 +169,11 @@ private:
     AppState& state_;
     DiagramHost host_;
     QPointer<DiagramWindow> window_;
-    std::unique_ptr<DiagramResult> result_;
-    QImage kept_picture_;
+    std::shared_ptr<const DiagramResult> result_;
+    // Read when the diagram was built, so that every part of the drawing
+    // shown later, and its save, is the same picture.
+    int multimeter_position_ = 0;
+    bool r_letter_slant_ = false;
 };
 
 }  // namespace vt
