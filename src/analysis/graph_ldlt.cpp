@@ -1,6 +1,7 @@
 #include "analysis/graph_ldlt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -78,11 +79,25 @@ bool GraphLdlt::replay(int n, const std::vector<Entry>& lower, const double* b, 
     return true;
 }
 
-bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+void GraphLdlt::take_shape(int n, const std::vector<Entry>& lower) {
     shape_.resize(lower.size() + 1);
     shape_[0] = n;
     for (std::size_t k = 0; k < lower.size(); ++k)
         shape_[k + 1] = (static_cast<long long>(lower[k].row) << 32) | static_cast<unsigned>(lower[k].col);
+}
+
+bool GraphLdlt::solve_values(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    // Nothing recorded (the last system was refused): solved afresh.
+    if (!recorded_ || recorded_n_ != n || recorded_given_.size() != lower.size()) return solve(n, lower, b, x);
+#ifndef NDEBUG
+    take_shape(n, lower);
+    assert(shape_ == recorded_shape_ && "solve_values given entries at new positions");
+#endif
+    return replay(n, lower, b, x);
+}
+
+bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    take_shape(n, lower);
     if (recorded_ && recorded_n_ == n && shape_ == recorded_shape_) return replay(n, lower, b, x);
     recorded_ = false;
     recorded_given_.clear();

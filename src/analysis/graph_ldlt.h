@@ -25,6 +25,12 @@ public:
     // take over.
     bool solve(int n, const std::vector<Entry>& lower, const double* b, double* x);
 
+    // The same for a system whose entries sit where those of the last system
+    // given to solve() or solve_values() did (only the values changed, as in
+    // the next Newton step or after an edit of values): the caller vouches
+    // for the positions, which are not compared again.
+    bool solve_values(int n, const std::vector<Entry>& lower, const double* b, double* x);
+
     static constexpr int MAX_DEGREE = 64;
 
 private:
@@ -69,6 +75,7 @@ private:
     int entry_count_ = 0;
     std::vector<double> values_;
     bool replay(int n, const std::vector<Entry>& lower, const double* b, double* x);
+    void take_shape(int n, const std::vector<Entry>& lower);  // into shape_
     // The off-diagonal entries of each row live in one pool: row i holds
     // size_[i] links from begin_[i], with room for room_[i]; a row that runs
     // out of room moves to the end of the pool with twice as much. The pool
