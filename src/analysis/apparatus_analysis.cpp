@@ -50,6 +50,9 @@ struct Work {
     std::vector<int> slot_parent;
     std::vector<int> node_of_slot;
     std::vector<int> root_node;
+    // Per component: the nodes of its first two terminals (the one node of
+    // a part with one terminal twice).
+    std::vector<int> up_node, down_node;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
     std::vector<int> first_branch;
@@ -76,8 +79,8 @@ struct Work {
     WireTerminals terminals;
     bool nodes_known = false;
     int node_count = 0;
-    // Terminal potentials of the last solve.
-    std::vector<double> last_slot_potential;
+    // Node potentials of the last solve (the nodes of node_of_slot).
+    std::vector<double> last_node_potential;
 
     const CircuitSolution* solution = nullptr;  // of the last pass
     ApparatusSolveReport report;
@@ -96,10 +99,14 @@ int node_at(const Work& w, int ci, int s) {
     return w.node_of_slot[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(ci)] + s)];
 }
 
-void add_element(Work& w, CircuitElement e, bool source = false) {
-    w.branches.push_back({Branch::Type::Element, static_cast<int>(w.circuit.elements.size()), e.a, e.b});
+// A new element between a and b, its values left for the caller to set.
+CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
+    w.branches.push_back({Branch::Type::Element, static_cast<int>(w.circuit.elements.size()), a, b});
     w.branch_is_source.push_back(source);
-    w.circuit.elements.push_back(e);
+    CircuitElement& e = w.circuit.elements.emplace_back();
+    e.a = a;
+    e.b = b;
+    return e;
 }
 
 void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
@@ -119,11 +126,7 @@ void add_resistance(Work& w, int a, int b, double ohms) {
         add_link(w, CircuitLink::Level::Conductor, a, b);
         return;
     }
-    CircuitElement e;
-    e.a = a;
-    e.b = b;
-    e.conductance = 1.0 / ohms;
-    add_element(w, e);
+    add_element(w, a, b).conductance = 1.0 / ohms;
 }
 
 // A meter that carries current: an ideal one (0 Ω) is an ammeter link.
@@ -159,8 +162,8 @@ struct ValueReader {
 
 void add_component_branches(Work& w, const Component& c, int ci) {
     const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
-    const int up = node_at(w, ci, 0);
-    const int down = marks_of(kind).count > 1 ? node_at(w, ci, 1) : up;
+    const int up = w.up_node[static_cast<std::size_t>(ci)];
+    const int down = w.down_node[static_cast<std::size_t>(ci)];
     ValueReader read;
     switch (kind) {
         case Kind::Supply: {
@@ -168,12 +171,9 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             const double r = read.resistance(c.resistance);
             if (!read.sound) break;
             if (r > TOLERANCE) {
-                CircuitElement e;
-                e.a = up;
-                e.b = down;
+                CircuitElement& e = add_element(w, up, down, true);
                 e.conductance = 1.0 / r;
                 e.emf = emf;
-                add_element(w, e, true);
             } else {
                 add_link(w, CircuitLink::Level::IdealSource, up, down, emf, true);
             }
@@ -205,10 +205,8 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             if (c.state_a == -1) {
                 add_link(w, CircuitLink::Level::Conductor, up, down);
             } else if (c.state_a != 7) {
-                CircuitElement e;
+                CircuitElement& e = add_element(w, up, down);
                 e.kind = CircuitElement::Kind::VariableLamp;
-                e.a = up;
-                e.b = down;
                 // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
                 // for the law to start from; a hot one below it would make the
                 // lamp's resistance fall with current, which no filament does, and
@@ -217,7 +215,6 @@ void add_component_branches(Work& w, const Component& c, int ci) {
                 e.cold_resistance = std::max(cold, 1e-6);
                 const double heating = device::variable_lamp_heating(e.cold_resistance, rated_u, rated_i);
                 e.heating = std::isfinite(heating) ? std::max(0.0, heating) : 0.0;
-                add_element(w, e);
             }
             break;
         }
@@ -275,13 +272,10 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::Diode: {
             const double colour = read.held(c.value_a, 0, 2);
             if (!read.sound) break;
-            CircuitElement e;
+            CircuitElement& e = add_element(w, up, down);
             e.kind = CircuitElement::Kind::Diode;
-            e.a = up;
-            e.b = down;
             e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(colour)));
             e.on_resistance = device::DIODE_ON_RESISTANCE;
-            add_element(w, e);
             break;
         }
         case Kind::Post:
@@ -295,18 +289,20 @@ void add_component_branches(Work& w, const Component& c, int ci) {
 void build_circuit(Work& w, const ApparatusLab& lab) {
     const std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
+    // The same wiring means the same components in the same order, with the
+    // same kinds: their terminals and nodes are those of the last solve.
     const bool same_wiring = w.terminals.update(comps, lab.wires);
-    w.kinds.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) w.kinds[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].kind;
-    w.slot_base.resize(static_cast<std::size_t>(count) + 1);
-    int slots = 0;
-    for (int i = 0; i < count; ++i) {
-        w.slot_base[static_cast<std::size_t>(i)] = slots;
-        slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
-    }
-    w.slot_base[static_cast<std::size_t>(count)] = slots;
-
     if (!same_wiring || !w.nodes_known) {
+        w.kinds.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) w.kinds[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].kind;
+        w.slot_base.resize(static_cast<std::size_t>(count) + 1);
+        int slots = 0;
+        for (int i = 0; i < count; ++i) {
+            w.slot_base[static_cast<std::size_t>(i)] = slots;
+            slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
+        }
+        w.slot_base[static_cast<std::size_t>(count)] = slots;
+
         w.slot_parent.resize(static_cast<std::size_t>(slots));
         std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
         auto slot_of = [&](TerminalId id) {
@@ -331,6 +327,13 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
             w.node_of_slot[static_cast<std::size_t>(s)] = node;
         }
         w.node_count = numbered;
+        w.up_node.resize(static_cast<std::size_t>(count));
+        w.down_node.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            w.up_node[static_cast<std::size_t>(i)] = node_at(w, i, 0);
+            w.down_node[static_cast<std::size_t>(i)] =
+                marks_of(w.kinds[static_cast<std::size_t>(i)]).count > 1 ? node_at(w, i, 1) : node_at(w, i, 0);
+        }
         w.nodes_known = true;
     }
     const int nodes = w.node_count;
@@ -467,15 +470,16 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
     std::iota(w.short_parent.begin(), w.short_parent.end(), 0);
     std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
+    for (const CircuitLink& link : w.circuit.links)
+        if (link.level != CircuitLink::Level::IdealSource) unite(w.short_parent, link.a, link.b);
     for (int i = 0; i < count; ++i) {
         const Kind kind = w.kinds[static_cast<std::size_t>(i)];
         const bool ammeter = kind == Kind::SingleAmmeter || kind == Kind::DualAmmeter ||
                              (kind == Kind::Multimeter && device::multimeter_measures_current(comps[static_cast<std::size_t>(i)].state_a));
+        if (!ammeter) continue;
         for (int e = w.first_branch[static_cast<std::size_t>(i)]; e < w.first_branch[static_cast<std::size_t>(i) + 1]; ++e) {
             const Branch& br = w.branches[static_cast<std::size_t>(e)];
-            const bool plain = br.type == Branch::Type::Link &&
-                               w.circuit.links[static_cast<std::size_t>(br.index)].level != CircuitLink::Level::IdealSource;
-            if (plain || (ammeter && br.type == Branch::Type::Element)) unite(w.short_parent, br.a, br.b);
+            if (br.type == Branch::Type::Element) unite(w.short_parent, br.a, br.b);
         }
     }
 
@@ -487,9 +491,8 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
         bool energised = false;
         for (int e = first; e < last; ++e) energised = energised || branch_energised(w, e);
 
-        const Marks& marks = marks_of(kind);
-        const int up = node_at(w, i, 0);
-        const int down = marks.count > 1 ? node_at(w, i, 1) : up;
+        const int up = w.up_node[static_cast<std::size_t>(i)];
+        const int down = w.down_node[static_cast<std::size_t>(i)];
         double current = first < last ? branch_current(sol, w.branches[static_cast<std::size_t>(first)]) : 0.0;
         double voltage = sol.voltage(up, down);
         c.reading = INFINITE_READING;
@@ -599,13 +602,8 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
         burnt.insert(burnt.end(), pass.burnt.begin(), pass.burnt.end());
     }
 
-    // Potentials of every terminal, kept for last_apparatus_terminal_potential.
-    const CircuitSolution& sol = *w.solution;
-    const int slots = w.slot_base.empty() ? 0 : w.slot_base.back();
-    w.last_slot_potential.resize(static_cast<std::size_t>(slots));
-    for (int s = 0; s < slots; ++s)
-        w.last_slot_potential[static_cast<std::size_t>(s)] =
-            sol.potential[static_cast<std::size_t>(w.node_of_slot[static_cast<std::size_t>(s)])];
+    // Potentials of every node, kept for last_apparatus_terminal_potential.
+    w.last_node_potential = w.solution->potential;
 
     lab.source_shorted = pass.shorted ? 1 : 0;
     std::string hint;
@@ -635,7 +633,7 @@ bool last_apparatus_terminal_potential(std::string_view terminal_name, double& v
     Work& w = work();
     const TerminalId id = w.terminals.resolver().resolve(terminal_name);
     if (!id.valid() || static_cast<std::size_t>(id.component) + 1 >= w.slot_base.size()) return false;
-    volts = w.last_slot_potential[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(id.component)] + id.mark)];
+    volts = w.last_node_potential[static_cast<std::size_t>(node_at(w, id.component, id.mark))];
     return true;
 }
 
