@@ -34,10 +34,21 @@ const Marks& marks_of(Kind kind) { return terminal_marks(kind); }
 struct Branch {
     enum class Type : std::uint8_t { Element, Link, Open };
     Type type = Type::Element;
+    bool source = false;  // a supply
     int index = 0;  // into circuit.elements or circuit.links
     int a = 0;      // nodes
     int b = 0;
 };
+
+// Entry k of a list filled again from its start: the entry the last filling
+// left there, or a new one at the end. Lists of a lab solved again keep their
+// length, so refilling them allocates and moves nothing.
+template <class T>
+T& refill(std::vector<T>& list, std::size_t k) {
+    if (k == list.size()) [[unlikely]]
+        list.emplace_back();
+    return list[k];
+}
 
 struct Work {
     CircuitSolver solver;
@@ -55,20 +66,23 @@ struct Work {
     std::vector<int> up_node, down_node;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
+    // The lists are filled again from their start on every solve; so many
+    // entries of each are in use.
     std::vector<int> first_branch;
     std::vector<Branch> branches;
-    std::vector<char> branch_is_source;
+    std::size_t branches_made = 0, elements_made = 0, links_made = 0;
 
-    // Energised: biconnected blocks of the graph of nets and branches.
+    // Energised: biconnected blocks of the graph of nets and branches, found
+    // for the branches' ends and supplies (kept below, as the graph of the
+    // blocks found last).
     BlockFinder blocks;
     std::vector<int> branch_ends;
+    std::vector<char> branch_is_source;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
-    // The graph the blocks were found for.
+    std::vector<char> branch_live;  // per branch: in a block with a supply and another branch
     bool blocks_known = false;
     int blocks_nodes = 0;
-    std::vector<int> blocks_ends;
-    std::vector<char> blocks_sources;
 
     // Short detection.
     std::vector<int> short_parent;
@@ -101,23 +115,23 @@ int node_at(const Work& w, int ci, int s) {
 
 // A new element between a and b, its values left for the caller to set.
 CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
-    w.branches.push_back({Branch::Type::Element, static_cast<int>(w.circuit.elements.size()), a, b});
-    w.branch_is_source.push_back(source);
-    CircuitElement& e = w.circuit.elements.emplace_back();
+    const std::size_t index = w.elements_made++;
+    refill(w.branches, w.branches_made++) = {Branch::Type::Element, source, static_cast<int>(index), a, b};
+    CircuitElement& e = refill(w.circuit.elements, index);
+    e = CircuitElement{};
     e.a = a;
     e.b = b;
     return e;
 }
 
 void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
-    w.branches.push_back({Branch::Type::Link, static_cast<int>(w.circuit.links.size()), a, b});
-    w.branch_is_source.push_back(source);
-    w.circuit.links.push_back({level, a, b, emf});
+    const std::size_t index = w.links_made++;
+    refill(w.branches, w.branches_made++) = {Branch::Type::Link, source, static_cast<int>(index), a, b};
+    refill(w.circuit.links, index) = {level, a, b, emf};
 }
 
 void add_open(Work& w, int a, int b) {
-    w.branches.push_back({Branch::Type::Open, -1, a, b});
-    w.branch_is_source.push_back(false);
+    refill(w.branches, w.branches_made++) = {Branch::Type::Open, false, -1, a, b};
 }
 
 // A resistance between two nodes: a plain conductor at 0 Ω (within 1e-7).
@@ -338,20 +352,18 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
     }
     const int nodes = w.node_count;
 
-    w.circuit.clear();
     w.circuit.node_count = nodes;
-    w.branches.clear();
-    w.branch_is_source.clear();
-    // Most parts make one branch; a rheostat makes two.
-    w.circuit.elements.reserve(static_cast<std::size_t>(count) + 8);
-    w.branches.reserve(static_cast<std::size_t>(count) + 8);
-    w.branch_is_source.reserve(static_cast<std::size_t>(count) + 8);
+    w.circuit.injections.clear();
+    w.branches_made = w.elements_made = w.links_made = 0;
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
-        w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches.size());
+        w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches_made);
         add_component_branches(w, comps[static_cast<std::size_t>(i)], i);
     }
-    w.first_branch[static_cast<std::size_t>(count)] = static_cast<int>(w.branches.size());
+    w.first_branch[static_cast<std::size_t>(count)] = static_cast<int>(w.branches_made);
+    w.branches.resize(w.branches_made);
+    w.circuit.elements.resize(w.elements_made);
+    w.circuit.links.resize(w.links_made);
 }
 
 // ---- Energised: a branch is energised when it lies on a closed path through a
@@ -359,17 +371,24 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 
 void find_energised_blocks(Work& w) {
     const int edges = static_cast<int>(w.branches.size());
-    w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
-    for (int e = 0; e < edges; ++e) {
-        const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
-        w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
-    }
     // The same branches between the same nodes, the same supplies among them,
     // as after an edit of values only: the blocks found last time hold.
-    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && w.branch_ends == w.blocks_ends &&
-        w.branch_is_source == w.blocks_sources)
-        return;
+    bool same = w.blocks_known && w.circuit.node_count == w.blocks_nodes &&
+                w.branch_ends.size() == static_cast<std::size_t>(2 * edges);
+    w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
+    w.branch_is_source.resize(static_cast<std::size_t>(edges));
+    int differ = 0;
+    for (int e = 0; e < edges; ++e) {
+        const Branch& br = w.branches[static_cast<std::size_t>(e)];
+        int& a = w.branch_ends[static_cast<std::size_t>(2 * e)];
+        int& b = w.branch_ends[static_cast<std::size_t>(2 * e + 1)];
+        char& source = w.branch_is_source[static_cast<std::size_t>(e)];
+        differ |= (a ^ br.a) | (b ^ br.b) | (source ^ static_cast<char>(br.source));
+        a = br.a;
+        b = br.b;
+        source = static_cast<char>(br.source);
+    }
+    if (same && differ == 0) return;
     w.blocks.find(w.circuit.node_count, w.branch_ends);
     const std::vector<int>& block_of = w.blocks.block_of();
     w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
@@ -380,18 +399,18 @@ void find_energised_blocks(Work& w) {
         ++w.block_size[static_cast<std::size_t>(block)];
         if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
+    // A block of one branch is a branch on no closed path at all.
+    w.branch_live.resize(static_cast<std::size_t>(edges));
+    for (int e = 0; e < edges; ++e) {
+        const int block = block_of[static_cast<std::size_t>(e)];
+        w.branch_live[static_cast<std::size_t>(e)] = block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
+                                                     w.block_size[static_cast<std::size_t>(block)] >= 2;
+    }
     w.blocks_known = true;
     w.blocks_nodes = w.circuit.node_count;
-    w.blocks_ends = w.branch_ends;
-    w.blocks_sources = w.branch_is_source;
 }
 
-// A block of one branch is a branch on no closed path at all.
-bool branch_energised(const Work& w, int e) {
-    const int block = w.blocks.block_of()[static_cast<std::size_t>(e)];
-    return block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
-           w.block_size[static_cast<std::size_t>(block)] >= 2;
-}
+bool branch_energised(const Work& w, int e) { return w.branch_live[static_cast<std::size_t>(e)] != 0; }
 
 // ---- Results ------------------------------------------------------------------------------
 

@@ -40,16 +40,23 @@ struct ElementState {
     bool on = false;         // diode above its forward drop
 };
 
-ElementState evaluate(const CircuitElement& e, double v) {
+ElementState evaluate_nonlinear(const CircuitElement& e, double v);
+
+// Linear elements, by far the most, are worked out in line.
+inline ElementState evaluate(const CircuitElement& e, double v) {
+    if (e.kind != CircuitElement::Kind::Linear) return evaluate_nonlinear(e, v);
+    ElementState s;
+    const double d = v - e.emf;
+    s.current = e.conductance * d;
+    s.conductance = e.conductance;
+    s.content = 0.5 * e.conductance * d * d;
+    return s;
+}
+
+ElementState evaluate_nonlinear(const CircuitElement& e, double v) {
     ElementState s;
     switch (e.kind) {
-        case CircuitElement::Kind::Linear: {
-            const double d = v - e.emf;
-            s.current = e.conductance * d;
-            s.conductance = e.conductance;
-            s.content = 0.5 * e.conductance * d * d;
-            break;
-        }
+        case CircuitElement::Kind::Linear: return evaluate(e, v);
         case CircuitElement::Kind::Diode: {
             const double over = v - e.forward_drop;
             s.on = over > 0;
@@ -157,6 +164,8 @@ struct CircuitSolver::Work {
     // are one variable, so that it adds nothing to the nodal matrix.
     std::vector<int> driven_ua, driven_ub;
     std::vector<char> driven_joined;
+    // Whether any driven element is a diode or a variable lamp, and any a lamp.
+    bool driven_nonlinear = false, driven_smooth_nonlinear = false;
     // `lower` holds the positions of this shape's nodal system: a new
     // linearisation writes only its values.
     bool lower_known = false;
@@ -167,6 +176,8 @@ struct CircuitSolver::Work {
         int node;
         int from;
         bool link;
+        int part;     // of the node's variable, or −1
+        int unknown;  // of the node's variable, or −1
     };
     std::vector<Placement> placements;
     bool placements_known = false;
@@ -293,32 +304,46 @@ void CircuitSolver::Work::find_variables(const Circuit& c) {
 // kind with whether it has an EMF (what makes it drive a current and ground
 // its part), a link its ends and level, an injection its node (or none when
 // it feeds nothing in).
+namespace {
+// Both ends and the sort of a branch in one word, for nodes below 2^28.
+inline std::uint64_t branch_word(int a, int b, int sort) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 35) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b) & 0x1FFFFFFF) << 6) |
+           static_cast<std::uint64_t>(sort);
+}
+}  // namespace
+
 bool CircuitSolver::Work::same_branches_as_last(const Circuit& c) {
-    const std::size_t size = 3 + c.elements.size() + c.links.size() + c.injections.size();
-    // Both ends and the sort of a branch share one word, which holds nodes
-    // below 2^28; a larger circuit is never taken for the last one.
+    const std::size_t elements = c.elements.size(), links = c.links.size();
+    const std::size_t size = 3 + elements + links + c.injections.size();
+    // A circuit of larger nodes is never taken for the last one.
     std::uint64_t differ = shape_known && last_shape.size() == size && c.node_count < (1 << 28) ? 0 : 1;
     last_shape.resize(size);
-    std::uint64_t* at = last_shape.data();
-    auto put = [&](std::uint64_t v) {
-        differ |= *at ^ v;
-        *at++ = v;
-    };
-    auto pair = [](int a, int b, int sort) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 35) |
-               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b) & 0x1FFFFFFF) << 6) |
-               static_cast<std::uint64_t>(sort);
+    std::uint64_t* const at = last_shape.data();
+    std::size_t k = 0;
+    auto put = [at, &k, &differ](std::uint64_t v) {
+        differ |= at[k] ^ v;
+        at[k++] = v;
     };
     put(static_cast<std::uint64_t>(c.node_count));
-    put(c.elements.size());
-    for (const CircuitElement& e : c.elements)
-        put(pair(e.a, e.b, static_cast<int>(e.kind) * 2 + (e.emf != 0 ? 1 : 0)));
-    put(c.links.size());
-    has_ideal_sources = false;
-    for (const Link& l : c.links) {
-        put(pair(l.a, l.b, static_cast<int>(l.level)));
-        has_ideal_sources = has_ideal_sources || l.level == Link::Level::IdealSource;
+    put(elements);
+    put(links);
+    const CircuitElement* e = c.elements.data();
+    std::uint64_t* out = at + k;
+    std::uint64_t element_differ = 0;
+    for (std::size_t i = 0; i < elements; ++i) {
+        const std::uint64_t v = branch_word(e[i].a, e[i].b, static_cast<int>(e[i].kind) * 2 + (e[i].emf != 0 ? 1 : 0));
+        element_differ |= out[i] ^ v;
+        out[i] = v;
     }
+    differ |= element_differ;
+    k += elements;
+    bool ideal = false;
+    for (const Link& l : c.links) {
+        put(branch_word(l.a, l.b, static_cast<int>(l.level)));
+        ideal = ideal || l.level == Link::Level::IdealSource;
+    }
+    has_ideal_sources = ideal;
     for (auto [node, amps] : c.injections) put(amps == 0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(node));
     shape_known = true;
     return differ == 0;
@@ -340,6 +365,12 @@ void CircuitSolver::Work::find_stamps(const Circuit& c) {
         driven_ua[i] = unknown(e.a);
         driven_ub[i] = unknown(e.b);
         driven_joined[i] = node_var[static_cast<std::size_t>(e.a)] == node_var[static_cast<std::size_t>(e.b)];
+    }
+    driven_nonlinear = driven_smooth_nonlinear = false;
+    for (int k : driven) {
+        const CircuitElement::Kind kind = c.elements[static_cast<std::size_t>(k)].kind;
+        if (kind != CircuitElement::Kind::Linear) driven_nonlinear = true;
+        if (kind == CircuitElement::Kind::VariableLamp) driven_smooth_nonlinear = true;
     }
 }
 
@@ -455,24 +486,26 @@ double CircuitSolver::Work::energy(const Circuit& c, const Eigen::VectorXd& valu
 void CircuitSolver::Work::linearise(const Circuit& c) {
     const int n = unknown_count;
     gradient.setZero(n);
-    const bool known = lower_known;
-    if (!known) lower.clear();
-    GraphLdlt::Entry* at = lower.data();
-    auto add = [&](int r, int col, double value) {
-        if (known) (at++)->value = value;
-        else lower.push_back({r, col, value});
+    auto stamp = [&](auto add) {
+        for (std::size_t i = 0; i < driven.size(); ++i) {
+            const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+            const ElementState s = evaluate(e, driven_voltage(i, e, x));
+            region[i] = s.on;
+            const int ua = driven_ua[i], ub = driven_ub[i];
+            if (ua >= 0) gradient[ua] += s.current;
+            if (ub >= 0) gradient[ub] -= s.current;
+            if (driven_joined[i]) continue;
+            if (ua >= 0) add(ua, ua, s.conductance);
+            if (ub >= 0) add(ub, ub, s.conductance);
+            if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
+        }
     };
-    for (std::size_t i = 0; i < driven.size(); ++i) {
-        const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
-        const ElementState s = evaluate(e, driven_voltage(i, e, x));
-        region[i] = s.on;
-        const int ua = driven_ua[i], ub = driven_ub[i];
-        if (ua >= 0) gradient[ua] += s.current;
-        if (ub >= 0) gradient[ub] -= s.current;
-        if (driven_joined[i]) continue;
-        if (ua >= 0) add(ua, ua, s.conductance);
-        if (ub >= 0) add(ub, ub, s.conductance);
-        if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
+    if (lower_known) {
+        GraphLdlt::Entry* at = lower.data();
+        stamp([&at](int, int, double value) { (at++)->value = value; });
+    } else {
+        lower.clear();
+        stamp([this](int r, int col, double value) { lower.push_back({r, col, value}); });
     }
     for (auto [node, amps] : c.injections) {
         const int u = unknown(node);
@@ -505,12 +538,7 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
     x.setZero(n);
     region.assign(driven.size(), 0);
     trial_region.assign(driven.size(), 0);
-    bool nonlinear = false, smooth_nonlinear = false;
-    for (int k : driven) {
-        const CircuitElement::Kind kind = c.elements[static_cast<std::size_t>(k)].kind;
-        if (kind != CircuitElement::Kind::Linear) nonlinear = true;
-        if (kind == CircuitElement::Kind::VariableLamp) smooth_nonlinear = true;
-    }
+    const bool nonlinear = driven_nonlinear, smooth_nonlinear = driven_smooth_nonlinear;
     sol.converged = true;
     sol.iterations = 0;
     if (n == 0) return;
@@ -600,13 +628,12 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
     part_base.resize(vars);
     part_origin.resize(vars);
     part_placed.assign(vars, 0);
-    auto place = [&](int node, double reached_with, int island) {
+    auto place = [&](int node, int part, int unknown, double reached_with, int island) {
         const auto n = static_cast<std::size_t>(node);
-        const int part = part_of_var[static_cast<std::size_t>(node_var[n])];
         double potential = reached_with;
         if (part >= 0) {
             const auto p = static_cast<std::size_t>(part);
-            const double solved = phi(node, x);
+            const double solved = (unknown >= 0 ? x[unknown] : 0.0) + node_offset[n];
             if (!part_placed[p]) {
                 part_placed[p] = 1;
                 part_base[p] = reached_with;
@@ -627,23 +654,28 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
         for (const Placement& p : placements) {
             if (p.from < 0) {
                 island = p.node;
-                place(p.node, 0.0, island);
+                place(p.node, p.part, p.unknown, 0.0, island);
                 continue;
             }
             const double here = sol.potential[static_cast<std::size_t>(p.from)];
-            place(p.node, p.link ? across_link(p.from, p.node, here) : here, island);
+            place(p.node, p.part, p.unknown, p.link ? across_link(p.from, p.node, here) : here, island);
         }
         return;
     }
     placements.clear();
     node_placed.assign(nodes, 0);
+    auto reach = [&](int node, int from, bool link, double reached_with, int island) {
+        const int part = part_of_var[static_cast<std::size_t>(node_var[static_cast<std::size_t>(node)])];
+        const int u = part >= 0 ? unknown(node) : -1;
+        place(node, part, u, reached_with, island);
+        node_placed[static_cast<std::size_t>(node)] = 1;
+        queue.push_back(node);
+        placements.push_back({node, from, link, part, u});
+    };
     auto walk_from = [&](int reference) {
         if (node_placed[static_cast<std::size_t>(reference)]) return;
         queue.clear();
-        place(reference, 0.0, reference);
-        node_placed[static_cast<std::size_t>(reference)] = 1;
-        queue.push_back(reference);
-        placements.push_back({reference, -1, false});
+        reach(reference, -1, false, 0.0, reference);
         for (std::size_t q = 0; q < queue.size(); ++q) {
             const int u = queue[q];
             const double here = sol.potential[static_cast<std::size_t>(u)];
@@ -658,10 +690,7 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
                     if (branch >= elements + links || sol.link_conflict[branch - elements]) continue;
                     reached_with = across_link(u, w, here);
                 }
-                place(w, reached_with, reference);
-                node_placed[static_cast<std::size_t>(w)] = 1;
-                queue.push_back(w);
-                placements.push_back({w, u, link});
+                reach(w, u, link, reached_with, reference);
             }
         }
     };
