@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -40,15 +41,6 @@ struct Branch {
     int b = 0;
 };
 
-// Entry k of a list filled again from its start: the entry the last filling
-// left there, or a new one at the end. Lists of a lab solved again keep their
-// length, so refilling them allocates and moves nothing.
-template <class T>
-T& refill(std::vector<T>& list, std::size_t k) {
-    if (k == list.size()) [[unlikely]]
-        list.emplace_back();
-    return list[k];
-}
 
 struct Work {
     CircuitSolver solver;
@@ -66,11 +58,14 @@ struct Work {
     std::vector<int> up_node, down_node;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
-    // The lists are filled again from their start on every solve; so many
-    // entries of each are in use.
+    // A component makes at most one branch, a rheostat two: the lists (and
+    // the circuit's) are made that long before they are filled again from
+    // their start, then cut to what was made. As long as a lab keeps its
+    // parts, that allocates and moves nothing.
     std::vector<int> first_branch;
     std::vector<Branch> branches;
     std::size_t branches_made = 0, elements_made = 0, links_made = 0;
+    std::size_t most_branches = 0;
 
     // Energised: biconnected blocks of the graph of nets and branches, found
     // for the branches' ends and supplies (kept below, as the graph of the
@@ -115,9 +110,10 @@ int node_at(const Work& w, int ci, int s) {
 
 // A new element between a and b, its values left for the caller to set.
 CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
+    assert(w.branches_made < w.branches.size());
     const std::size_t index = w.elements_made++;
-    refill(w.branches, w.branches_made++) = {Branch::Type::Element, source, static_cast<int>(index), a, b};
-    CircuitElement& e = refill(w.circuit.elements, index);
+    w.branches[w.branches_made++] = {Branch::Type::Element, source, static_cast<int>(index), a, b};
+    CircuitElement& e = w.circuit.elements[index];
     e = CircuitElement{};
     e.a = a;
     e.b = b;
@@ -125,13 +121,15 @@ CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
 }
 
 void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
+    assert(w.branches_made < w.branches.size());
     const std::size_t index = w.links_made++;
-    refill(w.branches, w.branches_made++) = {Branch::Type::Link, source, static_cast<int>(index), a, b};
-    refill(w.circuit.links, index) = {level, a, b, emf};
+    w.branches[w.branches_made++] = {Branch::Type::Link, source, static_cast<int>(index), a, b};
+    w.circuit.links[index] = {level, a, b, emf};
 }
 
 void add_open(Work& w, int a, int b) {
-    refill(w.branches, w.branches_made++) = {Branch::Type::Open, false, -1, a, b};
+    assert(w.branches_made < w.branches.size());
+    w.branches[w.branches_made++] = {Branch::Type::Open, false, -1, a, b};
 }
 
 // A resistance between two nodes: a plain conductor at 0 Ω (within 1e-7).
@@ -316,6 +314,9 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
             slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
         }
         w.slot_base[static_cast<std::size_t>(count)] = slots;
+        w.most_branches = static_cast<std::size_t>(count);
+        for (int i = 0; i < count; ++i)
+            if (w.kinds[static_cast<std::size_t>(i)] == Kind::Rheostat) ++w.most_branches;
 
         w.slot_parent.resize(static_cast<std::size_t>(slots));
         std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
@@ -354,6 +355,9 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 
     w.circuit.node_count = nodes;
     w.circuit.injections.clear();
+    w.branches.resize(w.most_branches);
+    w.circuit.elements.resize(w.most_branches);
+    w.circuit.links.resize(w.most_branches);
     w.branches_made = w.elements_made = w.links_made = 0;
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
