@@ -78,5 +78,43 @@ TEST(Terminals, WireEndsAreResolvedAgainOnlyWhenTheWiringOrThePartsChange) {
     EXPECT_EQ(t.start(0), (TerminalId{1, 0}));
 }
 
+// A change of one byte anywhere in a name or a wire end, in texts of every
+// length from one byte to well past the sixteen that most names have, is
+// seen; so is the change back.
+TEST(Terminals, AChangeOfOneByteAnywhereInANameOrAnEndIsSeen) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        std::string name;
+        for (std::size_t k = 0; k < length; ++k) name += static_cast<char>('a' + k % 26);
+        std::vector<Component> parts = {part(KindId::Supply, name), part(KindId::Lamp, "灯泡1")};
+        std::vector<Wire> wires = {wire(name + "∧", "灯泡1∧"), wire("灯泡1∨", name + "∨")};
+        WireTerminals t;
+        t.update(parts, wires);
+        ASSERT_TRUE(t.update(parts, wires)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", byte " << at);
+            wires[0].start[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+            EXPECT_FALSE(t.start(0).valid());
+            wires[0].start[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+            EXPECT_EQ(t.start(0), (TerminalId{0, 0}));
+
+            wires[1].end[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+            EXPECT_FALSE(t.end(1).valid());
+            wires[1].end[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+
+            parts[0].name[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+            EXPECT_FALSE(t.end(1).valid());
+            parts[0].name[at] ^= 0x20;
+            EXPECT_FALSE(t.update(parts, wires));
+            EXPECT_EQ(t.end(1), (TerminalId{0, 1}));
+            EXPECT_TRUE(t.update(parts, wires));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vt
