@@ -66,6 +66,12 @@ struct Work {
     std::vector<Branch> branches;
     std::size_t branches_made = 0, elements_made = 0, links_made = 0;
     std::size_t most_branches = 0;
+    // Whether the branches or which component owns which came out otherwise
+    // than in the last solve; compared as they are written.
+    bool branches_differ = true;
+    // The branches of the ammeters that have a resistance, whose poles count
+    // as joined when a shorted supply is looked for.
+    std::vector<int> ammeter_branches;
 
     // Energised: biconnected blocks of the graph of nets and branches, found
     // for the branches' ends and supplies (kept below, as the graph of the
@@ -76,6 +82,7 @@ struct Work {
     std::vector<char> block_has_source;
     std::vector<int> block_size;
     std::vector<char> branch_live;  // per branch: in a block with a supply and another branch
+    std::vector<char> component_live;  // per component: any of its branches live
     bool blocks_known = false;
     int blocks_nodes = 0;
 
@@ -108,11 +115,19 @@ int node_at(const Work& w, int ci, int s) {
     return w.node_of_slot[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(ci)] + s)];
 }
 
+// Writes the next branch over the one the last solve left in its place,
+// noting whether it differs.
+void put_branch(Work& w, Branch br) {
+    assert(w.branches_made < w.branches.size());
+    Branch& at = w.branches[w.branches_made++];
+    w.branches_differ |= at.type != br.type || at.source != br.source || ((at.index ^ br.index) | (at.a ^ br.a) | (at.b ^ br.b)) != 0;
+    at = br;
+}
+
 // A new element between a and b, its values left for the caller to set.
 CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
-    assert(w.branches_made < w.branches.size());
     const std::size_t index = w.elements_made++;
-    w.branches[w.branches_made++] = {Branch::Type::Element, source, static_cast<int>(index), a, b};
+    put_branch(w, {Branch::Type::Element, source, static_cast<int>(index), a, b});
     CircuitElement& e = w.circuit.elements[index];
     e = CircuitElement{};
     e.a = a;
@@ -121,15 +136,13 @@ CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
 }
 
 void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
-    assert(w.branches_made < w.branches.size());
     const std::size_t index = w.links_made++;
-    w.branches[w.branches_made++] = {Branch::Type::Link, source, static_cast<int>(index), a, b};
+    put_branch(w, {Branch::Type::Link, source, static_cast<int>(index), a, b});
     w.circuit.links[index] = {level, a, b, emf};
 }
 
 void add_open(Work& w, int a, int b) {
-    assert(w.branches_made < w.branches.size());
-    w.branches[w.branches_made++] = {Branch::Type::Open, false, -1, a, b};
+    put_branch(w, {Branch::Type::Open, false, -1, a, b});
 }
 
 // A resistance between two nodes: a plain conductor at 0 Ω (within 1e-7).
@@ -172,10 +185,17 @@ struct ValueReader {
     double current(double v) { return held(v, 0.0, device::RATED_CURRENT_MAX); }
 };
 
+// The elements an ammeter has just made from branch `first` on.
+void note_ammeter(Work& w, std::size_t first) {
+    for (std::size_t e = first; e < w.branches_made; ++e)
+        if (w.branches[e].type == Branch::Type::Element) w.ammeter_branches.push_back(static_cast<int>(e));
+}
+
 void add_component_branches(Work& w, const Component& c, int ci) {
     const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
     const int up = w.up_node[static_cast<std::size_t>(ci)];
     const int down = w.down_node[static_cast<std::size_t>(ci)];
+    const std::size_t first = w.branches_made;
     ValueReader read;
     switch (kind) {
         case Kind::Supply: {
@@ -260,11 +280,13 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::SingleAmmeter: {
             const double r = read.resistance(c.resistance);
             if (read.sound) add_current_meter(w, up, down, r);
+            if (kind == Kind::SingleAmmeter) note_ammeter(w, first);
             break;
         }
         case Kind::DualAmmeter: {
             const double r = read.resistance(c.resistance);
             if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, c.state_a));
+            note_ammeter(w, first);
             break;
         }
         case Kind::SingleVoltmeter: {
@@ -280,6 +302,7 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::Multimeter:
             if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
                 add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
+            if (device::multimeter_measures_current(c.state_a)) note_ammeter(w, first);
             break;
         case Kind::Diode: {
             const double colour = read.held(c.value_a, 0, 2);
@@ -355,16 +378,24 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 
     w.circuit.node_count = nodes;
     w.circuit.injections.clear();
+    const std::size_t last_branches = w.branches.size();
+    w.branches_differ = w.first_branch.size() != static_cast<std::size_t>(count) + 1;
     w.branches.resize(w.most_branches);
     w.circuit.elements.resize(w.most_branches);
     w.circuit.links.resize(w.most_branches);
     w.branches_made = w.elements_made = w.links_made = 0;
+    w.ammeter_branches.clear();
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
+    int* const first = w.first_branch.data();
+    int moved = 0;
     for (int i = 0; i < count; ++i) {
-        w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches_made);
+        moved |= first[i] ^ static_cast<int>(w.branches_made);
+        first[i] = static_cast<int>(w.branches_made);
         add_component_branches(w, comps[static_cast<std::size_t>(i)], i);
     }
-    w.first_branch[static_cast<std::size_t>(count)] = static_cast<int>(w.branches_made);
+    moved |= first[count] ^ static_cast<int>(w.branches_made);
+    first[count] = static_cast<int>(w.branches_made);
+    w.branches_differ |= moved != 0 || w.branches_made != last_branches;
     w.branches.resize(w.branches_made);
     w.circuit.elements.resize(w.elements_made);
     w.circuit.links.resize(w.links_made);
@@ -375,24 +406,17 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 
 void find_energised_blocks(Work& w) {
     const int edges = static_cast<int>(w.branches.size());
-    // The same branches between the same nodes, the same supplies among them,
+    // The same branches between the same nodes, owned by the same components,
     // as after an edit of values only: the blocks found last time hold.
-    bool same = w.blocks_known && w.circuit.node_count == w.blocks_nodes &&
-                w.branch_ends.size() == static_cast<std::size_t>(2 * edges);
+    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && !w.branches_differ) return;
     w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
     w.branch_is_source.resize(static_cast<std::size_t>(edges));
-    int differ = 0;
     for (int e = 0; e < edges; ++e) {
         const Branch& br = w.branches[static_cast<std::size_t>(e)];
-        int& a = w.branch_ends[static_cast<std::size_t>(2 * e)];
-        int& b = w.branch_ends[static_cast<std::size_t>(2 * e + 1)];
-        char& source = w.branch_is_source[static_cast<std::size_t>(e)];
-        differ |= (a ^ br.a) | (b ^ br.b) | (source ^ static_cast<char>(br.source));
-        a = br.a;
-        b = br.b;
-        source = static_cast<char>(br.source);
+        w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
+        w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
+        w.branch_is_source[static_cast<std::size_t>(e)] = static_cast<char>(br.source);
     }
-    if (same && differ == 0) return;
     w.blocks.find(w.circuit.node_count, w.branch_ends);
     const std::vector<int>& block_of = w.blocks.block_of();
     w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
@@ -410,11 +434,15 @@ void find_energised_blocks(Work& w) {
         w.branch_live[static_cast<std::size_t>(e)] = block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
                                                      w.block_size[static_cast<std::size_t>(block)] >= 2;
     }
+    const std::size_t count = w.first_branch.size() - 1;
+    w.component_live.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        for (int e = w.first_branch[i]; e < w.first_branch[i + 1]; ++e)
+            if (w.branch_live[static_cast<std::size_t>(e)]) w.component_live[i] = 1;
     w.blocks_known = true;
     w.blocks_nodes = w.circuit.node_count;
 }
 
-bool branch_energised(const Work& w, int e) { return w.branch_live[static_cast<std::size_t>(e)] != 0; }
 
 // ---- Results ------------------------------------------------------------------------------
 
@@ -474,6 +502,7 @@ struct PassResult {
     bool shorted = false;
     bool closed = false;
     bool converged = true;
+    bool heating = false;  // a flask heats
     int iterations = 0;
     std::vector<int> burnt;  // lamps that burnt out in this pass
 };
@@ -495,15 +524,9 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
     const int count = static_cast<int>(comps.size());
     for (const CircuitLink& link : w.circuit.links)
         if (link.level != CircuitLink::Level::IdealSource) unite(w.short_parent, link.a, link.b);
-    for (int i = 0; i < count; ++i) {
-        const Kind kind = w.kinds[static_cast<std::size_t>(i)];
-        const bool ammeter = kind == Kind::SingleAmmeter || kind == Kind::DualAmmeter ||
-                             (kind == Kind::Multimeter && device::multimeter_measures_current(comps[static_cast<std::size_t>(i)].state_a));
-        if (!ammeter) continue;
-        for (int e = w.first_branch[static_cast<std::size_t>(i)]; e < w.first_branch[static_cast<std::size_t>(i) + 1]; ++e) {
-            const Branch& br = w.branches[static_cast<std::size_t>(e)];
-            if (br.type == Branch::Type::Element) unite(w.short_parent, br.a, br.b);
-        }
+    for (int e : w.ammeter_branches) {
+        const Branch& br = w.branches[static_cast<std::size_t>(e)];
+        unite(w.short_parent, br.a, br.b);
     }
 
     for (int i = 0; i < count; ++i) {
@@ -511,8 +534,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
         const Kind kind = w.kinds[static_cast<std::size_t>(i)];
         const int first = w.first_branch[static_cast<std::size_t>(i)];
         const int last = w.first_branch[static_cast<std::size_t>(i) + 1];
-        bool energised = false;
-        for (int e = first; e < last; ++e) energised = energised || branch_energised(w, e);
+        bool energised = w.component_live[static_cast<std::size_t>(i)] != 0;
 
         const int up = w.up_node[static_cast<std::size_t>(i)];
         const int down = w.down_node[static_cast<std::size_t>(i)];
@@ -569,6 +591,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
             case Kind::Flask:
                 if (std::fabs(current) > TOLERANCE) {
                     c.state_a = 1;
+                    result.heating = true;
                 } else {
                     c.state_a = 0;
                     c.rated_voltage = 0;
@@ -641,11 +664,8 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
     if (!w.report.converged) hint += HINT_NOT_CONVERGED;
     lab.general_hint = std::move(hint);
 
-    bool heating = false;
-    for (std::size_t i = 0; i < lab.components.size(); ++i)
-        if (w.kinds[i] == Kind::Flask && lab.components[i].state_a == 1) heating = true;
-    lab.flask_clock.active = heating ? 1 : 0;
-    if (!heating) lab.flask_clock.frozen = 0;
+    lab.flask_clock.active = pass.heating ? 1 : 0;
+    if (!pass.heating) lab.flask_clock.frozen = 0;
 
     lab.solve_busy = 0;
 }

@@ -710,6 +710,11 @@ TEST(ApparatusSolve, EveryEditOfALabGivesBitForBitWhatAFirstSolveGives) {
     // A loop of its own, with nothing to drive it until a part of it becomes a supply.
     b.resistor("电阻5", "x", "y", 10);
     b.resistor("电阻6", "y", "x", 20);
+    // Two switches side by side, one closed: when they trade states the
+    // branches stay as they were, only their owners change.
+    b.switch_("开关2", "p", "w", true);
+    b.switch_("开关3", "p", "w", false);
+    b.resistor("电阻7", "w", "n", 25);
     b.wire();
     const ApparatusLab start = b.lab;
 
@@ -766,6 +771,14 @@ TEST(ApparatusSolve, EveryEditOfALabGivesBitForBitWhatAFirstSolveGives) {
         [&](ApparatusLab& l) { part(l, "双掷开关1").state_a = 1; },
         [&](ApparatusLab& l) { part(l, "开关1").state_a = 0; },
         [&](ApparatusLab& l) { part(l, "开关1").state_a = 1; },
+        [&](ApparatusLab& l) {
+            part(l, "开关2").state_a = 0;
+            part(l, "开关3").state_a = 1;
+        },
+        [&](ApparatusLab& l) {
+            part(l, "开关2").state_a = 1;
+            part(l, "开关3").state_a = 0;
+        },
         [&](ApparatusLab& l) { part(l, "多用表1").state_a = 17; },  // a current range
         [&](ApparatusLab& l) { part(l, "多用表1").state_a = 15; },  // a voltage range
         [&](ApparatusLab& l) { part(l, "多用表1").state_a = 6; },
