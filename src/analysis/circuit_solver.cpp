@@ -500,7 +500,24 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
             if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
         }
     };
-    if (lower_known) {
+    if (lower_known && !driven_nonlinear) {
+        // Linear elements only, at known positions: what evaluate() gives a
+        // linear element, worked out in line (a linear element is never "on").
+        GraphLdlt::Entry* at = lower.data();
+        double* const g = gradient.data();
+        const CircuitElement* const elements = c.elements.data();
+        for (std::size_t i = 0; i < driven.size(); ++i) {
+            const CircuitElement& e = elements[driven[i]];
+            const double current = e.conductance * (driven_voltage(i, e, x) - e.emf);
+            const int ua = driven_ua[i], ub = driven_ub[i];
+            if (ua >= 0) g[ua] += current;
+            if (ub >= 0) g[ub] -= current;
+            if (driven_joined[i]) continue;
+            if (ua >= 0) (at++)->value = e.conductance;
+            if (ub >= 0) (at++)->value = e.conductance;
+            if (ua >= 0 && ub >= 0) (at++)->value = -e.conductance;
+        }
+    } else if (lower_known) {
         GraphLdlt::Entry* at = lower.data();
         stamp([&at](int, int, double value) { (at++)->value = value; });
     } else {
@@ -898,8 +915,6 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
     const std::size_t nodes = static_cast<std::size_t>(c.node_count);
     sol.potential.assign(nodes, 0.0);
     sol.island.assign(nodes, 0);
-    sol.element_current.assign(c.elements.size(), 0.0);
-    sol.element_driven.assign(c.elements.size(), 0);
     sol.link_current.assign(c.links.size(), 0.0);
     sol.link_conflict.assign(c.links.size(), 0);
 
@@ -909,8 +924,11 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
     if (!same_branches) w.find_classes(c);
     if (!same_branches || w.has_ideal_sources) w.find_variables(c);
     if (w.same_conflicts_as_last() && same_branches) {
-        for (int k : w.driven) sol.element_driven[static_cast<std::size_t>(k)] = 1;
+        // The driven elements are those of the last solve, and every other
+        // element still has the current 0 it was given then.
     } else {
+        sol.element_current.assign(c.elements.size(), 0.0);
+        sol.element_driven.assign(c.elements.size(), 0);
         w.find_driven(c);
         w.find_parts(c);
         w.find_stamps(c);
