@@ -78,8 +78,8 @@ TEST(Terminals, WireEndsAreResolvedAgainOnlyWhenTheWiringOrThePartsChange) {
     EXPECT_EQ(t.start(0), (TerminalId{1, 0}));
 }
 
-// A change of one byte anywhere in a name or a wire end, in texts of every
-// length from one byte to well past the sixteen that most names have, is
+// A change of one byte anywhere in a name or a wire end, in names of every
+// length from one byte to well past the sixteen that most texts have, is
 // seen; so is the change back.
 TEST(Terminals, AChangeOfOneByteAnywhereInANameOrAnEndIsSeen) {
     for (std::size_t length = 1; length <= 40; ++length) {
@@ -90,28 +90,25 @@ TEST(Terminals, AChangeOfOneByteAnywhereInANameOrAnEndIsSeen) {
         WireTerminals t;
         t.update(parts, wires);
         ASSERT_TRUE(t.update(parts, wires)) << length;
-        for (std::size_t at = 0; at < length; ++at) {
-            SCOPED_TRACE(testing::Message() << "length " << length << ", byte " << at);
-            wires[0].start[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-            EXPECT_FALSE(t.start(0).valid());
-            wires[0].start[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-            EXPECT_EQ(t.start(0), (TerminalId{0, 0}));
-
-            wires[1].end[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-            EXPECT_FALSE(t.end(1).valid());
-            wires[1].end[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-
-            parts[0].name[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-            EXPECT_FALSE(t.end(1).valid());
-            parts[0].name[at] ^= 0x20;
-            EXPECT_FALSE(t.update(parts, wires));
-            EXPECT_EQ(t.end(1), (TerminalId{0, 1}));
-            EXPECT_TRUE(t.update(parts, wires));
+        // Each text with the end that names the supply through it.
+        struct Text {
+            std::string* text;
+            bool start;  // wire 0's start, else wire 1's end
+            TerminalId id;
+        };
+        const Text texts[] = {{&wires[0].start, true, {0, 0}}, {&wires[1].end, false, {0, 1}}, {&parts[0].name, false, {0, 1}}};
+        for (const Text& text : texts) {
+            auto id = [&] { return text.start ? t.start(0) : t.end(1); };
+            for (std::size_t at = 0; at < text.text->size(); ++at) {
+                SCOPED_TRACE(testing::Message() << length << " bytes, byte " << at);
+                (*text.text)[at] ^= 0x20;
+                EXPECT_FALSE(t.update(parts, wires));
+                EXPECT_FALSE(id().valid());
+                (*text.text)[at] ^= 0x20;
+                EXPECT_FALSE(t.update(parts, wires));
+                EXPECT_EQ(id(), text.id);
+                EXPECT_TRUE(t.update(parts, wires));
+            }
         }
     }
 }
