@@ -615,12 +615,15 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
             default:
                 break;
         }
-        // A branch on no closed path through a supply carries no current; what
-        // the solve left there is rounding.
-        if (!energised && kind != Kind::Supply) current = 0;
-        c.energised = energised ? 1 : 0;
-        c.current = current;
         c.voltage = voltage;
+        c.energised = energised ? 1 : 0;
+        // A branch on no closed path through a supply carries no current; what
+        // the solve left there is rounding. (The current is written on its
+        // own: written beside the voltage, the two were copied as one pair
+        // from the stack just after one of them was stored there, which the
+        // processor cannot forward and stalls on, once for every part.)
+        if (energised || kind == Kind::Supply) c.current = current;
+        else c.current = 0;
     }
     return result;
 }
