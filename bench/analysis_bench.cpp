@@ -572,7 +572,10 @@ void BM_NgspiceOperatingPoint(benchmark::State& state) {
         return;
     }
     GeneratedLab g = generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    const int ops = 400;
+    // Enough operating points that the time they take outweighs how much a
+    // process start varies on a busy machine (tens of milliseconds), which
+    // the difference of the two runs carries into the time per point.
+    const int ops = 2000;
     // The ratio uses the mean over all iterations: one noisy process start must
     // not decide it.
     double total = 0, total_cpu = 0;
