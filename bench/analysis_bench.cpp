@@ -30,7 +30,12 @@
 //                            `ours_first_faster_by` by our solve of it just
 //                            after it changed (`first_over_repeat` compares
 //                            the two), and `ours_edit_faster_by` by our
-//                            solve after an edit of one resistance.
+//                            solve after an edit of one resistance. The same
+//                            in processor time (`ngspice_cpu_us`,
+//                            `ours_edit_cpu_us`, `ours_edit_cpu_faster_by`:
+//                            ngspice's user and system time against our
+//                            thread's), which a busy machine disturbs far
+//                            less than the time on the clock.
 // BM_NgspiceBatchRun         a whole `ngspice -b` run of the netlist with one
 //                            `op`, less the same run of a one-resistor netlist:
 //                            parsing, set-up and one operating point.
@@ -48,6 +53,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "analysis/analysis_params.h"
@@ -465,8 +472,29 @@ bool ngspice_available() {
     return found;
 }
 
-// Wall time of one `ngspice -b` run of the elements with `ops` operating points.
-double ngspice_seconds(const std::vector<std::string>& elements, int ops) {
+// Time on the clock and processor time (user and system).
+struct Spent {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Processor time of the children waited for so far.
+double children_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor time of the calling thread.
+double thread_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One `ngspice -b` run of the elements with `ops` operating points.
+Spent ngspice_spent(const std::vector<std::string>& elements, int ops) {
     namespace fs = std::filesystem;
     const fs::path file = fs::temp_directory_path() / ("veltrane_bench_" + std::to_string(::getpid()) + ".cir");
     {
@@ -478,12 +506,17 @@ double ngspice_seconds(const std::vector<std::string>& elements, int ops) {
         out << ".endc\n.end\n";
     }
     const std::string command = "ngspice -b " + file.string() + " > /dev/null 2>&1";
+    const double cpu_before = children_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     [[maybe_unused]] const int status = std::system(command.c_str());
     const auto stop = std::chrono::steady_clock::now();
+    const double cpu_after = children_cpu_seconds();
     fs::remove(file);
-    return std::chrono::duration<double>(stop - start).count();
+    return {std::chrono::duration<double>(stop - start).count(), cpu_after - cpu_before};
 }
+
+// Wall time of one `ngspice -b` run of the elements with `ops` operating points.
+double ngspice_seconds(const std::vector<std::string>& elements, int ops) { return ngspice_spent(elements, ops).wall; }
 
 // Our repeated solve of the lab, averaged over enough runs to be steady.
 double our_solve_seconds(GeneratedLab& g) {
@@ -498,25 +531,26 @@ double our_solve_seconds(GeneratedLab& g) {
 // Our solve of the lab after an edit of one value, as a pupil types a new
 // resistance: the first part with a resistance changes between two values
 // before every solve.
-double our_edit_solve_seconds(GeneratedLab& g) {
+Spent our_edit_solve_spent(GeneratedLab& g) {
     Component* part = nullptr;
     for (Component& c : g.lab.components)
         if (c.kind == KindId::Resistor || c.kind == KindId::Lamp) {
             part = &c;
             break;
         }
-    if (!part) return our_solve_seconds(g);
-    const double ohms = part->resistance;
+    const double ohms = part ? part->resistance : 0;
     const int runs = 2000;
     analyse_apparatus_circuit(g.lab);
+    const double cpu_start = thread_cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) {
-        part->resistance = i % 2 ? ohms : ohms * 1.5 + 1;
+        if (part) part->resistance = i % 2 ? ohms : ohms * 1.5 + 1;
         analyse_apparatus_circuit(g.lab);
     }
     const auto stop = std::chrono::steady_clock::now();
-    part->resistance = ohms;
-    return std::chrono::duration<double>(stop - start).count() / runs;
+    const double cpu_stop = thread_cpu_seconds();
+    if (part) part->resistance = ohms;
+    return {std::chrono::duration<double>(stop - start).count() / runs, (cpu_stop - cpu_start) / runs};
 }
 
 // Our solve of the lab just after another lab was solved (`other`), as after an
@@ -538,24 +572,33 @@ void BM_NgspiceOperatingPoint(benchmark::State& state) {
         return;
     }
     GeneratedLab g = generate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    const int ops = 400;
+    // Enough operating points that the time they take outweighs how much a
+    // process start varies on a busy machine (tens of milliseconds), which
+    // the difference of the two runs carries into the time per point.
+    const int ops = 2000;
     // The ratio uses the mean over all iterations: one noisy process start must
     // not decide it.
-    double total = 0;
+    double total = 0, total_cpu = 0;
     for (auto _ : state) {
-        const double loaded = ngspice_seconds(g.spice, 0);
-        const double with_ops = ngspice_seconds(g.spice, ops);
-        const double per_op = std::max(0.0, with_ops - loaded) / ops;
+        const Spent loaded = ngspice_spent(g.spice, 0);
+        const Spent with_ops = ngspice_spent(g.spice, ops);
+        const double per_op = std::max(0.0, with_ops.wall - loaded.wall) / ops;
         total += per_op;
+        total_cpu += std::max(0.0, with_ops.cpu - loaded.cpu) / ops;
         state.SetIterationTime(per_op);
     }
     const double mean = total / static_cast<double>(state.iterations());
+    const double mean_cpu = total_cpu / static_cast<double>(state.iterations());
     const double ours = our_solve_seconds(g);
     GeneratedLab other = generate(static_cast<int>(state.range(0)) + 1, static_cast<int>(state.range(1)));
     const double first = our_first_solve_seconds(g, other);
-    const double edit = our_edit_solve_seconds(g);
+    const Spent edit_spent = our_edit_solve_spent(g);
+    const double edit = edit_spent.wall;
     state.counters["ours_edit_us"] = edit * 1e6;
     state.counters["ours_edit_faster_by"] = edit > 0 ? mean / edit : 0;
+    state.counters["ngspice_cpu_us"] = mean_cpu * 1e6;
+    state.counters["ours_edit_cpu_us"] = edit_spent.cpu * 1e6;
+    state.counters["ours_edit_cpu_faster_by"] = edit_spent.cpu > 0 ? mean_cpu / edit_spent.cpu : 0;
     state.counters["ours_us"] = ours * 1e6;
     state.counters["ours_first_us"] = first * 1e6;
     state.counters["first_over_repeat"] = ours > 0 ? first / ours : 0;

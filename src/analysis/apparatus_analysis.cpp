@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -34,10 +35,12 @@ const Marks& marks_of(Kind kind) { return terminal_marks(kind); }
 struct Branch {
     enum class Type : std::uint8_t { Element, Link, Open };
     Type type = Type::Element;
+    bool source = false;  // a supply
     int index = 0;  // into circuit.elements or circuit.links
     int a = 0;      // nodes
     int b = 0;
 };
+
 
 struct Work {
     CircuitSolver solver;
@@ -50,22 +53,38 @@ struct Work {
     std::vector<int> slot_parent;
     std::vector<int> node_of_slot;
     std::vector<int> root_node;
+    // Per component: the nodes of its first two terminals (the one node of
+    // a part with one terminal twice).
+    std::vector<int> up_node, down_node;
 
     // Branches of every component: component i owns branches [first[i], first[i + 1]).
+    // A component makes at most one branch, a rheostat two: the lists (and
+    // the circuit's) are made that long before they are filled again from
+    // their start, then cut to what was made. As long as a lab keeps its
+    // parts, that allocates and moves nothing.
     std::vector<int> first_branch;
     std::vector<Branch> branches;
-    std::vector<char> branch_is_source;
+    std::size_t branches_made = 0, elements_made = 0, links_made = 0;
+    std::size_t most_branches = 0;
+    // Whether the branches or which component owns which came out otherwise
+    // than in the last solve; compared as they are written.
+    bool branches_differ = true;
+    // The branches of the ammeters that have a resistance, whose poles count
+    // as joined when a shorted supply is looked for.
+    std::vector<int> ammeter_branches;
 
-    // Energised: biconnected blocks of the graph of nets and branches.
+    // Energised: biconnected blocks of the graph of nets and branches, found
+    // for the branches' ends and supplies (kept below, as the graph of the
+    // blocks found last).
     BlockFinder blocks;
     std::vector<int> branch_ends;
+    std::vector<char> branch_is_source;
     std::vector<char> block_has_source;
     std::vector<int> block_size;
-    // The graph the blocks were found for.
+    std::vector<char> branch_live;  // per branch: in a block with a supply and another branch
+    std::vector<char> component_live;  // per component: any of its branches live
     bool blocks_known = false;
     int blocks_nodes = 0;
-    std::vector<int> blocks_ends;
-    std::vector<char> blocks_sources;
 
     // Short detection.
     std::vector<int> short_parent;
@@ -76,8 +95,8 @@ struct Work {
     WireTerminals terminals;
     bool nodes_known = false;
     int node_count = 0;
-    // Terminal potentials of the last solve.
-    std::vector<double> last_slot_potential;
+    // Node potentials of the last solve (the nodes of node_of_slot).
+    std::vector<double> last_node_potential;
 
     const CircuitSolution* solution = nullptr;  // of the last pass
     ApparatusSolveReport report;
@@ -96,21 +115,34 @@ int node_at(const Work& w, int ci, int s) {
     return w.node_of_slot[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(ci)] + s)];
 }
 
-void add_element(Work& w, CircuitElement e, bool source = false) {
-    w.branches.push_back({Branch::Type::Element, static_cast<int>(w.circuit.elements.size()), e.a, e.b});
-    w.branch_is_source.push_back(source);
-    w.circuit.elements.push_back(e);
+// Writes the next branch over the one the last solve left in its place,
+// noting whether it differs.
+void put_branch(Work& w, Branch br) {
+    assert(w.branches_made < w.branches.size());
+    Branch& at = w.branches[w.branches_made++];
+    w.branches_differ |= at.type != br.type || at.source != br.source || ((at.index ^ br.index) | (at.a ^ br.a) | (at.b ^ br.b)) != 0;
+    at = br;
+}
+
+// A new element between a and b, its values left for the caller to set.
+CircuitElement& add_element(Work& w, int a, int b, bool source = false) {
+    const std::size_t index = w.elements_made++;
+    put_branch(w, {Branch::Type::Element, source, static_cast<int>(index), a, b});
+    CircuitElement& e = w.circuit.elements[index];
+    e = CircuitElement{};
+    e.a = a;
+    e.b = b;
+    return e;
 }
 
 void add_link(Work& w, CircuitLink::Level level, int a, int b, double emf = 0, bool source = false) {
-    w.branches.push_back({Branch::Type::Link, static_cast<int>(w.circuit.links.size()), a, b});
-    w.branch_is_source.push_back(source);
-    w.circuit.links.push_back({level, a, b, emf});
+    const std::size_t index = w.links_made++;
+    put_branch(w, {Branch::Type::Link, source, static_cast<int>(index), a, b});
+    w.circuit.links[index] = {level, a, b, emf};
 }
 
 void add_open(Work& w, int a, int b) {
-    w.branches.push_back({Branch::Type::Open, -1, a, b});
-    w.branch_is_source.push_back(false);
+    put_branch(w, {Branch::Type::Open, false, -1, a, b});
 }
 
 // A resistance between two nodes: a plain conductor at 0 Ω (within 1e-7).
@@ -119,11 +151,7 @@ void add_resistance(Work& w, int a, int b, double ohms) {
         add_link(w, CircuitLink::Level::Conductor, a, b);
         return;
     }
-    CircuitElement e;
-    e.a = a;
-    e.b = b;
-    e.conductance = 1.0 / ohms;
-    add_element(w, e);
+    add_element(w, a, b).conductance = 1.0 / ohms;
 }
 
 // A meter that carries current: an ideal one (0 Ω) is an ammeter link.
@@ -157,10 +185,17 @@ struct ValueReader {
     double current(double v) { return held(v, 0.0, device::RATED_CURRENT_MAX); }
 };
 
+// The elements an ammeter has just made from branch `first` on.
+void note_ammeter(Work& w, std::size_t first) {
+    for (std::size_t e = first; e < w.branches_made; ++e)
+        if (w.branches[e].type == Branch::Type::Element) w.ammeter_branches.push_back(static_cast<int>(e));
+}
+
 void add_component_branches(Work& w, const Component& c, int ci) {
     const Kind kind = w.kinds[static_cast<std::size_t>(ci)];
-    const int up = node_at(w, ci, 0);
-    const int down = marks_of(kind).count > 1 ? node_at(w, ci, 1) : up;
+    const int up = w.up_node[static_cast<std::size_t>(ci)];
+    const int down = w.down_node[static_cast<std::size_t>(ci)];
+    const std::size_t first = w.branches_made;
     ValueReader read;
     switch (kind) {
         case Kind::Supply: {
@@ -168,12 +203,9 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             const double r = read.resistance(c.resistance);
             if (!read.sound) break;
             if (r > TOLERANCE) {
-                CircuitElement e;
-                e.a = up;
-                e.b = down;
+                CircuitElement& e = add_element(w, up, down, true);
                 e.conductance = 1.0 / r;
                 e.emf = emf;
-                add_element(w, e, true);
             } else {
                 add_link(w, CircuitLink::Level::IdealSource, up, down, emf, true);
             }
@@ -205,10 +237,8 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             if (c.state_a == -1) {
                 add_link(w, CircuitLink::Level::Conductor, up, down);
             } else if (c.state_a != 7) {
-                CircuitElement e;
+                CircuitElement& e = add_element(w, up, down);
                 e.kind = CircuitElement::Kind::VariableLamp;
-                e.a = up;
-                e.b = down;
                 // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
                 // for the law to start from; a hot one below it would make the
                 // lamp's resistance fall with current, which no filament does, and
@@ -217,7 +247,6 @@ void add_component_branches(Work& w, const Component& c, int ci) {
                 e.cold_resistance = std::max(cold, 1e-6);
                 const double heating = device::variable_lamp_heating(e.cold_resistance, rated_u, rated_i);
                 e.heating = std::isfinite(heating) ? std::max(0.0, heating) : 0.0;
-                add_element(w, e);
             }
             break;
         }
@@ -251,11 +280,13 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::SingleAmmeter: {
             const double r = read.resistance(c.resistance);
             if (read.sound) add_current_meter(w, up, down, r);
+            if (kind == Kind::SingleAmmeter) note_ammeter(w, first);
             break;
         }
         case Kind::DualAmmeter: {
             const double r = read.resistance(c.resistance);
             if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, c.state_a));
+            note_ammeter(w, first);
             break;
         }
         case Kind::SingleVoltmeter: {
@@ -271,17 +302,15 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::Multimeter:
             if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
                 add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
+            if (device::multimeter_measures_current(c.state_a)) note_ammeter(w, first);
             break;
         case Kind::Diode: {
             const double colour = read.held(c.value_a, 0, 2);
             if (!read.sound) break;
-            CircuitElement e;
+            CircuitElement& e = add_element(w, up, down);
             e.kind = CircuitElement::Kind::Diode;
-            e.a = up;
-            e.b = down;
             e.forward_drop = device::diode_forward_drop(static_cast<int>(std::lround(colour)));
             e.on_resistance = device::DIODE_ON_RESISTANCE;
-            add_element(w, e);
             break;
         }
         case Kind::Post:
@@ -295,18 +324,23 @@ void add_component_branches(Work& w, const Component& c, int ci) {
 void build_circuit(Work& w, const ApparatusLab& lab) {
     const std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
+    // The same wiring means the same components in the same order, with the
+    // same kinds: their terminals and nodes are those of the last solve.
     const bool same_wiring = w.terminals.update(comps, lab.wires);
-    w.kinds.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) w.kinds[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].kind;
-    w.slot_base.resize(static_cast<std::size_t>(count) + 1);
-    int slots = 0;
-    for (int i = 0; i < count; ++i) {
-        w.slot_base[static_cast<std::size_t>(i)] = slots;
-        slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
-    }
-    w.slot_base[static_cast<std::size_t>(count)] = slots;
-
     if (!same_wiring || !w.nodes_known) {
+        w.kinds.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) w.kinds[static_cast<std::size_t>(i)] = comps[static_cast<std::size_t>(i)].kind;
+        w.slot_base.resize(static_cast<std::size_t>(count) + 1);
+        int slots = 0;
+        for (int i = 0; i < count; ++i) {
+            w.slot_base[static_cast<std::size_t>(i)] = slots;
+            slots += marks_of(w.kinds[static_cast<std::size_t>(i)]).count;
+        }
+        w.slot_base[static_cast<std::size_t>(count)] = slots;
+        w.most_branches = static_cast<std::size_t>(count);
+        for (int i = 0; i < count; ++i)
+            if (w.kinds[static_cast<std::size_t>(i)] == Kind::Rheostat) ++w.most_branches;
+
         w.slot_parent.resize(static_cast<std::size_t>(slots));
         std::iota(w.slot_parent.begin(), w.slot_parent.end(), 0);
         auto slot_of = [&](TerminalId id) {
@@ -331,24 +365,40 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
             w.node_of_slot[static_cast<std::size_t>(s)] = node;
         }
         w.node_count = numbered;
+        w.up_node.resize(static_cast<std::size_t>(count));
+        w.down_node.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            w.up_node[static_cast<std::size_t>(i)] = node_at(w, i, 0);
+            w.down_node[static_cast<std::size_t>(i)] =
+                marks_of(w.kinds[static_cast<std::size_t>(i)]).count > 1 ? node_at(w, i, 1) : node_at(w, i, 0);
+        }
         w.nodes_known = true;
     }
     const int nodes = w.node_count;
 
-    w.circuit.clear();
     w.circuit.node_count = nodes;
-    w.branches.clear();
-    w.branch_is_source.clear();
-    // Most parts make one branch; a rheostat makes two.
-    w.circuit.elements.reserve(static_cast<std::size_t>(count) + 8);
-    w.branches.reserve(static_cast<std::size_t>(count) + 8);
-    w.branch_is_source.reserve(static_cast<std::size_t>(count) + 8);
+    w.circuit.injections.clear();
+    const std::size_t last_branches = w.branches.size();
+    w.branches_differ = w.first_branch.size() != static_cast<std::size_t>(count) + 1;
+    w.branches.resize(w.most_branches);
+    w.circuit.elements.resize(w.most_branches);
+    w.circuit.links.resize(w.most_branches);
+    w.branches_made = w.elements_made = w.links_made = 0;
+    w.ammeter_branches.clear();
     w.first_branch.resize(static_cast<std::size_t>(count) + 1);
+    int* const first = w.first_branch.data();
+    int moved = 0;
     for (int i = 0; i < count; ++i) {
-        w.first_branch[static_cast<std::size_t>(i)] = static_cast<int>(w.branches.size());
+        moved |= first[i] ^ static_cast<int>(w.branches_made);
+        first[i] = static_cast<int>(w.branches_made);
         add_component_branches(w, comps[static_cast<std::size_t>(i)], i);
     }
-    w.first_branch[static_cast<std::size_t>(count)] = static_cast<int>(w.branches.size());
+    moved |= first[count] ^ static_cast<int>(w.branches_made);
+    first[count] = static_cast<int>(w.branches_made);
+    w.branches_differ |= moved != 0 || w.branches_made != last_branches;
+    w.branches.resize(w.branches_made);
+    w.circuit.elements.resize(w.elements_made);
+    w.circuit.links.resize(w.links_made);
 }
 
 // ---- Energised: a branch is energised when it lies on a closed path through a
@@ -356,17 +406,17 @@ void build_circuit(Work& w, const ApparatusLab& lab) {
 
 void find_energised_blocks(Work& w) {
     const int edges = static_cast<int>(w.branches.size());
+    // The same branches between the same nodes, owned by the same components,
+    // as after an edit of values only: the blocks found last time hold.
+    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && !w.branches_differ) return;
     w.branch_ends.resize(static_cast<std::size_t>(2 * edges));
+    w.branch_is_source.resize(static_cast<std::size_t>(edges));
     for (int e = 0; e < edges; ++e) {
         const Branch& br = w.branches[static_cast<std::size_t>(e)];
         w.branch_ends[static_cast<std::size_t>(2 * e)] = br.a;
         w.branch_ends[static_cast<std::size_t>(2 * e + 1)] = br.b;
+        w.branch_is_source[static_cast<std::size_t>(e)] = static_cast<char>(br.source);
     }
-    // The same branches between the same nodes, the same supplies among them,
-    // as after an edit of values only: the blocks found last time hold.
-    if (w.blocks_known && w.circuit.node_count == w.blocks_nodes && w.branch_ends == w.blocks_ends &&
-        w.branch_is_source == w.blocks_sources)
-        return;
     w.blocks.find(w.circuit.node_count, w.branch_ends);
     const std::vector<int>& block_of = w.blocks.block_of();
     w.block_has_source.assign(static_cast<std::size_t>(w.blocks.block_count()), 0);
@@ -377,18 +427,22 @@ void find_energised_blocks(Work& w) {
         ++w.block_size[static_cast<std::size_t>(block)];
         if (w.branch_is_source[static_cast<std::size_t>(e)]) w.block_has_source[static_cast<std::size_t>(block)] = 1;
     }
+    // A block of one branch is a branch on no closed path at all.
+    w.branch_live.resize(static_cast<std::size_t>(edges));
+    for (int e = 0; e < edges; ++e) {
+        const int block = block_of[static_cast<std::size_t>(e)];
+        w.branch_live[static_cast<std::size_t>(e)] = block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
+                                                     w.block_size[static_cast<std::size_t>(block)] >= 2;
+    }
+    const std::size_t count = w.first_branch.size() - 1;
+    w.component_live.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        for (int e = w.first_branch[i]; e < w.first_branch[i + 1]; ++e)
+            if (w.branch_live[static_cast<std::size_t>(e)]) w.component_live[i] = 1;
     w.blocks_known = true;
     w.blocks_nodes = w.circuit.node_count;
-    w.blocks_ends = w.branch_ends;
-    w.blocks_sources = w.branch_is_source;
 }
 
-// A block of one branch is a branch on no closed path at all.
-bool branch_energised(const Work& w, int e) {
-    const int block = w.blocks.block_of()[static_cast<std::size_t>(e)];
-    return block >= 0 && w.block_has_source[static_cast<std::size_t>(block)] &&
-           w.block_size[static_cast<std::size_t>(block)] >= 2;
-}
 
 // ---- Results ------------------------------------------------------------------------------
 
@@ -448,6 +502,7 @@ struct PassResult {
     bool shorted = false;
     bool closed = false;
     bool converged = true;
+    bool heating = false;  // a flask heats
     int iterations = 0;
     std::vector<int> burnt;  // lamps that burnt out in this pass
 };
@@ -467,16 +522,11 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
     std::iota(w.short_parent.begin(), w.short_parent.end(), 0);
     std::vector<Component>& comps = lab.components;
     const int count = static_cast<int>(comps.size());
-    for (int i = 0; i < count; ++i) {
-        const Kind kind = w.kinds[static_cast<std::size_t>(i)];
-        const bool ammeter = kind == Kind::SingleAmmeter || kind == Kind::DualAmmeter ||
-                             (kind == Kind::Multimeter && device::multimeter_measures_current(comps[static_cast<std::size_t>(i)].state_a));
-        for (int e = w.first_branch[static_cast<std::size_t>(i)]; e < w.first_branch[static_cast<std::size_t>(i) + 1]; ++e) {
-            const Branch& br = w.branches[static_cast<std::size_t>(e)];
-            const bool plain = br.type == Branch::Type::Link &&
-                               w.circuit.links[static_cast<std::size_t>(br.index)].level != CircuitLink::Level::IdealSource;
-            if (plain || (ammeter && br.type == Branch::Type::Element)) unite(w.short_parent, br.a, br.b);
-        }
+    for (const CircuitLink& link : w.circuit.links)
+        if (link.level != CircuitLink::Level::IdealSource) unite(w.short_parent, link.a, link.b);
+    for (int e : w.ammeter_branches) {
+        const Branch& br = w.branches[static_cast<std::size_t>(e)];
+        unite(w.short_parent, br.a, br.b);
     }
 
     for (int i = 0; i < count; ++i) {
@@ -484,12 +534,10 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
         const Kind kind = w.kinds[static_cast<std::size_t>(i)];
         const int first = w.first_branch[static_cast<std::size_t>(i)];
         const int last = w.first_branch[static_cast<std::size_t>(i) + 1];
-        bool energised = false;
-        for (int e = first; e < last; ++e) energised = energised || branch_energised(w, e);
+        bool energised = w.component_live[static_cast<std::size_t>(i)] != 0;
 
-        const Marks& marks = marks_of(kind);
-        const int up = node_at(w, i, 0);
-        const int down = marks.count > 1 ? node_at(w, i, 1) : up;
+        const int up = w.up_node[static_cast<std::size_t>(i)];
+        const int down = w.down_node[static_cast<std::size_t>(i)];
         double current = first < last ? branch_current(sol, w.branches[static_cast<std::size_t>(first)]) : 0.0;
         double voltage = sol.voltage(up, down);
         c.reading = INFINITE_READING;
@@ -543,6 +591,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
             case Kind::Flask:
                 if (std::fabs(current) > TOLERANCE) {
                     c.state_a = 1;
+                    result.heating = true;
                 } else {
                     c.state_a = 0;
                     c.rated_voltage = 0;
@@ -566,12 +615,15 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
             default:
                 break;
         }
-        // A branch on no closed path through a supply carries no current; what
-        // the solve left there is rounding.
-        if (!energised && kind != Kind::Supply) current = 0;
-        c.energised = energised ? 1 : 0;
-        c.current = current;
         c.voltage = voltage;
+        c.energised = energised ? 1 : 0;
+        // A branch on no closed path through a supply carries no current; what
+        // the solve left there is rounding. (The current is written on its
+        // own: written beside the voltage, the two were copied as one pair
+        // from the stack just after one of them was stored there, which the
+        // processor cannot forward and stalls on, once for every part.)
+        if (energised || kind == Kind::Supply) c.current = current;
+        else c.current = 0;
     }
     return result;
 }
@@ -599,13 +651,8 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
         burnt.insert(burnt.end(), pass.burnt.begin(), pass.burnt.end());
     }
 
-    // Potentials of every terminal, kept for last_apparatus_terminal_potential.
-    const CircuitSolution& sol = *w.solution;
-    const int slots = w.slot_base.empty() ? 0 : w.slot_base.back();
-    w.last_slot_potential.resize(static_cast<std::size_t>(slots));
-    for (int s = 0; s < slots; ++s)
-        w.last_slot_potential[static_cast<std::size_t>(s)] =
-            sol.potential[static_cast<std::size_t>(w.node_of_slot[static_cast<std::size_t>(s)])];
+    // Potentials of every node, kept for last_apparatus_terminal_potential.
+    w.last_node_potential = w.solution->potential;
 
     lab.source_shorted = pass.shorted ? 1 : 0;
     std::string hint;
@@ -620,11 +667,8 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
     if (!w.report.converged) hint += HINT_NOT_CONVERGED;
     lab.general_hint = std::move(hint);
 
-    bool heating = false;
-    for (std::size_t i = 0; i < lab.components.size(); ++i)
-        if (w.kinds[i] == Kind::Flask && lab.components[i].state_a == 1) heating = true;
-    lab.flask_clock.active = heating ? 1 : 0;
-    if (!heating) lab.flask_clock.frozen = 0;
+    lab.flask_clock.active = pass.heating ? 1 : 0;
+    if (!pass.heating) lab.flask_clock.frozen = 0;
 
     lab.solve_busy = 0;
 }
@@ -635,7 +679,7 @@ bool last_apparatus_terminal_potential(std::string_view terminal_name, double& v
     Work& w = work();
     const TerminalId id = w.terminals.resolver().resolve(terminal_name);
     if (!id.valid() || static_cast<std::size_t>(id.component) + 1 >= w.slot_base.size()) return false;
-    volts = w.last_slot_potential[static_cast<std::size_t>(w.slot_base[static_cast<std::size_t>(id.component)] + id.mark)];
+    volts = w.last_node_potential[static_cast<std::size_t>(node_at(w, id.component, id.mark))];
     return true;
 }
 

@@ -40,16 +40,23 @@ struct ElementState {
     bool on = false;         // diode above its forward drop
 };
 
-ElementState evaluate(const CircuitElement& e, double v) {
+ElementState evaluate_nonlinear(const CircuitElement& e, double v);
+
+// Linear elements, by far the most, are worked out in line.
+inline ElementState evaluate(const CircuitElement& e, double v) {
+    if (e.kind != CircuitElement::Kind::Linear) return evaluate_nonlinear(e, v);
+    ElementState s;
+    const double d = v - e.emf;
+    s.current = e.conductance * d;
+    s.conductance = e.conductance;
+    s.content = 0.5 * e.conductance * d * d;
+    return s;
+}
+
+ElementState evaluate_nonlinear(const CircuitElement& e, double v) {
     ElementState s;
     switch (e.kind) {
-        case CircuitElement::Kind::Linear: {
-            const double d = v - e.emf;
-            s.current = e.conductance * d;
-            s.conductance = e.conductance;
-            s.content = 0.5 * e.conductance * d * d;
-            break;
-        }
+        case CircuitElement::Kind::Linear: return evaluate(e, v);
         case CircuitElement::Kind::Diode: {
             const double over = v - e.forward_drop;
             s.on = over > 0;
@@ -127,18 +134,57 @@ struct CircuitSolver::Work {
     std::vector<double> unit_current;
     std::vector<int> group_of, unknown_of_vertex;
     std::vector<double> flow_potential;
+    // The loops of links have their own elimination, so that solving them
+    // leaves the record of the nodal system's elimination in place.
+    std::vector<GraphLdlt::Entry> flow_lower;
+    GraphLdlt flow_ldlt;
 
     // The shape of the last circuit solved: its nodes, what joins which
     // (with the sort of each branch and whether it drives a current) and
     // which ideal supplies had to be left out. An edit that changes only
     // values (a slider moved, a resistance or a voltage typed) keeps the
-    // shape, and with it the driven blocks, the parts and the unknowns
-    // found for it, which are then not looked for again.
-    std::vector<std::int64_t> shape, last_shape;
+    // shape, and with it everything worked out from the shape alone: the
+    // node classes, the driven blocks, the parts and the unknowns, the
+    // positions of the nodal system's entries, the order in which the
+    // potentials are placed. These are then not looked for again; only the
+    // values go through the same arithmetic as in the first solve of the
+    // shape, so the results are the same to the last bit.
+    std::vector<std::uint64_t> last_shape;
+    std::vector<char> last_conflict;
     bool shape_known = false;
-    bool same_shape_as_last(const Circuit& c);
+    bool has_ideal_sources = false;
+    // Compares the branches and injections of c with the last shape (and
+    // makes c's the last); the ideal supplies left out are compared apart,
+    // since whether one is depends on the voltages.
+    bool same_branches_as_last(const Circuit& c);
+    bool same_conflicts_as_last();
+
+    // The unknowns at the two ends of each driven element (−1 for a part's
+    // ground and for a node outside the driven parts), and whether its ends
+    // are one variable, so that it adds nothing to the nodal matrix.
+    std::vector<int> driven_ua, driven_ub;
+    std::vector<char> driven_joined;
+    // Whether any driven element is a diode or a variable lamp, and any a lamp.
+    bool driven_nonlinear = false, driven_smooth_nonlinear = false;
+    // `lower` holds the positions of this shape's nodal system: a new
+    // linearisation writes only its values.
+    bool lower_known = false;
+
+    // The order in which place_potentials reached the nodes: each from the
+    // node before it (−1 for an island's reference), along a link or not.
+    struct Placement {
+        int node;
+        int from;
+        bool link;
+        int part;     // of the node's variable, or −1
+        int unknown;  // of the node's variable, or −1
+    };
+    std::vector<Placement> placements;
+    bool placements_known = false;
 
     void find_classes(const Circuit& c);
+    void find_variables(const Circuit& c);
+    void find_stamps(const Circuit& c);
     void find_driven(const Circuit& c);
     void find_parts(const Circuit& c);
     void solve_potentials(const Circuit& c);
@@ -159,14 +205,24 @@ struct CircuitSolver::Work {
     double element_voltage(const CircuitElement& e, const Eigen::VectorXd& values) const {
         return e.a == e.b ? 0.0 : phi(e.a, values) - phi(e.b, values);
     }
+    // The same for the i-th driven element, from its kept unknowns.
+    double driven_voltage(std::size_t i, const CircuitElement& e, const Eigen::VectorXd& values) const {
+        if (e.a == e.b) return 0.0;
+        const int ua = driven_ua[i], ub = driven_ub[i];
+        return ((ua >= 0 ? values[ua] : 0.0) + node_offset[static_cast<std::size_t>(e.a)]) -
+               ((ub >= 0 ? values[ub] : 0.0) + node_offset[static_cast<std::size_t>(e.b)]);
+    }
     // Co-content of the driven elements at the given unknowns (the function
     // the Newton steps lower), and optionally each diode's region.
     double energy(const Circuit& c, const Eigen::VectorXd& values, std::vector<char>* regions) const;
     // Gradient (Kirchhoff residual) and Hessian (nodal conductance matrix) at x.
     void linearise(const Circuit& c);
-    // Solves the symmetric positive definite system in `lower` for `rhs` into
-    // `out`; false when it is not positive definite or the result not finite.
-    bool solve_system(int n, double* out);
+    // Solves the symmetric positive definite system `entries` for `rhs` into
+    // `out` with `ldlt` (`same_positions`: the entries sit where those of the
+    // last system it solved did); false when it is not positive definite or
+    // the result not finite.
+    bool solve_system(GraphLdlt& ldlt, const std::vector<GraphLdlt::Entry>& entries, bool same_positions, int n,
+                      double* out);
 };
 
 CircuitSolver::CircuitSolver() : work_(std::make_unique<Work>()) {}
@@ -184,9 +240,14 @@ void CircuitSolver::Work::find_classes(const Circuit& c) {
         if (l.level == Link::Level::Ammeter) unite(parent, l.a, l.b);
     class2.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) class2[static_cast<std::size_t>(i)] = find_root(parent, i);
+}
 
-    // Ideal supplies join classes with a potential offset: offset3[x] is the
-    // potential of x above that of its parent.
+// Ideal supplies join classes with a potential offset; the variables are the
+// classes so joined, and the ideal supplies that close a loop of links with a
+// voltage the loop does not have are left out.
+void CircuitSolver::Work::find_variables(const Circuit& c) {
+    const int n = c.node_count;
+    // offset3[x] is the potential of x above that of its parent.
     parent3.resize(static_cast<std::size_t>(n));
     std::iota(parent3.begin(), parent3.end(), 0);
     offset3.assign(static_cast<std::size_t>(n), 0.0);
@@ -239,27 +300,78 @@ void CircuitSolver::Work::find_classes(const Circuit& c) {
     }
 }
 
-bool CircuitSolver::Work::same_shape_as_last(const Circuit& c) {
-    shape.clear();
-    shape.reserve(3 + 2 * c.elements.size() + 2 * c.links.size() + c.injections.size());
-    shape.push_back(c.node_count);
-    shape.push_back(static_cast<std::int64_t>(c.elements.size()));
-    for (const CircuitElement& e : c.elements) {
-        shape.push_back((static_cast<std::int64_t>(e.a) << 32) | static_cast<std::uint32_t>(e.b));
-        const bool drives = e.kind == CircuitElement::Kind::Linear && e.emf != 0;
-        shape.push_back(static_cast<std::int64_t>(e.kind) * 2 + (drives ? 1 : 0));
+// One pass that compares and overwrites: an element is its two ends and its
+// kind with whether it has an EMF (what makes it drive a current and ground
+// its part), a link its ends and level, an injection its node (or none when
+// it feeds nothing in).
+namespace {
+// Both ends and the sort of a branch in one word, for nodes below 2^28.
+inline std::uint64_t branch_word(int a, int b, int sort) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 35) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b) & 0x1FFFFFFF) << 6) |
+           static_cast<std::uint64_t>(sort);
+}
+}  // namespace
+
+bool CircuitSolver::Work::same_branches_as_last(const Circuit& c) {
+    const std::size_t elements = c.elements.size(), links = c.links.size();
+    const std::size_t size = 3 + elements + links + c.injections.size();
+    // A circuit of larger nodes is never taken for the last one.
+    std::uint64_t differ = shape_known && last_shape.size() == size && c.node_count < (1 << 28) ? 0 : 1;
+    last_shape.resize(size);
+    std::uint64_t* const at = last_shape.data();
+    std::size_t k = 0;
+    auto put = [at, &k, &differ](std::uint64_t v) {
+        differ |= at[k] ^ v;
+        at[k++] = v;
+    };
+    put(static_cast<std::uint64_t>(c.node_count));
+    put(elements);
+    put(links);
+    const CircuitElement* e = c.elements.data();
+    std::uint64_t* out = at + k;
+    std::uint64_t element_differ = 0;
+    for (std::size_t i = 0; i < elements; ++i) {
+        const std::uint64_t v = branch_word(e[i].a, e[i].b, static_cast<int>(e[i].kind) * 2 + (e[i].emf != 0 ? 1 : 0));
+        element_differ |= out[i] ^ v;
+        out[i] = v;
     }
-    shape.push_back(static_cast<std::int64_t>(c.links.size()));
-    for (std::size_t k = 0; k < c.links.size(); ++k) {
-        const Link& l = c.links[k];
-        shape.push_back((static_cast<std::int64_t>(l.a) << 32) | static_cast<std::uint32_t>(l.b));
-        shape.push_back(static_cast<std::int64_t>(l.level) * 2 + (sol.link_conflict[k] ? 1 : 0));
+    differ |= element_differ;
+    k += elements;
+    bool ideal = false;
+    for (const Link& l : c.links) {
+        put(branch_word(l.a, l.b, static_cast<int>(l.level)));
+        ideal = ideal || l.level == Link::Level::IdealSource;
     }
-    for (auto [node, amps] : c.injections) shape.push_back(amps == 0 ? -1 : node);
-    const bool same = shape_known && shape == last_shape;
-    std::swap(shape, last_shape);
+    has_ideal_sources = ideal;
+    for (auto [node, amps] : c.injections) put(amps == 0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(node));
     shape_known = true;
+    return differ == 0;
+}
+
+bool CircuitSolver::Work::same_conflicts_as_last() {
+    const bool same = last_conflict == sol.link_conflict;
+    if (!same) last_conflict = sol.link_conflict;
     return same;
+}
+
+void CircuitSolver::Work::find_stamps(const Circuit& c) {
+    const std::size_t count = driven.size();
+    driven_ua.resize(count);
+    driven_ub.resize(count);
+    driven_joined.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+        driven_ua[i] = unknown(e.a);
+        driven_ub[i] = unknown(e.b);
+        driven_joined[i] = node_var[static_cast<std::size_t>(e.a)] == node_var[static_cast<std::size_t>(e.b)];
+    }
+    driven_nonlinear = driven_smooth_nonlinear = false;
+    for (int k : driven) {
+        const CircuitElement::Kind kind = c.elements[static_cast<std::size_t>(k)].kind;
+        if (kind != CircuitElement::Kind::Linear) driven_nonlinear = true;
+        if (kind == CircuitElement::Kind::VariableLamp) driven_smooth_nonlinear = true;
+    }
 }
 
 // A block carries current only when something in it drives one: an element
@@ -360,7 +472,7 @@ double CircuitSolver::Work::energy(const Circuit& c, const Eigen::VectorXd& valu
     double total = 0;
     for (std::size_t i = 0; i < driven.size(); ++i) {
         const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
-        const ElementState s = evaluate(e, element_voltage(e, values));
+        const ElementState s = evaluate(e, driven_voltage(i, e, values));
         total += s.content;
         if (regions) (*regions)[i] = s.on;
     }
@@ -369,22 +481,48 @@ double CircuitSolver::Work::energy(const Circuit& c, const Eigen::VectorXd& valu
     return total;
 }
 
+// The entries go where they went in the last linearisation of this shape
+// when their positions are known, so only their values are written.
 void CircuitSolver::Work::linearise(const Circuit& c) {
     const int n = unknown_count;
     gradient.setZero(n);
-    lower.clear();
-    auto add = [&](int r, int col, double value) { lower.push_back({r, col, value}); };
-    for (std::size_t i = 0; i < driven.size(); ++i) {
-        const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
-        const ElementState s = evaluate(e, element_voltage(e, x));
-        region[i] = s.on;
-        const int ua = unknown(e.a), ub = unknown(e.b);
-        if (ua >= 0) gradient[ua] += s.current;
-        if (ub >= 0) gradient[ub] -= s.current;
-        if (node_var[static_cast<std::size_t>(e.a)] == node_var[static_cast<std::size_t>(e.b)]) continue;
-        if (ua >= 0) add(ua, ua, s.conductance);
-        if (ub >= 0) add(ub, ub, s.conductance);
-        if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
+    auto stamp = [&](auto add) {
+        for (std::size_t i = 0; i < driven.size(); ++i) {
+            const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+            const ElementState s = evaluate(e, driven_voltage(i, e, x));
+            region[i] = s.on;
+            const int ua = driven_ua[i], ub = driven_ub[i];
+            if (ua >= 0) gradient[ua] += s.current;
+            if (ub >= 0) gradient[ub] -= s.current;
+            if (driven_joined[i]) continue;
+            if (ua >= 0) add(ua, ua, s.conductance);
+            if (ub >= 0) add(ub, ub, s.conductance);
+            if (ua >= 0 && ub >= 0) add(std::max(ua, ub), std::min(ua, ub), -s.conductance);
+        }
+    };
+    if (lower_known && !driven_nonlinear) {
+        // Linear elements only, at known positions: what evaluate() gives a
+        // linear element, worked out in line (a linear element is never "on").
+        GraphLdlt::Entry* at = lower.data();
+        double* const g = gradient.data();
+        const CircuitElement* const elements = c.elements.data();
+        for (std::size_t i = 0; i < driven.size(); ++i) {
+            const CircuitElement& e = elements[driven[i]];
+            const double current = e.conductance * (driven_voltage(i, e, x) - e.emf);
+            const int ua = driven_ua[i], ub = driven_ub[i];
+            if (ua >= 0) g[ua] += current;
+            if (ub >= 0) g[ub] -= current;
+            if (driven_joined[i]) continue;
+            if (ua >= 0) (at++)->value = e.conductance;
+            if (ub >= 0) (at++)->value = e.conductance;
+            if (ua >= 0 && ub >= 0) (at++)->value = -e.conductance;
+        }
+    } else if (lower_known) {
+        GraphLdlt::Entry* at = lower.data();
+        stamp([&at](int, int, double value) { (at++)->value = value; });
+    } else {
+        lower.clear();
+        stamp([this](int r, int col, double value) { lower.push_back({r, col, value}); });
     }
     for (auto [node, amps] : c.injections) {
         const int u = unknown(node);
@@ -392,10 +530,13 @@ void CircuitSolver::Work::linearise(const Circuit& c) {
     }
 }
 
-bool CircuitSolver::Work::solve_system(int n, double* out) {
-    if (!graph_ldlt.solve(n, lower, rhs.data(), out)) {
+bool CircuitSolver::Work::solve_system(GraphLdlt& ldlt, const std::vector<GraphLdlt::Entry>& entries,
+                                       bool same_positions, int n, double* out) {
+    const bool solved = same_positions ? ldlt.solve_values(n, entries, rhs.data(), out)
+                                       : ldlt.solve(n, entries, rhs.data(), out);
+    if (!solved) {
         triplets.clear();
-        for (const GraphLdlt::Entry& e : lower) triplets.emplace_back(e.row, e.col, e.value);
+        for (const GraphLdlt::Entry& e : entries) triplets.emplace_back(e.row, e.col, e.value);
         sparse.resize(n, n);
         sparse.setFromTriplets(triplets.begin(), triplets.end());
         sparse_ldlt.compute(sparse);
@@ -414,18 +555,15 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
     x.setZero(n);
     region.assign(driven.size(), 0);
     trial_region.assign(driven.size(), 0);
-    bool nonlinear = false, smooth_nonlinear = false;
-    for (int k : driven) {
-        const CircuitElement::Kind kind = c.elements[static_cast<std::size_t>(k)].kind;
-        if (kind != CircuitElement::Kind::Linear) nonlinear = true;
-        if (kind == CircuitElement::Kind::VariableLamp) smooth_nonlinear = true;
-    }
+    const bool nonlinear = driven_nonlinear, smooth_nonlinear = driven_smooth_nonlinear;
     sol.converged = true;
     sol.iterations = 0;
     if (n == 0) return;
 
     for (int iteration = 0;; ++iteration) {
+        const bool same_positions = lower_known;
         linearise(c);
+        lower_known = true;
         if (iteration >= CircuitSolver::MAX_ITERATIONS) {
             sol.converged = false;
             return;
@@ -433,7 +571,7 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
         rhs.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) rhs[static_cast<std::size_t>(i)] = -gradient[i];
         step.resize(n);
-        if (!solve_system(n, step.data())) {
+        if (!solve_system(graph_ldlt, lower, same_positions, n, step.data())) {
             sol.converged = false;
             return;
         }
@@ -461,9 +599,9 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
             // No lower point along a descent direction: the minimum within
             // rounding. Accept it when Kirchhoff's law holds to rounding.
             double largest = 0;
-            for (int k : driven) {
-                const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
-                largest = std::max(largest, std::fabs(evaluate(e, element_voltage(e, x)).current));
+            for (std::size_t i = 0; i < driven.size(); ++i) {
+                const CircuitElement& e = c.elements[static_cast<std::size_t>(driven[i])];
+                largest = std::max(largest, std::fabs(evaluate(e, driven_voltage(i, e, x)).current));
             }
             sol.converged = gradient.lpNorm<Eigen::Infinity>() <= 1e-9 * largest + 1e-15;
             return;
@@ -494,6 +632,10 @@ void CircuitSolver::Work::solve_potentials(const Circuit& c) {
 // walks start from those candidates in that order, so the first candidate an
 // island holds starts the walk that reaches all of it. Islands are numbered
 // by their reference node.
+//
+// The walk depends on the shape alone, so it is recorded, and for a circuit
+// of the same shape the nodes are placed again in the recorded order, each
+// from the same node as before, with the same arithmetic.
 void CircuitSolver::Work::place_potentials(const Circuit& c) {
     const auto nodes = static_cast<std::size_t>(c.node_count);
     const std::size_t elements = c.elements.size(), links = c.links.size();
@@ -503,14 +645,12 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
     part_base.resize(vars);
     part_origin.resize(vars);
     part_placed.assign(vars, 0);
-    node_placed.assign(nodes, 0);
-    auto place = [&](int node, double reached_with, int island) {
+    auto place = [&](int node, int part, int unknown, double reached_with, int island) {
         const auto n = static_cast<std::size_t>(node);
-        const int part = part_of_var[static_cast<std::size_t>(node_var[n])];
         double potential = reached_with;
         if (part >= 0) {
             const auto p = static_cast<std::size_t>(part);
-            const double solved = phi(node, x);
+            const double solved = (unknown >= 0 ? x[unknown] : 0.0) + node_offset[n];
             if (!part_placed[p]) {
                 part_placed[p] = 1;
                 part_base[p] = reached_with;
@@ -520,13 +660,39 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
         }
         sol.potential[n] = potential;
         sol.island[n] = island;
-        node_placed[n] = 1;
+    };
+    auto across_link = [&](int from, int to, double here) {
+        const double a = node_offset[static_cast<std::size_t>(from)];
+        const double b = node_offset[static_cast<std::size_t>(to)];
+        return a != b ? here + (b - a) : here;
+    };
+    if (placements_known) {
+        int island = -1;
+        for (const Placement& p : placements) {
+            if (p.from < 0) {
+                island = p.node;
+                place(p.node, p.part, p.unknown, 0.0, island);
+                continue;
+            }
+            const double here = sol.potential[static_cast<std::size_t>(p.from)];
+            place(p.node, p.part, p.unknown, p.link ? across_link(p.from, p.node, here) : here, island);
+        }
+        return;
+    }
+    placements.clear();
+    node_placed.assign(nodes, 0);
+    auto reach = [&](int node, int from, bool link, double reached_with, int island) {
+        const int part = part_of_var[static_cast<std::size_t>(node_var[static_cast<std::size_t>(node)])];
+        const int u = part >= 0 ? unknown(node) : -1;
+        place(node, part, u, reached_with, island);
+        node_placed[static_cast<std::size_t>(node)] = 1;
         queue.push_back(node);
+        placements.push_back({node, from, link, part, u});
     };
     auto walk_from = [&](int reference) {
         if (node_placed[static_cast<std::size_t>(reference)]) return;
         queue.clear();
-        place(reference, 0.0, reference);
+        reach(reference, -1, false, 0.0, reference);
         for (std::size_t q = 0; q < queue.size(); ++q) {
             const int u = queue[q];
             const double here = sol.potential[static_cast<std::size_t>(u)];
@@ -535,14 +701,13 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
                 if (node_placed[static_cast<std::size_t>(w)]) continue;
                 const auto branch = static_cast<std::size_t>(slot / 2);
                 double reached_with = here;
-                if (branch >= elements) {
+                const bool link = branch >= elements;
+                if (link) {
                     // A link; the injections' own branches join nothing.
                     if (branch >= elements + links || sol.link_conflict[branch - elements]) continue;
-                    const double from = node_offset[static_cast<std::size_t>(u)];
-                    const double to = node_offset[static_cast<std::size_t>(w)];
-                    if (from != to) reached_with = here + (to - from);
+                    reached_with = across_link(u, w, here);
                 }
-                place(w, reached_with, reference);
+                reach(w, u, link, reached_with, reference);
             }
         }
     };
@@ -551,6 +716,7 @@ void CircuitSolver::Work::place_potentials(const Circuit& c) {
     for (const CircuitElement& e : c.elements)
         if (e.kind == CircuitElement::Kind::Linear && e.emf != 0) walk_from(e.b);
     for (int node = 0; node < c.node_count; ++node) walk_from(node);
+    placements_known = true;
 }
 
 // Currents of the links of one level, from the currents already known at each
@@ -563,13 +729,22 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     const int nodes = c.node_count;
     const auto n = static_cast<std::size_t>(nodes);
     // Vertices of this level: the classes the links of this level join.
-    vertex_of_node.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        int v = static_cast<int>(i);
-        if (level == Link::Level::Ammeter) v = class1[i];
-        if (level == Link::Level::IdealSource) v = class2[i];
-        vertex_of_node[i] = v;
+    auto vertex = [&](int node) {
+        const auto i = static_cast<std::size_t>(node);
+        return level == Link::Level::Ammeter ? class1[i] : level == Link::Level::IdealSource ? class2[i] : node;
+    };
+    // Most levels of most circuits have no link that can carry anything:
+    // nothing to set up for them.
+    bool any_edge = false;
+    for (std::size_t k = 0; k < c.links.size(); ++k) {
+        const Link& l = c.links[k];
+        if (l.level != level || sol.link_conflict[k]) continue;
+        result[k] = 0;
+        any_edge = any_edge || (link_driven[k] && vertex(l.a) != vertex(l.b));
     }
+    if (!any_edge) return;
+    vertex_of_node.resize(n);
+    for (std::size_t i = 0; i < n; ++i) vertex_of_node[i] = vertex(static_cast<int>(i));
     demand.assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) demand[static_cast<std::size_t>(vertex_of_node[i])] -= source[i];
 
@@ -582,7 +757,6 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     for (std::size_t k = 0; k < c.links.size(); ++k) {
         const Link& l = c.links[k];
         if (l.level != level || sol.link_conflict[k]) continue;
-        result[k] = 0;
         if (!link_driven[k]) continue;  // on no closed path through a supply: carries nothing
         const int va = vertex_of_node[static_cast<std::size_t>(l.a)];
         const int vb = vertex_of_node[static_cast<std::size_t>(l.b)];
@@ -656,6 +830,7 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     if (unknowns == 0) return;
 
     // The equal-weight Laplacian of every carrying group, each less its first vertex.
+    std::vector<GraphLdlt::Entry>& lower = flow_lower;
     lower.clear();
     rhs.assign(static_cast<std::size_t>(unknowns), 0.0);
     for (int v = 0; v < nodes; ++v) {
@@ -674,7 +849,7 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
     }
     if (!any) return;
     flow_potential.resize(static_cast<std::size_t>(unknowns));
-    if (!solve_system(unknowns, flow_potential.data())) {
+    if (!solve_system(flow_ldlt, lower, false, unknowns, flow_potential.data())) {
         sol.converged = false;
         return;
     }
@@ -693,6 +868,7 @@ void CircuitSolver::Work::flow(const Circuit& c, Link::Level level,
 }
 
 void CircuitSolver::Work::solve_links(const Circuit& c) {
+    if (c.links.empty()) return;
     const std::size_t nodes = static_cast<std::size_t>(c.node_count);
     carried.assign(nodes, 0.0);
     for (int k : driven) {
@@ -739,23 +915,31 @@ const CircuitSolution& CircuitSolver::solve(const Circuit& c) {
     const std::size_t nodes = static_cast<std::size_t>(c.node_count);
     sol.potential.assign(nodes, 0.0);
     sol.island.assign(nodes, 0);
-    sol.element_current.assign(c.elements.size(), 0.0);
-    sol.element_driven.assign(c.elements.size(), 0);
     sol.link_current.assign(c.links.size(), 0.0);
     sol.link_conflict.assign(c.links.size(), 0);
 
-    w.find_classes(c);
-    if (w.same_shape_as_last(c)) {
-        for (int k : w.driven) sol.element_driven[static_cast<std::size_t>(k)] = 1;
+    // The node classes and variables follow from the links alone, but which
+    // ideal supplies are left out depends on their voltages.
+    const bool same_branches = w.same_branches_as_last(c);
+    if (!same_branches) w.find_classes(c);
+    if (!same_branches || w.has_ideal_sources) w.find_variables(c);
+    if (w.same_conflicts_as_last() && same_branches) {
+        // The driven elements are those of the last solve, and every other
+        // element still has the current 0 it was given then.
     } else {
+        sol.element_current.assign(c.elements.size(), 0.0);
+        sol.element_driven.assign(c.elements.size(), 0);
         w.find_driven(c);
         w.find_parts(c);
+        w.find_stamps(c);
+        w.lower_known = false;
+        w.placements_known = false;
     }
     w.solve_potentials(c);
     w.place_potentials(c);
-    for (int k : w.driven) {
-        const CircuitElement& e = c.elements[static_cast<std::size_t>(k)];
-        sol.element_current[static_cast<std::size_t>(k)] = evaluate(e, w.element_voltage(e, w.x)).current;
+    for (std::size_t i = 0; i < w.driven.size(); ++i) {
+        const auto k = static_cast<std::size_t>(w.driven[i]);
+        sol.element_current[k] = evaluate(c.elements[k], w.driven_voltage(i, c.elements[k], w.x)).current;
     }
     w.solve_links(c);
     return sol;

@@ -1,6 +1,7 @@
 #include "analysis/graph_ldlt.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -21,18 +22,14 @@ bool GraphLdlt::replay(int n, const std::vector<Entry>& lower, const double* b, 
     diagonal_.assign(nodes, 0.0);
     rhs_.assign(b, b + n);
     values_.resize(static_cast<std::size_t>(entry_count_));
-    for (std::size_t k = 0; k < lower.size(); ++k) {
-        const Given& g = recorded_given_[k];
-        const double value = lower[k].value;
-        if (g.first < 0) {
-            diagonal_[static_cast<std::size_t>(-1 - g.first)] += value;
-        } else if (g.assign) {
-            values_[static_cast<std::size_t>(g.first)] = value;
-            values_[static_cast<std::size_t>(g.second)] = value;
-        } else {
-            values_[static_cast<std::size_t>(g.first)] += value;
-            values_[static_cast<std::size_t>(g.second)] += value;
-        }
+    const Entry* const given = lower.data();
+    double* const diagonal = diagonal_.data();
+    double* const values = values_.data();
+    for (const GivenDiagonal& g : recorded_diagonal_) diagonal[g.row] += given[g.k].value;
+    for (const GivenPair& g : recorded_start_) values[g.first] = values[g.second] = given[g.k].value;
+    for (const GivenPair& g : recorded_add_) {
+        values[g.first] += given[g.k].value;
+        values[g.second] += given[g.k].value;
     }
     const std::size_t steps = recorded_steps_.size();
     pivot_.resize(steps);
@@ -78,14 +75,31 @@ bool GraphLdlt::replay(int n, const std::vector<Entry>& lower, const double* b, 
     return true;
 }
 
-bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+void GraphLdlt::take_shape(int n, const std::vector<Entry>& lower) {
     shape_.resize(lower.size() + 1);
     shape_[0] = n;
     for (std::size_t k = 0; k < lower.size(); ++k)
         shape_[k + 1] = (static_cast<long long>(lower[k].row) << 32) | static_cast<unsigned>(lower[k].col);
+}
+
+bool GraphLdlt::solve_values(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    // Nothing recorded (the last system was refused): solved afresh.
+    if (!recorded_ || recorded_n_ != n || recorded_given_ != lower.size()) return solve(n, lower, b, x);
+#ifndef NDEBUG
+    take_shape(n, lower);
+    assert(shape_ == recorded_shape_ && "solve_values given entries at new positions");
+#endif
+    return replay(n, lower, b, x);
+}
+
+bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, double* x) {
+    take_shape(n, lower);
     if (recorded_ && recorded_n_ == n && shape_ == recorded_shape_) return replay(n, lower, b, x);
     recorded_ = false;
-    recorded_given_.clear();
+    recorded_given_ = lower.size();
+    recorded_diagonal_.clear();
+    recorded_start_.clear();
+    recorded_add_.clear();
     recorded_steps_.clear();
     recorded_rows_.clear();
     recorded_fill_.clear();
@@ -129,16 +143,17 @@ bool GraphLdlt::solve(int n, const std::vector<Entry>& lower, const double* b, d
         return {entry_count_++, true};
     };
     std::size_t entries = 0;
-    for (const Entry& e : lower) {
+    for (std::size_t k = 0; k < lower.size(); ++k) {
+        const Entry& e = lower[k];
         if (e.row == e.col) {
             diagonal_[static_cast<std::size_t>(e.row)] += e.value;
-            recorded_given_.push_back({-1 - e.row, 0, false});
+            recorded_diagonal_.push_back({static_cast<int>(k), e.row});
             continue;
         }
         const auto [first, fresh] = add(e.row, e.col, e.value);
         const int second = add(e.col, e.row, e.value).first;
         if (fresh) entries += 2;
-        recorded_given_.push_back({first, second, fresh});
+        (fresh ? recorded_start_ : recorded_add_).push_back({static_cast<int>(k), first, second});
     }
     const std::size_t budget = 8 * entries + 16 * nodes + 64;
 

@@ -25,6 +25,12 @@ public:
     // take over.
     bool solve(int n, const std::vector<Entry>& lower, const double* b, double* x);
 
+    // The same for a system whose entries sit where those of the last system
+    // given to solve() or solve_values() did (only the values changed, as in
+    // the next Newton step or after an edit of values): the caller vouches
+    // for the positions, which are not compared again.
+    bool solve_values(int n, const std::vector<Entry>& lower, const double* b, double* x);
+
     static constexpr int MAX_DEGREE = 64;
 
 private:
@@ -41,10 +47,18 @@ private:
     // as after an edit of values only) is solved by replaying it with the
     // same arithmetic in the same order, so the results are the same to the
     // last bit, without choosing the pivots and growing the rows again.
-    struct Given {
-        int first;  // entry (row, col), or -1 - row for a diagonal value
+    // The given values sorted by what they do, each list in the order the
+    // values were given (so every entry sums its values in the same order):
+    // a value added to a diagonal, a value that starts an off-diagonal pair
+    // of entries, a value added to one.
+    struct GivenDiagonal {
+        int k;  // the value's place among those given
+        int row;
+    };
+    struct GivenPair {
+        int k;
+        int first;   // entry (row, col)
         int second;  // entry (col, row)
-        bool assign;  // the value starts the entry rather than adding to it
     };
     struct Step {
         int pivot;
@@ -62,13 +76,16 @@ private:
     bool recorded_ = false;
     int recorded_n_ = 0;
     std::vector<long long> recorded_shape_, shape_;
-    std::vector<Given> recorded_given_;
+    std::size_t recorded_given_ = 0;  // how many values were given
+    std::vector<GivenDiagonal> recorded_diagonal_;
+    std::vector<GivenPair> recorded_start_, recorded_add_;
     std::vector<Step> recorded_steps_;
     std::vector<RowEntry> recorded_rows_;
     std::vector<FillUpdate> recorded_fill_;
     int entry_count_ = 0;
     std::vector<double> values_;
     bool replay(int n, const std::vector<Entry>& lower, const double* b, double* x);
+    void take_shape(int n, const std::vector<Entry>& lower);  // into shape_
     // The off-diagonal entries of each row live in one pool: row i holds
     // size_[i] links from begin_[i], with room for room_[i]; a row that runs
     // out of room moves to the end of the pool with twice as much. The pool

@@ -122,42 +122,56 @@ TerminalId TerminalResolver::resolve(std::string_view name) const {
 bool WireTerminals::update(const std::vector<Component>& components, const std::vector<Wire>& wires) {
     const std::size_t count = components.size();
     bool same_components = names_.size() == count;
-    for (std::size_t i = 0; same_components && i < count; ++i)
-        same_components = same_short_text(names_[i], components[i].name) && kinds_[i] == components[i].kind;
+    if (same_components) {
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            differ |= difference(name_keys_[i], names_[i], components[i].name) |
+                      static_cast<std::uint64_t>(kinds_[i] != components[i].kind);
+        same_components = differ == 0;
+    }
     if (!same_components) {
         names_.resize(count);
+        name_keys_.resize(count);
         kinds_.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             names_[i] = components[i].name;
+            name_keys_[i] = key_of(names_[i]);
             kinds_[i] = components[i].kind;
         }
         ends_.clear();
+        end_keys_.clear();
         ids_.clear();
         indexed_ = false;
     }
     const std::size_t ends = 2 * wires.size();
-    // Most solves follow an edit of values: every end reads as before.
+    // Most solves follow an edit of values: every end reads as before. One
+    // pass without a way out half-way, since the ends almost never differ.
     if (known_ && same_components && ends_.size() == ends) {
-        std::size_t i = 0;
-        while (i < wires.size() && same_short_text(ends_[2 * i], wires[i].start) &&
-               same_short_text(ends_[2 * i + 1], wires[i].end))
-            ++i;
-        if (i == wires.size()) return true;
+        const TextKey* key = end_keys_.data();
+        const std::string* whole = ends_.data();
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < wires.size(); ++i)
+            differ |= difference(key[2 * i], whole[2 * i], wires[i].start) |
+                      difference(key[2 * i + 1], whole[2 * i + 1], wires[i].end);
+        if (differ == 0) return true;
     }
     bool unchanged = known_ && same_components && ends_.size() == ends;
     if (ends_.size() > ends) {
         ends_.resize(ends);
+        end_keys_.resize(ends);
         ids_.resize(ends);
     }
     auto keep = [&](std::size_t k, const std::string& text) {
-        if (k < ends_.size() && same_short_text(ends_[k], text)) return;
+        if (k < ends_.size() && difference(end_keys_[k], ends_[k], text) == 0) return;
         unchanged = false;
         const TerminalId id = resolver().resolve(text);
         if (k < ends_.size()) {
             ends_[k] = text;
+            end_keys_[k] = key_of(text);
             ids_[k] = id;
         } else {
             ends_.push_back(text);
+            end_keys_.push_back(key_of(text));
             ids_.push_back(id);
         }
     };

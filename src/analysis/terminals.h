@@ -116,9 +116,42 @@ public:
     const TerminalResolver& resolver();
 
 private:
+    // What is kept of a text to know it again: its length and, for the
+    // lengths names and terminal names mostly have (8 to 16 bytes), its first
+    // and its last eight bytes, which then cover all of it; a text of any
+    // other length is compared with the whole text kept beside the key.
+    struct TextKey {
+        std::size_t size = 0;
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+    };
+    static bool covered(std::size_t n) { return n - 8 <= 8; }
+    static TextKey key_of(std::string_view text) {
+        TextKey key;
+        key.size = text.size();
+        if (covered(key.size)) {
+            std::memcpy(&key.head, text.data(), 8);
+            std::memcpy(&key.tail, text.data() + key.size - 8, 8);
+        }
+        return key;
+    }
+    // Zero when the text reads as the one kept (its key and the whole text).
+    static std::uint64_t difference(const TextKey& key, const std::string& whole, std::string_view text) {
+        const std::size_t n = text.size();
+        if (covered(n)) [[likely]] {
+            std::uint64_t head, tail;
+            std::memcpy(&head, text.data(), 8);
+            std::memcpy(&tail, text.data() + n - 8, 8);
+            return (n ^ key.size) | (head ^ key.head) | (tail ^ key.tail);
+        }
+        return same_short_text(whole, text) ? 0 : 1;
+    }
+
     std::vector<std::string> names_;  // instance names of the components, in order
+    std::vector<TextKey> name_keys_;
     std::vector<KindId> kinds_;
     std::vector<std::string> ends_;   // start and end text of every wire
+    std::vector<TextKey> end_keys_;
     std::vector<TerminalId> ids_;
     TerminalResolver resolver_;
     bool indexed_ = false;

@@ -2,7 +2,9 @@
 // hint and the flags, for the circuits pupils build.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -660,6 +662,191 @@ TEST(ApparatusSolve, SolvingAfterEditsGivesWhatAFirstSolveGives) {
             EXPECT_EQ(got.state_a, want.state_a) << "edit " << k << " part " << i;
         }
         EXPECT_EQ(lab.general_hint, expected.general_hint) << "edit " << k;
+    }
+}
+
+// A lab of every kind of part the solve treats apart, through edits of every
+// sort a pupil makes, with another lab solved in between now and then: after
+// each, every result is the same bit for bit as the first solve of a fresh
+// thread gives (what the solve keeps from one solve to the next must never
+// show in a result).
+TEST(ApparatusSolve, EveryEditOfALabGivesBitForBitWhatAFirstSolveGives) {
+    LabBuilder b;
+    b.supply("电源1", "p", "n", 6, 0.5);
+    b.supply("电源2", "q", "n", 3, 0);  // ideal
+    b.resistor("电阻1", "q", "p", 15);
+    Component& change_over = b.add(KindId::ChangeOver, "双掷开关1");
+    change_over.state_a = 1;
+    b.at("p", "双掷开关1左∨");
+    b.at("l", "双掷开关1左∧");
+    b.at("r", "双掷开关1右∨");
+    Component& rheostat = b.add(KindId::Rheostat, "变阻器1");
+    rheostat.resistance = 50;
+    rheostat.state_a = 40;
+    b.at("l", "变阻器1左∧");
+    b.at("m", "变阻器1右∨");
+    b.at("s", "变阻器1右∧");
+    b.lamp("灯1", "s", "n").rated_voltage = 100;  // burns only when told to, at the end
+    b.resistor("电阻2", "m", "n", 30);
+    b.resistor("电阻3", "r", "n", 22);
+    Component& ammeter = b.two(KindId::DualAmmeter, "电流表1", "m", "k");
+    ammeter.state_a = 1;
+    ammeter.resistance = device::DUAL_AMMETER_RESISTANCE;
+    b.two(KindId::SingleAmmeter, "电流表2", "k", "n").resistance = 0;
+    Component& voltmeter = b.two(KindId::DualVoltmeter, "电压表1", "s", "n");
+    voltmeter.state_a = 1;
+    voltmeter.resistance = device::DUAL_VOLTMETER_RESISTANCE;
+    b.two(KindId::Diode, "发光二极管1", "s", "d").value_a = 1;
+    b.resistor("电阻4", "d", "n", 40);
+    Component& lamp = b.two(KindId::VariableLamp, "温变电灯1", "q", "v");
+    lamp.resistance = device::VARIABLE_LAMP_COLD_RESISTANCE;
+    lamp.rated_voltage = device::VARIABLE_LAMP_RATED_VOLTAGE;
+    lamp.rated_current = device::VARIABLE_LAMP_RATED_CURRENT;
+    b.switch_("开关1", "v", "n", true);
+    Component& meter = b.two(KindId::Multimeter, "多用表1", "r", "n");
+    meter.state_a = 5;  // an ohm range: the network seen from its probes
+    b.add(KindId::Post, "接线柱1");
+    b.at("r", "接线柱1∧");
+    // A loop of its own, with nothing to drive it until a part of it becomes a supply.
+    b.resistor("电阻5", "x", "y", 10);
+    b.resistor("电阻6", "y", "x", 20);
+    // Two switches side by side, one closed: when they trade states the
+    // branches stay as they were, only their owners change.
+    b.switch_("开关2", "p", "w", true);
+    b.switch_("开关3", "p", "w", false);
+    b.resistor("电阻7", "w", "n", 25);
+    b.wire();
+    const ApparatusLab start = b.lab;
+
+    LabBuilder other_builder;
+    other_builder.supply("电源1", "a", "z", 4.5, 1);
+    other_builder.resistor("电阻1", "a", "c", 8);
+    other_builder.lamp("灯1", "c", "z");
+    other_builder.wire();
+    ApparatusLab other = other_builder.lab;
+
+    std::vector<std::string> terminals;
+    for (const Wire& w : start.wires) terminals.insert(terminals.end(), {w.start, w.end});
+    struct Results {
+        ApparatusLab lab;
+        std::vector<double> potentials;
+    };
+    auto potentials = [&] {
+        std::vector<double> volts(terminals.size(), -1);
+        for (std::size_t k = 0; k < terminals.size(); ++k) last_apparatus_terminal_potential(terminals[k], volts[k]);
+        return volts;
+    };
+    auto first_solve = [&](ApparatusLab copy) {
+        Results r;
+        std::thread([&] {
+            analyse_apparatus_circuit(copy);
+            r.potentials = potentials();
+        }).join();
+        r.lab = std::move(copy);
+        return r;
+    };
+    auto part = [](ApparatusLab& l, const std::string& name) -> Component& {
+        for (Component& c : l.components)
+            if (c.name == name) return c;
+        throw std::out_of_range(name);
+    };
+    const std::vector<std::function<void(ApparatusLab&)>> edits = {
+        [](ApparatusLab&) {},
+        // The slider dragged, to both ends of the coil (a part of 0 Ω) and back.
+        [&](ApparatusLab& l) { part(l, "变阻器1").state_a = 41; },
+        [&](ApparatusLab& l) { part(l, "变阻器1").state_a = 0; },
+        [&](ApparatusLab& l) { part(l, "变阻器1").state_a = 100; },
+        [&](ApparatusLab& l) { part(l, "变阻器1").state_a = 73; },
+        // Values typed.
+        [&](ApparatusLab& l) { part(l, "电阻2").resistance = 12; },
+        [&](ApparatusLab& l) { part(l, "电源1").value_a = 9; },
+        [&](ApparatusLab& l) { part(l, "电源2").value_a = 1.5; },
+        [&](ApparatusLab& l) { part(l, "发光二极管1").value_a = 2; },
+        [&](ApparatusLab& l) { part(l, "电源1").resistance = 0; },  // becomes ideal, beside the other
+        [&](ApparatusLab& l) { part(l, "电源1").resistance = 0.5; },
+        [&](ApparatusLab& l) { part(l, "电源2").resistance = 2; },  // no longer ideal
+        // Switches and ranges.
+        [&](ApparatusLab& l) { part(l, "双掷开关1").state_a = 3; },
+        [&](ApparatusLab& l) { part(l, "双掷开关1").state_a = 2; },
+        [&](ApparatusLab& l) { part(l, "双掷开关1").state_a = 1; },
+        [&](ApparatusLab& l) { part(l, "开关1").state_a = 0; },
+        [&](ApparatusLab& l) { part(l, "开关1").state_a = 1; },
+        [&](ApparatusLab& l) {
+            part(l, "开关2").state_a = 0;
+            part(l, "开关3").state_a = 1;
+        },
+        [&](ApparatusLab& l) {
+            part(l, "开关2").state_a = 1;
+            part(l, "开关3").state_a = 0;
+        },
+        [&](ApparatusLab& l) { part(l, "多用表1").state_a = 17; },  // a current range
+        [&](ApparatusLab& l) { part(l, "多用表1").state_a = 15; },  // a voltage range
+        [&](ApparatusLab& l) { part(l, "多用表1").state_a = 6; },
+        [&](ApparatusLab& l) { part(l, "电流表1").state_a = 2; },
+        [&](ApparatusLab& l) { part(l, "电阻3").state_a = -1; },  // shorted
+        [&](ApparatusLab& l) { part(l, "电阻3").state_a = 0; },
+        // Wiring: a wire taken away, all of them, then all back; a short.
+        [](ApparatusLab& l) { l.wires.erase(l.wires.begin() + 3); },
+        [](ApparatusLab& l) { l.wires.clear(); },
+        [&](ApparatusLab& l) { l.wires = start.wires; },
+        [](ApparatusLab& l) { l.wires.push_back({0, {}, 0, "电源1∧", "电源1∨"}); },
+        [](ApparatusLab& l) { l.wires.pop_back(); },
+        // The lab changed: a part placed and wired, renamed, taken away.
+        [](ApparatusLab& l) {
+            Component c;
+            c.kind = KindId::Resistor;
+            c.name = c.label = "电阻9";
+            c.resistance = 5;
+            l.components.push_back(c);
+            l.wires.push_back({0, {}, 0, "电阻9∧", "电阻2∧"});
+            l.wires.push_back({0, {}, 0, "电阻9∨", "电阻2∨"});
+        },
+        [&](ApparatusLab& l) { part(l, "电阻9").resistance = 7; },
+        [&](ApparatusLab& l) { part(l, "电阻9").name = "电阻8"; },
+        [](ApparatusLab& l) {
+            l.components.pop_back();
+            l.wires.resize(l.wires.size() - 2);
+        },
+        [&](ApparatusLab& l) { std::swap(l.components[2], l.components[5]); },
+        [&](ApparatusLab& l) { part(l, "电阻1").resistance = 4; },
+        // A part exchanged for a supply between the same terminals.
+        [&](ApparatusLab& l) {
+            Component& c = part(l, "电阻5");
+            c.kind = KindId::Supply;
+            c.value_a = 2;
+            c.resistance = 1;
+        },
+        [&](ApparatusLab& l) { part(l, "电阻5").kind = KindId::Resistor; },
+        // A lamp burns out, which opens its branch and solves again.
+        [&](ApparatusLab& l) {
+            part(l, "灯1").rated_voltage = device::LAMP_RATED_VOLTAGE;
+            part(l, "变阻器1").state_a = 0;
+        },
+        [&](ApparatusLab& l) { part(l, "变阻器1").state_a = 50; },
+    };
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    ApparatusLab lab = start;
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+        edits[k](lab);
+        const Results expected = first_solve(lab);
+        if (k % 4 == 3) analyse_apparatus_circuit(other);
+        analyse_apparatus_circuit(lab);
+        const std::vector<double> volts = potentials();
+        for (std::size_t i = 0; i < lab.components.size(); ++i) {
+            const Component& got = lab.components[i];
+            const Component& want = expected.lab.components[i];
+            const std::string what = "edit " + std::to_string(k) + " " + got.name;
+            EXPECT_TRUE(same(got.current, want.current)) << what << ": " << got.current << " " << want.current;
+            EXPECT_TRUE(same(got.voltage, want.voltage)) << what << ": " << got.voltage << " " << want.voltage;
+            EXPECT_TRUE(same(got.reading, want.reading)) << what << ": " << got.reading << " " << want.reading;
+            EXPECT_EQ(got.energised, want.energised) << what;
+            EXPECT_EQ(got.state_a, want.state_a) << what;
+            EXPECT_EQ(got.state_b, want.state_b) << what;
+        }
+        for (std::size_t t = 0; t < terminals.size(); ++t)
+            EXPECT_TRUE(same(volts[t], expected.potentials[t])) << "edit " << k << " " << terminals[t];
+        EXPECT_EQ(lab.general_hint, expected.lab.general_hint) << "edit " << k;
+        EXPECT_EQ(lab.source_shorted, expected.lab.source_shorted) << "edit " << k;
     }
 }
 

@@ -2,11 +2,16 @@
 // parts and the convergence of the nonlinear elements.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "analysis/circuit_solver.h"
+#include "analysis/graph_ldlt.h"
 #include "core/model.h"
 
 namespace vt {
@@ -342,6 +347,154 @@ TEST(CircuitSolver, SolvingAfterAnEditGivesWhatAFreshSolverGives) {
             const CircuitSolution& again = kept.solve(c);
             CircuitSolver fresh;
             expect_same(again, fresh.solve(c), what);
+        }
+    }
+}
+
+// The same for edits of every sort, one after another on one solver, each
+// result compared bit for bit with a fresh solver's (the kept path must do
+// the same arithmetic, not merely come close): values, supplies switched on
+// and off, ends moved to other nodes, links changing level, branches added
+// and taken away, an ideal supply coming to disagree with a loop, loops of
+// links, hubs too wide for the graph elimination, and whole other circuits in
+// between.
+TEST(CircuitSolver, EveryEditGivesBitForBitWhatAFreshSolverGives) {
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % static_cast<unsigned>(n)); };
+    auto element = [&](int nodes) {
+        CircuitElement e;
+        e.a = static_cast<int>(pick(static_cast<std::size_t>(nodes)));
+        e.b = static_cast<int>(pick(static_cast<std::size_t>(nodes)));
+        const double sort = unit(random);
+        if (sort < 0.15) {
+            e.kind = CircuitElement::Kind::Diode;
+            e.forward_drop = 0.5 + unit(random);
+            e.on_resistance = 1 + 10 * unit(random);
+        } else if (sort < 0.25) {
+            e.kind = CircuitElement::Kind::VariableLamp;
+            e.cold_resistance = 0.5 + 3 * unit(random);
+            e.heating = 50 * unit(random);
+        } else {
+            e.conductance = 1.0 / (0.5 + 200 * unit(random));
+            if (sort < 0.4) e.emf = 1 + 11 * unit(random);
+        }
+        return e;
+    };
+    auto level = [&] { return static_cast<CircuitLink::Level>(1 + pick(3)); };
+    auto circuit = [&](int nodes) {
+        Circuit c;
+        c.node_count = nodes;
+        for (int k = 0; k < nodes + 3; ++k) c.elements.push_back(element(nodes));
+        c.links.push_back(link(CircuitLink::Level::IdealSource, 1, 0, 6));
+        for (int k = 0; k < 3; ++k)
+            c.links.push_back(link(level(), static_cast<int>(pick(static_cast<std::size_t>(nodes))),
+                                   static_cast<int>(pick(static_cast<std::size_t>(nodes))), 2));
+        // A loop of two ammeters side by side.
+        c.links.push_back(link(CircuitLink::Level::Ammeter, 2, 3));
+        c.links.push_back(link(CircuitLink::Level::Ammeter, 2, 3));
+        if (nodes > 5 && pick(2) == 0) c.injections = {{4, 0.125}, {5, -0.125}};
+        return c;
+    };
+    // A hub with more neighbours than the graph elimination takes.
+    auto fan = [&] {
+        Circuit c;
+        c.node_count = GraphLdlt::MAX_DEGREE + 10;
+        CircuitElement supply = resistor(1, 0, 0.5);
+        supply.emf = 5;
+        c.elements.push_back(supply);
+        c.links.push_back(link(CircuitLink::Level::Ammeter, 0, 0));
+        for (int k = 2; k < c.node_count; ++k) {
+            c.elements.push_back(resistor(1, k, 1 + k));
+            c.elements.push_back(resistor(k, 0, 2 + k));
+        }
+        return c;
+    };
+    const std::vector<std::function<void(Circuit&)>> edits = {
+        // Values only.
+        [&](Circuit& c) { c.elements[pick(c.elements.size())].conductance *= 1.5; },
+        [&](Circuit& c) {
+            CircuitElement& e = c.elements[pick(c.elements.size())];
+            if (e.emf != 0) e.emf = 1 + 11 * unit(random);
+            e.forward_drop = 0.5 + unit(random);
+            e.heating = 50 * unit(random);
+        },
+        [&](Circuit& c) {
+            for (CircuitLink& l : c.links)
+                if (l.level == CircuitLink::Level::IdealSource && l.emf != 0) l.emf = 1 + 11 * unit(random);
+        },
+        [&](Circuit& c) {
+            for (auto& [node, amps] : c.injections) amps = amps > 0 ? 0.5 : -0.5;
+        },
+        // The current fed in somewhere else, or not at all.
+        [&](Circuit& c) {
+            if (c.injections.empty()) return;
+            const int to = static_cast<int>(pick(static_cast<std::size_t>(c.node_count)));
+            if (to != c.injections[1].first) c.injections[0].first = to;
+        },
+        [&](Circuit& c) {
+            for (auto& [node, amps] : c.injections) amps = amps == 0 ? (&node == &c.injections[0].first ? 0.25 : -0.25) : 0;
+        },
+        // A supply switched on or off.
+        [&](Circuit& c) {
+            CircuitElement& e = c.elements[pick(c.elements.size())];
+            if (e.kind == CircuitElement::Kind::Linear) e.emf = e.emf == 0 ? 3 : 0;
+        },
+        // An end moved to another node.
+        [&](Circuit& c) { c.elements[pick(c.elements.size())].b = static_cast<int>(pick(static_cast<std::size_t>(c.node_count))); },
+        [&](Circuit& c) { c.links[pick(c.links.size())].a = static_cast<int>(pick(static_cast<std::size_t>(c.node_count))); },
+        // A link changing level.
+        [&](Circuit& c) { c.links[pick(c.links.size())].level = level(); },
+        // A switch closed and opened: a link added or taken away.
+        [&](Circuit& c) {
+            c.links.push_back(link(CircuitLink::Level::Conductor, static_cast<int>(pick(static_cast<std::size_t>(c.node_count))),
+                                   static_cast<int>(pick(static_cast<std::size_t>(c.node_count)))));
+        },
+        [&](Circuit& c) {
+            if (c.links.size() > 1) c.links.erase(c.links.begin() + static_cast<std::ptrdiff_t>(pick(c.links.size())));
+        },
+        // A part placed or removed.
+        [&](Circuit& c) { c.elements.push_back(element(c.node_count)); },
+        [&](Circuit& c) {
+            if (c.elements.size() > 1) c.elements.erase(c.elements.begin() + static_cast<std::ptrdiff_t>(pick(c.elements.size())));
+        },
+        // An ideal supply across a wire: agrees at 0 V, cannot at any other.
+        [&](Circuit& c) {
+            c.links.push_back(link(CircuitLink::Level::Conductor, 2, 4));
+            c.links.push_back(link(CircuitLink::Level::IdealSource, 2, 4, 0));
+        },
+        [&](Circuit& c) {
+            for (CircuitLink& l : c.links)
+                if (l.level == CircuitLink::Level::IdealSource && l.a == 2 && l.b == 4) l.emf = l.emf == 0 ? 1.5 : 0;
+        },
+    };
+    auto same_bits = [](const std::vector<double>& a, const std::vector<double>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (std::bit_cast<std::uint64_t>(a[k]) != std::bit_cast<std::uint64_t>(b[k])) return false;
+        return true;
+    };
+    CircuitSolver kept;
+    Circuit other = circuit(9);
+    int steps = 0;
+    for (int round = 0; round < 40; ++round) {
+        Circuit c = round % 10 == 9 ? fan() : circuit(6 + round % 7);
+        for (int edit = 0; edit < 25; ++edit, ++steps) {
+            const std::string what = "round " + std::to_string(round) + " edit " + std::to_string(edit);
+            if (edit > 0) edits[pick(edits.size())](c);
+            // Now and then another circuit in between, as when two labs are solved in turn.
+            if (edit % 8 == 7) kept.solve(other);
+            const CircuitSolution& again = kept.solve(c);
+            CircuitSolver fresh;
+            const CircuitSolution& first = fresh.solve(c);
+            EXPECT_TRUE(same_bits(again.potential, first.potential)) << what;
+            EXPECT_EQ(again.island, first.island) << what;
+            EXPECT_TRUE(same_bits(again.element_current, first.element_current)) << what;
+            EXPECT_EQ(again.element_driven, first.element_driven) << what;
+            EXPECT_TRUE(same_bits(again.link_current, first.link_current)) << what;
+            EXPECT_EQ(again.link_conflict, first.link_conflict) << what;
+            EXPECT_EQ(again.converged, first.converged) << what;
+            EXPECT_EQ(again.iterations, first.iterations) << what;
         }
     }
 }

@@ -78,5 +78,40 @@ TEST(Terminals, WireEndsAreResolvedAgainOnlyWhenTheWiringOrThePartsChange) {
     EXPECT_EQ(t.start(0), (TerminalId{1, 0}));
 }
 
+// A change of one byte anywhere in a name or a wire end, in names of every
+// length from one byte to well past the sixteen that most texts have, is
+// seen; so is the change back.
+TEST(Terminals, AChangeOfOneByteAnywhereInANameOrAnEndIsSeen) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        std::string name;
+        for (std::size_t k = 0; k < length; ++k) name += static_cast<char>('a' + k % 26);
+        std::vector<Component> parts = {part(KindId::Supply, name), part(KindId::Lamp, "灯泡1")};
+        std::vector<Wire> wires = {wire(name + "∧", "灯泡1∧"), wire("灯泡1∨", name + "∨")};
+        WireTerminals t;
+        t.update(parts, wires);
+        ASSERT_TRUE(t.update(parts, wires)) << length;
+        // Each text with the end that names the supply through it.
+        struct Text {
+            std::string* text;
+            bool start;  // wire 0's start, else wire 1's end
+            TerminalId id;
+        };
+        const Text texts[] = {{&wires[0].start, true, {0, 0}}, {&wires[1].end, false, {0, 1}}, {&parts[0].name, false, {0, 1}}};
+        for (const Text& text : texts) {
+            auto id = [&] { return text.start ? t.start(0) : t.end(1); };
+            for (std::size_t at = 0; at < text.text->size(); ++at) {
+                SCOPED_TRACE(testing::Message() << length << " bytes, byte " << at);
+                (*text.text)[at] ^= 0x20;
+                EXPECT_FALSE(t.update(parts, wires));
+                EXPECT_FALSE(id().valid());
+                (*text.text)[at] ^= 0x20;
+                EXPECT_FALSE(t.update(parts, wires));
+                EXPECT_EQ(id(), text.id);
+                EXPECT_TRUE(t.update(parts, wires));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vt
