@@ -55,7 +55,7 @@ void BM_HouseholdRedraw(benchmark::State& state) {
     const vt::HouseholdLab lab = busy_board();
     vt::Canvas back(1400, 1000);
     vt::HouseholdGrid grid;
-    const vt::HouseholdInteraction ui;
+    const vt::HouseholdGesture ui;
     for (auto _ : state) {
         vt::redraw_household_board(back, lab, grid, ui, {1, 1}, pictures);
         benchmark::DoNotOptimize(back.image().constBits());

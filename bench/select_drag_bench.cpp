@@ -35,7 +35,7 @@ public:
     vt::Canvas back{1024, 768};
     vt::Canvas front{1024, 768};
     vt::ApparatusRenderHooks hooks;
-    vt::ApparatusCanvas canvas{lab, gesture, display, *this, *this};
+    vt::ApparatusContext canvas{lab, gesture, *this, *this, display};
 
     void analyse() override { vt::analyse_apparatus_circuit(lab); }
     void redraw(bool rebuild_hint) override {
@@ -45,8 +45,8 @@ public:
     void take_snapshot() override { vt::push_apparatus_undo_snapshot(lab, display); }
 
     void draw_path_on_back_canvas(const std::vector<vt::Point>&, int, vt::Colour) override {}
-    int canvas_width() const override { return 1024; }
-    int canvas_height() const override { return 768; }
+    int work_area_width() const override { return 1024; }
+    int work_area_height() const override { return 768; }
     void show_hint_box_text(const std::string&) override {}
     void reset_tool_state() override {}
     void reset_tool_to_select() override { lab.current_tool = vt::TOOL_SELECT; }
@@ -57,7 +57,7 @@ public:
     void open_multimeter_window() override {}
     void show_resistance_box_window(const std::string&) override {}
     void disable_panel_fields(bool, bool) override {}
-    void set_settings_page(int) override {}
+    void show_settings_page(vt::SettingsPage) override {}
     void show_current_colour() override {}
     bool select_radio_checked() const override { return true; }
     void show_notice_and_reset_tool(const std::string&) override {}
@@ -76,7 +76,7 @@ public:
     int annotation_editor_height() const override { return 0; }
     vt::FontSpec annotation_editor_font() const override { return {}; }
     vt::Point annotation_editor_focus() override { return {}; }
-    vt::AnnotationEditorMetrics measure_annotation_editor(const std::string&) override { return {10, 20, 10, 12}; }
+    vt::NoteEditorMetrics measure_annotation_editor(const std::string&) override { return {10, 20, 10, 12}; }
     long long now_ms() override { return 0; }
     int random_int(int low, int) override { return low; }
 

@@ -236,7 +236,7 @@ DiagramController& Application::diagram() {
         };
         host.work_area = [this](LabType lab) {
             if (lab == LabType::Schematic && schematic_window_) {
-                const QWidget* area = schematic_window_->drawing_area();
+                const QWidget* area = schematic_window_->work_area();
                 return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
             }
             return window_->work_area_on_screen();
@@ -244,7 +244,7 @@ DiagramController& Application::diagram() {
         host.export_picture = export_banded_workbench_picture;
         host.focus_workbench = [this](LabType lab) {
             if (lab == LabType::Apparatus) window_->focus_work_area();
-            if (lab == LabType::Schematic && schematic_window_) schematic_window_->drawing_area()->setFocus();
+            if (lab == LabType::Schematic && schematic_window_) schematic_window_->work_area()->setFocus();
         };
         diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
     }

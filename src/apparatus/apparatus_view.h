@@ -20,8 +20,8 @@ public:
     // work area 实物前画板.
     virtual Canvas& back_canvas() = 0;
     virtual void present_back_canvas() = 0;
-    // Keeps the annotation editor on top of a freshly shown picture.
-    virtual void raise_annotation_editor() = 0;
+    // Keeps the note editor on top of a freshly shown picture.
+    virtual void raise_note_editor() = 0;
     // The lamp state field of both panels (触点位编辑框小/大) of a selected lamp.
     virtual void show_lamp_state_text(const std::string& text) = 0;
 

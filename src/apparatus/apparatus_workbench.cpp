@@ -21,7 +21,7 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
       state_(state),
       view_(view),
       pictures_(pictures),
-      canvas_{state.apparatus, gesture_, state.display, view, *this} {
+      context_{state.apparatus, gesture_, view, *this, state.display} {
     DialWindows::Hooks dial_hooks;
     dial_hooks.redraw = [this] { commit(Change::view_only()); };
     dial_hooks.write_setting = [&settings](const std::string& key, const std::string& value) {
@@ -61,7 +61,7 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
     box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_hooks);
 
     render_hooks_.present = [this](const Canvas&) { view_.present_back_canvas(); };
-    render_hooks_.repaint_annotation_editor = [this] { view_.raise_annotation_editor(); };
+    render_hooks_.raise_note_editor = [this] { view_.raise_note_editor(); };
     render_hooks_.set_hint_box = [this](const std::string& text) { view_.show_hint_box_text(text); };
     render_hooks_.draw_enlarged_meter_dial = [this](int k) { dials_->draw_enlarged_meter_dial(k); };
     render_hooks_.close_dial_window = [this](int k) { dials_->close(k); };
@@ -86,7 +86,7 @@ ApparatusWorkbench::~ApparatusWorkbench() = default;
 void ApparatusWorkbench::mouse_moved(int x, int y) {
     // The pointer is back on the lab: no dial window's zero screw is lit.
     dials_->clear_zero_screw_hover();
-    on_apparatus_front_canvas_mouse_moved(canvas_, x, y);
+    on_apparatus_front_canvas_mouse_moved(context_, x, y);
 }
 
 void ApparatusWorkbench::timer_tick() { on_motor_timer_periodic_event(state_, animation_hooks_); }
@@ -126,7 +126,7 @@ void ApparatusWorkbench::take_snapshot() { push_apparatus_undo_snapshot(state_.a
 
 void ApparatusWorkbench::commit_note(bool stop_editing) {
     if (stop_editing) gesture_.note.editing = 0;
-    commit_apparatus_annotation_edit_box(canvas_);
+    vt::commit_note(context_);
 }
 
 // ---- the lab as a whole ------------------------------------------------------------------
@@ -140,7 +140,7 @@ void ApparatusWorkbench::reset_lab() {
     const auto place_of = [](const QWidget* w) { return w ? std::optional<QPoint>(w->pos()) : std::nullopt; };
     window_places_ = {place_of(dials_->window(1)), place_of(dials_->window(2)), place_of(multimeter_window_->window()),
                       place_of(box_window_->window())};
-    empty_apparatus_lab(canvas_);
+    empty_apparatus_lab(context_);
     dials_->close_all();
     multimeter_window_->close();
     box_window_->close();
@@ -198,7 +198,7 @@ void ApparatusWorkbench::settle_component_edit(int index, const EditResult& r) {
     // lines composed again (the dial window showing it is repainted with them).
     const bool meter = is_apparatus_meter_kind(kind) || kind == KindId::Multimeter;
     if (r.clip1_shift != 0 || r.clip2_shift != 0)
-        follow_moved_test_stand_clips(canvas_, index, r.clip1_shift, r.clip2_shift);
+        follow_moved_test_stand_clips(context_, index, r.clip1_shift, r.clip2_shift);
     lab.selected = index;
     commit({.circuit = r.electrical, .rebuild_hint = meter, .panel = PanelUpdate::ShowSelected, .snapshot = true});
 }

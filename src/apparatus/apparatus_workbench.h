@@ -39,30 +39,30 @@ public:
     ApparatusLab& lab() { return state_.apparatus; }
     DisplaySettings& display() { return state_.display; }
     ApparatusGesture& gesture() { return gesture_; }
-    ApparatusCanvas& canvas() { return canvas_; }
+    ApparatusContext& context() { return context_; }
     DialWindows& dials() { return *dials_; }
     MultimeterWindow& multimeter_window() { return *multimeter_window_; }
     ResistanceBoxWindow& resistance_box_window() { return *box_window_; }
 
     // --- the work area 实物前画板 -----------------------------------------------------
-    void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas_, x, y); }
+    void left_pressed(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(context_, x, y); }
     void mouse_moved(int x, int y);
-    void left_released(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas_, x, y); }
-    void double_clicked(int x, int y) { on_apparatus_front_canvas_double_clicked(canvas_, x, y); }
-    void right_pressed(int x, int y) { on_apparatus_front_canvas_right_mouse_pressed(canvas_, x, y); }
-    void right_released(int x, int y) { on_apparatus_front_canvas_right_mouse_released(canvas_, x, y); }
-    void wheel_scrolled(int notches) { on_apparatus_front_canvas_wheel_scrolled(canvas_, notches); }
+    void left_released(int x, int y) { on_apparatus_front_canvas_left_mouse_released(context_, x, y); }
+    void double_clicked(int x, int y) { on_apparatus_front_canvas_double_clicked(context_, x, y); }
+    void right_pressed(int x, int y) { on_apparatus_front_canvas_right_mouse_pressed(context_, x, y); }
+    void right_released(int x, int y) { on_apparatus_front_canvas_right_mouse_released(context_, x, y); }
+    void wheel_scrolled(int notches) { on_apparatus_front_canvas_wheel_scrolled(context_, notches); }
     // The pointer left the work area for another control.
-    void cancel_pending_operation() { cancel_pending_apparatus_canvas_operation(canvas_); }
+    void cancel_pending_operation() { cancel_pending_apparatus_canvas_operation(context_); }
 
-    // --- the annotation editor 实物注释编辑框 ----------------------------------------
+    // --- the note editor 实物注释编辑框 ----------------------------------------
     // Turns the note being typed into an annotation; with `stop_editing` the
     // annotation tool's editing flag is cleared first.
     void commit_note(bool stop_editing);
-    void note_text_changed() { on_apparatus_annotation_edit_box_text_changed(canvas_); }
-    void note_right_pressed() { on_apparatus_annotation_edit_box_right_mouse_pressed(canvas_); }
+    void note_text_changed() { on_note_text_changed(context_); }
+    void note_right_pressed() { on_note_editor_right_pressed(context_); }
     // The editor's font changed: take its margin and line height anew.
-    void refit_note_editor() { refit_apparatus_annotation_editor(canvas_); }
+    void refit_note_editor() { vt::refit_note_editor(context_); }
 
     // --- the lab as a whole ------------------------------------------------------------
     // Empties the lab: sounds stop, instrument windows close, every gesture
@@ -109,7 +109,7 @@ private:
     ApparatusView& view_;
     const PictureSet& pictures_;
     ApparatusGesture gesture_;
-    ApparatusCanvas canvas_;
+    ApparatusContext context_;
     std::unique_ptr<DialWindows> dials_;
     std::unique_ptr<MultimeterWindow> multimeter_window_;
     std::unique_ptr<ResistanceBoxWindow> box_window_;

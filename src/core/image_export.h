@@ -1,4 +1,4 @@
-// Picture export: encodes the pixels of a drawing area to JPEG, BMP or GIF
+// Picture export: encodes the pixels of a work area to JPEG, BMP or GIF
 // file bytes. The pixels come as 32-bit words 0xAARRGGBB in native byte order,
 // the layout of a QImage in Format_RGB32 (alpha ignored).
 #pragma once

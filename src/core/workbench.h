@@ -12,7 +12,7 @@
 
 namespace vt {
 
-// What a press on a workbench's drawing area does.
+// What a press on a workbench's work area does.
 enum class ToolId : std::uint8_t {
     Select,
     Wire,

@@ -131,7 +131,7 @@ void draw_household_annotation(Canvas& back, const HouseholdGrid& grid, Point sc
 }
 
 void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
-                            const HouseholdInteraction& ui, const HouseholdBoardView& view,
+                            const HouseholdGesture& gesture, const HouseholdBoardView& view,
                             const HouseholdPictureSet& pictures, const HouseholdRenderHooks& hooks) {
     // 1. A clean canvas, black text in the label font.
     back.fill(kWhite);
@@ -141,7 +141,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     // 2. The grid for this canvas size.
     grid = household_grid_for_canvas(back.width(), back.height(), grid.shown);
     const int x0 = grid.origin_x, y0 = grid.origin_y;
-    const Point scroll = ui.scroll_offset;
+    const Point scroll = gesture.scroll_offset;
 
     // 3. The dotted grid; it does not move with the board.
     if (grid.shown) {
@@ -155,7 +155,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     // 4. and 5. The parts, but the one being dragged.
     back.set_pen(2, kBlack);
     for (std::size_t i = 0; i < lab.components.size(); ++i) {
-        if (static_cast<int>(i) + 1 == lab.selected && ui.component_moved()) continue;
+        if (static_cast<int>(i) + 1 == lab.selected && gesture.component_moved()) continue;
         const Component& c = lab.components[i];
         const Point at = node_pixel(grid, scroll, c.x, c.y);
         draw_household_component(back, c, at.x, at.y, view, pictures);
@@ -164,7 +164,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     // 6. and 7. Wires, then the wire being drawn, each in its colour.
     back.set_pen(2, kBlack);
     for (const Wire& w : lab.wires) draw_wire(back, grid, scroll, w);
-    draw_wire(back, grid, scroll, ui.wire_in_progress);
+    draw_wire(back, grid, scroll, gesture.wire_in_progress);
 
     // 8. A dot wherever three or more meet.
     back.set_pen_colour(kBlack);
@@ -177,47 +177,47 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
         if (j.dot) dot(j.point.col, j.point.row);
     // The wire being drawn joins the board only when it is laid; the dot its
     // start will make is shown while it is drawn.
-    if (ui.wire_drawing == 1 && ui.wire_start_dot == 1 && !ui.wire_in_progress.points.empty())
-        dot(ui.wire_in_progress.points.front().x, ui.wire_in_progress.points.front().y);
+    if (gesture.wire_drawing == 1 && gesture.wire_start_dot == 1 && !gesture.wire_in_progress.points.empty())
+        dot(gesture.wire_in_progress.points.front().x, gesture.wire_in_progress.points.front().y);
 
     // 9. Notes, but the one being dragged.
     for (std::size_t i = 0; i < lab.annotations.size(); ++i) {
-        if (static_cast<int>(i) + 1 == ui.grab.annotation && ui.annotation_moved()) continue;
+        if (static_cast<int>(i) + 1 == gesture.grab.annotation && gesture.annotation_moved()) continue;
         draw_household_annotation(back, grid, scroll, lab.annotations[i], false, {});
     }
 
     // 10. Arrows, but the one being dragged.
     for (std::size_t i = 0; i < lab.arrows.size(); ++i) {
-        if (static_cast<int>(i) + 1 == ui.grab.arrow && ui.arrow_moved()) continue;
+        if (static_cast<int>(i) + 1 == gesture.grab.arrow && gesture.arrow_moved()) continue;
         const Arrow& a = lab.arrows[i];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, x0 + a.start_x + scroll.x,
                    y0 + a.start_y + scroll.y, a.dx, a.dy);
     }
 
     // 11. The arrow being drawn.
-    if (ui.arrow.in_progress)
+    if (gesture.arrow.in_progress)
         draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
-                   ui.arrow.start.x, ui.arrow.start.y, ui.arrow.end.x - ui.arrow.start.x,
-                   ui.arrow.end.y - ui.arrow.start.y);
+                   gesture.arrow.start.x, gesture.arrow.start.y, gesture.arrow.end.x - gesture.arrow.start.x,
+                   gesture.arrow.end.y - gesture.arrow.start.y);
 
     // 12. Pen drawings, stored relative to the grid origin.
     for (const PenDrawing& d : lab.pen_drawings)
         for (const PenStroke& s : d.strokes) draw_polyline(back, s.points, s.width, s.colour, x0 + scroll.x, y0 + scroll.y);
 
     // 13. The stroke being drawn (the board is not being dragged meanwhile).
-    if (ui.pen.stroke_in_progress)
-        draw_polyline(back, ui.pen.stroke.points, ui.pen.stroke.width, ui.pen.stroke.colour, x0, y0);
+    if (gesture.pen.stroke_in_progress)
+        draw_polyline(back, gesture.pen.stroke.points, gesture.pen.stroke.width, gesture.pen.stroke.colour, x0, y0);
 
     // 14. What the select tool is dragging, at the drag position.
     const auto valid = [](int index, std::size_t size) { return index > 0 && index <= static_cast<int>(size); };
-    const SelectGrab& grab = ui.grab;
-    if (ui.arrow_moved() && valid(grab.arrow, lab.arrows.size())) {
+    const SelectGrab& grab = gesture.grab;
+    if (gesture.arrow_moved() && valid(grab.arrow, lab.arrows.size())) {
         const Arrow& a = lab.arrows[static_cast<std::size_t>(grab.arrow - 1)];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, grab.drag.x, grab.drag.y, a.dx, a.dy);
-    } else if (ui.annotation_moved() && valid(grab.annotation, lab.annotations.size())) {
+    } else if (gesture.annotation_moved() && valid(grab.annotation, lab.annotations.size())) {
         draw_household_annotation(back, grid, scroll, lab.annotations[static_cast<std::size_t>(grab.annotation - 1)],
                                   true, grab.drag);
-    } else if (ui.component_moved() && valid(grab.component, lab.components.size())) {
+    } else if (gesture.component_moved() && valid(grab.component, lab.components.size())) {
         back.set_pen(2, kBlack);
         draw_household_component(back, lab.components[static_cast<std::size_t>(grab.component - 1)], grab.drag.x,
                                  grab.drag.y, view, pictures);
@@ -225,7 +225,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
 
     // 15. Show it, with the note editor kept on top.
     if (hooks.present) hooks.present(back);
-    if (hooks.repaint_annotation_editor) hooks.repaint_annotation_editor();
+    if (hooks.raise_note_editor) hooks.raise_note_editor();
 }
 
 }  // namespace vt

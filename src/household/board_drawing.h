@@ -13,7 +13,7 @@
 #include "core/workbench.h"
 #include "household/art/household_pictures.h"
 #include "household/geometry.h"
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 #include "platform/canvas.h"
 
 namespace vt {
@@ -24,7 +24,7 @@ struct HouseholdRenderHooks {
     std::function<void(const Canvas& back)> present;
     // Repaints the annotation edit box 家电注释编辑框 when it is visible, so it
     // stays above the new picture.
-    std::function<void()> repaint_annotation_editor;
+    std::function<void()> raise_note_editor;
 };
 
 // What the drawing reads besides the records and the gesture.
@@ -36,7 +36,7 @@ struct HouseholdBoardView {
 // Repaints the whole board onto `back` and leaves the grid it used in `grid`
 // (whose `shown` flag it reads).
 void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
-                            const HouseholdInteraction& ui, const HouseholdBoardView& view,
+                            const HouseholdGesture& gesture, const HouseholdBoardView& view,
                             const HouseholdPictureSet& pictures, const HouseholdRenderHooks& hooks = {});
 
 // One part with its box's top-left corner at (x, y): picture, meter face

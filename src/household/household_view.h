@@ -10,15 +10,15 @@
 
 #include "core/model.h"
 #include "core/workbench.h"
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 #include "platform/canvas.h"
 #include "workbench/drawing_tools.h"
 
 namespace vt {
 
-// Pointers of the drawing area 家电前画板 for the tools. The test pen's three
+// Pointers of the work area 家电前画板 for the tools. The test pen's three
 // pointers are set apart (HouseholdView::set_pen_pointer); the handlers
-// decide by the tool and by HouseholdInteraction::pen_cursor, never by the
+// decide by the tool and by HouseholdGesture::pen_cursor, never by the
 // pointer shown.
 enum class HouseholdPointer : int {
     Arrow,   // the standard arrow: wire, placing, arrow tools
@@ -27,15 +27,6 @@ enum class HouseholdPointer : int {
     Hand,    // the select tool
     Brush,   // the recolour tool
     Eraser,  // the delete tool
-};
-
-// Size of the note editor for a text in its font, with the font's margin
-// (width of "aaa") and line height (height of "f").
-struct NoteEditorMetrics {
-    int width = 0;
-    int height = 0;
-    int margin = 0;
-    int line_height = 0;
 };
 
 class HouseholdView {
@@ -51,10 +42,10 @@ public:
     // next present covers it.
     virtual void draw_on_front(Point from, Point to, int width, Colour colour) = 0;
     // Keeps the note editor above a freshly shown picture.
-    virtual void raise_annotation_editor() = 0;
+    virtual void raise_note_editor() = 0;
     // Width and height of 家电前画板.
-    virtual int canvas_width() const = 0;
-    virtual int canvas_height() const = 0;
+    virtual int work_area_width() const = 0;
+    virtual int work_area_height() const = 0;
 
     // --- hint box 家电提示超级编辑框 ----------------------------------------------------
     // Shows the text ("\r\n" line breaks); a text equal to the one shown is not written again.
@@ -62,8 +53,8 @@ public:
     virtual std::string hint() const = 0;
 
     // --- settings tab 家电选择夹 and its component page ------------------------------------
-    virtual void set_settings_page(HouseholdSettingsPage page) = 0;
-    virtual HouseholdSettingsPage settings_page() const = 0;
+    virtual void show_settings_page(SettingsPage page) = 0;
+    virtual SettingsPage settings_page() const = 0;
     // The component page shows component `index` (1-based) of the board, or nothing.
     virtual void show_component_in_settings_panel(int index) = 0;
     virtual void clear_settings_panel() = 0;

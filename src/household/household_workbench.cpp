@@ -10,7 +10,7 @@ HouseholdWorkbench::HouseholdWorkbench(AppState& state, HouseholdView& view, con
       state_(state),
       view_(view),
       pictures_(pictures),
-      canvas_{state.household, ui_, grid_, analysis_, state.display, view, *this} {
+      context_{state.household, gesture_, view, *this, state.display, grid_, analysis_} {
     // The editor's margin and line height for its starting font.
     refit_note_editor();
 }
@@ -25,8 +25,8 @@ void HouseholdWorkbench::redraw(bool rebuild_hint) {
     board.live_neutral_short = analysis_.shows_short() ? 1 : 0;
     HouseholdRenderHooks hooks;
     hooks.present = [this](const Canvas&) { view_.present_back_canvas(); };
-    hooks.repaint_annotation_editor = [this] { view_.raise_annotation_editor(); };
-    redraw_household_board(view_.back_canvas(), state_.household, grid_, ui_, board, pictures_, hooks);
+    hooks.raise_note_editor = [this] { view_.raise_note_editor(); };
+    redraw_household_board(view_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, hooks);
     // After an analysis the hint box shows what it found (the empty text when
     // it found nothing to say).
     if (rebuild_hint) view_.show_hint(analysis_.hint);
@@ -47,8 +47,8 @@ void HouseholdWorkbench::take_snapshot() {
 // ---- notes ------------------------------------------------------------------------------------
 
 void HouseholdWorkbench::commit_note(bool stop_editing) {
-    if (stop_editing) ui_.note.editing = 0;
-    commit_household_annotation(canvas_);
+    if (stop_editing) gesture_.note.editing = 0;
+    vt::commit_note(context_);
 }
 
 // ---- the board as a whole -----------------------------------------------------------------------
@@ -72,7 +72,7 @@ void HouseholdWorkbench::load_board(const std::string& lab_text) {
 void HouseholdWorkbench::empty_for_undo() { clear_board(); }
 
 void HouseholdWorkbench::restore_from_snapshot(const UndoRecord& record) {
-    ui_.pen.current_drawing = 0;
+    gesture_.pen.current_drawing = 0;
     const std::string naming = record.get(UNDO_HOUSEHOLD_PHASE_NAMING);
     if (!naming.empty() && (naming == "1" ? 1 : 0) != state_.display.phase_naming) {
         state_.display.phase_naming = naming == "1" ? 1 : 0;
@@ -86,7 +86,7 @@ void HouseholdWorkbench::discard_board() {
     lab.undo.clear();
     lab.file_name.clear();
     analysis_.clear();
-    end_household_gestures(ui_);
+    end_household_gestures(gesture_);
 }
 
 void HouseholdWorkbench::naming_changed() {

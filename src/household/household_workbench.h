@@ -21,7 +21,7 @@
 #include "household/canvas/household_canvas.h"
 #include "household/geometry.h"
 #include "household/household_view.h"
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
@@ -33,35 +33,35 @@ public:
 
     HouseholdLab& lab() { return state_.household; }
     DisplaySettings& display() { return state_.display; }
-    HouseholdInteraction& interaction() { return ui_; }
+    HouseholdGesture& gesture() { return gesture_; }
     HouseholdGrid& grid() { return grid_; }
     HouseholdAnalysis& analysis() { return analysis_; }
-    HouseholdCanvas& canvas() { return canvas_; }
+    HouseholdContext& context() { return context_; }
 
     // --- 家电前画板 ----------------------------------------------------------------------
-    void left_pressed(int x, int y) { on_household_front_canvas_left_mouse_pressed(canvas_, x, y); }
-    void mouse_moved(int x, int y) { on_household_front_canvas_mouse_moved(canvas_, x, y); }
-    void left_released(int x, int y) { on_household_front_canvas_left_mouse_released(canvas_, x, y); }
-    void double_clicked(int x, int y) { on_household_front_canvas_double_clicked(canvas_, x, y); }
-    void right_pressed() { on_household_front_canvas_right_mouse_pressed(canvas_); }
-    void lost_focus() { on_household_front_canvas_lost_focus(canvas_); }
+    void left_pressed(int x, int y) { on_household_front_canvas_left_mouse_pressed(context_, x, y); }
+    void mouse_moved(int x, int y) { on_household_front_canvas_mouse_moved(context_, x, y); }
+    void left_released(int x, int y) { on_household_front_canvas_left_mouse_released(context_, x, y); }
+    void double_clicked(int x, int y) { on_household_front_canvas_double_clicked(context_, x, y); }
+    void right_pressed() { on_household_front_canvas_right_mouse_pressed(context_); }
+    void lost_focus() { on_household_front_canvas_lost_focus(context_); }
 
     // --- tools --------------------------------------------------------------------------
-    void choose_tool(Tool tool) { choose_household_tool(canvas_, tool); }
-    void reset_tools() { reset_household_tools(canvas_); }
-    void pick_colour(Colour colour) { pick_household_colour(canvas_, colour); }
-    void choose_test_pen(bool held_correctly) { choose_household_test_pen(canvas_, held_correctly); }
-    void leave_test_pen() { leave_household_test_pen(canvas_); }
-    void toggle_grid() { toggle_household_grid(canvas_); }
-    void turn(HouseholdTurn turn) { turn_household_component(canvas_, turn); }
+    void choose_tool(Tool tool) { choose_household_tool(context_, tool); }
+    void reset_tools() { reset_household_tools(context_); }
+    void pick_colour(Colour colour) { pick_household_colour(context_, colour); }
+    void choose_test_pen(bool held_correctly) { choose_household_test_pen(context_, held_correctly); }
+    void leave_test_pen() { leave_household_test_pen(context_); }
+    void toggle_grid() { toggle_household_grid(context_); }
+    void turn(HouseholdTurn turn) { turn_household_component(context_, turn); }
     void commit_note(bool stop_editing);
-    void note_text_changed() { on_household_annotation_text_changed(canvas_); }
-    void refit_note_editor() { refit_household_annotation_editor(canvas_); }
+    void note_text_changed() { on_note_text_changed(context_); }
+    void refit_note_editor() { vt::refit_note_editor(context_); }
 
     // --- the board as a whole ----------------------------------------------------------------
     // Empties the board (records, analysis results, gestures, panel, hint) and
     // draws it empty; the tool and the history stay.
-    void clear_board() { clear_household_lab(canvas_); }
+    void clear_board() { clear_household_lab(context_); }
     // New: an empty board with an empty history.
     void new_board();
     // Replaces the board by a lab text already checked to be one: the board is
@@ -82,7 +82,7 @@ public:
     // A label was typed for component `index` (1-based): redraw, panel, snapshot.
     void component_renamed(int index);
     // One tick of the 150 ms energy-meter clock 电能表时钟.
-    void meter_clock_tick() { household_meter_clock_tick(canvas_); }
+    void meter_clock_tick() { household_meter_clock_tick(context_); }
     // Repaints the board as it stands.
     void redraw_board() { commit(Change::view_only()); }
 
@@ -101,10 +101,10 @@ private:
     AppState& state_;
     HouseholdView& view_;
     const HouseholdPictureSet& pictures_;
-    HouseholdInteraction ui_;
+    HouseholdGesture gesture_;
     HouseholdGrid grid_;
     HouseholdAnalysis analysis_;
-    HouseholdCanvas canvas_;
+    HouseholdContext context_;
 };
 
 // The undo entry that keeps the naming of the supply conductors ("1" phase,

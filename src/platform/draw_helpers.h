@@ -1,6 +1,6 @@
 // Drawing routines shared by every workbench and the diagram: component
 // labels with subscripts, point lists (wires, pen strokes, rubber bands),
-// arrows, and the measuring of the annotation editor.
+// arrows, and the measuring of the note editor.
 #pragma once
 
 #include <string>
@@ -68,7 +68,7 @@ struct AnnotationMetrics {
     friend bool operator==(const AnnotationMetrics&, const AnnotationMetrics&) = default;
 };
 
-// The size the annotation editor needs for the text (lines separated by
+// The size the note editor needs for the text (lines separated by
 // "\r\n") in the font: height = lines x line height + 8, width = margin +
 // width of the first longest line, longest counted in characters.
 AnnotationMetrics measure_annotation_editor(const std::string& text, const CanvasFont& font);

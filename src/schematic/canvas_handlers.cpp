@@ -19,9 +19,9 @@ namespace {
 constexpr Change kShowSelection{false, false, false, PanelUpdate::ShowSelected, false};
 
 void select_and_leave_tool(SchematicContext& c, int index) {
-    c.board.selected = index;
+    c.records.selected = index;
     reset_schematic_tools(c);
-    c.commit.commit(kShowSelection);
+    c.edit.commit(kShowSelection);
 }
 
 // The column or row of a new symbol box: the pressed node less the kind's
@@ -30,14 +30,14 @@ int box_start(int node, int offset, int cells) { return std::clamp(node - offset
 
 void turn_selected(SchematicContext& c, int (*map)(int)) {
     reset_schematic_tools(c);
-    Component* comp = c.board.selected_component();
+    Component* comp = c.records.selected_component();
     if (!comp) return;
-    const int index = c.board.selected;
-    detach_schematic_component(c.board, index);
+    const int index = c.records.selected;
+    detach_schematic_component(c.records, index);
     comp->orientation = map(comp->orientation);
     comp->state_a = orientation_code_state(comp->orientation);
-    attach_schematic_component(c.board, index);
-    c.commit.commit(Change::drawing());
+    attach_schematic_component(c.records, index);
+    c.edit.commit(Change::drawing());
 }
 
 }  // namespace
@@ -47,24 +47,24 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     g.note.editing = 0;
-    c.view.commit_annotation();
+    c.view.commit_note();
     g.press_x = x;
     g.press_y = y;
-    switch (c.board.current_tool.id) {
+    switch (c.records.current_tool.id) {
         case ToolId::Place: place_schematic_component(c, x, y); break;
         case ToolId::Wire: schematic_wire_tool_press(c, x, y); break;
         case ToolId::Delete: schematic_delete_press(c, x, y); break;
         case ToolId::Colour: schematic_recolour_press(c, x, y); break;
         case ToolId::Annotation: schematic_annotation_press(c, x, y); break;
         case ToolId::Arrow:
-            c.view.show_settings_page(SCHEMATIC_PAGE_ARROW);
+            c.view.show_settings_page(SettingsPage::Arrow);
             g.button_down = 1;
             begin_arrow(g.arrow, x, y);
             break;
         case ToolId::Pen:
             // The pen keeps whatever page is shown.
             g.button_down = 1;
-            begin_stroke(g.pen, c.board, x, y, schematic_drawing_origin(c.grid), c.view.now_ms());
+            begin_stroke(g.pen, c.records, x, y, schematic_drawing_origin(c.grid), c.view.now_ms());
             break;
         case ToolId::Select: schematic_select_press(c, x, y); break;
         case ToolId::Eyedropper:  // not a tool of this board
@@ -74,18 +74,18 @@ void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, in
 
 void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    const Tool tool = c.board.current_tool;
+    const Tool tool = c.records.current_tool;
     if (const std::string_view* hint = schematic_move_hint(tool)) c.view.show_hint(std::string(*hint));
 
     if (g.button_down == 1 && tool.is(ToolId::Arrow)) {
-        const ArrowMove m = follow_arrow(g.arrow, c.commit, x, y, c.view.drawing_area_width(),
-                                         c.view.drawing_area_height(), schematic_drawing_origin(c.grid),
+        const ArrowMove m = follow_arrow(g.arrow, c.edit, x, y, c.view.work_area_width(),
+                                         c.view.work_area_height(), schematic_drawing_origin(c.grid),
                                          SCHEMATIC_DRAWING_TOOLS);
         // Stored at the margin: the moves until the release draw nothing more.
         if (m == ArrowMove::Committed) g.button_down = 0;
     } else if (g.pen.stroke_in_progress == 1) {
         const DrawingOrigin origin = schematic_drawing_origin(c.grid);
-        if (follow_stroke(g.pen, c.commit, c.board.pen_line_style, x, y, origin) == StrokeMove::StrokeOnly)
+        if (follow_stroke(g.pen, c.edit, c.records.pen_line_style, x, y, origin) == StrokeMove::StrokeOnly)
             c.view.draw_stroke_over_picture(g.pen.stroke, origin);
     } else if (g.wire_drawing == 1) {
         schematic_wire_rubber_band(c, x, y);
@@ -95,13 +95,13 @@ void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
 }
 
 void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int, int) {
-    const Tool tool = c.board.current_tool;
+    const Tool tool = c.records.current_tool;
     if (tool.is(ToolId::Wire)) {
         if (c.gesture.wire_drawing == 1) finish_schematic_wire(c);
         else reset_schematic_tools(c);
     } else if (tool.is(ToolId::Annotation) && c.gesture.note.editing == 1) {
         c.gesture.note.editing = 0;
-        c.view.commit_annotation();
+        c.view.commit_note();
     } else if (!tool.is(ToolId::Select)) {
         reset_schematic_tools(c);
     }
@@ -109,25 +109,25 @@ void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int, int
 
 
 void on_schematic_front_canvas_lost_focus(SchematicContext& c) {
-    if (c.board.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
+    if (c.records.current_tool.is(ToolId::Wire) && c.gesture.wire_drawing == 1) finish_schematic_wire(c);
 }
 
 // ---- tools ----------------------------------------------------------------------------
 
 void reset_schematic_tools(SchematicContext& c) {
-    c.board.current_tool = TOOL_SELECT;
+    c.records.current_tool = TOOL_SELECT;
     c.gesture.note.editing = 0;
-    c.view.commit_annotation();
+    c.view.commit_note();
     c.view.show_select_tool();
 }
 
 void place_schematic_component(SchematicContext& c, int x, int y) {
-    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
-    if (const int hit = find_schematic_component_at_point(c.board, c.grid, x, y)) {
+    c.view.show_settings_page(SettingsPage::Component);
+    if (const int hit = find_schematic_component_at_point(c.records, c.grid, x, y)) {
         select_and_leave_tool(c, hit);
         return;
     }
-    const KindId kind = c.board.current_tool.kind;
+    const KindId kind = c.records.current_tool.kind;
     const KindInfo* info = find_kind(LabType::Schematic, kind);
     if (!info) return;  // not a kind of this board
     const auto node = snap_to_schematic_grid(c.grid, x, y);
@@ -136,18 +136,18 @@ void place_schematic_component(SchematicContext& c, int x, int y) {
     const int row = box_start(node->row, info->place_dy, c.grid.rows);
 
     const int slot = kind_slot(LabType::Schematic, kind);
-    const int n = slot > 0 ? ++c.board.counters[slot] : 0;
-    c.board.components.push_back(
-        init_component_defaults(kind, c.board.components, LabType::Schematic, n, col, row, DisplaySettings{}, {}));
-    c.board.selected = static_cast<int>(c.board.components.size());
-    attach_schematic_component(c.board, c.board.selected);
-    c.commit.commit(Change::drawing(PanelUpdate::ShowSelected));
+    const int n = slot > 0 ? ++c.records.counters[slot] : 0;
+    c.records.components.push_back(
+        init_component_defaults(kind, c.records.components, LabType::Schematic, n, col, row, DisplaySettings{}, {}));
+    c.records.selected = static_cast<int>(c.records.components.size());
+    attach_schematic_component(c.records, c.records.selected);
+    c.edit.commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
 void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     SchematicGesture& g = c.gesture;
-    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    c.view.show_settings_page(SettingsPage::Component);
     if (b.components.empty()) return;  // nothing to wire
     const auto snapped = snap_to_schematic_grid(c.grid, x, y);
     if (!snapped) return;
@@ -198,14 +198,14 @@ void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
         // wire or passes a terminal.
     }
     g.last_wire_point = p;
-    c.commit.commit(change);
+    c.edit.commit(change);
 }
 
 void schematic_wire_rubber_band(SchematicContext& c, int x, int y) {
     c.gesture.pointer_x = x;
     c.gesture.pointer_y = y;
     c.gesture.rubber_band = 1;
-    c.commit.commit(Change::view_only());
+    c.edit.commit(Change::view_only());
 }
 
 void finish_schematic_wire(SchematicContext& c) {
@@ -215,11 +215,11 @@ void finish_schematic_wire(SchematicContext& c) {
     // Two points or more are laid with a free last end; a single point never
     // reached the board and leaves nothing to take away.
     if (g.wire_in_progress.points.size() >= 2) {
-        lay_grid_wire(c.board, g.wire_in_progress, false, join_schematic_wire_end);
+        lay_grid_wire(c.records, g.wire_in_progress, false, join_schematic_wire_end);
         change = Change::drawing();
     }
     g.drop_wire();
-    c.commit.commit(change);
+    c.edit.commit(change);
 }
 
 // ---- turning the selected symbol -------------------------------------------------------

@@ -1,9 +1,9 @@
-// The mouse on the schematic board's drawing area 手绘前画板, and the turning
+// The mouse on the schematic board's work area 手绘前画板, and the turning
 // of the selected symbol: the handlers of the canvas events, placing a
 // component snapped to the grid, the orthogonal wire tool drawn node by node,
 // and the four turn and flip commands of the settings panel.
 //
-// Pixel coordinates are those of the drawing area; grid node (c, r) lies at
+// Pixel coordinates are those of the work area; grid node (c, r) lies at
 // (origin x + 30c, origin y + 30r) of the grid of the last repaint.
 #pragma once
 
@@ -35,7 +35,7 @@ void on_schematic_front_canvas_right_mouse_pressed(SchematicContext& c, int x, i
 // board removes every wire, junction, note, arrow and pen drawing; with the
 // select tool operates the switch, change-over switch or rheostat under it.
 void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y);
-// The drawing area lost the focus: ends the wire being drawn.
+// The work area lost the focus: ends the wire being drawn.
 void on_schematic_front_canvas_lost_focus(SchematicContext& c);
 
 // ---- tools ----------------------------------------------------------------------------

@@ -14,7 +14,7 @@ namespace {
 // The wire through the node the pixel snaps to, 0 for none.
 int wire_at_pixel(const SchematicContext& c, int x, int y) {
     const auto node = snap_to_schematic_grid(c.grid, x, y);
-    return node ? find_schematic_wire_at_point(c.board.wires, *node).wire : 0;
+    return node ? find_schematic_wire_at_point(c.records.wires, *node).wire : 0;
 }
 
 // Rheostat codes: the variant without its "右∨" end (37, 39, 41, 43), the
@@ -26,24 +26,24 @@ bool is_rheostat_code(int code) { return (code >= 29 && code <= 32) || (code >= 
 }  // namespace
 
 void schematic_delete_press(SchematicContext& c, int x, int y) {
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     SchematicGesture& g = c.gesture;
     g.delete_press_hit = 0;
-    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    c.view.show_settings_page(SettingsPage::Component);
 
     // Emptying the board is one more edit: the history stays, so that undo
     // can bring back what was deleted.
     if (const DrawingHit hit = hit_drawing_item(b, x, y, schematic_drawing_origin(c.grid))) {
         remove_drawing_item(b, hit, g.pen.current_drawing);
         g.delete_press_hit = 1;
-        c.commit.commit(Change::drawing());
+        c.edit.commit(Change::drawing());
         return;
     }
     if (const int w = wire_at_pixel(c, x, y); w > 0) {
         // The wires it touched keep their cuts.
         remove_schematic_wire(b, w);
         g.delete_press_hit = 1;
-        c.commit.commit(Change::drawing());
+        c.edit.commit(Change::drawing());
         return;
     }
     const int i = find_schematic_component_at_point(b, c.grid, x, y);
@@ -58,11 +58,11 @@ void schematic_delete_press(SchematicContext& c, int x, int y) {
         --b.selected;
     }
     g.delete_press_hit = 1;
-    c.commit.commit(Change::drawing(panel));
+    c.edit.commit(Change::drawing(panel));
 }
 
 void schematic_recolour_press(SchematicContext& c, int x, int y) {
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     if (const DrawingHit hit = hit_drawing_item(b, x, y, schematic_drawing_origin(c.grid))) {
         recolour_drawing_item(b, hit, b.current_colour);
     } else if (const int w = wire_at_pixel(c, x, y); w > 0) {
@@ -70,14 +70,14 @@ void schematic_recolour_press(SchematicContext& c, int x, int y) {
     } else {
         return;  // symbols keep their black
     }
-    c.commit.commit(Change::drawing());
+    c.edit.commit(Change::drawing());
 }
 
 void schematic_annotation_press(SchematicContext& c, int x, int y) {
     NoteEditorState& note = c.gesture.note;
     const NotePlacement at = open_note_editor(note, x, y);
-    c.view.show_settings_page(SCHEMATIC_PAGE_ANNOTATION);
-    note.caret = c.view.open_note_editor(at, c.board.current_colour);
+    c.view.show_settings_page(SettingsPage::Note);
+    note.caret = c.view.open_note_editor(at, c.records.current_colour);
 }
 
 int rheostat_variant_from_junctions(const SchematicBoard& board, int index) {
@@ -125,7 +125,7 @@ int double_clicked_code(const SchematicBoard& board, const SchematicGrid& grid, 
 }
 
 void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y) {
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     SchematicGesture& g = c.gesture;
     const Tool tool = b.current_tool;
     if (tool.is(ToolId::Wire)) {
@@ -143,7 +143,7 @@ void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y)
         b.arrows.clear();
         b.pen_drawings.clear();
         g.pen.current_drawing = 0;
-        c.commit.commit(Change::drawing());
+        c.edit.commit(Change::drawing());
         return;
     }
     if (!tool.is(ToolId::Select)) return;
@@ -164,7 +164,7 @@ void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y)
         comp.state_a = orientation_code_state(code);
     }
     // A switch thrown is an edit like any other: undo can throw it back.
-    c.commit.commit(Change::drawing(PanelUpdate::ShowSelected));
+    c.edit.commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
 }  // namespace vt

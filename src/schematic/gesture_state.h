@@ -1,4 +1,4 @@
-// Gesture state of the schematic board's drawing area (手绘前画板).
+// Gesture state of the schematic board's work area (手绘前画板).
 //
 // One plain struct holds what a mouse gesture carries from its press over the
 // moves to its release: the wire being drawn with its rubber band, what the
@@ -19,7 +19,7 @@
 // board in order themselves.
 //
 // Flags are ints 0 or 1; indices are 1-based into the named list, 0 for none;
-// pixel positions are those of the drawing area.
+// pixel positions are those of the work area.
 #pragma once
 
 #include "core/model.h"

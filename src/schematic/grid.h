@@ -1,5 +1,5 @@
 // The 30-pixel grid of the schematic board. Every repaint works the grid out
-// anew from the size of the drawing area, so the grid follows the window's
+// anew from the size of the work area, so the grid follows the window's
 // size with no other bookkeeping; snapping and every hit test of the board
 // use the grid of the last repaint.
 #pragma once
@@ -22,7 +22,7 @@ struct SchematicGrid {
     friend bool operator==(const SchematicGrid&, const SchematicGrid&) = default;
 };
 
-// Sets rows, columns and origin for a drawing area of width x height pixels:
+// Sets rows, columns and origin for a work area of width x height pixels:
 // a margin of at least 20 px all round, an even number of cells each way, the
 // grid centred. `shown` is left alone. A canvas too small for two cells gets
 // no cells (0 rows or columns) rather than a negative count.

@@ -31,7 +31,7 @@ inline constexpr std::string_view SCHEMATIC_COMPONENT_HELP =
     "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
     "  （右击绘图区可快速切换到选择工具）";
 
-// The hint a mouse move over the drawing area shows for a tool; null for
+// The hint a mouse move over the work area shows for a tool; null for
 // the tools that leave the hint box alone (the colour brush and the kinds).
 inline const std::string_view* schematic_move_hint(Tool tool) {
     static constexpr std::string_view kEmpty;

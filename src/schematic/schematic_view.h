@@ -21,7 +21,7 @@
 // Everything else a handler needs from the window is SchematicView. The
 // handlers never open a message box and never change a pointer; they measure
 // with the grid of the last repaint, and only the arrow tool asks for the
-// size of the drawing area (an arrow is stored when it nears an edge).
+// size of the work area (an arrow is stored when it nears an edge).
 #pragma once
 
 #include <string>
@@ -30,28 +30,24 @@
 #include "schematic/gesture_state.h"
 #include "schematic/grid.h"
 #include "workbench/drawing_tools.h"
+#include "workbench/settings_page.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
 
-// Pages of the settings tab 手绘选择夹.
-inline constexpr int SCHEMATIC_PAGE_COMPONENT = 0;
-inline constexpr int SCHEMATIC_PAGE_ANNOTATION = 1;
-inline constexpr int SCHEMATIC_PAGE_ARROW = 2;
-inline constexpr int SCHEMATIC_PAGE_PEN = 3;
 
 class SchematicView {
 public:
     virtual ~SchematicView() = default;
 
     // Shows a page of the settings tab 手绘选择夹.
-    virtual void show_settings_page(int page) = 0;
+    virtual void show_settings_page(SettingsPage page) = 0;
 
     // Turns the text of the note editor 手绘注释编辑框 into a note, when the
     // editor is visible and holds more than spaces (the note is appended, the
     // board redrawn and a snapshot taken, through the commit); the editor is
     // hidden and emptied. Does nothing while the editor is hidden.
-    virtual void commit_annotation() = 0;
+    virtual void commit_note() = 0;
 
     // The select tool has become current (board.current_tool already says
     // so): 手绘_选择 checked, 手绘_删除, 手绘_导线 and every component button
@@ -71,21 +67,24 @@ public:
     virtual void show_hint(const std::string& text) = 0;
 
     // Width and height of 手绘前画板 in pixels.
-    virtual int drawing_area_width() const = 0;
-    virtual int drawing_area_height() const = 0;
+    virtual int work_area_width() const = 0;
+    virtual int work_area_height() const = 0;
 
     // Milliseconds of a monotonic clock (pen strokes are grouped by it).
     virtual long long now_ms() = 0;
 };
 
 // The state a handler works on: the board's records, its gesture state, the
-// grid of the last repaint, the window and the board's edit commit.
+// window, the board's edit commit and the grid of the last repaint, in the
+// order every workbench's context keeps its fields.
 struct SchematicContext {
-    SchematicBoard& board;
+    SchematicBoard& records;
     SchematicGesture& gesture;
-    const SchematicGrid& grid;
     SchematicView& view;
-    EditCommit& commit;
+    EditCommit& edit;
+    const SchematicGrid& grid;
+
+    void commit(const Change& change) { edit.commit(change); }
 };
 
 }  // namespace vt

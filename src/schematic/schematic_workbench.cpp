@@ -11,7 +11,7 @@ SchematicWorkbench::SchematicWorkbench(AppState& state, SchematicBoardView& view
       state_(state),
       view_(view),
       pictures_(pictures),
-      ctx_{state.schematic, gesture_, grid_, view, *this} {}
+      context_{state.schematic, gesture_, view, *this, grid_} {}
 
 // ---- the edit cycle --------------------------------------------------------------
 
@@ -42,7 +42,7 @@ void SchematicWorkbench::set_note_measures(int margin, int line_height) {
 
 void SchematicWorkbench::choose_tool(Tool tool) {
     commit_note(false);
-    if (gesture_.wire_drawing == 1 && !tool.is(ToolId::Wire)) finish_schematic_wire(ctx_);
+    if (gesture_.wire_drawing == 1 && !tool.is(ToolId::Wire)) finish_schematic_wire(context_);
     state_.schematic.current_tool = tool;
 }
 
@@ -63,7 +63,7 @@ void SchematicWorkbench::clear_board() {
     NoteEditorControl& editor = view_.note_editor();
     editor.hide_note_editor();
     editor.set_note_editor_text("");
-    view_.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    view_.show_settings_page(SettingsPage::Component);
     commit({.panel = PanelUpdate::Clear});
 }
 

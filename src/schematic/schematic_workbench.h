@@ -1,9 +1,9 @@
-// The schematic board's controller: it owns the drawing area's gesture state
+// The schematic board's controller: it owns the work area's gesture state
 // and the grid of the last repaint, runs the board's edit cycle (redraw,
 // panel, snapshot; the board has no analysis) and is what the board window
 // calls for everything that happens on the board. The chain from a mouse
 // event to the pixels: window event -> handler of schematic/canvas_handlers.h
-// -> commit() -> redraw_schematic_board -> the window's drawing area.
+// -> commit() -> redraw_schematic_board -> the window's work area.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ namespace vt {
 class SchematicBoardView : public SchematicView {
 public:
     // The back canvas 手绘后画板 the board is painted on, and its copy to the
-    // drawing area 手绘前画板 (the note editor kept above it).
+    // work area 手绘前画板 (the note editor kept above it).
     virtual Canvas& back_canvas() = 0;
     virtual void present_back_canvas() = 0;
     // The component page of 手绘选择夹 shows component `index` (1-based), or nothing.
@@ -41,16 +41,16 @@ public:
     DisplaySettings& display() { return state_.display; }
     SchematicGesture& gesture() { return gesture_; }
     SchematicGrid& grid() { return grid_; }
-    SchematicContext& context() { return ctx_; }
+    SchematicContext& context() { return context_; }
     DrawingOrigin origin() const { return schematic_drawing_origin(grid_); }
 
-    // --- the drawing area 手绘前画板 --------------------------------------------------
-    void left_pressed(int x, int y) { on_schematic_front_canvas_left_mouse_pressed(ctx_, x, y); }
-    void mouse_moved(int x, int y) { on_schematic_front_canvas_mouse_moved(ctx_, x, y); }
-    void left_released(int x, int y) { on_schematic_front_canvas_left_mouse_released(ctx_, x, y); }
-    void double_clicked(int x, int y) { on_schematic_front_canvas_double_clicked(ctx_, x, y); }
-    void right_pressed(int x, int y) { on_schematic_front_canvas_right_mouse_pressed(ctx_, x, y); }
-    void lost_focus() { on_schematic_front_canvas_lost_focus(ctx_); }
+    // --- the work area 手绘前画板 --------------------------------------------------
+    void left_pressed(int x, int y) { on_schematic_front_canvas_left_mouse_pressed(context_, x, y); }
+    void mouse_moved(int x, int y) { on_schematic_front_canvas_mouse_moved(context_, x, y); }
+    void left_released(int x, int y) { on_schematic_front_canvas_left_mouse_released(context_, x, y); }
+    void double_clicked(int x, int y) { on_schematic_front_canvas_double_clicked(context_, x, y); }
+    void right_pressed(int x, int y) { on_schematic_front_canvas_right_mouse_pressed(context_, x, y); }
+    void lost_focus() { on_schematic_front_canvas_lost_focus(context_); }
 
     // --- the note editor 手绘注释编辑框 -------------------------------------------------
     // Turns the note being typed into a note; with `stop_editing` the note
@@ -61,17 +61,17 @@ public:
 
     // --- tools -------------------------------------------------------------------------
     // Back to the select tool (the window shows it).
-    void reset_tools() { reset_schematic_tools(ctx_); }
+    void reset_tools() { reset_schematic_tools(context_); }
     // The tool chosen in the tool box, the component box or by a colour bar:
     // a note being typed is committed and a wire being drawn is finished
     // first, so neither is left behind by the new tool.
     void choose_tool(Tool tool);
 
     // --- the selected symbol --------------------------------------------------------------
-    void rotate_ccw() { on_schematic_rotate_ccw_label_pressed(ctx_); }
-    void rotate_cw() { on_schematic_rotate_cw_label_pressed(ctx_); }
-    void flip_vertically() { on_schematic_flip_vertical_label_pressed(ctx_); }
-    void flip_horizontally() { on_schematic_flip_horizontal_label_pressed(ctx_); }
+    void rotate_ccw() { on_schematic_rotate_ccw_label_pressed(context_); }
+    void rotate_cw() { on_schematic_rotate_cw_label_pressed(context_); }
+    void flip_vertically() { on_schematic_flip_vertical_label_pressed(context_); }
+    void flip_horizontally() { on_schematic_flip_horizontal_label_pressed(context_); }
     // Component `index` was renamed by the parameter dialog: drawn, shown and remembered once.
     void settle_renamed(int index);
 
@@ -102,7 +102,7 @@ private:
     const SchematicPictures& pictures_;
     SchematicGesture gesture_;
     SchematicGrid grid_;
-    SchematicContext ctx_;
+    SchematicContext context_;
 };
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 // The select tool on the schematic board: picking up, dragging and dropping
 // symbols, notes, arrows and pen drawings, scrolling the whole drawing by
-// whole cells, and the release that ends every gesture of the drawing area.
+// whole cells, and the release that ends every gesture of the work area.
 #include <algorithm>
 #include <cmath>
 
@@ -44,32 +44,32 @@ int whole_cells(int pixels) { return static_cast<int>(std::lround(pixels / stati
 
 void schematic_select_press(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    c.view.show_settings_page(SCHEMATIC_PAGE_COMPONENT);
+    c.view.show_settings_page(SettingsPage::Component);
     g.button_down = 1;
-    // A release that never reached the drawing area leaves its drag pending;
+    // A release that never reached the work area leaves its drag pending;
     // the next release finishes it.
     if (g.held.holds_something()) return;
-    if (grab_drawing_item(g.held, c.board, x, y, schematic_drawing_origin(c.grid))) return;
-    const int i = find_schematic_component_at_point(c.board, c.grid, x, y);
+    if (grab_drawing_item(g.held, c.records, x, y, schematic_drawing_origin(c.grid))) return;
+    const int i = find_schematic_component_at_point(c.records, c.grid, x, y);
     if (i == 0) return;  // nothing: a drag scrolls the drawing
-    const Component& comp = c.board.components[static_cast<std::size_t>(i - 1)];
+    const Component& comp = c.records.components[static_cast<std::size_t>(i - 1)];
     g.held.component = i;
     g.held.origin = schematic_node_pixel(c.grid, {comp.x, comp.y});
     g.held.drag = g.held.origin;
-    c.board.selected = i;
-    c.commit.commit(kShowSelection);
+    c.records.selected = i;
+    c.edit.commit(kShowSelection);
 }
 
 void schematic_select_drag(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     if (g.button_down == 0) return;
     const int dx = x - g.press_x, dy = y - g.press_y;
-    const GrabDrag what = drag_grabbed(g.held, c.board, dx, dy);
-    if (what == GrabDrag::Component && g.held.component_detached == 0 && valid_component(c.board, g.held.component)) {
+    const GrabDrag what = drag_grabbed(g.held, c.records, dx, dy);
+    if (what == GrabDrag::Component && g.held.component_detached == 0 && valid_component(c.records, g.held.component)) {
         // It leaves its place on the first move: its terminals let go of the
         // wiring until it is dropped.
-        detach_schematic_component(c.board, g.held.component);
-        Component& comp = c.board.components[static_cast<std::size_t>(g.held.component - 1)];
+        detach_schematic_component(c.records, g.held.component);
+        Component& comp = c.records.components[static_cast<std::size_t>(g.held.component - 1)];
         comp.orientation = full_rheostat_code(comp.orientation);
         comp.state_a = orientation_code_state(comp.orientation);
         g.held.component_detached = 1;
@@ -80,7 +80,7 @@ void schematic_select_drag(SchematicContext& c, int x, int y) {
         g.scroll_dx = dx;
         g.scroll_dy = dy;
     }
-    c.commit.commit(Change::view_only());
+    c.edit.commit(Change::view_only());
 }
 
 void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y) {
@@ -88,11 +88,11 @@ void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, i
     g.button_down = 0;
     const DrawingOrigin origin = schematic_drawing_origin(c.grid);
     if (g.pen.stroke_in_progress == 1) {
-        finish_stroke(g.pen, c.commit, c.view.now_ms(), SCHEMATIC_DRAWING_TOOLS);
+        finish_stroke(g.pen, c.edit, c.view.now_ms(), SCHEMATIC_DRAWING_TOOLS);
     } else if (g.arrow.in_progress == 1) {
-        finish_arrow(g.arrow, c.commit, x, y, origin);
+        finish_arrow(g.arrow, c.edit, x, y, origin);
     } else if (g.held.moved == 1 && g.held.component == 0) {
-        drop_grabbed_drawing(g.held, c.commit, origin);
+        drop_grabbed_drawing(g.held, c.edit, origin);
     } else if (g.held.moved == 1) {
         drop_schematic_component(c);
     } else if (g.scrolling == 1) {
@@ -103,7 +103,7 @@ void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, i
 }
 
 void drop_schematic_component(SchematicContext& c) {
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     SelectGrab& held = c.gesture.held;
     held.moved = 0;
     held.component_detached = 0;
@@ -141,7 +141,7 @@ void drop_schematic_component(SchematicContext& c) {
     // was, unless letting go and joining again changed it or the wiring (a
     // rheostat shows all its ends, a wire drawn across a terminal is cut there).
     const bool moved = held.drag != held.origin;
-    c.commit.commit({.panel = PanelUpdate::ShowSelected, .snapshot = moved, .snapshot_when_changed = true});
+    c.edit.commit({.panel = PanelUpdate::ShowSelected, .snapshot = moved, .snapshot_when_changed = true});
 }
 
 void scroll_schematic_board(SchematicContext& c, int x, int y) {
@@ -149,7 +149,7 @@ void scroll_schematic_board(SchematicContext& c, int x, int y) {
     g.drop_scroll();
     const int dc = whole_cells(x - g.press_x);
     const int dr = whole_cells(y - g.press_y);
-    SchematicBoard& b = c.board;
+    SchematicBoard& b = c.records;
     if (dc != 0 || dr != 0) {
         // Nothing is held back at the grid's edge: what leaves the grid comes
         // back with a scroll the other way.
@@ -173,7 +173,7 @@ void scroll_schematic_board(SchematicContext& c, int x, int y) {
             for (PenStroke& s : d.strokes)
                 for (Point& p : s.points) p = {moved_by(p.x, px), moved_by(p.y, py)};
     }
-    c.commit.commit(dc != 0 || dr != 0 ? Change::drawing() : Change::view_only());
+    c.edit.commit(dc != 0 || dr != 0 ? Change::drawing() : Change::view_only());
 }
 
 }  // namespace vt

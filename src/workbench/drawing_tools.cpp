@@ -55,7 +55,7 @@ ArrowMove follow_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, in
     arrow.end = {x, y};
     const int m = params.arrow_edge_margin;
     if (x < m || y < m || x > area_width - m || y > area_height - m) {
-        // Beyond this the pointer could leave the drawing area with the
+        // Beyond this the pointer could leave the work area with the
         // button down and the release would never come: the arrow ends here.
         store_arrow(arrow, commit, x, y, origin);
         return ArrowMove::Committed;

@@ -6,7 +6,7 @@
 // Notes, arrows and pen strokes are kept in pixels relative to a workbench's
 // drawing origin (the grid origin on the grid boards, (0, 0) on the
 // apparatus lab), so they move with the grid when a window is resized. The
-// routines take pointer positions in pixels of the drawing area and the
+// routines take pointer positions in pixels of the work area and the
 // origin of the last repaint.
 //
 // Each gesture is a plain struct with one drop(). The routines change the
@@ -38,7 +38,7 @@ struct DrawingToolParams {
     // An arrow shows once the pointer has left the press point by this many
     // pixels in x or in y; a click without that adds no arrow.
     int arrow_start_distance = 2;
-    // An arrow whose end comes this close to an edge of the drawing area is
+    // An arrow whose end comes this close to an edge of the work area is
     // stored there at once, before it runs out of sight.
     int arrow_edge_margin = 15;
     // A stroke begun at most this long after the last one ended joins its drawing.
@@ -60,7 +60,7 @@ void begin_arrow(ArrowGesture& arrow, int x, int y);
 
 enum class ArrowMove {
     Nothing,    // not armed, or the pointer has not left the press point far enough
-    Preview,    // the arrow follows the pointer (the drawing area was repainted)
+    Preview,    // the arrow follows the pointer (the work area was repainted)
     Committed,  // it reached the margin and was stored there; the gesture is dropped
 };
 // A pointer move while the arrow tool's button is down.
@@ -109,7 +109,7 @@ void begin_stroke(PenGesture& pen, const WorkbenchRecords& records, int x, int y
 enum class StrokeMove {
     Nothing,     // no stroke, or a line style the pen does not know
     StrokeOnly,  // a free curve grew: draw the stroke over the picture shown, no repaint
-    Redrawn,     // a straight stroke changed: the drawing area was repainted
+    Redrawn,     // a straight stroke changed: the work area was repainted
 };
 // A pointer move while a stroke is drawn, in the workbench's line style: the
 // free curve keeps every position; the free line runs from the first point
@@ -201,6 +201,15 @@ NotePlacement open_note_editor(NoteEditorState& note, int x, int y);
 
 // True when the text holds nothing but half-width and full-width spaces.
 bool is_blank_note(const std::string& text);
+
+// Size of the note editor for a text in its font, with the font's margin
+// (width of "aaa") and line height (height of "f").
+struct NoteEditorMetrics {
+    int width = 0;
+    int height = 0;
+    int margin = 0;
+    int line_height = 0;
+};
 
 // The editor a workbench's window shows for notes (a widget implements it).
 class NoteEditorControl {

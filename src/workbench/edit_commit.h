@@ -34,7 +34,7 @@ enum class PanelUpdate {
 
 struct Change {
     bool circuit = false;       // the circuit may have changed: analyse again (implies a redraw)
-    bool redraw = true;         // repaint the drawing area
+    bool redraw = true;         // repaint the work area
     bool rebuild_hint = false;  // recompose the meter hint lines although nothing was analysed
     PanelUpdate panel = PanelUpdate::Keep;
     bool snapshot = false;      // the records changed: take one undo snapshot
@@ -87,7 +87,7 @@ protected:
     virtual void restore_from_snapshot(const UndoRecord& record) { (void)record; }
     // Solves the circuit again. The default (the schematic board) has no analysis.
     virtual void analyse() {}
-    // Repaints the drawing area; `rebuild_hint` after an analysis or when asked.
+    // Repaints the work area; `rebuild_hint` after an analysis or when asked.
     virtual void redraw(bool rebuild_hint) = 0;
     virtual void update_panel(PanelUpdate update) = 0;
     // Takes one undo snapshot of the records (the apparatus lab adds its own entries).

@@ -1,5 +1,5 @@
 // The files of a workbench: its experiment files (the lab text, enciphered)
-// and pictures of its drawing area. Every workbench opens, saves and exports
+// and pictures of its work area. Every workbench opens, saves and exports
 // the same way; only the dialog texts and what it does with a text it read
 // differ.
 #pragma once

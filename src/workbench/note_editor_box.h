@@ -1,5 +1,5 @@
 // The note editor of a workbench window: a frameless multi-line edit box laid
-// over the drawing area where the note tool was pressed. It grows with its
+// over the work area where the note tool was pressed. It grows with its
 // text, keeps the font the annotation page chose (as the canvas draws it) and
 // hands its text over with "\r\n" between lines, as notes keep it.
 #pragma once

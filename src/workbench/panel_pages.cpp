@@ -22,13 +22,6 @@ void cancels_canvas_gesture_on_move(QWidget* w) {
     w->setMouseTracking(true);
 }
 
-int settings_page_for_tool(Tool tool) {
-    if (tool.is(ToolId::Annotation)) return PANEL_PAGE_ANNOTATION;
-    if (tool.is(ToolId::Arrow)) return PANEL_PAGE_ARROW;
-    if (tool.is(ToolId::Pen)) return PANEL_PAGE_PEN;
-    return PANEL_PAGE_COMPONENT;
-}
-
 QImage check_mark_picture(bool shown) {
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/workbench.h"
 #include "platform/canvas.h"
+#include "workbench/settings_page.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -67,14 +68,6 @@ private:
 // Controls whose mouse-moved event ends a pending gesture of the work area.
 void cancels_canvas_gesture_on_move(QWidget* w);
 
-// The pages of a workbench's settings panel, in tab order.
-inline constexpr int PANEL_PAGE_COMPONENT = 0;
-inline constexpr int PANEL_PAGE_ANNOTATION = 1;
-inline constexpr int PANEL_PAGE_ARROW = 2;
-inline constexpr int PANEL_PAGE_PEN = 3;
-// The page a tool's settings stand on: the note, arrow and pen tools have
-// their own; every other tool shows the component page.
-int settings_page_for_tool(Tool tool);
 
 // The 20×20 sign beside the component page's help: "√" while shown, "？" not.
 QImage check_mark_picture(bool shown);

@@ -21,7 +21,7 @@ class SettingsFile;
 
 // What a workbench does after a choice changed its field.
 enum class SettingsEffect {
-    Redraw,          // repaint the drawing area
+    Redraw,          // repaint the work area
     RedrawDiagram,   // repaint, and build an open simplified diagram again
     DialWindows,     // repaint the open dial windows
     FlaskClock,      // the clock starts afresh (unfrozen) and the lab is repainted

@@ -212,8 +212,8 @@ QLabel* build_page_label(QWidget* parent, const QString& name) {
     return label;
 }
 
-int box_buttons_fitting(int canvas_height, int entries) {
-    return std::clamp((canvas_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
+int box_buttons_fitting(int work_area_height, int entries) {
+    return std::clamp((work_area_height - 160) / BOX_BUTTON_HEIGHT, 1, entries);
 }
 
 void fit_box_buttons(std::vector<QToolButton*>& buttons, int count,
@@ -292,7 +292,7 @@ int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons)
     return std::max(entries - buttons, 0);
 }
 
-// ---- the hint box and the drawing area ---------------------------------------------
+// ---- the hint box and the work area ---------------------------------------------
 
 bool snap_board_window_to_minimum(QWidget* window) {
     if (window->height() < BOARD_MIN_HEIGHT) {

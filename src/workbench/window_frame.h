@@ -1,4 +1,4 @@
-// The frame every workbench window puts round its drawing area: the menu
+// The frame every workbench window puts round its work area: the menu
 // toolbar and the command toolbar above, the tool box and the component box
 // on the left, the hint box below. Each window names the controls with its
 // own prefix ("实物", "手绘", "家电"), lays them out and answers their
@@ -127,9 +127,9 @@ ComponentBoxLabels build_component_box_labels(QWidget* parent);
 // the box is too short for its entries.
 QLabel* build_page_label(QWidget* parent, const QString& name);
 
-// Buttons of the box beside a drawing area of this height: at least one, a
+// Buttons of the box beside a work area of this height: at least one, a
 // window too low for the box still pages through it.
-int box_buttons_fitting(int canvas_height, int entries);
+int box_buttons_fitting(int work_area_height, int entries);
 // Deletes buttons from the end, or makes and shows new ones with `make`
 // (given the new button's position, from 1), until `count` remain.
 void fit_box_buttons(std::vector<QToolButton*>& buttons, int count,
@@ -164,15 +164,15 @@ int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons)
 // The schematic board and the household lab follow their size alike. Their
 // forms are 850 × 655 and may not be made smaller than 840 × 648; in client
 // terms, with the frame the layout counts taken off, that is a client area
-// designed at 847 × 650 and never smaller than 837 × 643. The drawing area is
+// designed at 847 × 650 and never smaller than 837 × 643. The work area is
 // as much narrower and lower than the client area on both, so at the same
 // size both boards show the same grid (621 × 502 as designed).
 inline constexpr int BOARD_DESIGN_WIDTH = 847;
 inline constexpr int BOARD_DESIGN_HEIGHT = 650;
 inline constexpr int BOARD_MIN_WIDTH = 837;
 inline constexpr int BOARD_MIN_HEIGHT = 643;
-inline constexpr int BOARD_CANVAS_RIGHT_ROOM = 226;  // drawing area width = client width - this
-inline constexpr int BOARD_CANVAS_BELOW_ROOM = 148;  // drawing area height = client height - this
+inline constexpr int BOARD_CANVAS_RIGHT_ROOM = 226;  // work area width = client width - this
+inline constexpr int BOARD_CANVAS_BELOW_ROOM = 148;  // work area height = client height - this
 inline constexpr int BOARD_PANEL_FROM_RIGHT = 140;   // the settings tab's left = client width - this
 inline constexpr int BOARD_PANEL_BELOW_ROOM = 143;   // its height = client height - this
 inline constexpr int BOARD_HINT_FROM_BOTTOM = 77;    // the hint box's top = client height - this
@@ -183,14 +183,14 @@ inline constexpr int BOARD_HINT_RIGHT_ROOM = 15;     // its width = client width
 // True when it asked for a new size: the layout waits for that event.
 bool snap_board_window_to_minimum(QWidget* window);
 
-// ---- the hint box and the drawing area ---------------------------------------------
+// ---- the hint box and the work area ---------------------------------------------
 
 QTextEdit* build_hint_box(QWidget* parent, const QString& name);
 // Shows the text (with the program's line breaks), leaving the box alone when
 // it shows it already.
 void show_hint_text(QTextEdit* hint_box, const std::string& text);
 
-// What the drawing area's mouse does: `active` says whether the window takes
+// What the work area's mouse does: `active` says whether the window takes
 // events at all; a handler left empty ignores its event. The second press of
 // a right double click is an ordinary right press.
 struct CanvasMouse {

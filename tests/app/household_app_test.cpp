@@ -168,7 +168,7 @@ TEST_F(HouseholdAppTest, AtTheSameSizeBothBoardsShowTheSameGrid) {
         QCoreApplication::processEvents();
         ASSERT_EQ(house->size(), size);
         ASSERT_EQ(board->size(), size);
-        EXPECT_EQ(house->front_canvas()->size(), board->drawing_area()->size());
+        EXPECT_EQ(house->work_area()->size(), board->work_area()->size());
         const HouseholdGrid& h = house->workbench().grid();
         const SchematicGrid& s = board->workbench().grid();
         EXPECT_EQ(h.columns, s.columns);
@@ -179,7 +179,7 @@ TEST_F(HouseholdAppTest, AtTheSameSizeBothBoardsShowTheSameGrid) {
     // As designed: 18 x 14 cells on 621 x 502.
     house->resize(847, 650);
     QCoreApplication::processEvents();
-    EXPECT_EQ(house->front_canvas()->size(), QSize(621, 502));
+    EXPECT_EQ(house->work_area()->size(), QSize(621, 502));
     EXPECT_EQ(house->workbench().grid(), household_grid_for_canvas(621, 502));
 }
 

@@ -21,7 +21,7 @@ TEST_F(ArrowAndPen, AnArrowIsStoredFromItsPressToItsReleaseOrTheMargin) {
     move(101, 99);
     release(101, 99);
     EXPECT_TRUE(lab.arrows.empty());
-    EXPECT_EQ(ui.page, PAGE_ARROW);
+    EXPECT_EQ(ui.page, SettingsPage::Arrow);
 
     press(100, 100);
     move(102, 100);
@@ -70,7 +70,7 @@ TEST_F(ArrowAndPen, TheFourLineStyles) {
         lab.pen_line_style = s.style;
         const int draws = ui.path_draws, redraws = ui.redraws;
         press(10, 10);
-        EXPECT_EQ(ui.page, PAGE_PEN);
+        EXPECT_EQ(ui.page, SettingsPage::Pen);
         move(20, 15);
         move(35, 12);
         move(50, 40);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class FakeApparatusUi : public ApparatusUi, public EditCommit {
 public:
     FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : EditCommit(lab), lab_(lab), display_(display) {}
 
-    ApparatusCanvas* canvas = nullptr;  // set by the fixture; used for commit-on-reset
+    ApparatusContext* canvas = nullptr;  // set by the fixture; used for commit-on-reset
 
     // --- what happened ---
     int redraws = 0;
@@ -28,7 +29,7 @@ public:
     std::vector<int> panel_shows;
     int panel_clears = 0;
     std::vector<std::pair<bool, bool>> disabled_fields;
-    int page = -1;
+    std::optional<SettingsPage> page;  // none until a page is shown
     std::vector<std::string> notices;
     std::vector<std::pair<std::string, std::string>> messages;
     std::vector<std::string> dialogs;
@@ -73,8 +74,8 @@ public:
         ++path_draws;
         last_path = points;
     }
-    int canvas_width() const override { return width; }
-    int canvas_height() const override { return height; }
+    int work_area_width() const override { return width; }
+    int work_area_height() const override { return height; }
     void show_hint_box_text(const std::string& text) override {
         if (text != hint_box) ++hint_box_writes;
         hint_box = text;
@@ -107,10 +108,10 @@ public:
         ++tool_resets;
         if (canvas) {
             canvas->gesture.note.editing = 0;
-            commit_apparatus_annotation_edit_box(*canvas);
+            commit_note(*canvas);
         }
         lab_.current_tool = TOOL_SELECT;
-        page = 0;
+        page = SettingsPage::Component;
     }
     void set_flask_clock_display(int show) override {
         display_.flask_clock_shown = show;
@@ -133,7 +134,7 @@ public:
     void disable_panel_fields(bool category, bool contact) override {
         disabled_fields.emplace_back(category, contact);
     }
-    void set_settings_page(int p) override { page = p; }
+    void show_settings_page(SettingsPage p) override { page = p; }
     void show_current_colour() override { ++colour_shows; }
     bool select_radio_checked() const override { return select_radio; }
     void show_notice_and_reset_tool(const std::string& text) override {
@@ -169,8 +170,8 @@ public:
     FontSpec annotation_editor_font() const override { return editor_font; }
     Point annotation_editor_focus() override { return caret; }
     // Every character char_width wide, lines line_height high.
-    AnnotationEditorMetrics measure_annotation_editor(const std::string& text) override {
-        AnnotationEditorMetrics m{margin, line_height + 8, margin, line_height};
+    NoteEditorMetrics measure_annotation_editor(const std::string& text) override {
+        NoteEditorMetrics m{margin, line_height + 8, margin, line_height};
         if (text.empty()) return m;
         std::vector<std::string> lines{""};
         for (std::size_t i = 0; i < text.size();) {

@@ -16,14 +16,14 @@ protected:
     CanvasFixture() {
         ui.canvas = &canvas;
         // What the start-up does once the editor's font is known.
-        refit_apparatus_annotation_editor(canvas);
+        refit_note_editor(canvas);
     }
 
     ApparatusLab lab;
     DisplaySettings display;
     ApparatusGesture gesture;
     FakeApparatusUi ui{lab, display};
-    ApparatusCanvas canvas{lab, gesture, display, ui, ui};
+    ApparatusContext canvas{lab, gesture, ui, ui, display};
 
     void press(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas, x, y); }
     void release(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas, x, y); }

@@ -29,7 +29,7 @@ TEST_F(CanvasPlacing, SupplyStandsAtItsOffsetSelectedWithOneSnapshot) {
     EXPECT_EQ(s.y, 183);
     EXPECT_EQ(lab.selected, 1);
     EXPECT_EQ(ui.panel_shows, std::vector<int>{1});
-    EXPECT_EQ(ui.page, PAGE_COMPONENT);
+    EXPECT_EQ(ui.page, SettingsPage::Component);
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));  // the tool stays on the kind
     EXPECT_EQ(ui.analyses, 0);            // a new component has no wire
@@ -311,9 +311,9 @@ TEST_F(CanvasWiring, ProbeTipsAreRefusedWithAMessage) {
 TEST_F(CanvasWiring, WireToolWithoutComponentsOnlySetsThePage) {
     lab.components.clear();
     lab.current_tool = TOOL_WIRE;
-    ui.page = 3;
+    ui.page = SettingsPage::Pen;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
-    EXPECT_EQ(ui.page, PAGE_COMPONENT);
+    EXPECT_EQ(ui.page, SettingsPage::Component);
     EXPECT_EQ(gesture.wire.active, 0);
 }
 
@@ -394,7 +394,7 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
     lab.current_tool = TOOL_ANNOTATION;
     lab.current_colour = rgb(0, 0, 255);
     press(100, 100);
-    EXPECT_EQ(ui.page, PAGE_ANNOTATION);
+    EXPECT_EQ(ui.page, SettingsPage::Note);
     EXPECT_TRUE(ui.editor_visible);
     EXPECT_EQ(gesture.note.editing, 1);
     EXPECT_EQ(ui.editor_left, 100);
@@ -404,10 +404,10 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
     EXPECT_EQ(ui.editor_colour, rgb(0, 0, 255));
 
     ui.editor_text = "ab\r\n";
-    on_apparatus_annotation_edit_box_text_changed(canvas);
+    on_note_text_changed(canvas);
     EXPECT_EQ(ui.editor_height, 2 * 15 + 8);  // room for the line being started
     ui.editor_text = "ab\r\ncd";
-    on_apparatus_annotation_edit_box_text_changed(canvas);
+    on_note_text_changed(canvas);
     ui.editor_font.size = 12;
     lab.current_colour = rgb(255, 0, 0);  // the colour at commit time counts
 
@@ -444,7 +444,7 @@ TEST_F(CanvasNotes, BlankNotesAreDroppedLineBreaksAreKept) {
     EXPECT_EQ(lab.annotations.size(), 1u);
     // A second commit right after does nothing: the editor is hidden.
     ui.editor_visible = false;
-    commit_apparatus_annotation_edit_box(canvas);
+    commit_note(canvas);
     EXPECT_EQ(lab.annotations.size(), 1u);
 }
 
@@ -465,7 +465,7 @@ TEST_F(CanvasNotes, RightPressCommitsAndKeepsTheTool) {
     lab.current_tool = TOOL_ANNOTATION;
     press(50, 50);
     ui.editor_text = "x";
-    on_apparatus_annotation_edit_box_right_mouse_pressed(canvas);
+    on_note_editor_right_pressed(canvas);
     EXPECT_EQ(lab.annotations.size(), 2u);
     EXPECT_EQ(gesture.note.editing, 0);
 }
@@ -531,14 +531,14 @@ TEST_F(CanvasEditing, ColourBrushReachesFifteenPixelsDeleteToolTen) {
 TEST_F(CanvasEditing, EyedropperPicksAColourForTheBrush) {
     ui.screen_colour = rgb(12, 34, 56);
     lab.current_tool = TOOL_EYEDROPPER;
-    ui.page = 2;
+    ui.page = SettingsPage::Arrow;
     const int redraws = ui.redraws;
     click(10, 10);
     EXPECT_EQ(lab.current_colour, rgb(12, 34, 56));
     EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
     EXPECT_EQ(ui.cursor, CanvasCursor::Colour);
     EXPECT_EQ(ui.colour_shows, 1);
-    EXPECT_EQ(ui.page, 2);  // the page is left alone
+    EXPECT_EQ(ui.page, SettingsPage::Arrow);  // the page is left alone
     EXPECT_EQ(ui.redraws, redraws);
     const Point p = lab.wires[0].points[0];
     click(p.x, p.y);

@@ -1,5 +1,5 @@
 // The canvas behind the real main window: mouse events of 实物前画板, the
-// annotation editor 实物注释编辑框, and the window's note commit and cancel.
+// note editor 实物注释编辑框, and the window's note commit and cancel.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,8 +20,8 @@ namespace {
 
 class CanvasWindow : public ::testing::Test {
 protected:
-    void press(int x, int y) { window->front_canvas()->on_press(LEFT_BUTTON, x, y); }
-    void release(int x, int y) { window->front_canvas()->on_release(LEFT_BUTTON, x, y); }
+    void press(int x, int y) { window->work_area()->on_press(LEFT_BUTTON, x, y); }
+    void release(int x, int y) { window->work_area()->on_release(LEFT_BUTTON, x, y); }
     void click(int x, int y) {
         press(x, y);
         release(x, y);
@@ -55,7 +55,7 @@ TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_FALSE(edit_text("名称编辑框小").isEmpty());
     EXPECT_EQ(edit_text("名称编辑框小"), edit_text("名称编辑框大"));
-    EXPECT_EQ(window->settings_page(), 0);
+    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
 
     click(400, 300);
     EXPECT_EQ(lab.components.size(), 1u);
@@ -74,9 +74,9 @@ TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanva
     lab.current_colour = rgb(0, 0, 200);
     click(190, 200);  // the supply's "∧"
     ASSERT_EQ(binding->gesture().wire.active, 1);
-    window->front_canvas()->on_move(0, 190, 300);
+    window->work_area()->on_move(0, 190, 300);
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(0, 0, 200));
-    EXPECT_EQ(window->front_canvas()->front().pixel(190, 260), rgb(0, 0, 200));
+    EXPECT_EQ(window->work_area()->front().pixel(190, 260), rgb(0, 0, 200));
     // The pointer moves onto another control of the window.
     window->cancel_pending_canvas_operation();
     EXPECT_EQ(binding->gesture().wire.active, 0);
@@ -111,10 +111,10 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     ApparatusLab& lab = state.apparatus;
     window->set_tool(TOOL_ANNOTATION);
     click(100, 100);
-    QPlainTextEdit* editor = window->annotation_editor();
+    QPlainTextEdit* editor = window->note_editor_box();
     ASSERT_TRUE(editor->isVisibleTo(window.get()));
     EXPECT_EQ(editor->x(), 100);
-    EXPECT_EQ(window->settings_page(), 1);
+    EXPECT_EQ(window->settings_page(), SettingsPage::Note);
     const int empty_width = editor->width();
     editor->setPlainText(QStringLiteral("电流\n方向"));
     EXPECT_GT(editor->width(), empty_width);
@@ -132,7 +132,7 @@ TEST_F(CanvasWindow, ARightPressInTheNoteEditorEndsTheNote) {
     ApparatusLab& lab = state.apparatus;
     window->set_tool(TOOL_ANNOTATION);
     click(120, 80);
-    QPlainTextEdit* editor = window->annotation_editor();
+    QPlainTextEdit* editor = window->note_editor_box();
     ASSERT_TRUE(editor->isVisibleTo(window.get()));
     editor->setPlainText(QStringLiteral("电阻"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
@@ -164,7 +164,7 @@ TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {
 TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
     ApparatusLab& lab = state.apparatus;
     lab.current_colour = rgb(1, 2, 3);
-    window->front_canvas()->front().fill(rgb(9, 99, 199));
+    window->work_area()->front().fill(rgb(9, 99, 199));
     window->set_tool(TOOL_EYEDROPPER);
     press(50, 60);
     EXPECT_EQ(lab.current_colour, rgb(9, 99, 199));

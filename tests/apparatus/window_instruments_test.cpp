@@ -48,12 +48,12 @@ protected:
     WindowInstruments() { rig.workbench->solve = true; }
 
     void click(Point p) {
-        window->front_canvas()->on_press(LEFT_BUTTON, p.x, p.y);
-        window->front_canvas()->on_release(LEFT_BUTTON, p.x, p.y);
+        window->work_area()->on_press(LEFT_BUTTON, p.x, p.y);
+        window->work_area()->on_release(LEFT_BUTTON, p.x, p.y);
     }
     void right_click(Point p) {
-        window->front_canvas()->on_press(RIGHT_BUTTON, p.x, p.y);
-        window->front_canvas()->on_release(RIGHT_BUTTON, p.x, p.y);
+        window->work_area()->on_press(RIGHT_BUTTON, p.x, p.y);
+        window->work_area()->on_release(RIGHT_BUTTON, p.x, p.y);
     }
     int place(KindId kind, Point at) {
         window->set_tool(Tool::place(kind));

@@ -64,7 +64,7 @@ protected:
 
     std::string field_text(const std::string& name) { return to_std_string(control<QLineEdit>(name)->text()); }
 
-    // A note typed into the annotation editor, as the annotation tool leaves it.
+    // A note typed into the note editor, as the annotation tool leaves it.
     void type_note(const std::string& text) {
         window->annotation_editor_show(10, 10, 80, 30, 0);
         window->annotation_editor_set_text(text);
@@ -161,7 +161,7 @@ TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPictureOfTheButtonsOwnSize) {
 TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     auto* small = control<QTabWidget>("实物选择夹小");
     auto* large = control<QTabWidget>("实物选择夹大");
-    window->set_settings_page(2);
+    window->show_settings_page(SettingsPage::Arrow);
     EXPECT_EQ(small->currentIndex(), 2);
     EXPECT_EQ(large->currentIndex(), 2);
     // The user turns a page of one panel: the other follows.
@@ -349,7 +349,7 @@ TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
         window->resize(size.width, size.height);
         auto* panel = control<SettingsPanel>(size.panel);
         for (int page = 3; page >= 0; --page) {
-            window->set_settings_page(page);
+            window->show_settings_page(static_cast<SettingsPage>(page));
             QApplication::processEvents();
             ASSERT_TRUE(panel->isVisible()) << size.panel;
             EXPECT_EQ(squeezed_controls(panel), "") << size.width << "x" << size.height << " page " << page;
@@ -364,7 +364,7 @@ TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
 
     // On the narrow panel the wheel over the text scrolls it.
     window->resize(842, 621);
-    window->set_settings_page(0);
+    window->show_settings_page(SettingsPage::Component);
     QApplication::processEvents();
     auto* help = control<QLabel>("实物元件说明标签小");
     QScrollBar* bar = control<SettingsPanel>("实物选择夹小")->help_area->verticalScrollBar();
@@ -506,8 +506,8 @@ TEST_F(ApparatusWindowTest, AnnotationFontControlsSetTheEditorFont) {
     control<QComboBox>("实物字体大小列表框大")->setCurrentText(QStringLiteral("16"));
     EXPECT_TRUE(control<QCheckBox>("实物粗体框大")->isChecked());
     EXPECT_EQ(control<QComboBox>("实物字体大小列表框小")->currentText(), QStringLiteral("16"));
-    EXPECT_TRUE(window->annotation_editor()->font().bold());
-    EXPECT_EQ(window->annotation_editor()->font().pixelSize(), 21);  // 16 pt at 96 dpi
+    EXPECT_TRUE(window->note_editor_box()->font().bold());
+    EXPECT_EQ(window->note_editor_box()->font().pixelSize(), 21);  // 16 pt at 96 dpi
     // The editor is measured anew: a wider "aaa" at 16 pt bold.
     EXPECT_GT(rig.workbench->gesture().note.margin, margin_at_9);
 }
@@ -562,16 +562,16 @@ TEST_F(ApparatusWindowTest, ToolResets) {
     EXPECT_TRUE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_TRUE(pressed_buttons().empty());
-    EXPECT_EQ(window->settings_page(), 0);
+    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
 
     window->set_tool(TOOL_WIRE);
-    window->set_settings_page(2);
+    window->show_settings_page(SettingsPage::Arrow);
     window->reset_apparatus_tool_state();
     EXPECT_EQ(state.apparatus.current_tool, Tool::place(KindId::Supply));
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption(Tool::place(KindId::Supply))});
-    EXPECT_EQ(window->settings_page(), 0);
+    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
 
     window->show_notice_and_reset_tool("只能放一个电源。");
     ASSERT_EQ(boxes.size(), 1u);

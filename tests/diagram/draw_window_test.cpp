@@ -168,7 +168,7 @@ DiagramWindow* DiagramWindowTest::open_battery_and_lamp() {
 }
 
 TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfItsToolbar) {
-    // The main window and the board's window, each with its drawing area
+    // The main window and the board's window, each with its work area
     // below its menus and toolbar.
     QWidget main_window;
     main_window.setGeometry(0, 0, 800, 600);
@@ -189,7 +189,7 @@ TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfIt
     EXPECT_EQ(w->parentWidget(), &main_window);
     EXPECT_EQ(w->windowType(), Qt::Dialog);
     EXPECT_EQ(w->windowHandle()->transientParent(), main_window.windowHandle());
-    // At the top-right corner of the lab's drawing area.
+    // At the top-right corner of the lab's work area.
     EXPECT_EQ(w->frameGeometry().top(), lab_area.top());
     EXPECT_EQ(w->frameGeometry().right(), lab_area.right());
 

@@ -44,7 +44,7 @@ protected:
 
     HouseholdLab lab;
     HouseholdGrid grid;
-    HouseholdInteraction ui;
+    HouseholdGesture ui;
 };
 
 TEST_F(HouseholdDrawing, GridOfTheFormCanvasAndItsDottedLines) {
@@ -293,7 +293,7 @@ TEST_F(HouseholdDrawing, PresentsOnceAndKeepsTheEditorOnTop) {
         ++presented;
         EXPECT_EQ(c.width(), 621);
     };
-    hooks.repaint_annotation_editor = [&] {
+    hooks.raise_note_editor = [&] {
         EXPECT_EQ(presented, 1);
         ++editor;
     };

@@ -145,8 +145,8 @@ TEST(HouseholdWiring, AWireRunsAlongRowsAndColumnsFromTerminalToTerminal) {
     const Wire& w = rig.lab().wires[0];
     EXPECT_EQ(w.number, 1);
     EXPECT_EQ(w.points, (std::vector<Point>{{4, 2}, {8, 2}, {8, 6}}));
-    EXPECT_EQ(rig.ui().wire_drawing, 0);
-    EXPECT_TRUE(rig.ui().wire_in_progress.points.empty());
+    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_TRUE(rig.gesture().wire_in_progress.points.empty());
     // Only the last press is an edit of the circuit: one analysis, one snapshot.
     EXPECT_EQ(rig.wb.analyses(), 1);
     EXPECT_EQ(rig.wb.snapshots(), 1);
@@ -170,15 +170,15 @@ TEST(HouseholdWiring, PressesOffTheAxesLandOnTheRowOrTheColumn) {
     for (const Case& k : cases) {
         WiredLamp rig;
         rig.wire({{4, 2}, k.press});
-        ASSERT_EQ(rig.ui().wire_in_progress.points.size(), 2u);
-        EXPECT_EQ(rig.ui().wire_in_progress.points[1], (Point{k.lands.col, k.lands.row}));
+        ASSERT_EQ(rig.gesture().wire_in_progress.points.size(), 2u);
+        EXPECT_EQ(rig.gesture().wire_in_progress.points[1], (Point{k.lands.col, k.lands.row}));
     }
 }
 
 TEST(HouseholdWiring, TheRightPressFinishesWithAFreeEndThenLeavesTheTool) {
     WiredLamp rig;
     rig.wire({{4, 2}, {7, 2}, {7, 2}});  // the same node twice adds no point
-    EXPECT_EQ(rig.ui().wire_in_progress.points.size(), 2u);
+    EXPECT_EQ(rig.gesture().wire_in_progress.points.size(), 2u);
     rig.wb.steps.clear();
     rig.wb.right_pressed();
     ASSERT_EQ(rig.lab().wires.size(), 1u);
@@ -194,8 +194,8 @@ TEST(HouseholdWiring, AOnePointWireLeavesNoTraceButItsNumber) {
     WiredLamp rig;
     const std::string before = rig.lab_text();
     rig.wire({{4, 2}});
-    rig.wb.lost_focus();  // the drawing area lost the focus
-    EXPECT_EQ(rig.ui().wire_drawing, 0);
+    rig.wb.lost_focus();  // the work area lost the focus
+    EXPECT_EQ(rig.gesture().wire_drawing, 0);
     EXPECT_TRUE(rig.lab().wires.empty());
     EXPECT_EQ(rig.lab_text(), before);
     rig.wire({{4, 2}, {8, 2}, {8, 6}});
@@ -215,8 +215,8 @@ TEST(HouseholdWiring, AWireBegunOnAWireAndGivenUpIsNoEdit) {
     const std::size_t depth = rig.lab().undo.size();
 
     rig.wire({{6, 2}});  // inside the first wire
-    ASSERT_EQ(rig.ui().wire_drawing, 1);
-    EXPECT_EQ(rig.ui().wire_start_dot, 1);  // the dot its start will make is shown
+    ASSERT_EQ(rig.gesture().wire_drawing, 1);
+    EXPECT_EQ(rig.gesture().wire_start_dot, 1);  // the dot its start will make is shown
     // Saved now, the board reads back as it stands and names no missing wire.
     HouseholdLab read;
     ASSERT_TRUE(parse_lab_text(rig.lab_text(), read));
@@ -235,7 +235,7 @@ TEST(HouseholdWiring, AWireBegunOnAWireCutsItWhenItIsLaid) {
     rig.wire({{4, 2}, {8, 2}, {8, 6}});
     const std::string wired = rig.lab_text();
     rig.wire({{6, 2}, {6, 3}, {4, 3}});  // from inside the first wire to the neutral terminal
-    ASSERT_EQ(rig.ui().wire_drawing, 0);
+    ASSERT_EQ(rig.gesture().wire_drawing, 0);
     ASSERT_EQ(rig.lab().wires.size(), 3u);
     EXPECT_EQ(rig.lab().wires[0].points, (std::vector<Point>{{4, 2}, {6, 2}}));
     EXPECT_EQ(rig.lab().wires[1].points, (std::vector<Point>{{6, 2}, {8, 2}, {8, 6}}));
@@ -248,8 +248,8 @@ TEST(HouseholdWiring, AWireBegunOnAWireCutsItWhenItIsLaid) {
 TEST(HouseholdWiring, AWireDoesNotEndWhereItBegan) {
     WiredLamp rig;
     rig.wire({{4, 2}, {6, 2}, {4, 2}});
-    EXPECT_EQ(rig.ui().wire_drawing, 1);
-    EXPECT_EQ(rig.ui().wire_in_progress.points.size(), 2u);
+    EXPECT_EQ(rig.gesture().wire_drawing, 1);
+    EXPECT_EQ(rig.gesture().wire_in_progress.points.size(), 2u);
     EXPECT_TRUE(rig.lab().wires.empty());
 }
 
@@ -266,7 +266,7 @@ TEST(HouseholdWiring, AWireEndingOnAWireCutsIt) {
 TEST(HouseholdWiring, TheWireToolOnAnEmptyBoardDoesNothing) {
     HouseholdRig rig;
     rig.wire({{4, 2}});
-    EXPECT_EQ(rig.ui().wire_drawing, 0);
+    EXPECT_EQ(rig.gesture().wire_drawing, 0);
     EXPECT_TRUE(rig.wb.steps.empty());
 }
 
@@ -421,7 +421,7 @@ TEST(HouseholdDelete, AWireTakenAwayPutsTheLampOut) {
     rig.wb.choose_tool(TOOL_DELETE);
     rig.click({rig.node(10, 3).x, rig.node(10, 3).y + 3});  // on the wire from the switch to the lamp
     EXPECT_EQ(rig.lab().wires.size(), 2u);
-    EXPECT_EQ(rig.ui().delete_hit, 1);
+    EXPECT_EQ(rig.gesture().delete_hit, 1);
     EXPECT_EQ(rig.part(rig.lamp).orientation, 21);
 }
 
@@ -556,7 +556,7 @@ TEST(HouseholdDrag, TheBoardMovesByWholeCells) {
         EXPECT_EQ((GridPoint{rig.part(1).x, rig.part(1).y}), (GridPoint{6 + k.cells_x, 6 + k.cells_y}));
         EXPECT_EQ(rig.lab().annotations[0].x, 100 + 30 * k.cells_x);
         EXPECT_EQ(rig.wb.snapshots(), k.snapshots);
-        EXPECT_EQ(rig.ui().scroll_offset, (Point{0, 0}));
+        EXPECT_EQ(rig.gesture().scroll_offset, (Point{0, 0}));
     }
 }
 

@@ -21,7 +21,7 @@ class RecordingHouseholdView : public HouseholdView {
 public:
     Canvas back{621, 502};
     std::string hint_text;
-    HouseholdSettingsPage page = HouseholdSettingsPage::Component;
+    SettingsPage page = SettingsPage::Component;
     int shown_component = 0;  // last index shown on the component page, 0 cleared
     HouseholdPointer pointer = HouseholdPointer::Arrow;
     PenCursor pen = PenCursor::None;
@@ -37,13 +37,13 @@ public:
     Canvas& back_canvas() override { return back; }
     void present_back_canvas() override {}
     void draw_on_front(Point from, Point to, int, Colour) override { front_lines.push_back({from, to}); }
-    void raise_annotation_editor() override {}
-    int canvas_width() const override { return back.width(); }
-    int canvas_height() const override { return back.height(); }
+    void raise_note_editor() override {}
+    int work_area_width() const override { return back.width(); }
+    int work_area_height() const override { return back.height(); }
     void show_hint(const std::string& text) override { hint_text = text; }
     std::string hint() const override { return hint_text; }
-    void set_settings_page(HouseholdSettingsPage p) override { page = p; }
-    HouseholdSettingsPage settings_page() const override { return page; }
+    void show_settings_page(SettingsPage p) override { page = p; }
+    SettingsPage settings_page() const override { return page; }
     void show_component_in_settings_panel(int index) override { shown_component = index; }
     void clear_settings_panel() override { shown_component = 0; }
     void show_tool_controls(Tool tool, bool none) override {
@@ -136,7 +136,7 @@ struct HouseholdRig {
     }
 
     HouseholdLab& lab() { return state.household; }
-    HouseholdInteraction& ui() { return wb.interaction(); }
+    HouseholdGesture& gesture() { return wb.gesture(); }
     const HouseholdGrid& grid() { return wb.grid(); }
     Component& part(int index) { return lab().components.at(static_cast<std::size_t>(index - 1)); }
 

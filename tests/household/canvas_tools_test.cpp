@@ -128,7 +128,7 @@ TEST(HouseholdPen, ADeletedDrawingStartsANewOne) {
     rig.wb.choose_tool(TOOL_DELETE);
     rig.click({130, 100});
     EXPECT_TRUE(rig.lab().pen_drawings.empty());
-    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
+    EXPECT_EQ(rig.gesture().pen.current_drawing, 0);
     rig.wb.choose_tool(TOOL_PEN);
     rig.press({100, 200});
     rig.release({100, 200});
@@ -142,9 +142,9 @@ TEST(HouseholdArrow, AMoveOfTwoPixelsStartsItAndTheEdgeCommitsIt) {
     rig.wb.choose_tool(TOOL_ARROW);
     rig.press({100, 100});
     rig.move({101, 101});
-    EXPECT_EQ(rig.ui().arrow.in_progress, 0);
+    EXPECT_EQ(rig.gesture().arrow.in_progress, 0);
     rig.move({102, 100});
-    EXPECT_EQ(rig.ui().arrow.in_progress, 1);
+    EXPECT_EQ(rig.gesture().arrow.in_progress, 1);
     rig.move({15, 100});
     EXPECT_TRUE(rig.lab().arrows.empty());
     rig.move({14, 100});  // at the edge it is committed with the button still down
@@ -166,7 +166,7 @@ TEST(HouseholdArrow, AMoveOfTwoPixelsStartsItAndTheEdgeCommitsIt) {
 TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
     HouseholdRig rig;
     rig.wb.choose_tool(TOOL_ANNOTATION);
-    EXPECT_EQ(rig.view.page, HouseholdSettingsPage::Annotation);
+    EXPECT_EQ(rig.view.page, SettingsPage::Note);
     rig.click({200, 200});
     ASSERT_TRUE(rig.view.editor.visible);
     EXPECT_EQ(rig.view.editor.top, 200 - 6);
@@ -194,18 +194,18 @@ TEST(HouseholdNote, TheTextBecomesANoteAtTheCaret) {
 TEST(HouseholdTools, EachToolShowsItsPagePointerAndHint) {
     struct Case {
         Tool tool;
-        HouseholdSettingsPage page;
+        SettingsPage page;
         HouseholdPointer pointer;
         std::string_view hint;
     };
     const Case cases[] = {
-        {TOOL_SELECT, HouseholdSettingsPage::Component, HouseholdPointer::Hand, HOUSEHOLD_SELECT_HINT},
-        {TOOL_WIRE, HouseholdSettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_WIRE_HINT},
-        {TOOL_DELETE, HouseholdSettingsPage::Component, HouseholdPointer::Eraser, HOUSEHOLD_DELETE_HINT},
-        {Tool::place(KindId::Lamp), HouseholdSettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_PLACE_HINT},
-        {TOOL_ANNOTATION, HouseholdSettingsPage::Annotation, HouseholdPointer::IBeam, ""},
-        {TOOL_ARROW, HouseholdSettingsPage::Arrow, HouseholdPointer::Arrow, ""},
-        {TOOL_PEN, HouseholdSettingsPage::Pen, HouseholdPointer::Cross, ""},
+        {TOOL_SELECT, SettingsPage::Component, HouseholdPointer::Hand, HOUSEHOLD_SELECT_HINT},
+        {TOOL_WIRE, SettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_WIRE_HINT},
+        {TOOL_DELETE, SettingsPage::Component, HouseholdPointer::Eraser, HOUSEHOLD_DELETE_HINT},
+        {Tool::place(KindId::Lamp), SettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_PLACE_HINT},
+        {TOOL_ANNOTATION, SettingsPage::Note, HouseholdPointer::IBeam, ""},
+        {TOOL_ARROW, SettingsPage::Arrow, HouseholdPointer::Arrow, ""},
+        {TOOL_PEN, SettingsPage::Pen, HouseholdPointer::Cross, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::PrintToString(k.tool));
@@ -264,17 +264,17 @@ TEST(HouseholdTestPen, TheRightGripGlowsOnTheLiveWireOnly) {
     const Point neutral{rig.node(7, 3).x, rig.node(7, 3).y + 2};
     rig.move(live);
     EXPECT_TRUE(rig.view.big_pen);
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::RightLit);
     EXPECT_EQ(rig.view.pen, PenCursor::RightLit);
     rig.move(neutral);
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightUnlit);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::RightUnlit);
     // A click swaps the grip; the wrong grip never glows.
     rig.click(neutral);
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::WrongGrip);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::WrongGrip);
     rig.move(live);
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::WrongGrip);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::WrongGrip);
     rig.click(live);
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::RightLit);
     // The right press leaves the pen.
     rig.wb.right_pressed();
     EXPECT_EQ(rig.lab().current_tool, TOOL_SELECT);
@@ -317,11 +317,11 @@ TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {
     rig.wb.steps.clear();
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
-    rig.ui().wire_drawing = 1;
+    rig.gesture().wire_drawing = 1;
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
-    rig.ui().wire_drawing = 0;
-    rig.ui().arrow.in_progress = 1;  // a new arrow does not stop them
+    rig.gesture().wire_drawing = 0;
+    rig.gesture().arrow.in_progress = 1;  // a new arrow does not stop them
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 4.0);
     EXPECT_EQ(rig.wb.snapshots(), 0);
@@ -336,7 +336,7 @@ TEST(HouseholdUndo, EachStepGoesBackOneEditAndTheLastEmptiesTheBoard) {
     rig.wb.undo();
     EXPECT_EQ(rig.lab().components.size(), 1u);
     EXPECT_EQ(rig.lab().undo.size(), 1u);
-    EXPECT_EQ(rig.ui().pen.current_drawing, 0);
+    EXPECT_EQ(rig.gesture().pen.current_drawing, 0);
     rig.wb.undo();
     EXPECT_TRUE(rig.lab().components.empty());
     EXPECT_TRUE(rig.lab().undo.empty());
@@ -378,7 +378,7 @@ TEST(HouseholdUndo, TheRestoredBoardShowsWhatItsAnalysisFinds) {
     ASSERT_EQ(rig.part(2).orientation, 22);  // lit
     rig.wb.choose_test_pen(true);
     rig.move(rig.on_live_wire());
-    ASSERT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    ASSERT_EQ(rig.gesture().pen_cursor, PenCursor::RightLit);
 
     // Any edit, then back: the pen still glows on the live wire.
     std::string restored = rig.lab_text();
@@ -387,7 +387,7 @@ TEST(HouseholdUndo, TheRestoredBoardShowsWhatItsAnalysisFinds) {
     expect_results_of_a_fresh_analysis(rig, restored);
     rig.wb.choose_test_pen(true);
     rig.move(rig.on_live_wire());
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::RightLit);
     EXPECT_EQ(rig.view.pen, PenCursor::RightLit);
 
     // A short across the entry, then an edit and back: the flames and the
@@ -410,7 +410,7 @@ TEST(HouseholdUndo, ThePenGoesDarkWhereTheRestoredBoardHasNothingLive) {
     LitLamp rig;
     rig.wb.choose_test_pen(true);
     rig.move(rig.on_live_wire());
-    ASSERT_EQ(rig.ui().pen_cursor, PenCursor::RightLit);
+    ASSERT_EQ(rig.gesture().pen_cursor, PenCursor::RightLit);
     // Back to the lamp alone: no service entry, nothing live anywhere.
     for (int step = 0; step < 3; ++step) rig.wb.undo();
     ASSERT_EQ(rig.lab().components.size(), 1u);
@@ -418,7 +418,7 @@ TEST(HouseholdUndo, ThePenGoesDarkWhereTheRestoredBoardHasNothingLive) {
     rig.wb.undo();
     ASSERT_TRUE(rig.lab().components.empty());
     rig.move(rig.on_live_wire());
-    EXPECT_EQ(rig.ui().pen_cursor, PenCursor::RightUnlit);
+    EXPECT_EQ(rig.gesture().pen_cursor, PenCursor::RightUnlit);
     EXPECT_EQ(rig.view.pen, PenCursor::RightUnlit);
 }
 
@@ -473,8 +473,8 @@ TEST(HouseholdClosing, DiscardingTheBoardLeavesNothingBehind) {
     EXPECT_TRUE(rig.wb.analysis().hint.empty());
     EXPECT_EQ(rig.wb.analysis().live_neutral_short, 0);
     EXPECT_TRUE(rig.wb.analysis().live_set.terminals.empty());
-    EXPECT_EQ(rig.ui().wire_drawing, 0);
-    EXPECT_TRUE(rig.ui().wire_in_progress.points.empty());
+    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_TRUE(rig.gesture().wire_in_progress.points.empty());
     // The clock is free again.
     rig.place(KindId::EnergyMeter, 10, 8);
     rig.part(1).rated_power = 100;

@@ -173,7 +173,7 @@ TEST_F(HouseholdWindowTest, TheHeadSpinnerNarrowsTheShaftAndSaysItsLimit) {
     EXPECT_EQ(state.household.arrow.head_length, 15);
     EXPECT_EQ(state.household.arrow.shaft_width, 4);
     EXPECT_EQ(p->arrow_shaft->value(), 4);
-    EXPECT_EQ(wb().canvas().view.hint(), "当前箭刃长对应的箭柄粗上限值为4。");
+    EXPECT_EQ(wb().context().view.hint(), "当前箭刃长对应的箭柄粗上限值为4。");
     EXPECT_EQ(setting("JDJRC"), "15");
     EXPECT_EQ(setting("JDJBC"), "4");
     // The shaft never passes the limit, nor goes below 1.
@@ -183,7 +183,7 @@ TEST_F(HouseholdWindowTest, TheHeadSpinnerNarrowsTheShaftAndSaysItsLimit) {
     EXPECT_EQ(state.household.arrow.shaft_width, 1);
     EXPECT_EQ(setting("JDJBC"), "1");
     p->arrow_head->setValue(10);
-    EXPECT_EQ(wb().canvas().view.hint(), "当前箭刃长对应的箭柄粗上限值为2。");
+    EXPECT_EQ(wb().context().view.hint(), "当前箭刃长对应的箭柄粗上限值为2。");
     p->arrow_type->setValue(1);
     EXPECT_EQ(setting("JDJLX"), "1");
 }
@@ -309,7 +309,7 @@ TEST_F(HouseholdWindowTest, TheToolbarCommitsANoteFirstAndReachesTheOtherWindows
     HouseholdWindow& w = open_window();
     wb().choose_tool(TOOL_ANNOTATION);
     click({200, 200});
-    w.annotation_editor()->setPlainText(QStringLiteral("插座"));
+    w.note_editor_box()->setPlainText(QStringLiteral("插座"));
     w.on_toolbar_clicked(7);
     EXPECT_EQ(state.household.annotations.size(), 1u);
     w.on_toolbar_clicked(8);
@@ -332,7 +332,7 @@ TEST_F(HouseholdWindowTest, TheBoxFitsAtLeastOneButtonAndPages) {
         EXPECT_EQ(HouseholdWindow::component_buttons_fitting(k.canvas_height), k.buttons) << k.canvas_height;
 
     HouseholdWindow& w = open_window();
-    w.front_canvas()->resize(621, 300);  // five buttons fit
+    w.work_area()->resize(621, 300);  // five buttons fit
     w.fit_component_box();
     ASSERT_EQ(w.component_buttons().size(), 5u);
     EXPECT_TRUE(w.page_label()->isVisibleTo(&w));
@@ -347,10 +347,10 @@ TEST_F(HouseholdWindowTest, TheBoxFitsAtLeastOneButtonAndPages) {
     EXPECT_EQ(w.box_page(), 0);
     for (QToolButton* b : w.component_buttons()) EXPECT_FALSE(b->isChecked());
 
-    w.front_canvas()->resize(621, 60);
+    w.work_area()->resize(621, 60);
     w.fit_component_box();
     EXPECT_EQ(w.component_buttons().size(), 1u);
-    w.front_canvas()->resize(621, 502);
+    w.work_area()->resize(621, 502);
     w.fit_component_box();
     EXPECT_EQ(w.component_buttons().size(), 14u);
     EXPECT_FALSE(w.page_label()->isVisibleTo(&w));
@@ -369,12 +369,12 @@ TEST_F(HouseholdWindowTest, TheWindowIsNeverSmallerThanItsMinimum) {
     w.resize(500, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT));
-    // Laid out at that size: the toolbar whole, the drawing area 611 x 495,
+    // Laid out at that size: the toolbar whole, the work area 611 x 495,
     // the box one button short of its entries.
     const auto* toolbar = w.findChild<QToolBar*>(QStringLiteral("家电工具条"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->width(), HOUSEHOLD_MIN_WIDTH);
-    EXPECT_EQ(w.front_canvas()->size(), QSize(611, 495));
+    EXPECT_EQ(w.work_area()->size(), QSize(611, 495));
     EXPECT_EQ(w.component_buttons().size(), 13u);
     EXPECT_TRUE(w.page_label()->isVisibleTo(&w));
 }
@@ -403,16 +403,16 @@ TEST_F(HouseholdWindowTest, TheComponentPageShowsThePartAndRenamesIt) {
 TEST_F(HouseholdWindowTest, TheTestPenPageChoosesTheGrip) {
     HouseholdWindow& w = open_window();
     emit w.panel()->settings_title->pressed();
-    EXPECT_EQ(w.settings_page(), HouseholdSettingsPage::TestPen);
+    EXPECT_EQ(w.settings_page(), SettingsPage::TestPen);
     emit w.panel()->wrong_grip->pressed();
     EXPECT_EQ(state.household.current_tool, TOOL_TEST_PEN);
-    EXPECT_EQ(wb().interaction().pen_cursor, PenCursor::WrongGrip);
+    EXPECT_EQ(wb().gesture().pen_cursor, PenCursor::WrongGrip);
     EXPECT_FALSE(w.select_radio()->isChecked());
     wb().mouse_moved(300, 300);
     EXPECT_TRUE(w.big_pen_picture_shown());
     emit w.panel()->grip_title->pressed();
     EXPECT_EQ(state.household.current_tool, TOOL_SELECT);
-    EXPECT_EQ(w.settings_page(), HouseholdSettingsPage::Component);
+    EXPECT_EQ(w.settings_page(), SettingsPage::Component);
     EXPECT_FALSE(w.big_pen_picture_shown());
     EXPECT_TRUE(w.select_radio()->isChecked());
 }
@@ -424,7 +424,7 @@ TEST_F(HouseholdWindowTest, ClosingDiscardsTheBoardAndDeletesTheWindowLater) {
     place(KindId::TwoWireEntry, 2, 3);
     place(KindId::Lamp, 9, 6);
     wire({{4, 2}, {8, 2}});  // a wire left half drawn
-    w.front_canvas()->setFocus();
+    w.work_area()->setFocus();
     // Unsaved: the user is asked; cancelling keeps the window and its board.
     answer = BoxAnswer::Cancel;
     w.on_toolbar_clicked(11);
@@ -444,7 +444,7 @@ TEST_F(HouseholdWindowTest, ClosingDiscardsTheBoardAndDeletesTheWindowLater) {
     EXPECT_EQ(state.household.window_open, 0);
     EXPECT_EQ(commands.calls, std::vector<std::string>{"closing"});
     // Handlers arriving while it goes do nothing.
-    w.front_canvas()->on_press(LEFT_BUTTON, 100, 100);
+    w.work_area()->on_press(LEFT_BUTTON, 100, 100);
     w.on_toolbar_clicked(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
@@ -453,7 +453,7 @@ TEST_F(HouseholdWindowTest, ClosingDiscardsTheBoardAndDeletesTheWindowLater) {
     // The next window starts on an empty board with nothing in progress.
     open_window();
     EXPECT_TRUE(state.household.components.empty());
-    EXPECT_EQ(wb().interaction().wire_drawing, 0);
+    EXPECT_EQ(wb().gesture().wire_drawing, 0);
     EXPECT_TRUE(wb().analysis().hint.empty());
     place(KindId::Lamp, 5, 5);
     EXPECT_EQ(state.household.components[0].name, "电灯1");

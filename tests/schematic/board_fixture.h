@@ -1,6 +1,6 @@
 // A schematic board with its gesture state, a recording window and an edit
 // commit that paints the board on a 621x502 canvas (the design size of the
-// drawing area), with helpers that drive the handlers as the mouse does.
+// work area), with helpers that drive the handlers as the mouse does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace vt::testing_support {
 // Records what the handlers ask of the window.
 class FakeSchematicView : public SchematicView {
 public:
-    std::vector<int> pages;
+    std::vector<SettingsPage> pages;
     int annotation_commits = 0;
     int select_tool_shown = 0;
 
@@ -33,8 +33,8 @@ public:
     int strokes_drawn = 0;
     long long clock = 10'000;  // monotonic ms, moved on by the tests
 
-    void show_settings_page(int page) override { pages.push_back(page); }
-    void commit_annotation() override { ++annotation_commits; }
+    void show_settings_page(SettingsPage page) override { pages.push_back(page); }
+    void commit_note() override { ++annotation_commits; }
     void show_select_tool() override { ++select_tool_shown; }
     Point open_note_editor(const NotePlacement& at, Colour) override {
         note_editors.push_back(at);
@@ -44,8 +44,8 @@ public:
     void show_hint(const std::string& text) override {
         if (hints.empty() || hints.back() != text) hints.push_back(text);
     }
-    int drawing_area_width() const override { return 621; }
-    int drawing_area_height() const override { return 502; }
+    int work_area_width() const override { return 621; }
+    int work_area_height() const override { return 502; }
     long long now_ms() override { return clock; }
 };
 
@@ -133,7 +133,7 @@ protected:
     DisplaySettings display;
     FakeSchematicView view;
     PaintingCommit commit{board, gesture, grid, display};
-    SchematicContext ctx{board, gesture, grid, view, commit};
+    SchematicContext ctx{board, gesture, view, commit, grid};
 
     // Pixel of grid node (c, r).
     Point node(int c, int r) const { return schematic_node_pixel(grid, {c, r}); }

@@ -11,7 +11,7 @@ TEST(SchematicGrid, CellsAndOriginFollowTheCanvasSize) {
         int columns, rows, origin_x, origin_y;
     };
     const Case cases[] = {
-        {621, 502, 18, 14, 40, 41},  // the design size of the drawing area
+        {621, 502, 18, 14, 40, 41},  // the design size of the work area
         {636, 502, 18, 14, 48, 41},  // 19 cells would fit: the count stays even
         {651, 502, 20, 14, 25, 41},
         {621, 520, 18, 16, 40, 20},

@@ -42,7 +42,7 @@ TEST_F(SchematicPlacing, EachPlacedSymbolIsSelectedShownAndRecordedOnce) {
     EXPECT_EQ(commit.panels, (std::vector<PanelUpdate>{PanelUpdate::ShowSelected}));
     EXPECT_EQ(board.undo.size(), 1u);
     EXPECT_EQ(board.selected, 1);
-    EXPECT_EQ(view.pages, (std::vector<int>{SCHEMATIC_PAGE_COMPONENT}));
+    EXPECT_EQ(view.pages, (std::vector<SettingsPage>{SettingsPage::Component}));
     EXPECT_EQ(view.annotation_commits, 1);  // every press commits a note being typed first
     EXPECT_EQ(gesture.press_x, node(5, 5).x);
     // The tool stays: the next press places another.

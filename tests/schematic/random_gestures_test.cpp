@@ -13,7 +13,7 @@
 namespace vt::testing_support {
 namespace {
 
-// The window as the controller sees it: the drawing area's size, a back
+// The window as the controller sees it: the work area's size, a back
 // canvas of the design size and a note editor that holds what it is given.
 class BoardView : public SchematicBoardView {
 public:
@@ -21,8 +21,8 @@ public:
     test::FakeNoteEditor editor;
     long long clock = 10'000;
 
-    void show_settings_page(int) override {}
-    void commit_annotation() override {}
+    void show_settings_page(SettingsPage) override {}
+    void commit_note() override {}
     void show_select_tool() override {}
     Point open_note_editor(const NotePlacement&, Colour) override {
         editor.visible = true;
@@ -30,8 +30,8 @@ public:
     }
     void draw_stroke_over_picture(const PenStroke&, DrawingOrigin) override {}
     void show_hint(const std::string&) override {}
-    int drawing_area_width() const override { return back.width(); }
-    int drawing_area_height() const override { return back.height(); }
+    int work_area_width() const override { return back.width(); }
+    int work_area_height() const override { return back.height(); }
     long long now_ms() override { return clock; }
     Canvas& back_canvas() override { return back; }
     void present_back_canvas() override {}

@@ -226,7 +226,7 @@ TEST_F(SchematicTools, APressWhileSomethingIsStillHeldPicksNothing) {
     board.current_tool = TOOL_SELECT;
     press(body(4, 4));
     move({body(4, 4).x + 60, body(4, 4).y});
-    // The release was lost outside the drawing area; the next press picks nothing.
+    // The release was lost outside the work area; the next press picks nothing.
     press(body(9, 4));
     EXPECT_EQ(gesture.held.component, 1);
     release({body(4, 4).x + 60, body(4, 4).y});
@@ -487,7 +487,7 @@ TEST_F(SchematicTools, TheNoteToolOpensTheEditorAtThePress) {
     EXPECT_EQ(view.note_editors[0].height, 23);
     EXPECT_EQ(gesture.note.editing, 1);
     EXPECT_EQ(gesture.note.caret, (Point{1, 1}));
-    EXPECT_EQ(view.pages.back(), SCHEMATIC_PAGE_ANNOTATION);
+    EXPECT_EQ(view.pages.back(), SettingsPage::Note);
     EXPECT_EQ(view.annotation_commits, 1);  // the note typed before is committed first
 }
 
@@ -496,7 +496,7 @@ TEST_F(SchematicTools, ArrowsAreDrawnFromThePressAndStoredRelativeToTheGrid) {
     board.arrow = {1, 18, 4};
     board.current_colour = rgb(0, 0, 255);
     press({200, 200});
-    EXPECT_EQ(view.pages.back(), SCHEMATIC_PAGE_ARROW);
+    EXPECT_EQ(view.pages.back(), SettingsPage::Arrow);
     move({201, 201});
     EXPECT_EQ(gesture.arrow.in_progress, 0);
     move({260, 180});

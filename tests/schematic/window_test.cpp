@@ -45,9 +45,9 @@ protected:
     Point node(int c, int r) { return schematic_node_pixel(w().workbench().grid(), {c, r}); }
     std::string text() { return write_lab_text(board()); }
 
-    // Mouse events on the drawing area, as the window system sends them.
+    // Mouse events on the work area, as the window system sends them.
     void mouse(QEvent::Type type, Point p, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* area = w().drawing_area();
+        QWidget* area = w().work_area();
         const QPointF at(p.x, p.y);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent e(type, at, area->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
@@ -125,8 +125,8 @@ TEST_F(SchematicWindowTest, ANewWindowPlacesSourcesInBlackAndReadsTheBoardsSetti
     EXPECT_EQ(control<QComboBox>("手绘线粗细列表框小")->currentText(), "3");
     EXPECT_EQ(control<QComboBox>("手绘线粗细列表框小")->count(), 10);
     EXPECT_EQ(board().pen_line_style, "自由曲线");
-    // The design size: 18 x 14 cells on a drawing area of 621 x 502.
-    EXPECT_EQ(w().drawing_area()->size(), QSize(621, 502));
+    // The design size: 18 x 14 cells on a work area of 621 x 502.
+    EXPECT_EQ(w().work_area()->size(), QSize(621, 502));
     EXPECT_EQ(w().workbench().grid(), (SchematicGrid{14, 18, 40, 41, 1}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(SchematicWindowTest, TheComponentBoxFitsTheWindowAndPagesWhenItIsTooLow) 
     };
     for (const Case& c : cases) {
         w().lay_out(SCHEMATIC_DESIGN_WIDTH, c.height);
-        EXPECT_EQ(w().drawing_area()->height(), c.canvas_height) << c.height;
+        EXPECT_EQ(w().work_area()->height(), c.canvas_height) << c.height;
         EXPECT_EQ(static_cast<int>(w().component_buttons().size()), c.buttons) << c.height;
         EXPECT_EQ(w().page_label()->isVisibleTo(&w()), c.page_label) << c.height;
         EXPECT_EQ(SchematicWindow::component_buttons_fitting(c.canvas_height), c.buttons);
@@ -476,7 +476,7 @@ TEST_F(SchematicWindowTest, TheOtherCommandsGoToTheApplication) {
     w().menu_action("使用帮助")->trigger();
     EXPECT_EQ(rig.commands.calls,
               (std::vector<std::string>{"open_schematic_diagram", "show_main_window", "help", "help"}));
-    // A picture of the drawing area goes to the file chosen.
+    // A picture of the work area goes to the file chosen.
     place(KindId::Lamp, 5, 5);
     rig.dialog_answer = rig.path("board.bmp");
     rig.answer = BoxAnswer::No;  // not opened afterwards

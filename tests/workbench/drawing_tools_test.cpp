@@ -39,7 +39,7 @@ protected:
     SchematicBoard board;
     RecordingCommit commit{board};
     const DrawingOrigin origin{40, 41};
-    static constexpr int W = 621, H = 502;  // the drawing area
+    static constexpr int W = 621, H = 502;  // the work area
 };
 
 // ---- arrows --------------------------------------------------------------------------------

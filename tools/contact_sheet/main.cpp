@@ -251,14 +251,14 @@ QImage labelled_sample(const vt::ComponentSample& sample, const vt::PictureSet& 
 // nothing and a commit that only repaints.
 class SheetView : public vt::SchematicView {
 public:
-    void show_settings_page(int) override {}
-    void commit_annotation() override {}
+    void show_settings_page(vt::SettingsPage) override {}
+    void commit_note() override {}
     void show_select_tool() override {}
     vt::Point open_note_editor(const vt::NotePlacement&, vt::Colour) override { return {}; }
     void draw_stroke_over_picture(const vt::PenStroke&, vt::DrawingOrigin) override {}
     void show_hint(const std::string&) override {}
-    int drawing_area_width() const override { return 621; }
-    int drawing_area_height() const override { return 502; }
+    int work_area_width() const override { return 621; }
+    int work_area_height() const override { return 502; }
     long long now_ms() override { return 0; }
 };
 
@@ -291,7 +291,7 @@ QImage schematic_demo(bool names, bool p_marks) {
     vt::Canvas back(621, 502);
     SheetView view;
     SheetCommit commit(board, gesture, grid, display, back);
-    vt::SchematicContext c{board, gesture, grid, view, commit};
+    vt::SchematicContext c{board, gesture, view, commit, grid};
     vt::redraw_schematic_board(back, board, gesture, grid, display, vt::schematic_pictures());
     const auto press = [&](int col, int row) {
         const vt::Point p = vt::schematic_node_pixel(grid, {col, row});

@@ -59,7 +59,7 @@ inline QImage render(const vt::HouseholdLab& lab, int w, int h, const vt::Househ
     vt::Canvas back(w, h);
     vt::HouseholdGrid grid;
     grid.shown = grid_shown;
-    vt::redraw_household_board(back, lab, grid, vt::HouseholdInteraction{}, view, s);
+    vt::redraw_household_board(back, lab, grid, vt::HouseholdGesture{}, view, s);
     return back.image().copy();
 }
 

@@ -6,35 +6,35 @@
 
 namespace vt {
 
-void open_apparatus_annotation_editor(ApparatusCanvas& c, int x, int y) {
+void open_note_editor(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     g.note.editing = 1;
     g.note.width = g.note.margin;
     g.note.height = g.note.line_height + 8;
-    c.ui.set_settings_page(PAGE_ANNOTATION);
-    c.ui.annotation_editor_set_text("");
+    c.view.show_settings_page(SettingsPage::Note);
+    c.view.annotation_editor_set_text("");
     // The first line is centred vertically on the press point.
     const int top = static_cast<int>(std::trunc(y - g.note.line_height / 2.0));
-    c.ui.annotation_editor_show(x, top, g.note.width, g.note.height,
-                                c.lab.current_colour);
-    g.note.caret = c.ui.annotation_editor_focus();
+    c.view.annotation_editor_show(x, top, g.note.width, g.note.height,
+                                c.records.current_colour);
+    g.note.caret = c.view.annotation_editor_focus();
 }
 
-void on_apparatus_annotation_edit_box_text_changed(ApparatusCanvas& c) {
+void on_note_text_changed(ApparatusContext& c) {
     ApparatusGesture& g = c.gesture;
-    const AnnotationEditorMetrics m = c.ui.measure_annotation_editor(c.ui.annotation_editor_text());
+    const NoteEditorMetrics m = c.view.measure_annotation_editor(c.view.annotation_editor_text());
     g.note.width = m.width;
     g.note.height = m.height;
-    c.ui.annotation_editor_resize(m.width, m.height);
+    c.view.annotation_editor_resize(m.width, m.height);
 }
 
-void on_apparatus_annotation_edit_box_right_mouse_pressed(ApparatusCanvas& c) {
+void on_note_editor_right_pressed(ApparatusContext& c) {
     c.gesture.note.editing = 0;
-    commit_apparatus_annotation_edit_box(c);
+    commit_note(c);
 }
 
-void commit_apparatus_annotation_edit_box(ApparatusCanvas& c) {
-    ApparatusUi& ui = c.ui;
+void commit_note(ApparatusContext& c) {
+    ApparatusUi& ui = c.view;
     if (!ui.annotation_editor_visible()) return;
     ui.annotation_editor_hide();
     const ApparatusGesture& g = c.gesture;
@@ -48,26 +48,26 @@ void commit_apparatus_annotation_edit_box(ApparatusCanvas& c) {
         a.margin = g.note.margin;
         a.line_height = g.note.line_height;
         a.font = ui.annotation_editor_font();
-        a.colour = c.lab.current_colour;
+        a.colour = c.records.current_colour;
         a.text = text;
-        c.lab.annotations.push_back(std::move(a));
+        c.records.annotations.push_back(std::move(a));
         c.commit(Change::drawing());
     }
     ui.annotation_editor_set_text("");
 }
 
-void refit_apparatus_annotation_editor(ApparatusCanvas& c) {
+void refit_note_editor(ApparatusContext& c) {
     ApparatusGesture& g = c.gesture;
-    const bool shown = c.ui.annotation_editor_visible();
-    const AnnotationEditorMetrics m =
-        c.ui.measure_annotation_editor(shown ? c.ui.annotation_editor_text() : std::string());
+    const bool shown = c.view.annotation_editor_visible();
+    const NoteEditorMetrics m =
+        c.view.measure_annotation_editor(shown ? c.view.annotation_editor_text() : std::string());
     g.note.margin = m.margin;
     g.note.line_height = m.line_height;
     if (shown) {
         g.note.width = m.width;
         g.note.height = m.height;
-        c.ui.annotation_editor_resize(m.width, m.height);
-        g.note.caret = c.ui.annotation_editor_focus();
+        c.view.annotation_editor_resize(m.width, m.height);
+        g.note.caret = c.view.annotation_editor_focus();
     }
 }
 

@@ -1,6 +1,6 @@
 // The mouse interaction of the apparatus lab's work area 实物前画板: the tool
 // state machine, the event handlers and the routines the tools share. Every
-// routine takes the state it works on (ApparatusCanvas: the lab, the gesture
+// routine takes the state it works on (ApparatusContext: the lab, the gesture
 // state, the display settings and the widget callbacks).
 #pragma once
 
@@ -15,68 +15,63 @@ namespace vt {
 
 // ---- tools ------------------------------------------------------------------
 
-// Settings pages of 实物选择夹小 / 实物选择夹大.
-inline constexpr int PAGE_COMPONENT = 0;
-inline constexpr int PAGE_ANNOTATION = 1;
-inline constexpr int PAGE_ARROW = 2;
-inline constexpr int PAGE_PEN = 3;
 
 // ---- event handlers of 实物前画板 ---------------------------------------------------
-void on_apparatus_front_canvas_left_mouse_pressed(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_mouse_moved(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_left_mouse_released(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_right_mouse_pressed(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_right_mouse_released(ApparatusCanvas& c, int x, int y);
-void on_apparatus_front_canvas_wheel_scrolled(ApparatusCanvas& c, int notches);
+void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_mouse_moved(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_left_mouse_released(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_double_clicked(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_right_mouse_pressed(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_right_mouse_released(ApparatusContext& c, int x, int y);
+void on_apparatus_front_canvas_wheel_scrolled(ApparatusContext& c, int notches);
 
 // Ends the gestures that must not go on while the pointer is outside the work
 // area: a wire being drawn, a carried probe, a body drag and a wire drag.
-void cancel_pending_apparatus_canvas_operation(ApparatusCanvas& c);
+void cancel_pending_apparatus_canvas_operation(ApparatusContext& c);
 
 // True when (x, y) lies in the flask clock's box at the top right of the work area.
-bool in_flask_clock_box(const ApparatusCanvas& c, int x, int y);
+bool in_flask_clock_box(const ApparatusContext& c, int x, int y);
 
 // ---- placing ------------------------------------------------------------------------
 // Places a component of the current tool's kind with the press at (x, y).
-void place_apparatus_component(ApparatusCanvas& c, int x, int y);
+void place_apparatus_component(ApparatusContext& c, int x, int y);
 
 // ---- annotations ---------------------------------------------------------------------
-void open_apparatus_annotation_editor(ApparatusCanvas& c, int x, int y);
-void on_apparatus_annotation_edit_box_text_changed(ApparatusCanvas& c);
-void on_apparatus_annotation_edit_box_right_mouse_pressed(ApparatusCanvas& c);
+void open_note_editor(ApparatusContext& c, int x, int y);
+void on_note_text_changed(ApparatusContext& c);
+void on_note_editor_right_pressed(ApparatusContext& c);
 // Turns the text in the editor into an annotation (a blank text is dropped)
 // and hides the editor; does nothing while the editor is hidden.
-void commit_apparatus_annotation_edit_box(ApparatusCanvas& c);
+void commit_note(ApparatusContext& c);
 // The editor's font changed: take the new margin and line height, refit the
 // editor when it is shown and read its caret again.
-void refit_apparatus_annotation_editor(ApparatusCanvas& c);
+void refit_note_editor(ApparatusContext& c);
 
 // ---- wire tool -------------------------------------------------------------------------
-void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py);
-void cancel_wire_drawing(ApparatusCanvas& c);
+void apparatus_wire_tool_press(ApparatusContext& c, int px, int py);
+void cancel_wire_drawing(ApparatusContext& c);
 // Ends the wire being drawn at `end` (a terminal, or "" for a free end) and
 // commits it, with the panel update the press asks for.
-void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey,
+void finish_apparatus_wire(ApparatusContext& c, const TerminalName& end, int ex, int ey,
                            PanelUpdate panel = PanelUpdate::Keep);
 int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const TerminalName& b);
 
 // ---- delete tool, colour brush, eyedropper -----------------------------------------
-void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y);
-void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y);
-void apparatus_eyedropper_press(ApparatusCanvas& c);
+void apparatus_delete_tool_press(ApparatusContext& c, int x, int y);
+void apparatus_colour_brush_press(ApparatusContext& c, int x, int y);
+void apparatus_eyedropper_press(ApparatusContext& c);
 // Remove or recolour the wire near the point; 1 when there was one. The
 // caller commits the change (delete: electrical, recolour: drawing).
-int delete_wire_at_point(ApparatusCanvas& c, int px, int py);
-int recolour_wire_at_point(ApparatusCanvas& c, int px, int py);
+int delete_wire_at_point(ApparatusContext& c, int px, int py);
+int recolour_wire_at_point(ApparatusContext& c, int px, int py);
 // Removes component `index` (1-based) with its wires and commits the change
 // without a snapshot of its own being left out: one edit, one commit.
-void delete_apparatus_component(ApparatusCanvas& c, int index);
+void delete_apparatus_component(ApparatusContext& c, int index);
 
 // Empties the lab: the instrument windows bound to it close, its records are
 // cleared (undo history, tool and file stay), every gesture lets go of it and
-// the annotation editor is hidden. The caller commits the redraw and panel.
-void empty_apparatus_lab(ApparatusCanvas& c);
+// the note editor is hidden. The caller commits the redraw and panel.
+void empty_apparatus_lab(ApparatusContext& c);
 
 // ---- the select tool -------------------------------------------------------------------
 // The select branch of the left press after the clock box: picks up a note,
@@ -84,10 +79,10 @@ void empty_apparatus_lab(ApparatusCanvas& c);
 // a wire by an end or an inner point (or marks it), a rheostat slider, a
 // test-stand clip or a component body with its wires; with nothing hit the
 // whole lab is dragged.
-void apparatus_select_press(ApparatusCanvas& c, int x, int y);
+void apparatus_select_press(ApparatusContext& c, int x, int y);
 // Takes the wire held or clicked last (gesture.held.wire) by an end or an
 // inner point near (px, py), or marks the first wire with a point near it.
-void grab_wire_at_point(ApparatusCanvas& c, int px, int py);
+void grab_wire_at_point(ApparatusContext& c, int px, int py);
 // True when (px, py) lies on the slider of rheostat `r`.
 bool rheostat_slider_holds(const Component& r, int px, int py);
 // Copies of the wires of component `name`: `loose` also takes the wires with
@@ -96,12 +91,12 @@ void collect_wires_of_component(const std::vector<Wire>& wires, const std::strin
                                 std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
                                 std::vector<HeldWireCopy>& loose);
 // The move of a select drag to (x, y); false when the select tool holds nothing to drag.
-bool apparatus_select_drag(ApparatusCanvas& c, int x, int y);
+bool apparatus_select_drag(ApparatusContext& c, int x, int y);
 // Ends what the select press picked up; one undo snapshot when the lab changed.
-void apparatus_select_release(ApparatusCanvas& c, int x, int y);
+void apparatus_select_release(ApparatusContext& c, int x, int y);
 // The dragged end of the held wire let go at (x, y): on a terminal, a busy
 // meter range, a probe tip or empty space; then short loose wires go.
-void drop_held_wire_end(ApparatusCanvas& c, int x, int y);
+void drop_held_wire_end(ApparatusContext& c, int x, int y);
 // Keeps the points outside the square of half side `reach` around (a, b).
 void remove_points_near(std::vector<Point>& points, int a, int b, int reach);
 
@@ -114,13 +109,13 @@ bool is_probe_terminal(const TerminalName& t);
 // the wire collectors leave it alone.
 bool is_probe_contact(const Wire& w);
 // The select press that puts the carried probe down at (x, y).
-void drop_carried_probe(ApparatusCanvas& c, int x, int y);
+void drop_carried_probe(ApparatusContext& c, int x, int y);
 
 // ---- hover hints and the wheel -----------------------------------------------------------
 // The hint box after a pointer move: the wire tool's or the delete tool's
 // instructions, the placing instructions on a lab without wires, or the hint
 // of the last solve.
-void update_apparatus_hint_box(ApparatusCanvas& c);
+void update_apparatus_hint_box(ApparatusContext& c);
 
 // ---- wires following a moved terminal ----------------------------------------------
 // Empties the three lists and fills them with copies of the wires (probe
@@ -141,24 +136,24 @@ void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalNam
 // on the first move of a gesture (drag_first_move) the multimeter probes that
 // rest on it are lifted off and their wires removed; then the held wires
 // follow. Returns 1 when probes were lifted (the circuit changed).
-int update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx);
+int update_probe_wires_for_moved_terminal(ApparatusContext& c, const TerminalName& terminal, int dx);
 // Lifts the probe(s) that wire `wire_index` (1-based) touches and sets the
 // matching flag to 1 (never back to 0).
-void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked);
+void mark_probe_on_wire(ApparatusContext& c, int wire_index, int& red_marked, int& black_marked);
 // Removes every wire of a marked probe; the held copies keep naming their wires.
-void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked);
+void rebuild_probe_wires(ApparatusContext& c, int red_marked, int black_marked);
 // Removes the wires `remove` picks, the others keeping their order. What the
 // gesture state remembers of wires by index (the wire the select tool holds
 // or clicked last, the copies of a drag) follows its wire, or lets go of it
 // when that wire went, so no later press acts on a wire that is gone or on
 // another wire that took its place. Returns how many wires went.
-int erase_apparatus_wires(ApparatusCanvas& c, const std::function<bool(const Wire&)>& remove);
+int erase_apparatus_wires(ApparatusContext& c, const std::function<bool(const Wire&)>& remove);
 // Sets the held wires from their copies for a move by (dx, dy): loose wires
 // move whole, the others stretch with their far end fixed and are smoothed;
 // at no offset at all every wire has its press-time path back as it was.
-void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy);
+void shift_attached_wire_points(ApparatusContext& c, int dx, int dy);
 // A new wire length moved the clips of test stand `index` (1-based) by these
 // pixels: the wires on each moved clip follow it, probes on it are lifted off.
-void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift);
+void follow_moved_test_stand_clips(ApparatusContext& c, int index, int clip1_shift, int clip2_shift);
 
 }  // namespace vt

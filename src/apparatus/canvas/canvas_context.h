@@ -8,13 +8,14 @@
 
 namespace vt {
 
-struct ApparatusCanvas {
-    ApparatusLab& lab;
+// The fields come in the order every workbench's context keeps.
+struct ApparatusContext {
+    ApparatusLab& records;
     ApparatusGesture& gesture;
-    DisplaySettings& display;
-    ApparatusUi& ui;
+    ApparatusUi& view;
     // The lab's edit cycle: a handler changes the lab and commits what changed.
     EditCommit& edit;
+    DisplaySettings& display;
 
     void commit(const Change& change) { edit.commit(change); }
 };

@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "core/model.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/settings_page.h"
 
 namespace vt {
-
-// Size and layout of the annotation editor for a text, in the editor's font.
-struct AnnotationEditorMetrics {
-    int width = 0;
-    int height = 0;
-    int margin = 0;
-    int line_height = 0;
-};
 
 // Pointer shapes of 实物前画板 that the canvas chooses itself.
 enum class CanvasCursor : int {
@@ -46,8 +40,8 @@ public:
     // work area (no full redraw).
     virtual void draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) = 0;
     // Current width and height of 实物前画板 in pixels.
-    virtual int canvas_width() const = 0;
-    virtual int canvas_height() const = 0;
+    virtual int work_area_width() const = 0;
+    virtual int work_area_height() const = 0;
     // Shows a text in the hint box 实物提示超级编辑框 (a text it already shows is left alone).
     virtual void show_hint_box_text(const std::string& text) = 0;
 
@@ -75,7 +69,7 @@ public:
     // Disables the category (类别编辑框) and/or contact-position (触点位编辑框) boxes of both panels.
     virtual void disable_panel_fields(bool category, bool contact_position) = 0;
     // Both tab controls 实物选择夹小 and 实物选择夹大 go to the page.
-    virtual void set_settings_page(int page) = 0;
+    virtual void show_settings_page(SettingsPage page) = 0;
     // Shows current_colour in the tool panels (wire swatch, editor text, arrow previews).
     virtual void show_current_colour() = 0;
     // Whether the select radio 实物_选择 is checked.
@@ -90,7 +84,7 @@ public:
     // Colour of the screen pixel under the pointer (the eyedropper).
     virtual Colour screen_colour_under_pointer() = 0;
 
-    // --- annotation editor (实物注释编辑框) -------------------------------------------
+    // --- note editor (实物注释编辑框) -------------------------------------------
     virtual bool annotation_editor_visible() const = 0;
     virtual void annotation_editor_show(int left, int top, int width, int height,
                                         Colour text_colour) = 0;
@@ -106,7 +100,7 @@ public:
     // Gives the editor the focus and returns the caret position inside it.
     virtual Point annotation_editor_focus() = 0;
     // measure_annotation_editor for the text in the editor's font.
-    virtual AnnotationEditorMetrics measure_annotation_editor(const std::string& text) = 0;
+    virtual NoteEditorMetrics measure_annotation_editor(const std::string& text) = 0;
 
     // --- services ------------------------------------------------------------------
     // Milliseconds of a monotonic clock.

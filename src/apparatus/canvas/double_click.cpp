@@ -18,11 +18,11 @@ bool is_meter_with_two_forms(KindId kind) {
 // Swaps an unwired meter between its single- and dual-range form. Returns
 // whether a dial window shows the meter under its new name, so that its hint
 // lines and dial are composed again.
-bool convert_meter(ApparatusCanvas& c, Component& m) {
-    const RandomSource random = [&c](int lo, int hi) { return c.ui.random_int(lo, hi); };
+bool convert_meter(ApparatusContext& c, Component& m) {
+    const RandomSource random = [&c](int lo, int hi) { return c.view.random_int(lo, hi); };
     convert_meter_range_form(m, c.display.manual_zeroing, random);
     bool shown_in_dial = false;
-    for (const DialWindowBinding& d : c.lab.dial_windows)
+    for (const DialWindowBinding& d : c.records.dial_windows)
         if (d.open == 1 && d.meter_name == m.name) shown_in_dial = true;
     return shown_in_dial;
 }
@@ -45,11 +45,11 @@ void step_supply_type(Component& s) {
 
 // The action of the first row that matches component `i` under (x, y).
 // Returns true when the handler ends after it.
-bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
-    Component& comp = c.lab.components[static_cast<std::size_t>(i - 1)];
+bool double_click_component(ApparatusContext& c, int i, int x, int y) {
+    Component& comp = c.records.components[static_cast<std::size_t>(i - 1)];
     const KindId kind = comp.kind;
     auto panel_analysis_undo = [&] {
-        c.lab.selected = i;
+        c.records.selected = i;
         c.commit(Change::electrical(PanelUpdate::ShowSelected));
     };
     if (kind == KindId::Switch) {
@@ -67,16 +67,16 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         return true;
     }
     if (is_meter_with_two_forms(kind)) {
-        if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
+        if (is_apparatus_terminal_wired(c.records.wires, comp.name)) return false;
         const bool shown_in_dial = convert_meter(c, comp);
-        c.lab.selected = i;
+        c.records.selected = i;
         c.commit({.rebuild_hint = shown_in_dial, .panel = PanelUpdate::ShowSelected, .snapshot = true});
         return true;
     }
     if (kind == KindId::Supply) {
-        if (is_apparatus_terminal_wired(c.lab.wires, comp.name)) return false;
+        if (is_apparatus_terminal_wired(c.records.wires, comp.name)) return false;
         step_supply_type(comp);
-        c.lab.selected = i;
+        c.records.selected = i;
         c.commit(Change::drawing(PanelUpdate::ShowSelected));
         return true;
     }
@@ -94,9 +94,9 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
         const int dx = x - comp.x, dy = y - comp.y;
         if (dx >= 30 && dx <= 90 && dy >= 383 && dy <= 400) {
             // The dialog edits the selected component: make it the flask.
-            c.lab.selected = i;
+            c.records.selected = i;
             c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-            c.ui.open_parameter_dialog("修改电阻值");
+            c.view.open_parameter_dialog("修改电阻值");
         }
         return false;  // the search goes on
     }
@@ -105,10 +105,10 @@ bool double_click_component(ApparatusCanvas& c, int i, int x, int y) {
 
 }  // namespace
 
-void on_apparatus_front_canvas_double_clicked(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void on_apparatus_front_canvas_double_clicked(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    if (lab.current_tool == TOOL_SELECT && g.wire.active == 0 && c.ui.select_radio_checked()) {
+    if (lab.current_tool == TOOL_SELECT && g.wire.active == 0 && c.view.select_radio_checked()) {
         const int count = static_cast<int>(lab.components.size());
         for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
             if (!hit_test_component_body(lab.components, i, x, y)) continue;

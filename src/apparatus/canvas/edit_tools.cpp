@@ -43,14 +43,14 @@ void close_window(ApparatusUi& ui, int& open, std::string& bound_name, Instrumen
 // The lab just lost its last component. Without notes and arrows the whole
 // lab and the tool state are reset; pen drawings (and any wire with no end
 // left on a terminal) stay, so nothing the user drew is lost with it.
-Change after_last_component_deleted(ApparatusCanvas& c) {
-    ApparatusLab& lab = c.lab;
+Change after_last_component_deleted(ApparatusContext& c) {
+    ApparatusLab& lab = c.records;
     if (!lab.annotations.empty() || !lab.arrows.empty() || !lab.wires.empty())
         return Change::drawing(PanelUpdate::Clear);
     std::vector<PenDrawing> drawings = std::move(lab.pen_drawings);
     const int current_drawing = c.gesture.pen.current_drawing;
     empty_apparatus_lab(c);
-    c.ui.reset_tool_state();
+    c.view.reset_tool_state();
     // The drawings come back as they were, with the one a new stroke may join.
     lab.pen_drawings = std::move(drawings);
     c.gesture.pen.current_drawing = lab.pen_drawings.empty() ? 0 : current_drawing;
@@ -59,8 +59,8 @@ Change after_last_component_deleted(ApparatusCanvas& c) {
 
 // Removes component `index` with its wires and lets go of what names it;
 // returns what the removal changed, for the caller to commit.
-Change remove_apparatus_component(ApparatusCanvas& c, int index) {
-    ApparatusLab& lab = c.lab;
+Change remove_apparatus_component(ApparatusContext& c, int index) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     const std::string name = lab.components[static_cast<std::size_t>(index - 1)].name;
     const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
@@ -74,10 +74,10 @@ Change remove_apparatus_component(ApparatusCanvas& c, int index) {
     for (int k = 0; k < 2; ++k) {
         DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
         if (d.open == 1 && d.meter_name == name)
-            close_window(c.ui, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
+            close_window(c.view, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
     }
     if (lab.resistance_box_window.open == 1 && lab.resistance_box_window.box_name == name)
-        close_window(c.ui, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
+        close_window(c.view, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
                      InstrumentWindow::ResistanceBox);
 
     if (index == multimeter_index(lab)) {
@@ -85,7 +85,7 @@ Change remove_apparatus_component(ApparatusCanvas& c, int index) {
         lab.counters[kind_slot(LabType::Apparatus, KindId::Multimeter)] = 0;
         if (lab.multimeter_window.open == 1) {
             lab.multimeter_window.open = 0;
-            c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
+            c.view.destroy_instrument_window(InstrumentWindow::Multimeter);
         }
     }
 
@@ -112,50 +112,50 @@ Change remove_apparatus_component(ApparatusCanvas& c, int index) {
 
 }  // namespace
 
-void empty_apparatus_lab(ApparatusCanvas& c) {
-    ApparatusLab& lab = c.lab;
+void empty_apparatus_lab(ApparatusContext& c) {
+    ApparatusLab& lab = c.records;
     for (int k = 0; k < 2; ++k) {
         DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
-        if (d.open == 1) close_window(c.ui, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
+        if (d.open == 1) close_window(c.view, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
     }
     if (lab.resistance_box_window.open == 1)
-        close_window(c.ui, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
+        close_window(c.view, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
                      InstrumentWindow::ResistanceBox);
     if (lab.multimeter_window.open == 1) {
         lab.multimeter_window.open = 0;
-        c.ui.destroy_instrument_window(InstrumentWindow::Multimeter);
+        c.view.destroy_instrument_window(InstrumentWindow::Multimeter);
     }
     clear_records(lab);
     // A wire in progress starts at a terminal of the old lab, a carried probe
     // belongs to its multimeter: nothing may go on with what is gone.
     c.gesture.drop_lab_items();
-    c.ui.annotation_editor_hide();
-    c.ui.annotation_editor_set_text("");
+    c.view.annotation_editor_hide();
+    c.view.annotation_editor_set_text("");
 }
 
-int delete_wire_at_point(ApparatusCanvas& c, int px, int py) {
-    const int i = wire_with_point_near(c.lab.wires, px, py, DELETE_REACH);
+int delete_wire_at_point(ApparatusContext& c, int px, int py) {
+    const int i = wire_with_point_near(c.records.wires, px, py, DELETE_REACH);
     if (i == 0) return 0;
-    const Wire* gone = &c.lab.wires[static_cast<std::size_t>(i - 1)];
+    const Wire* gone = &c.records.wires[static_cast<std::size_t>(i - 1)];
     erase_apparatus_wires(c, [gone](const Wire& w) { return &w == gone; });
-    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    reset_unwired_dual_meters(c.records.components, c.records.wires);
     return 1;
 }
 
-int recolour_wire_at_point(ApparatusCanvas& c, int px, int py) {
-    const int i = wire_with_point_near(c.lab.wires, px, py, COLOUR_REACH);
+int recolour_wire_at_point(ApparatusContext& c, int px, int py) {
+    const int i = wire_with_point_near(c.records.wires, px, py, COLOUR_REACH);
     if (i == 0) return 0;
-    c.lab.wires[static_cast<std::size_t>(i - 1)].colour = c.lab.current_colour;
+    c.records.wires[static_cast<std::size_t>(i - 1)].colour = c.records.current_colour;
     return 1;
 }
 
-void delete_apparatus_component(ApparatusCanvas& c, int index) {
-    if (index < 1 || index > static_cast<int>(c.lab.components.size())) return;
+void delete_apparatus_component(ApparatusContext& c, int index) {
+    if (index < 1 || index > static_cast<int>(c.records.components.size())) return;
     c.commit(remove_apparatus_component(c, index));
 }
 
-void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void apparatus_delete_tool_press(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     g.delete_press_hit = 0;
     std::optional<Change> change;
@@ -179,8 +179,8 @@ void apparatus_delete_tool_press(ApparatusCanvas& c, int x, int y) {
     c.commit(*change);
 }
 
-void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void apparatus_colour_brush_press(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     const Colour colour = lab.current_colour;
     if (const DrawingHit hit = hit_drawing_item(lab, x, y, {}); hit) {
         recolour_drawing_item(lab, hit, colour);
@@ -190,11 +190,11 @@ void apparatus_colour_brush_press(ApparatusCanvas& c, int x, int y) {
     c.commit(Change::drawing());
 }
 
-void apparatus_eyedropper_press(ApparatusCanvas& c) {
-    c.lab.current_colour = c.ui.screen_colour_under_pointer();
-    c.ui.show_current_colour();
-    c.lab.current_tool = TOOL_COLOUR;
-    c.ui.set_canvas_cursor(CanvasCursor::Colour);
+void apparatus_eyedropper_press(ApparatusContext& c) {
+    c.records.current_colour = c.view.screen_colour_under_pointer();
+    c.view.show_current_colour();
+    c.records.current_tool = TOOL_COLOUR;
+    c.view.set_canvas_cursor(CanvasCursor::Colour);
 }
 
 }  // namespace vt

@@ -90,7 +90,7 @@ struct HeldItem {
     void drop() { *this = {}; }
 };
 
-// The annotation editor 实物注释编辑框 and the metrics of its font.
+// The note editor 实物注释编辑框 and the metrics of its font.
 struct NoteEditing {
     int editing = 0;               // opened by the annotation tool, waiting for text
     int width = 0;

@@ -20,20 +20,20 @@ const char* const DELETE_TOOL_HINT =
 
 }  // namespace
 
-void update_apparatus_hint_box(ApparatusCanvas& c) {
-    const ApparatusLab& lab = c.lab;
+void update_apparatus_hint_box(ApparatusContext& c) {
+    const ApparatusLab& lab = c.records;
     if (c.gesture.wire.active == 1)
-        c.ui.show_hint_box_text(WIRE_TOOL_HINT);
+        c.view.show_hint_box_text(WIRE_TOOL_HINT);
     else if (lab.current_tool == TOOL_DELETE)
-        c.ui.show_hint_box_text(DELETE_TOOL_HINT);
+        c.view.show_hint_box_text(DELETE_TOOL_HINT);
     else if (lab.wires.empty())
-        c.ui.show_hint_box_text(DEFAULT_HINT_TEXT);
+        c.view.show_hint_box_text(DEFAULT_HINT_TEXT);
     else if (!lab.hint_text.empty())
-        c.ui.show_hint_box_text(filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text));
+        c.view.show_hint_box_text(filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text));
 }
 
-void on_apparatus_front_canvas_wheel_scrolled(ApparatusCanvas& c, int notches) {
-    ApparatusLab& lab = c.lab;
+void on_apparatus_front_canvas_wheel_scrolled(ApparatusContext& c, int notches) {
+    ApparatusLab& lab = c.records;
     const ApparatusGesture& g = c.gesture;
     if (lab.current_tool != TOOL_SELECT || g.button_down != 0) return;
     // The slider drawn on top is the one turned.

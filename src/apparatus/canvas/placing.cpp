@@ -6,17 +6,17 @@
 
 namespace vt {
 
-void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void place_apparatus_component(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     const KindId kind = lab.current_tool.kind;
     const KindInfo* info = find_kind(LabType::Apparatus, kind);
     if (info == nullptr || info->slot == 0) return;  // not a kind the component box offers
 
-    c.ui.set_settings_page(PAGE_COMPONENT);
+    c.view.show_settings_page(SettingsPage::Component);
     // The refusal goes by the counter: after a file holding "电源1" was read,
     // a supply is refused although the user placed none.
     if (info->single_instance && lab.counters[info->slot] != 0) {
-        c.ui.show_notice_and_reset_tool(std::string(info->refusal));
+        c.view.show_notice_and_reset_tool(std::string(info->refusal));
         return;
     }
     // The one multimeter is always number 1, so its probes are "多用表1∧" and "多用表1∨".
@@ -27,7 +27,7 @@ void place_apparatus_component(ApparatusCanvas& c, int x, int y) {
     const int n = lab.counters[info->slot];
 
     // The press point falls on a fixed spot of the picture; no clamping.
-    const RandomSource random = [&c](int lo, int hi) { return c.ui.random_int(lo, hi); };
+    const RandomSource random = [&c](int lo, int hi) { return c.view.random_int(lo, hi); };
     lab.components.push_back(init_component_defaults(kind, lab.components, LabType::Apparatus, n,
                                                      x - info->place_dx, y - info->place_dy,
                                                      c.display, random));

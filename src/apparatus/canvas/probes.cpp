@@ -31,8 +31,8 @@ Wire contact(std::string_view probe, const TerminalName& touched) {
 
 }  // namespace
 
-void drop_carried_probe(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void drop_carried_probe(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     g.button_down = 0;
     const int m = multimeter_index(lab);
@@ -145,7 +145,7 @@ void drop_carried_probe(ApparatusCanvas& c, int x, int y) {
     const bool circuit = terminal_hit || wire_end_taken || released;
     c.commit({.circuit = circuit, .redraw = true, .panel = PanelUpdate::ShowSelected, .snapshot = true});
     // A supply touched by a probe keeps its contact position as it is.
-    if (supply_touched) c.ui.disable_panel_fields(false, true);
+    if (supply_touched) c.view.disable_panel_fields(false, true);
 }
 
 }  // namespace vt

@@ -32,14 +32,14 @@ bool answers_right_release(KindId k) {
 // Opening or rebinding a window changes what undo brings back (the bindings
 // are part of every snapshot) but neither the drawing of the lab nor what a
 // file of it holds: a lab that was saved stays saved.
-void commit_window_change(ApparatusCanvas& c) {
-    const int modified = c.lab.modified;
+void commit_window_change(ApparatusContext& c) {
+    const int modified = c.records.modified;
     c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});
-    c.lab.modified = modified;
+    c.records.modified = modified;
 }
 
-void right_release_on(ApparatusCanvas& c, int i) {
-    ApparatusLab& lab = c.lab;
+void right_release_on(ApparatusContext& c, int i) {
+    ApparatusLab& lab = c.records;
     Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
     // The component becomes the selected one and fills the panels.
     lab.selected = i;
@@ -50,16 +50,16 @@ void right_release_on(ApparatusCanvas& c, int i) {
             // A second right release on the box shown closes its panel.
             box.box_name.clear();
             box.open = 0;
-            c.ui.destroy_instrument_window(InstrumentWindow::ResistanceBox);
+            c.view.destroy_instrument_window(InstrumentWindow::ResistanceBox);
         } else {
-            c.ui.show_resistance_box_window(comp.name);
+            c.view.show_resistance_box_window(comp.name);
         }
         commit_window_change(c);
     } else if (is_apparatus_meter_kind(kind)) {
-        c.ui.show_meter_in_dial_window(comp.name);
+        c.view.show_meter_in_dial_window(comp.name);
         commit_window_change(c);
     } else if (kind == KindId::Multimeter) {
-        c.ui.open_multimeter_window();
+        c.view.open_multimeter_window();
         commit_window_change(c);
     } else if (kind == KindId::Flask) {
         // Only the view changes: undo does not step back over the close-up.
@@ -73,13 +73,13 @@ void right_release_on(ApparatusCanvas& c, int i) {
 
 }  // namespace
 
-void on_apparatus_front_canvas_right_mouse_released(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void on_apparatus_front_canvas_right_mouse_released(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     // A right press that cancelled a wire or a note, or went back to the
     // select tool, has used the click.
     const bool acts = g.right_press_consumed == 0 && lab.current_tool == TOOL_SELECT && g.wire.active == 0 &&
-                      c.ui.select_radio_checked();
+                      c.view.select_radio_checked();
     g.right_press_consumed = 0;
     if (!acts) return;
     // Over overlapping components the first in the array answers.

@@ -118,7 +118,7 @@ constexpr int RED_REST_DX = -1, BLACK_REST_DX = 77, REST_DY = 348;
 
 // Writes the end of the finished part of a drag: one snapshot when the lab
 // changed, and the flags cleared for the next gesture.
-void snapshot_if_changed(ApparatusCanvas& c) {
+void snapshot_if_changed(ApparatusContext& c) {
     HeldItem& h = c.gesture.held;
     if (h.modified == 1 || h.lab_changed == 1) c.commit(DRAG_SNAPSHOT);
     h.modified = 0;
@@ -144,8 +144,8 @@ void collect_wires_of_component(const std::vector<Wire>& wires, const std::strin
     collect_held_wires(wires, on_component, true, from, to, loose);
 }
 
-void grab_wire_at_point(ApparatusCanvas& c, int px, int py) {
-    ApparatusLab& lab = c.lab;
+void grab_wire_at_point(ApparatusContext& c, int px, int py) {
+    ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
     int w = valid_wire(lab, h.wire) && !wire_at(lab, h.wire).points.empty() ? h.wire : 0;
 
@@ -214,8 +214,8 @@ void grab_wire_at_point(ApparatusCanvas& c, int px, int py) {
     h.wire = w;
 }
 
-void apparatus_select_press(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void apparatus_select_press(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
     g.button_down = 1;
@@ -301,9 +301,9 @@ void apparatus_select_press(ApparatusCanvas& c, int x, int y) {
 
 namespace {
 
-void drag_rheostat_slider(ApparatusCanvas& c, int dx) {
+void drag_rheostat_slider(ApparatusContext& c, int dx) {
     HeldItem& h = c.gesture.held;
-    Component* r = selected_of_kind(c.lab, KindId::Rheostat);
+    Component* r = selected_of_kind(c.records, KindId::Rheostat);
     if (r == nullptr) return;
     const int p = std::clamp(h.part_start + dx, 0, 100);
     h.modified = p != h.part_start ? 1 : 0;
@@ -312,9 +312,9 @@ void drag_rheostat_slider(ApparatusCanvas& c, int dx) {
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void drag_test_stand_clip(ApparatusCanvas& c, int clip, int dx) {
+void drag_test_stand_clip(ApparatusContext& c, int clip, int dx) {
     HeldItem& h = c.gesture.held;
-    Component* s = selected_of_kind(c.lab, KindId::TestStand);
+    Component* s = selected_of_kind(c.records, KindId::TestStand);
     if (s == nullptr) return;
     if (h.first_move == 1) {
         // A length typed in the parameter dialog gives way to the length the
@@ -334,8 +334,8 @@ void drag_test_stand_clip(ApparatusCanvas& c, int clip, int dx) {
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void drag_held_drawing(ApparatusCanvas& c, int dx, int dy) {
-    ApparatusLab& lab = c.lab;
+void drag_held_drawing(ApparatusContext& c, int dx, int dy) {
+    ApparatusLab& lab = c.records;
     SelectGrab& grab = c.gesture.held.drawing;
     const GrabDrag what = drag_grabbed(grab, lab, dx, dy);
     // The lab shows a note or arrow where it is dragged by holding it there.
@@ -352,8 +352,8 @@ void drag_held_drawing(ApparatusCanvas& c, int dx, int dy) {
     c.commit(Change::view_only());
 }
 
-void drag_component_body(ApparatusCanvas& c, int dx, int dy) {
-    ApparatusLab& lab = c.lab;
+void drag_component_body(ApparatusContext& c, int dx, int dy) {
+    ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
     Component* comp = lab.selected_component();
     if (comp == nullptr) return;
@@ -408,9 +408,9 @@ void drag_component_body(ApparatusCanvas& c, int dx, int dy) {
     c.commit(circuit_changed ? Change{.circuit = true} : Change::view_only());
 }
 
-void drag_wire_end(ApparatusCanvas& c, int dx, int dy) {
+void drag_wire_end(ApparatusContext& c, int dx, int dy) {
     HeldItem& h = c.gesture.held;
-    Wire& w = wire_at(c.lab, h.wire);
+    Wire& w = wire_at(c.records, h.wire);
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
     // A single point is the attached end as well: it stays, and is not smoothed into two.
     w.points = h.modified == 1 && h.wire_points.size() >= 2
@@ -419,9 +419,9 @@ void drag_wire_end(ApparatusCanvas& c, int dx, int dy) {
     c.commit(Change::view_only());
 }
 
-void bend_held_wire(ApparatusCanvas& c, int dx, int dy) {
+void bend_held_wire(ApparatusContext& c, int dx, int dy) {
     HeldItem& h = c.gesture.held;
-    Wire& w = wire_at(c.lab, h.wire);
+    Wire& w = wire_at(c.records, h.wire);
     h.wire_moved = 1;
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
     w.points = h.modified == 1 && h.wire_points.size() >= 2
@@ -430,8 +430,8 @@ void bend_held_wire(ApparatusCanvas& c, int dx, int dy) {
     c.commit(Change::view_only());
 }
 
-void drag_whole_lab(ApparatusCanvas& c, int dx, int dy) {
-    ApparatusLab& lab = c.lab;
+void drag_whole_lab(ApparatusContext& c, int dx, int dy) {
+    ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
     const DragSnapshot& s = h.snapshot;
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
@@ -472,8 +472,8 @@ void drag_whole_lab(ApparatusCanvas& c, int dx, int dy) {
 
 }  // namespace
 
-bool apparatus_select_drag(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+bool apparatus_select_drag(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
     const int dx = x - g.press_x, dy = y - g.press_y;
@@ -507,8 +507,8 @@ void remove_points_near(std::vector<Point>& points, int a, int b, int reach) {
     std::erase_if(points, [&](Point p) { return near(p, a, b, reach); });
 }
 
-void drop_held_wire_end(ApparatusCanvas& c, int x, int y) {
-    ApparatusLab& lab = c.lab;
+void drop_held_wire_end(ApparatusContext& c, int x, int y) {
+    ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
     const int hw = h.wire;
     if (!valid_wire(lab, hw) || wire_at(lab, hw).points.empty() ||
@@ -608,10 +608,10 @@ void drop_held_wire_end(ApparatusCanvas& c, int x, int y) {
               .redraw = true,
               .panel = target != 0 || pruned > 0 || removed ? PanelUpdate::ShowSelected : PanelUpdate::Keep,
               .snapshot = changed});
-    if (probe_message) c.ui.message_box("提示：", WIRE_ON_PROBE_MESSAGE);
+    if (probe_message) c.view.message_box("提示：", WIRE_ON_PROBE_MESSAGE);
 }
 
-void apparatus_select_release(ApparatusCanvas& c, int x, int y) {
+void apparatus_select_release(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
     if (h.drawing.holds_something()) {

@@ -117,10 +117,10 @@ void collect_wires_at_terminal(const std::vector<Wire>& wires, const TerminalNam
         wires, [&terminal](const TerminalName& end) { return end == terminal; }, false, from, to, loose);
 }
 
-void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int& black_marked) {
-    Component* m = multimeter_of(c.lab);
-    if (m == nullptr || wire_index < 1 || wire_index > static_cast<int>(c.lab.wires.size())) return;
-    const Wire& w = c.lab.wires[static_cast<std::size_t>(wire_index - 1)];
+void mark_probe_on_wire(ApparatusContext& c, int wire_index, int& red_marked, int& black_marked) {
+    Component* m = multimeter_of(c.records);
+    if (m == nullptr || wire_index < 1 || wire_index > static_cast<int>(c.records.wires.size())) return;
+    const Wire& w = c.records.wires[static_cast<std::size_t>(wire_index - 1)];
     if (touches(w, RED_PROBE)) {
         lift_probe(*m, 1);
         red_marked = 1;
@@ -132,8 +132,8 @@ void mark_probe_on_wire(ApparatusCanvas& c, int wire_index, int& red_marked, int
     }
 }
 
-int erase_apparatus_wires(ApparatusCanvas& c, const std::function<bool(const Wire&)>& remove) {
-    ApparatusLab& lab = c.lab;
+int erase_apparatus_wires(ApparatusContext& c, const std::function<bool(const Wire&)>& remove) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     // new_index[old - 1]: where each wire went, 0 when it was removed.
     std::vector<int> new_index(lab.wires.size(), 0);
@@ -170,27 +170,27 @@ int erase_apparatus_wires(ApparatusCanvas& c, const std::function<bool(const Wir
     return removed;
 }
 
-void rebuild_probe_wires(ApparatusCanvas& c, int red_marked, int black_marked) {
+void rebuild_probe_wires(ApparatusContext& c, int red_marked, int black_marked) {
     erase_apparatus_wires(c, [&](const Wire& w) {
         return (red_marked == 1 && touches(w, RED_PROBE)) || (black_marked == 1 && touches(w, BLACK_PROBE));
     });
     // A dual-range meter whose range a lifted probe held is free again.
-    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    reset_unwired_dual_meters(c.records.components, c.records.wires);
 }
 
-void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
+void shift_attached_wire_points(ApparatusContext& c, int dx, int dy) {
     ApparatusGesture& g = c.gesture;
     if (dx == 0 && dy == 0) {
         // Back where the drag began: every wire takes its press-time path
         // again as it was, so a drag that ends where it began changes nothing.
         for (auto* list : {&g.held.wires_loose, &g.held.wires_from, &g.held.wires_to})
             for (const HeldWireCopy& copy : *list)
-                if (Wire* w = wire_of(c.lab, copy)) w->points = copy.points;
+                if (Wire* w = wire_of(c.records, copy)) w->points = copy.points;
         return;
     }
     // A free wire keeps its shape and moves whole.
     for (const HeldWireCopy& copy : g.held.wires_loose) {
-        Wire* w = wire_of(c.lab, copy);
+        Wire* w = wire_of(c.records, copy);
         if (w == nullptr) continue;
         w->points = copy.points;
         for (Point& p : w->points) {
@@ -200,22 +200,22 @@ void shift_attached_wire_points(ApparatusCanvas& c, int dx, int dy) {
     }
     // A wire to another terminal stretches: its moved end follows fully, its far end stays.
     for (const HeldWireCopy& copy : g.held.wires_from)
-        if (Wire* w = wire_of(c.lab, copy))
+        if (Wire* w = wire_of(c.records, copy))
             w->points = stretched(copy.points, dx, dy, [](long long i, long long n) { return n - 1 - i; });
     for (const HeldWireCopy& copy : g.held.wires_to)
-        if (Wire* w = wire_of(c.lab, copy))
+        if (Wire* w = wire_of(c.records, copy))
             w->points = stretched(copy.points, dx, dy, [](long long i, long long) { return i; });
 }
 
-int update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName& terminal, int dx) {
+int update_probe_wires_for_moved_terminal(ApparatusContext& c, const TerminalName& terminal, int dx) {
     ApparatusGesture& g = c.gesture;
     int lifted = 0;
-    if (g.held.first_move == 1 && multimeter_index(c.lab) > 0) {
+    if (g.held.first_move == 1 && multimeter_index(c.records) > 0) {
         // A probe resting on the moved terminal does not travel with it: it is
         // lifted off, and every wire of that probe goes.
         int red = 0, black = 0;
-        for (std::size_t i = 0; i < c.lab.wires.size(); ++i) {
-            const Wire& w = c.lab.wires[i];
+        for (std::size_t i = 0; i < c.records.wires.size(); ++i) {
+            const Wire& w = c.records.wires[i];
             if ((w.start == terminal && is_probe_terminal(w.end)) || (w.end == terminal && is_probe_terminal(w.start)))
                 mark_probe_on_wire(c, static_cast<int>(i) + 1, red, black);
         }
@@ -229,15 +229,15 @@ int update_probe_wires_for_moved_terminal(ApparatusCanvas& c, const TerminalName
     return lifted;
 }
 
-void follow_moved_test_stand_clips(ApparatusCanvas& c, int index, int clip1_shift, int clip2_shift) {
-    if (index < 1 || index > static_cast<int>(c.lab.components.size())) return;
-    const std::string name = c.lab.components[static_cast<std::size_t>(index - 1)].name;
+void follow_moved_test_stand_clips(ApparatusContext& c, int index, int clip1_shift, int clip2_shift) {
+    if (index < 1 || index > static_cast<int>(c.records.components.size())) return;
+    const std::string name = c.records.components[static_cast<std::size_t>(index - 1)].name;
     ApparatusGesture& g = c.gesture;
     const std::pair<const char*, int> clips[] = {{"∧", clip1_shift}, {"∨", clip2_shift}};
     for (const auto& [mark, shift] : clips) {
         if (shift == 0) continue;
         const TerminalName terminal = name + mark;
-        collect_wires_at_terminal(c.lab.wires, terminal, g.held.wires_from, g.held.wires_to, g.held.wires_loose);
+        collect_wires_at_terminal(c.records.wires, terminal, g.held.wires_from, g.held.wires_to, g.held.wires_loose);
         g.held.first_move = 1;
         update_probe_wires_for_moved_terminal(c, terminal, shift);
     }

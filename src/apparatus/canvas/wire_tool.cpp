@@ -55,16 +55,16 @@ int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const Te
     return 0;
 }
 
-void cancel_wire_drawing(ApparatusCanvas& c) {
+void cancel_wire_drawing(ApparatusContext& c) {
     c.gesture.wire.drop();
     // A dual-range meter whose range terminal the wire had taken goes back to range 0.
-    reset_unwired_dual_meters(c.lab.components, c.lab.wires);
+    reset_unwired_dual_meters(c.records.components, c.records.wires);
     c.commit({.redraw = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, int ey, PanelUpdate panel) {
+void finish_apparatus_wire(ApparatusContext& c, const TerminalName& end, int ex, int ey, PanelUpdate panel) {
     ApparatusGesture& g = c.gesture;
-    if (end == g.wire.start || wire_exists_between(c.lab, g.wire.start, end)) {
+    if (end == g.wire.start || wire_exists_between(c.records, g.wire.start, end)) {
         cancel_wire_drawing(c);
         return;
     }
@@ -72,16 +72,16 @@ void finish_apparatus_wire(ApparatusCanvas& c, const TerminalName& end, int ex, 
     Wire w;
     w.number = 0;
     w.points = thin_and_smooth_wire_path(g.wire.points);
-    w.colour = c.lab.current_colour;
+    w.colour = c.records.current_colour;
     w.start = g.wire.start;
     w.end = end;
-    c.lab.wires.push_back(std::move(w));
+    c.records.wires.push_back(std::move(w));
     g.wire.points.clear();
     c.commit(Change::electrical(panel));
 }
 
-void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
-    ApparatusLab& lab = c.lab;
+void apparatus_wire_tool_press(ApparatusContext& c, int px, int py) {
+    ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     if (lab.components.empty()) return;
 
@@ -107,7 +107,7 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
                 g.wire.points = {terminal_point, {px, py}};
                 g.wire.start = hit_name;
                 c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-                c.ui.draw_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
+                c.view.draw_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
             } else {
                 g.wire.active = 0;
                 finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);
@@ -118,9 +118,9 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         }
         // Fields a wired component may not change stay locked.
         if (dual_meter)
-            c.ui.disable_panel_fields(true, false);
+            c.view.disable_panel_fields(true, false);
         else
-            lock_fields_for_kind(c.ui, lab.components[static_cast<std::size_t>(i - 1)].kind);
+            lock_fields_for_kind(c.view, lab.components[static_cast<std::size_t>(i - 1)].kind);
         return;
     }
 
@@ -130,10 +130,10 @@ void apparatus_wire_tool_press(ApparatusCanvas& c, int px, int py) {
         if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
             found = 1;
             if (g.wire.active == 1) cancel_wire_drawing(c);
-            c.lab.selected = multimeter_index(lab);
+            c.records.selected = multimeter_index(lab);
             c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-            c.ui.reset_tool_to_select();
-            c.ui.message_box("提示", PROBE_REFUSAL);
+            c.view.reset_tool_to_select();
+            c.view.message_box("提示", PROBE_REFUSAL);
         }
     }
 

@@ -410,7 +410,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
 
     // 12 - 13. Show the finished picture; keep the note editor on top.
     if (hooks.present) hooks.present(back);
-    if (hooks.repaint_annotation_editor) hooks.repaint_annotation_editor();
+    if (hooks.raise_note_editor) hooks.raise_note_editor();
 
     // 14 - 15. The hint.
     if (rebuild_hint)

@@ -20,9 +20,9 @@ namespace vt {
 struct ApparatusRenderHooks {
     // Shows the finished back canvas on the work area 实物前画板 (a plain copy).
     std::function<void(const Canvas& back)> present;
-    // Repaints the annotation editor 实物注释编辑框 when it is visible, so it
+    // Repaints the note editor 实物注释编辑框 when it is visible, so it
     // stays on top of the freshly shown picture.
-    std::function<void()> repaint_annotation_editor;
+    std::function<void()> raise_note_editor;
     // Sets the text of the hint box 实物提示超级编辑框.
     std::function<void(const std::string& text)> set_hint_box;
     // Repaints enlarged dial window k (1 or 2) for its bound meter.

@@ -114,7 +114,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     };
     back_canvas_.resize(621, 502);
 
-    annotation_editor_ = new NoteEditorBox(work_area_, QStringLiteral("实物注释编辑框"));
+    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("实物注释编辑框"));
     lay_out_editor_events();
 
     build_toolbars();
@@ -168,10 +168,10 @@ void ApparatusWindow::attach(ApparatusWorkbench& workbench, ApparatusCommands& c
     update_canvas_cursor();
 }
 
-CanvasWidget* ApparatusWindow::front_canvas() { return work_area_; }
+CanvasWidget* ApparatusWindow::work_area() { return work_area_; }
 
-int ApparatusWindow::canvas_width() const { return work_area_->width(); }
-int ApparatusWindow::canvas_height() const { return work_area_->height(); }
+int ApparatusWindow::work_area_width() const { return work_area_->width(); }
+int ApparatusWindow::work_area_height() const { return work_area_->height(); }
 
 QImage ApparatusWindow::front_image() const { return work_area_->front().image(); }
 
@@ -253,7 +253,7 @@ void ApparatusWindow::build_menus() {
         QAction* a = settings_menu_->addAction(QStringLiteral("背景吸管"));
         menu_actions_.push_back(a);
         connect(a, &QAction::triggered, this, [this] {
-            commit_annotation_edit_box();
+            commit_note();
             set_tool(TOOL_EYEDROPPER);
         });
     }
@@ -309,7 +309,7 @@ void ApparatusWindow::build_hint_box() {
 
 void ApparatusWindow::connect_panel(SettingsPanel* p) {
     connect(p, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!syncing_) set_settings_page(page);
+        if (!syncing_) show_settings_page(static_cast<SettingsPage>(page));
     });
     for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
         QLineEdit* e = p->field_edits[static_cast<std::size_t>(i)];
@@ -342,8 +342,8 @@ bool ApparatusWindow::large_panel_suits(int client_width, int client_height) {
     return client_width >= 1100 && client_height >= 700;
 }
 
-int ApparatusWindow::component_buttons_fitting(int canvas_height) {
-    return box_buttons_fitting(canvas_height, static_cast<int>(apparatus_component_box_entries().size()));
+int ApparatusWindow::component_buttons_fitting(int work_area_height) {
+    return box_buttons_fitting(work_area_height, static_cast<int>(apparatus_component_box_entries().size()));
 }
 
 void ApparatusWindow::lay_out(int cw, int ch) {
@@ -440,10 +440,10 @@ bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
             cancel_pending_canvas_operation();
         } else if (type == QEvent::MouseButtonPress &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            commit_annotation_edit_box();
+            commit_note();
         } else if (type == QEvent::MouseButtonDblClick &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            commit_annotation_edit_box();
+            commit_note();
             on_hint_box_double_clicked();
             return true;
         }
@@ -477,13 +477,13 @@ void ApparatusWindow::cancel_pending_canvas_operation() {
     if (workbench_) workbench_->cancel_pending_operation();
 }
 
-void ApparatusWindow::commit_annotation_edit_box() {
+void ApparatusWindow::commit_note() {
     if (workbench_) {
         workbench_->commit_note(false);
-    } else if (annotation_editor_->isVisible()) {
+    } else if (note_editor_->isVisible()) {
         // Nothing turns the text into a note without the workbench: drop it.
-        annotation_editor_->hide();
-        annotation_editor_->clear();
+        note_editor_->hide();
+        note_editor_->clear();
     }
 }
 
@@ -538,19 +538,19 @@ void ApparatusWindow::set_tool(Tool tool) {
 }
 
 void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
-    commit_annotation_edit_box();
+    commit_note();
     set_tool(tool);
-    set_settings_page(0);
+    show_settings_page(SettingsPage::Component);
 }
 
 void ApparatusWindow::on_component_button_clicked(int position) {
-    commit_annotation_edit_box();
+    commit_note();
     const auto& entries = apparatus_component_box_entries();
     const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size());
     if (!entry) return;
     const Tool tool = entries[*entry];
     set_tool(tool);
-    set_settings_page(settings_page_for_tool(tool));
+    show_settings_page(settings_page_for_tool(tool));
 }
 
 void ApparatusWindow::on_page_label_pressed() {
@@ -583,14 +583,14 @@ void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pict
     refresh_component_box();
 }
 
-void ApparatusWindow::set_settings_page(int page) {
+void ApparatusWindow::show_settings_page(SettingsPage page) {
     syncing_ = true;
-    for (SettingsPanel* p : panels_) p->setCurrentIndex(page);
+    for (SettingsPanel* p : panels_) p->setCurrentIndex(static_cast<int>(page));
     syncing_ = false;
-    if (page == 2) refresh_arrow_previews();
+    if (page == SettingsPage::Arrow) refresh_arrow_previews();
 }
 
-int ApparatusWindow::settings_page() const { return panels_[0]->currentIndex(); }
+SettingsPage ApparatusWindow::settings_page() const { return static_cast<SettingsPage>(panels_[0]->currentIndex()); }
 
 SettingsPanel* ApparatusWindow::visible_panel() {
     return panels_[1]->isVisibleTo(this) ? panels_[1] : panels_[0];
@@ -600,7 +600,7 @@ SettingsPanel* ApparatusWindow::visible_panel() {
 
 void ApparatusWindow::reset_apparatus_tool_state() {
     set_tool(Tool::place(KindId::Supply));  // no radio checked, the supply's box button pressed
-    set_settings_page(0);
+    show_settings_page(SettingsPage::Component);
     // Only the box shows the usage hint: the circuit's own hint stays and
     // comes back with the next redraw.
     show_hint_box_text(DEFAULT_HINT_TEXT);
@@ -610,9 +610,9 @@ void ApparatusWindow::reset_apparatus_tool_to_select() {
     if (workbench_)
         workbench_->commit_note(true);
     else
-        commit_annotation_edit_box();
+        commit_note();
     set_tool(TOOL_SELECT);  // the select radio checked, every other tool control released
-    set_settings_page(0);
+    show_settings_page(SettingsPage::Component);
     if (colour_bar_cursor_)
         for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
     show_hint_box_text(DEFAULT_HINT_TEXT);
@@ -728,7 +728,7 @@ void ApparatusWindow::pick_colour(int x, int y) {
 
 void ApparatusWindow::show_current_colour() {
     tool_box_.show_colour(state_.apparatus.current_colour);
-    annotation_editor_->set_text_colour(state_.apparatus.current_colour);
+    note_editor_->set_text_colour(state_.apparatus.current_colour);
     refresh_arrow_previews();
 }
 
@@ -777,7 +777,7 @@ void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
 void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     if (syncing_) return;
     const CanvasFont f = source->chosen_font();
-    annotation_editor_->set_canvas_font(f);
+    note_editor_->set_canvas_font(f);
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;
@@ -796,7 +796,7 @@ void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
 // ---- commands -----------------------------------------------------------------
 
 void ApparatusWindow::on_toolbar_clicked(int index) {
-    commit_annotation_edit_box();
+    commit_note();
     if (!commands_) {
         if (index == 11) close();
         return;
@@ -817,7 +817,7 @@ void ApparatusWindow::on_toolbar_clicked(int index) {
 }
 
 void ApparatusWindow::on_menu_toolbar_clicked(int index) {
-    commit_annotation_edit_box();
+    commit_note();
     QMenu* menus[3] = {file_menu_, settings_menu_, help_menu_};
     if (index < 0 || index > 2) return;
     pop_up_menu_under(menu_toolbar_, index, menus[index]);

@@ -70,12 +70,12 @@ public:
 
     // --- the work area -----------------------------------------------------
     Canvas& back_canvas() override { return back_canvas_; }  // 实物后画板
-    CanvasWidget* front_canvas();                           // 实物前画板
+    CanvasWidget* work_area();                           // 实物前画板
     // Copies the back canvas to the work area and shows it.
     void present_back_canvas() override;
-    QPlainTextEdit* annotation_editor() { return annotation_editor_; }  // 实物注释编辑框
-    int canvas_width() const override;
-    int canvas_height() const override;
+    QPlainTextEdit* note_editor_box() { return note_editor_; }  // 实物注释编辑框
+    int work_area_width() const override;
+    int work_area_height() const override;
     // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
 
@@ -99,7 +99,7 @@ public:
     void set_large_meter_name_display(int show);
     void set_r_letter_slant(int slanted);
     void set_meter_zeroing_mode(int mode);
-    void commit_annotation_edit_box();
+    void commit_note();
     void cancel_pending_canvas_operation();
 
     // The hint box 实物提示超级编辑框 shows the lab's hint text, filtered when
@@ -114,8 +114,8 @@ public:
 
     // --- tools and panels ----------------------------------------------------
     void set_tool(Tool tool);
-    void set_settings_page(int page) override;
-    int settings_page() const;
+    void show_settings_page(SettingsPage page) override;
+    SettingsPage settings_page() const;
     SettingsPanel* panel(int i) { return panels_[static_cast<std::size_t>(i)]; }
     SettingsPanel* visible_panel();
     void show_current_colour() override;
@@ -156,7 +156,7 @@ public:
     // Whether the large settings panel suits a client size.
     static bool large_panel_suits(int client_width, int client_height);
     // Number of component-box buttons that fit beside a work area of this height.
-    static int component_buttons_fitting(int canvas_height);
+    static int component_buttons_fitting(int work_area_height);
 
     // --- ApparatusUi and ApparatusView -----------------------------------------
     void draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) override;
@@ -182,10 +182,10 @@ public:
     int annotation_editor_height() const override;
     FontSpec annotation_editor_font() const override;
     Point annotation_editor_focus() override;
-    AnnotationEditorMetrics measure_annotation_editor(const std::string& text) override;
+    NoteEditorMetrics measure_annotation_editor(const std::string& text) override;
     long long now_ms() override;
     int random_int(int low, int high) override;
-    void raise_annotation_editor() override;
+    void raise_note_editor() override;
     void show_lamp_state_text(const std::string& text) override;
     QWidget* instrument_owner() override { return this; }
     void focus_work_area() override;
@@ -244,7 +244,7 @@ private:
     ApparatusCommands* commands_ = nullptr;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
-    NoteEditorBox* annotation_editor_ = nullptr;
+    NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* toolbar_ = nullptr;

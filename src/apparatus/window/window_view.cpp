@@ -26,10 +26,10 @@ void ApparatusWindow::draw_path_on_back_canvas(const std::vector<Point>& points,
     present_back_canvas();
 }
 
-void ApparatusWindow::raise_annotation_editor() {
-    if (annotation_editor_->isVisible()) {
-        annotation_editor_->raise();
-        annotation_editor_->update();
+void ApparatusWindow::raise_note_editor() {
+    if (note_editor_->isVisible()) {
+        note_editor_->raise();
+        note_editor_->update();
     }
 }
 
@@ -87,47 +87,47 @@ Colour ApparatusWindow::screen_colour_under_pointer() {
     return c < 0 ? rgb(255, 255, 255) : c;
 }
 
-// ---- the annotation editor 实物注释编辑框 ------------------------------------------------
+// ---- the note editor 实物注释编辑框 ------------------------------------------------
 
 void ApparatusWindow::lay_out_editor_events() {
-    connect(annotation_editor_, &QPlainTextEdit::textChanged, this, [this] {
+    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (workbench_) workbench_->note_text_changed();
     });
     // A right press in the editor ends the note.
-    connect(annotation_editor_, &NoteEditorBox::right_pressed, this, [this] {
+    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
         if (workbench_) workbench_->note_right_pressed();
     });
 }
 
 bool ApparatusWindow::annotation_editor_visible() const {
     // The editor's own flag, whether or not the window is on the screen.
-    return annotation_editor_->note_editor_visible();
+    return note_editor_->note_editor_visible();
 }
 
 void ApparatusWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
-    annotation_editor_->show_at(left, top, width, height, text_colour);
+    note_editor_->show_at(left, top, width, height, text_colour);
 }
 
-void ApparatusWindow::annotation_editor_hide() { annotation_editor_->hide_note_editor(); }
+void ApparatusWindow::annotation_editor_hide() { note_editor_->hide_note_editor(); }
 
-std::string ApparatusWindow::annotation_editor_text() const { return annotation_editor_->note_editor_text(); }
+std::string ApparatusWindow::annotation_editor_text() const { return note_editor_->note_editor_text(); }
 
 void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
-    annotation_editor_->set_note_editor_text(text);
+    note_editor_->set_note_editor_text(text);
 }
 
-void ApparatusWindow::annotation_editor_resize(int width, int height) { annotation_editor_->resize(width, height); }
-int ApparatusWindow::annotation_editor_left() const { return annotation_editor_->x(); }
-int ApparatusWindow::annotation_editor_top() const { return annotation_editor_->y(); }
-int ApparatusWindow::annotation_editor_width() const { return annotation_editor_->width(); }
-int ApparatusWindow::annotation_editor_height() const { return annotation_editor_->height(); }
+void ApparatusWindow::annotation_editor_resize(int width, int height) { note_editor_->resize(width, height); }
+int ApparatusWindow::annotation_editor_left() const { return note_editor_->x(); }
+int ApparatusWindow::annotation_editor_top() const { return note_editor_->y(); }
+int ApparatusWindow::annotation_editor_width() const { return note_editor_->width(); }
+int ApparatusWindow::annotation_editor_height() const { return note_editor_->height(); }
 
-FontSpec ApparatusWindow::annotation_editor_font() const { return annotation_editor_->note_editor_font(); }
+FontSpec ApparatusWindow::annotation_editor_font() const { return note_editor_->note_editor_font(); }
 
-Point ApparatusWindow::annotation_editor_focus() { return annotation_editor_->focus_and_caret(); }
+Point ApparatusWindow::annotation_editor_focus() { return note_editor_->focus_and_caret(); }
 
-AnnotationEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
-    const AnnotationMetrics m = annotation_editor_->measure(text);
+NoteEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
+    const AnnotationMetrics m = note_editor_->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

@@ -99,13 +99,13 @@ struct DiagramHost {
     // The window of a workbench: the diagram window and its messages belong
     // to the window of the workbench whose circuit it shows.
     std::function<QWidget*(LabType lab)> owner;
-    // That workbench's drawing area on the screen: the diagram window opens
+    // That workbench's work area on the screen: the diagram window opens
     // at its top-right corner, clear of the workbench's menus and toolbar.
     std::function<QRect(LabType lab)> work_area;
     // Saves a picture, made a band of rows at a time, through the program's
     // save dialog; LabType 4 chooses the diagram's JPEG quality.
     std::function<void(QWidget* parent, const BandedImage& picture, LabType lab)> export_picture;
-    // Gives the keyboard focus back to the drawing area of a workbench.
+    // Gives the keyboard focus back to the work area of a workbench.
     std::function<void(LabType lab)> focus_workbench;
 };
 

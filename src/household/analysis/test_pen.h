@@ -10,7 +10,7 @@
 #include "core/workbench.h"
 #include "household/analysis/household_nets.h"
 #include "household/geometry.h"
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 
 namespace vt {
 

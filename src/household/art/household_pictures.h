@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 
 namespace vt {
 

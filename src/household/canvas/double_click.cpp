@@ -50,10 +50,10 @@ int double_clicked_code(int code, int dx, int dy) {
 
 }  // namespace
 
-void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
+void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
     const Tool tool = lab.current_tool;
-    if (tool == TOOL_WIRE && c.ui.wire_drawing == 1) {
+    if (tool == TOOL_WIRE && c.gesture.wire_drawing == 1) {
         finish_household_wire(c);
         return;
     }
@@ -73,14 +73,14 @@ void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y) 
     }
     // The delete tool's double click on empty space clears everything but the
     // parts; the history keeps the step, so undo brings it all back.
-    if (tool != TOOL_DELETE || c.ui.delete_hit != 0) return;
+    if (tool != TOOL_DELETE || c.gesture.delete_hit != 0) return;
     if (lab.nothing_besides_components()) return;
     lab.wires.clear();
     lab.junctions.clear();
     lab.annotations.clear();
     lab.arrows.clear();
     lab.pen_drawings.clear();
-    c.ui.pen.current_drawing = 0;
+    c.gesture.pen.current_drawing = 0;
     c.commit(Change::electrical());
 }
 
@@ -102,9 +102,9 @@ int turned_household_code(HouseholdTurn turn, int code) {
     return maps[code - 1][static_cast<int>(turn)];
 }
 
-void turn_household_component(HouseholdCanvas& c, HouseholdTurn turn) {
+void turn_household_component(HouseholdContext& c, HouseholdTurn turn) {
     reset_household_tools(c);
-    HouseholdLab& lab = c.lab;
+    HouseholdLab& lab = c.records;
     Component* part = lab.selected_component();
     if (!part) return;
     const int code = turned_household_code(turn, part->orientation);
@@ -119,17 +119,17 @@ void turn_household_component(HouseholdCanvas& c, HouseholdTurn turn) {
 
 // ---- the energy-meter clock --------------------------------------------------------------------
 
-void household_meter_clock_tick(HouseholdCanvas& c) {
-    const HouseholdInteraction& ui = c.ui;
+void household_meter_clock_tick(HouseholdContext& c) {
+    const HouseholdGesture& gesture = c.gesture;
     MeterClockHold hold;
     hold.analysis_busy = c.analysis.busy;
-    hold.wire_drawing = ui.wire_drawing;
-    hold.stroke_in_progress = ui.pen.stroke_in_progress;
-    hold.component_moved = ui.component_moved();
-    hold.annotation_moved = ui.annotation_moved();
-    hold.arrow_moved = ui.arrow_moved();
-    hold.drawing_moved = ui.drawing_moved();
-    if (on_energy_meter_clock_tick(c.lab.components, hold)) c.commit(Change::view_only());
+    hold.wire_drawing = gesture.wire_drawing;
+    hold.stroke_in_progress = gesture.pen.stroke_in_progress;
+    hold.component_moved = gesture.component_moved();
+    hold.annotation_moved = gesture.annotation_moved();
+    hold.arrow_moved = gesture.arrow_moved();
+    hold.drawing_moved = gesture.drawing_moved();
+    if (on_energy_meter_clock_tick(c.records.components, hold)) c.commit(Change::view_only());
 }
 
 }  // namespace vt

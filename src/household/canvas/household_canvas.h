@@ -1,6 +1,6 @@
-// The mouse on the household board's drawing area 家电前画板, the tools and
+// The mouse on the household board's work area 家电前画板, the tools and
 // the turning of the selected part. Every routine takes the state it works
-// on (HouseholdCanvas); a handler changes the board's records and says what
+// on (HouseholdContext); a handler changes the board's records and says what
 // it changed through the board's edit commit, whose analyse step runs the
 // household analysis before the redraw and the undo snapshot.
 //
@@ -15,20 +15,21 @@
 #include "household/analysis/household_analysis.h"
 #include "household/geometry.h"
 #include "household/household_view.h"
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
 
-// The state one handler works on.
-struct HouseholdCanvas {
-    HouseholdLab& lab;
-    HouseholdInteraction& ui;
-    HouseholdGrid& grid;          // the grid of the last redraw
-    HouseholdAnalysis& analysis;  // the results of the last analysis
-    DisplaySettings& display;
+// The state one handler works on, in the order every workbench's context
+// keeps its fields.
+struct HouseholdContext {
+    HouseholdLab& records;
+    HouseholdGesture& gesture;
     HouseholdView& view;
     EditCommit& edit;
+    DisplaySettings& display;
+    HouseholdGrid& grid;          // the grid of the last redraw
+    HouseholdAnalysis& analysis;  // the results of the last analysis
 
     void commit(const Change& change) { edit.commit(change); }
 };
@@ -68,32 +69,32 @@ std::string household_arrow_limit_hint(int limit);
 // swaps the test pen's grip, opens a note, starts an arrow or a pen stroke,
 // or with the select tool grabs what lies under the pointer (or presses a
 // residual-current switch's test button).
-void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int y);
+void on_household_front_canvas_left_mouse_pressed(HouseholdContext& c, int x, int y);
 // Pointer moved: the hint line, then the arrow, stroke, rubber band, test pen
 // or drag in progress.
-void on_household_front_canvas_mouse_moved(HouseholdCanvas& c, int x, int y);
+void on_household_front_canvas_mouse_moved(HouseholdContext& c, int x, int y);
 // Left release: files a stroke, commits an arrow, drops what was dragged.
-void on_household_front_canvas_left_mouse_released(HouseholdCanvas& c, int x, int y);
+void on_household_front_canvas_left_mouse_released(HouseholdContext& c, int x, int y);
 // Right press: ends a wire, a note being typed or the tool in use.
-void on_household_front_canvas_right_mouse_pressed(HouseholdCanvas& c);
+void on_household_front_canvas_right_mouse_pressed(HouseholdContext& c);
 // 家电前画板 lost the focus: a wire being drawn is finished.
-void on_household_front_canvas_lost_focus(HouseholdCanvas& c);
+void on_household_front_canvas_lost_focus(HouseholdContext& c);
 // Double click: finishes a wire; with the select tool operates the part under
 // the pointer; with the delete tool on empty space clears everything but the parts.
-void on_household_front_canvas_double_clicked(HouseholdCanvas& c, int x, int y);
+void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y);
 
 // Ends the wire in progress: two points or more are laid as a wire with a
 // free last end (analysed, one snapshot); a single point is dropped and the
 // board stays exactly as it was.
-void finish_household_wire(HouseholdCanvas& c);
+void finish_household_wire(HouseholdContext& c);
 
 // ---- the parts of the press ---------------------------------------------------------------
 
-void place_household_component(HouseholdCanvas& c, int x, int y);
-void household_wire_tool_press(HouseholdCanvas& c, int x, int y);
-void household_delete_tool_press(HouseholdCanvas& c, int x, int y);
-void household_recolour_press(HouseholdCanvas& c, int x, int y);
-void household_select_press(HouseholdCanvas& c, int x, int y);
+void place_household_component(HouseholdContext& c, int x, int y);
+void household_wire_tool_press(HouseholdContext& c, int x, int y);
+void household_delete_tool_press(HouseholdContext& c, int x, int y);
+void household_recolour_press(HouseholdContext& c, int x, int y);
+void household_select_press(HouseholdContext& c, int x, int y);
 
 // ---- tools ----------------------------------------------------------------------------------
 
@@ -103,30 +104,30 @@ DrawingOrigin household_drawing_origin(const HouseholdGrid& grid);
 // Turns the text of the note editor into an annotation at the caret (a text
 // of spaces only adds nothing), then hides and empties the editor. Nothing
 // while the editor is hidden.
-void commit_household_annotation(HouseholdCanvas& c);
+void commit_note(HouseholdContext& c);
 // The note editor's text changed: it grows or shrinks with it.
-void on_household_annotation_text_changed(HouseholdCanvas& c);
+void on_note_text_changed(HouseholdContext& c);
 // The editor's font changed: its margin and line height are measured again
 // and, while it is shown, it is refitted around its text.
-void refit_household_annotation_editor(HouseholdCanvas& c);
+void refit_note_editor(HouseholdContext& c);
 
 // Applies a tool's page, pointers and hint (the tool itself is not stored);
 // commits a note being typed first.
-void switch_household_tool(HouseholdCanvas& c, Tool tool);
+void switch_household_tool(HouseholdContext& c, Tool tool);
 // Makes `tool` current, as a click on its radio or box button does.
-void choose_household_tool(HouseholdCanvas& c, Tool tool);
+void choose_household_tool(HouseholdContext& c, Tool tool);
 // Back to the select tool.
-void reset_household_tools(HouseholdCanvas& c);
+void reset_household_tools(HouseholdContext& c);
 // A colour taken from a colour bar: the current colour, and any tool but the
 // wire, annotation, arrow and pen tools becomes the recolour tool.
-void pick_household_colour(HouseholdCanvas& c, Colour colour);
+void pick_household_colour(HouseholdContext& c, Colour colour);
 // A grip chosen on the test-pen page: the test pen becomes the tool with the
 // right grip (unlit) or the wrong grip.
-void choose_household_test_pen(HouseholdCanvas& c, bool held_correctly);
+void choose_household_test_pen(HouseholdContext& c, bool held_correctly);
 // The grip label of the test-pen page: page 0, the select tool and both grip pictures.
-void leave_household_test_pen(HouseholdCanvas& c);
+void leave_household_test_pen(HouseholdContext& c);
 // The grid icon was double-clicked: the dotted grid is shown or hidden.
-void toggle_household_grid(HouseholdCanvas& c);
+void toggle_household_grid(HouseholdContext& c);
 
 // ---- turning the selected part -------------------------------------------------------------------
 
@@ -136,18 +137,18 @@ int turned_household_code(HouseholdTurn turn, int code);
 // The four labels of the component page: back to the select tool; with a part
 // selected, it leaves its junctions, takes its new code and state, joins again
 // where its terminals now lie and is analysed, shown and snapshotted once.
-void turn_household_component(HouseholdCanvas& c, HouseholdTurn turn);
+void turn_household_component(HouseholdContext& c, HouseholdTurn turn);
 
 // ---- the board as a whole ---------------------------------------------------------------------------
 
 // Empties the board: records, analysis results and every gesture; the panel,
 // hint box and note editor are emptied and the board is drawn empty. The tool
 // and the undo history stay.
-void clear_household_lab(HouseholdCanvas& c);
+void clear_household_lab(HouseholdContext& c);
 
 // One tick of the energy-meter clock: the loaded meters turn unless the
 // analysis or a gesture that paints its own feedback holds them; the board is
 // redrawn only when a meter face changed.
-void household_meter_clock_tick(HouseholdCanvas& c);
+void household_meter_clock_tick(HouseholdContext& c);
 
 }  // namespace vt

@@ -31,15 +31,15 @@ bool is_service_entry(KindId k) { return k == KindId::TwoWireEntry || k == KindI
 Point as_point(GridPoint p) { return {p.col, p.row}; }
 
 // Shows component `index` as the selected one, without a redraw or a snapshot.
-void select_and_show(HouseholdCanvas& c, int index) {
-    c.lab.selected = index;
+void select_and_show(HouseholdContext& c, int index) {
+    c.records.selected = index;
     c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
 }
 
 // Takes component `index` off the board: out of the junctions, its service
 // entry slot freed, the selection following it. Returns how the panel follows.
-PanelUpdate remove_household_component(HouseholdCanvas& c, int index) {
-    HouseholdLab& lab = c.lab;
+PanelUpdate remove_household_component(HouseholdContext& c, int index) {
+    HouseholdLab& lab = c.records;
     detach_household_component(lab, index);
     const KindId kind = lab.components[static_cast<std::size_t>(index - 1)].kind;
     if (is_service_entry(kind)) lab.counters[kind_slot(LabType::Household, kind)] = 0;
@@ -53,25 +53,25 @@ PanelUpdate remove_household_component(HouseholdCanvas& c, int index) {
 }
 
 // The test pen: a click swaps the grip.
-void test_pen_press(HouseholdCanvas& c, int x, int y) {
-    const PenCursor before = c.ui.pen_cursor;
-    c.ui.pen_cursor = pen_cursor_after_press(before, c.analysis.live_set, pen_tip_at(c.lab, c.grid, x, y));
-    if (c.ui.pen_cursor != before) c.view.set_pen_pointer(c.ui.pen_cursor);
+void test_pen_press(HouseholdContext& c, int x, int y) {
+    const PenCursor before = c.gesture.pen_cursor;
+    c.gesture.pen_cursor = pen_cursor_after_press(before, c.analysis.live_set, pen_tip_at(c.records, c.grid, x, y));
+    if (c.gesture.pen_cursor != before) c.view.set_pen_pointer(c.gesture.pen_cursor);
 }
 
-void annotation_press(HouseholdCanvas& c, int x, int y) {
-    c.view.set_settings_page(HouseholdSettingsPage::Annotation);
-    const NotePlacement at = open_note_editor(c.ui.note, x, y);
-    c.ui.note.caret = c.view.open_note_editor(at, c.lab.current_colour);
+void annotation_press(HouseholdContext& c, int x, int y) {
+    c.view.show_settings_page(SettingsPage::Note);
+    const NotePlacement at = open_note_editor(c.gesture.note, x, y);
+    c.gesture.note.caret = c.view.open_note_editor(at, c.records.current_colour);
 }
 
 }  // namespace
 
-void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int y) {
-    c.ui.note.editing = 0;
-    commit_household_annotation(c);
-    c.ui.press_point = {x, y};
-    const Tool tool = c.lab.current_tool;
+void on_household_front_canvas_left_mouse_pressed(HouseholdContext& c, int x, int y) {
+    c.gesture.note.editing = 0;
+    commit_note(c);
+    c.gesture.press_point = {x, y};
+    const Tool tool = c.records.current_tool;
     switch (tool.id) {
         case ToolId::Place: place_household_component(c, x, y); break;
         case ToolId::Wire: household_wire_tool_press(c, x, y); break;
@@ -80,14 +80,14 @@ void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int
         case ToolId::TestPen: test_pen_press(c, x, y); break;
         case ToolId::Annotation: annotation_press(c, x, y); break;
         case ToolId::Arrow:
-            c.view.set_settings_page(HouseholdSettingsPage::Arrow);
-            c.ui.button_down = 1;
-            begin_arrow(c.ui.arrow, x, y);
+            c.view.show_settings_page(SettingsPage::Arrow);
+            c.gesture.button_down = 1;
+            begin_arrow(c.gesture.arrow, x, y);
             break;
         case ToolId::Pen:
             // The pen keeps whatever page is shown.
-            c.ui.button_down = 1;
-            begin_stroke(c.ui.pen, c.lab, x, y, household_drawing_origin(c.grid), c.view.now_ms());
+            c.gesture.button_down = 1;
+            begin_stroke(c.gesture.pen, c.records, x, y, household_drawing_origin(c.grid), c.view.now_ms());
             break;
         case ToolId::Select: household_select_press(c, x, y); break;
         case ToolId::Eyedropper: break;  // not a tool of this board
@@ -96,10 +96,10 @@ void on_household_front_canvas_left_mouse_pressed(HouseholdCanvas& c, int x, int
 
 // ---- placing ---------------------------------------------------------------------------
 
-void place_household_component(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
+void place_household_component(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
     const KindId kind = lab.current_tool.kind;
-    c.view.set_settings_page(HouseholdSettingsPage::Component);
+    c.view.show_settings_page(SettingsPage::Component);
 
     // A press on a part selects it, but a service entry goes on to replace the other kind of entry.
     if (const int hit = find_household_component_at_point(lab, c.grid, x, y); hit > 0) {
@@ -158,16 +158,16 @@ void place_household_component(HouseholdCanvas& c, int x, int y) {
 
 // ---- the wire tool ------------------------------------------------------------------------
 
-void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    c.view.set_settings_page(HouseholdSettingsPage::Component);
+void household_wire_tool_press(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    c.view.show_settings_page(SettingsPage::Component);
     if (lab.components.empty()) return;
     const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
     if (!node) return;
     GridPoint p = *node;
-    Wire& wire = ui.wire_in_progress;
-    const GridPoint last = ui.last_wire_point;
+    Wire& wire = gesture.wire_in_progress;
+    const GridPoint last = gesture.last_wire_point;
 
     // Every piece runs along a row or a column: a press off both axes lands
     // on the last point's row, or its column when it lies farther that way.
@@ -177,13 +177,13 @@ void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
         else
             p.col = last.col;
     }
-    if (ui.wire_drawing == 1 && p == last) return;
+    if (gesture.wire_drawing == 1 && p == last) return;
 
     const HouseholdWireAt on_wire = find_household_wire_at_grid_point(lab, p);
     TerminalName terminal;
     if (on_wire.wire == 0) terminal = household_terminal_at_grid_point(lab, p);
 
-    if (ui.wire_drawing == 0) {
+    if (gesture.wire_drawing == 0) {
         if (on_wire.wire == 0 && terminal.empty()) {
             // Not on a connection point: a press on a part selects it.
             if (const int hit = find_household_component_at_point(lab, c.grid, x, y); hit > 0) {
@@ -199,13 +199,13 @@ void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
         // it is until the wire is laid, so a wire given up leaves nothing
         // behind and the laying is one step back for undo; only the dot its
         // start will make is shown.
-        ui.wire_drawing = 1;
+        gesture.wire_drawing = 1;
         wire.points.clear();
         wire.number = ++lab.next_wire_id;
         wire.colour = lab.current_colour;
         wire.points.push_back(as_point(p));
-        ui.wire_start_dot = grid_wire_start_has_dot(lab, p, wire.number, join_household_wire_end);
-        ui.last_wire_point = p;
+        gesture.wire_start_dot = grid_wire_start_has_dot(lab, p, wire.number, join_household_wire_end);
+        gesture.last_wire_point = p;
         c.commit(Change::view_only());
         return;
     }
@@ -217,8 +217,8 @@ void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
     if (on_wire.wire > 0 || !terminal.empty()) {
         // Ends on another wire, which is cut there, or on a terminal: the
         // wire is laid with both ends joined.
-        ui.wire_drawing = 0;
-        ui.wire_start_dot = 0;
+        gesture.wire_drawing = 0;
+        gesture.wire_start_dot = 0;
         wire.points.push_back(as_point(p));
         lay_grid_wire(lab, wire, true, join_household_wire_end);
         wire.points.clear();
@@ -227,42 +227,42 @@ void household_wire_tool_press(HouseholdCanvas& c, int x, int y) {
     }
     // A bend.
     wire.points.push_back(as_point(p));
-    ui.last_wire_point = p;
+    gesture.last_wire_point = p;
     c.commit(Change::view_only());
 }
 
 // ---- delete and recolour --------------------------------------------------------------------
 
-void household_delete_tool_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    ui.delete_hit = 0;
-    c.view.set_settings_page(HouseholdSettingsPage::Component);
+void household_delete_tool_press(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    gesture.delete_hit = 0;
+    c.view.show_settings_page(SettingsPage::Component);
     // Whatever was removed, the history keeps the step: undo brings it back,
     // also when the board is now empty. A pen stroke, an arrow or a note first.
     if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
-        remove_drawing_item(lab, hit, ui.pen.current_drawing);
-        ui.delete_hit = 1;
+        remove_drawing_item(lab, hit, gesture.pen.current_drawing);
+        gesture.delete_hit = 1;
         c.commit(Change::drawing());
         return;
     }
     if (const HouseholdWireHit w = find_household_wire_near_point(lab, c.grid, x, y, DELETE_WIRE_TOLERANCE);
         w.number > 0) {
-        ui.delete_hit = 1;
+        gesture.delete_hit = 1;
         replace_in_junctions(lab.junctions, w.number, 0, w.number, 0, "", "");
         erase_at(lab.wires, w.index);
         c.commit(Change::electrical());
         return;
     }
     if (const int k = find_household_component_at_point(lab, c.grid, x, y); k > 0) {
-        ui.delete_hit = 1;
+        gesture.delete_hit = 1;
         const PanelUpdate panel = remove_household_component(c, k);
         c.commit(Change::electrical(panel));
     }
 }
 
-void household_recolour_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
+void household_recolour_press(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
     const Colour colour = lab.current_colour;
     // The single stroke, the arrow or the note under the pointer, else the wire at the node.
     if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
@@ -279,23 +279,23 @@ void household_recolour_press(HouseholdCanvas& c, int x, int y) {
 
 // ---- the select tool ---------------------------------------------------------------------------
 
-void household_select_press(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    c.view.set_settings_page(HouseholdSettingsPage::Component);
-    ui.button_down = 1;
+void household_select_press(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    c.view.show_settings_page(SettingsPage::Component);
+    gesture.button_down = 1;
     // A grab left over from a press without its release stays as it is.
-    if (ui.grab.arrow > 0 || ui.grab.annotation > 0 || ui.grab.component > 0) return;
+    if (gesture.grab.arrow > 0 || gesture.grab.annotation > 0 || gesture.grab.component > 0) return;
     // A pen drawing, an arrow or a note under the pointer, in that order.
-    if (grab_drawing_item(ui.grab, lab, x, y, household_drawing_origin(c.grid))) return;
+    if (grab_drawing_item(gesture.grab, lab, x, y, household_drawing_origin(c.grid))) return;
     const int hit = find_household_component_at_point(lab, c.grid, x, y);
     if (hit == 0) return;  // the moves drag the whole board
     lab.selected = hit;
     Component& part = lab.components[static_cast<std::size_t>(hit - 1)];
     const Point corner = household_component_pixel(c.grid, part);
-    ui.grab.component = hit;
-    ui.grab.origin = corner;
-    ui.grab.drag = corner;
+    gesture.grab.component = hit;
+    gesture.grab.origin = corner;
+    gesture.grab.drag = corner;
 
     // The test button of an energised residual-current switch trips it.
     const bool on_button_x = x >= corner.x + 69 && x <= corner.x + 80;
@@ -303,7 +303,7 @@ void household_select_press(HouseholdCanvas& c, int x, int y) {
     const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
     if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden == 1 &&
         ((part.orientation == 29 && horizontal_button) || (part.orientation == 31 && vertical_button))) {
-        ui.grab.drop();
+        gesture.grab.drop();
         part.orientation = part.orientation == 29 ? 30 : 32;
         part.state_a = orientation_code_state(part.orientation);
         c.commit(Change::electrical(PanelUpdate::ShowSelected));

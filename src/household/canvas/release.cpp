@@ -29,12 +29,12 @@ Point part_size(const Component& c) {
     return {std::max(size.x, HOUSEHOLD_CELL), std::max(size.y, HOUSEHOLD_CELL)};
 }
 
-void drop_component(HouseholdCanvas& c) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    const int held = ui.grab.component;
-    Point at = ui.grab.drag;
-    ui.grab.drop();
+void drop_component(HouseholdContext& c) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    const int held = gesture.grab.component;
+    Point at = gesture.grab.drag;
+    gesture.grab.drop();
     if (held < 1 || held > static_cast<int>(lab.components.size())) return;
     const Component& dragged = lab.components[static_cast<std::size_t>(held - 1)];
     const std::string name = dragged.name;
@@ -85,13 +85,13 @@ void drop_component(HouseholdCanvas& c) {
               .snapshot_when_changed = true});
 }
 
-void drop_board(HouseholdCanvas& c, int x, int y) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    ui.board_scrolling = 0;
-    ui.scroll_offset = {0, 0};
-    int dc = rounded((x - ui.press_point.x) / static_cast<double>(HOUSEHOLD_CELL));
-    int dr = rounded((y - ui.press_point.y) / static_cast<double>(HOUSEHOLD_CELL));
+void drop_board(HouseholdContext& c, int x, int y) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    gesture.board_scrolling = 0;
+    gesture.scroll_offset = {0, 0};
+    int dc = rounded((x - gesture.press_point.x) / static_cast<double>(HOUSEHOLD_CELL));
+    int dr = rounded((y - gesture.press_point.y) / static_cast<double>(HOUSEHOLD_CELL));
     // The parts and wires stay on the grid, where they can be reached again:
     // a shift that would push them off is cut short (never made worse for a
     // board already beyond the grid).
@@ -148,34 +148,34 @@ void drop_board(HouseholdCanvas& c, int x, int y) {
 
 }  // namespace
 
-void on_household_front_canvas_left_mouse_released(HouseholdCanvas& c, int x, int y) {
-    HouseholdInteraction& ui = c.ui;
+void on_household_front_canvas_left_mouse_released(HouseholdContext& c, int x, int y) {
+    HouseholdGesture& gesture = c.gesture;
     const DrawingOrigin origin = household_drawing_origin(c.grid);
-    ui.button_down = 0;
-    if (ui.pen.stroke_in_progress == 1) {
+    gesture.button_down = 0;
+    if (gesture.pen.stroke_in_progress == 1) {
         // The stroke joins the last drawing when begun soon enough after it.
-        finish_stroke(ui.pen, c.edit, c.view.now_ms());
-    } else if (ui.arrow.armed == 1) {
+        finish_stroke(gesture.pen, c.edit, c.view.now_ms());
+    } else if (gesture.arrow.armed == 1) {
         // A press and release without a move of 2 px store nothing.
-        finish_arrow(ui.arrow, c.edit, x, y, origin);
-    } else if (ui.grab.moved == 1 && ui.grab.component == 0) {
+        finish_arrow(gesture.arrow, c.edit, x, y, origin);
+    } else if (gesture.grab.moved == 1 && gesture.grab.component == 0) {
         // A pen drawing, an arrow or a note put down; one snapshot when it left its place.
-        drop_grabbed_drawing(ui.grab, c.edit, origin);
-    } else if (ui.grab.moved == 1) {
+        drop_grabbed_drawing(gesture.grab, c.edit, origin);
+    } else if (gesture.grab.moved == 1) {
         drop_component(c);
-    } else if (ui.board_scrolling == 1) {
+    } else if (gesture.board_scrolling == 1) {
         drop_board(c, x, y);
     }
-    ui.grab.drop();
+    gesture.grab.drop();
 }
 
-void finish_household_wire(HouseholdCanvas& c) {
-    HouseholdLab& lab = c.lab;
-    HouseholdInteraction& ui = c.ui;
-    ui.button_down = 0;
-    ui.wire_drawing = 0;
-    ui.wire_start_dot = 0;
-    Wire& wire = ui.wire_in_progress;
+void finish_household_wire(HouseholdContext& c) {
+    HouseholdLab& lab = c.records;
+    HouseholdGesture& gesture = c.gesture;
+    gesture.button_down = 0;
+    gesture.wire_drawing = 0;
+    gesture.wire_start_dot = 0;
+    Wire& wire = gesture.wire_in_progress;
     if (wire.points.size() >= 2) {
         // Laid with its start joined; its last point is a free end.
         lay_grid_wire(lab, wire, false, join_household_wire_end);
@@ -189,28 +189,28 @@ void finish_household_wire(HouseholdCanvas& c) {
     c.commit(Change::view_only());
 }
 
-void on_household_front_canvas_right_mouse_pressed(HouseholdCanvas& c) {
-    const Tool tool = c.lab.current_tool;
-    HouseholdInteraction& ui = c.ui;
+void on_household_front_canvas_right_mouse_pressed(HouseholdContext& c) {
+    const Tool tool = c.records.current_tool;
+    HouseholdGesture& gesture = c.gesture;
     if (tool == TOOL_WIRE) {
-        if (ui.wire_drawing == 0)
+        if (gesture.wire_drawing == 0)
             reset_household_tools(c);
         else
             finish_household_wire(c);
-    } else if (tool == TOOL_ANNOTATION && ui.note.editing == 1) {
-        ui.note.editing = 0;
-        commit_household_annotation(c);
+    } else if (tool == TOOL_ANNOTATION && gesture.note.editing == 1) {
+        gesture.note.editing = 0;
+        commit_note(c);
     } else if (tool != TOOL_SELECT) {
         c.view.show_big_pen_picture(false);
         reset_household_tools(c);
-    } else if (c.view.settings_page() == HouseholdSettingsPage::TestPen) {
-        c.view.set_settings_page(HouseholdSettingsPage::Component);
+    } else if (c.view.settings_page() == SettingsPage::TestPen) {
+        c.view.show_settings_page(SettingsPage::Component);
         reset_household_tools(c);
     }
 }
 
-void on_household_front_canvas_lost_focus(HouseholdCanvas& c) {
-    if (c.lab.current_tool == TOOL_WIRE && c.ui.wire_drawing == 1) finish_household_wire(c);
+void on_household_front_canvas_lost_focus(HouseholdContext& c) {
+    if (c.records.current_tool == TOOL_WIRE && c.gesture.wire_drawing == 1) finish_household_wire(c);
 }
 
 }  // namespace vt

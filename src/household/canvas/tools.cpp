@@ -34,19 +34,19 @@ std::string household_arrow_limit_hint(int limit) {
 
 DrawingOrigin household_drawing_origin(const HouseholdGrid& grid) { return {grid.origin_x, grid.origin_y}; }
 
-void commit_household_annotation(HouseholdCanvas& c) {
-    commit_note_editor(c.view.note_editor(), c.ui.note, c.edit, household_drawing_origin(c.grid));
+void commit_note(HouseholdContext& c) {
+    commit_note_editor(c.view.note_editor(), c.gesture.note, c.edit, household_drawing_origin(c.grid));
 }
 
-void on_household_annotation_text_changed(HouseholdCanvas& c) {
+void on_note_text_changed(HouseholdContext& c) {
     const NoteEditorMetrics m = c.view.measure_note_editor(c.view.note_editor().note_editor_text());
-    c.ui.note.width = m.width;
-    c.ui.note.height = m.height;
+    c.gesture.note.width = m.width;
+    c.gesture.note.height = m.height;
     c.view.resize_note_editor(m.width, m.height);
 }
 
-void refit_household_annotation_editor(HouseholdCanvas& c) {
-    NoteEditorState& note = c.ui.note;
+void refit_note_editor(HouseholdContext& c) {
+    NoteEditorState& note = c.gesture.note;
     NoteEditorControl& editor = c.view.note_editor();
     const bool shown = editor.note_editor_visible();
     const NoteEditorMetrics m = c.view.measure_note_editor(shown ? editor.note_editor_text() : "");
@@ -61,43 +61,43 @@ void refit_household_annotation_editor(HouseholdCanvas& c) {
 
 // ---- switching tools -------------------------------------------------------------------
 
-void switch_household_tool(HouseholdCanvas& c, Tool t) {
-    commit_household_annotation(c);
+void switch_household_tool(HouseholdContext& c, Tool t) {
+    commit_note(c);
     HouseholdView& v = c.view;
-    HouseholdInteraction& ui = c.ui;
+    HouseholdGesture& gesture = c.gesture;
     if (t == TOOL_ARROW) {
-        v.set_settings_page(HouseholdSettingsPage::Arrow);
-        ui.note.editing = 0;
+        v.show_settings_page(SettingsPage::Arrow);
+        gesture.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
         v.show_current_colour();  // the arrow preview
     } else if (t == TOOL_ANNOTATION) {
-        v.set_settings_page(HouseholdSettingsPage::Annotation);
-        ui.note.editing = 1;
+        v.show_settings_page(SettingsPage::Note);
+        gesture.note.editing = 1;
         v.set_canvas_pointer(HouseholdPointer::IBeam);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
     } else if (t == TOOL_PEN) {
-        v.set_settings_page(HouseholdSettingsPage::Pen);
+        v.show_settings_page(SettingsPage::Pen);
         v.set_canvas_pointer(HouseholdPointer::Cross);
         v.set_colour_bar_pointer(HouseholdPointer::Cross);
         v.show_hint("");
     } else if (t == TOOL_SELECT) {
-        v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.note.editing = 0;
+        v.show_settings_page(SettingsPage::Component);
+        gesture.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Hand);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_SELECT_HINT));
     } else if (t == TOOL_WIRE) {
-        v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.note.editing = 0;
+        v.show_settings_page(SettingsPage::Component);
+        gesture.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint(std::string(HOUSEHOLD_WIRE_HINT));
     } else if (t == TOOL_DELETE) {
-        v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.note.editing = 0;
+        v.show_settings_page(SettingsPage::Component);
+        gesture.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Eraser);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_DELETE_HINT));
@@ -106,31 +106,31 @@ void switch_household_tool(HouseholdCanvas& c, Tool t) {
         v.set_canvas_pointer(HouseholdPointer::Brush);
     } else if (t == TOOL_TEST_PEN) {
         // Reached by choosing a grip on the test-pen page.
-        if (ui.pen_cursor != PenCursor::None) v.set_pen_pointer(ui.pen_cursor);
+        if (gesture.pen_cursor != PenCursor::None) v.set_pen_pointer(gesture.pen_cursor);
     } else {
-        v.set_settings_page(HouseholdSettingsPage::Component);
-        ui.note.editing = 0;
+        v.show_settings_page(SettingsPage::Component);
+        gesture.note.editing = 0;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_PLACE_HINT));
     }
 }
 
-void choose_household_tool(HouseholdCanvas& c, Tool tool) {
-    c.lab.current_tool = tool;
+void choose_household_tool(HouseholdContext& c, Tool tool) {
+    c.records.current_tool = tool;
     switch_household_tool(c, tool);
     c.view.show_tool_controls(tool, false);
 }
 
-void reset_household_tools(HouseholdCanvas& c) {
-    c.lab.current_tool = TOOL_SELECT;
+void reset_household_tools(HouseholdContext& c) {
+    c.records.current_tool = TOOL_SELECT;
     c.view.show_tool_controls(TOOL_SELECT, false);
-    commit_household_annotation(c);
+    commit_note(c);
     switch_household_tool(c, TOOL_SELECT);
 }
 
-void pick_household_colour(HouseholdCanvas& c, Colour colour) {
-    HouseholdLab& lab = c.lab;
+void pick_household_colour(HouseholdContext& c, Colour colour) {
+    HouseholdLab& lab = c.records;
     lab.current_colour = colour;
     if (!is_drawing_tool(lab.current_tool)) {
         lab.current_tool = TOOL_COLOUR;
@@ -140,41 +140,41 @@ void pick_household_colour(HouseholdCanvas& c, Colour colour) {
     c.view.show_current_colour();
 }
 
-void choose_household_test_pen(HouseholdCanvas& c, bool held_correctly) {
-    commit_household_annotation(c);
-    c.lab.current_tool = TOOL_TEST_PEN;
-    c.ui.note.editing = 0;
-    c.ui.pen_cursor = pen_cursor_for_grip(held_correctly);
+void choose_household_test_pen(HouseholdContext& c, bool held_correctly) {
+    commit_note(c);
+    c.records.current_tool = TOOL_TEST_PEN;
+    c.gesture.note.editing = 0;
+    c.gesture.pen_cursor = pen_cursor_for_grip(held_correctly);
     c.view.show_tool_controls(TOOL_TEST_PEN, true);
-    c.view.set_pen_pointer(c.ui.pen_cursor);
+    c.view.set_pen_pointer(c.gesture.pen_cursor);
 }
 
-void leave_household_test_pen(HouseholdCanvas& c) {
-    c.view.set_settings_page(HouseholdSettingsPage::Component);
+void leave_household_test_pen(HouseholdContext& c) {
+    c.view.show_settings_page(SettingsPage::Component);
     reset_household_tools(c);
     c.view.show_big_pen_picture(false);
 }
 
-void toggle_household_grid(HouseholdCanvas& c) {
+void toggle_household_grid(HouseholdContext& c) {
     c.grid.shown = c.grid.shown ? 0 : 1;
     c.commit(Change::view_only());
 }
 
 // ---- the board as a whole ---------------------------------------------------------------
 
-void clear_household_lab(HouseholdCanvas& c) {
-    clear_records(c.lab);
+void clear_household_lab(HouseholdContext& c) {
+    clear_records(c.records);
     c.analysis.clear();
-    end_household_gestures(c.ui);
+    end_household_gestures(c.gesture);
     HouseholdView& v = c.view;
     v.note_editor().hide_note_editor();
     v.note_editor().set_note_editor_text("");
     v.show_hint("");
-    v.set_settings_page(HouseholdSettingsPage::Component);
+    v.show_settings_page(SettingsPage::Component);
     // The pointer follows the tool, which stays.
-    const Tool tool = c.lab.current_tool;
-    if (tool == TOOL_TEST_PEN && c.ui.pen_cursor != PenCursor::None)
-        v.set_pen_pointer(c.ui.pen_cursor);
+    const Tool tool = c.records.current_tool;
+    if (tool == TOOL_TEST_PEN && c.gesture.pen_cursor != PenCursor::None)
+        v.set_pen_pointer(c.gesture.pen_cursor);
     else if (tool == TOOL_SELECT)
         v.set_canvas_pointer(HouseholdPointer::Hand);
     else if (tool == TOOL_DELETE)

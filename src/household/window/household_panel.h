@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <array>
 
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 #include "workbench/panel_pages.h"
 
 class QLineEdit;

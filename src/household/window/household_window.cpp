@@ -45,7 +45,7 @@ namespace vt {
 
 namespace {
 
-// Geometry of the client area: the drawing area at (84, 69), as on the main
+// Geometry of the client area: the work area at (84, 69), as on the main
 // window; its size, the settings tab and the hint box follow the client size
 // as on the schematic board (window_frame.h).
 constexpr int MENU_TOOLBAR_HEIGHT = 21;
@@ -64,8 +64,8 @@ const std::vector<BoxEntry>& box_entries() {
     return entries;
 }
 
-HouseholdSettingsPage page_of(int index) {
-    return index >= 0 && index <= 4 ? static_cast<HouseholdSettingsPage>(index) : HouseholdSettingsPage::Component;
+SettingsPage page_of(int index) {
+    return index >= 0 && index <= 4 ? static_cast<SettingsPage>(index) : SettingsPage::Component;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     }
     back_canvas_.resize(621, 502);
 
-    build_canvas();
+    build_work_area();
     build_toolbars();
     build_menus();
     build_tool_box();
@@ -102,12 +102,12 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     HouseholdLab& lab = state_.household;
     workbench_->grid().shown = 1;
     box_page_ = 0;
-    set_settings_page(HouseholdSettingsPage::Component);
+    show_settings_page(SettingsPage::Component);
     lab.current_tool = Tool::place(KindId::TwoWireEntry);
     lab.current_colour = 0;
     lab.pen_width = 3;
     lab.pen_line_style = "自由曲线";
-    workbench_->interaction().wire_in_progress.points.clear();
+    workbench_->gesture().wire_in_progress.points.clear();
     apply_settings_at_creation();
     show_tool_controls(lab.current_tool, false);
     set_canvas_pointer(HouseholdPointer::Arrow);
@@ -130,16 +130,16 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
 
 HouseholdWindow::~HouseholdWindow() {
     closing_ = true;
-    release_window_controls(this, canvas_);
+    release_window_controls(this, work_area_);
     if (meter_clock_) meter_clock_->stop();
 }
 
-void HouseholdWindow::build_canvas() {
-    canvas_ = new CanvasWidget(this, "家电前画板");
-    canvas_->setMouseTracking(true);
-    canvas_->setFocusPolicy(Qt::ClickFocus);
-    canvas_->installEventFilter(this);
-    route_canvas_mouse(canvas_, {
+void HouseholdWindow::build_work_area() {
+    work_area_ = new CanvasWidget(this, "家电前画板");
+    work_area_->setMouseTracking(true);
+    work_area_->setFocusPolicy(Qt::ClickFocus);
+    work_area_->installEventFilter(this);
+    route_canvas_mouse(work_area_, {
         .active = [this] { return !closing_; },
         .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
         .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
@@ -148,7 +148,7 @@ void HouseholdWindow::build_canvas() {
         .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
         .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
     });
-    canvas_->on_resize = [this](int w, int h) {
+    work_area_->on_resize = [this](int w, int h) {
         if (closing_ || !workbench_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
             back_canvas_.resize(std::max(w, 1), std::max(h, 1));
@@ -156,12 +156,12 @@ void HouseholdWindow::build_canvas() {
         }
     };
 
-    editor_ = new NoteEditorBox(canvas_, QStringLiteral("家电注释编辑框"));
-    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("家电注释编辑框"));
+    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (!closing_ && workbench_) workbench_->note_text_changed();
     });
     // A right press in the editor ends the note.
-    connect(editor_, &NoteEditorBox::right_pressed, this, [this] {
+    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
         if (!closing_ && workbench_) workbench_->commit_note(true);
     });
 }
@@ -235,7 +235,7 @@ void HouseholdWindow::build_panel() {
         bar->installEventFilter(this);
     }
     connect(panel_->settings_title, &HouseholdPressLabel::pressed, this, [this] {
-        set_settings_page(HouseholdSettingsPage::TestPen);
+        show_settings_page(SettingsPage::TestPen);
         show_hint("");
     });
     const HouseholdTurn turns[4] = {HouseholdTurn::Clockwise, HouseholdTurn::CounterClockwise,
@@ -294,7 +294,7 @@ void HouseholdWindow::apply_settings_at_creation() {
     syncing_ = true;
     panel_->pen_width->setCurrentIndex(2);  // "3"
     panel_->pen_style->setCurrentIndex(0);  // "自由曲线"
-    const CanvasFont note_font = editor_->canvas_font();
+    const CanvasFont note_font = note_editor_->canvas_font();
     const int face = panel_->font_face->findText(to_qstring(note_font.face));
     if (face >= 0) panel_->font_face->setCurrentIndex(face);
     panel_->font_size->setCurrentText(QString::number(note_font.size));
@@ -303,9 +303,9 @@ void HouseholdWindow::apply_settings_at_creation() {
 
 // ---- layout -------------------------------------------------------------------------------
 
-int HouseholdWindow::component_buttons_fitting(int canvas_height) {
+int HouseholdWindow::component_buttons_fitting(int work_area_height) {
     // At least one button: a window too low for the box still pages through it.
-    return box_buttons_fitting(canvas_height, HOUSEHOLD_BOX_ENTRIES);
+    return box_buttons_fitting(work_area_height, HOUSEHOLD_BOX_ENTRIES);
 }
 
 void HouseholdWindow::lay_out(int cw, int ch) {
@@ -316,7 +316,7 @@ void HouseholdWindow::lay_out(int cw, int ch) {
     menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
     toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
     lay_out_tool_box(tool_box_, 30);
-    canvas_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
+    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
     panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
     hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
     fit_component_box();
@@ -324,7 +324,7 @@ void HouseholdWindow::lay_out(int cw, int ch) {
 }
 
 void HouseholdWindow::fit_component_box() {
-    const int fit = component_buttons_fitting(canvas_->height());
+    const int fit = component_buttons_fitting(work_area_->height());
     box_labels_.bottom->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
     box_labels_.top->setGeometry(4, 193, 75, 22);
     page_label_->setGeometry(58, 192, 23, 24);
@@ -378,7 +378,7 @@ void HouseholdWindow::on_component_button_clicked(int tag) {
 }
 
 void HouseholdWindow::on_page_label_pressed() {
-    canvas_->setFocus();
+    work_area_->setFocus();
     const HouseholdPictureSet& pics = household_pictures();
     if (box_page_ != 0) {
         box_page_ = 0;
@@ -417,7 +417,7 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     meter_clock_->stop();
     // The board, its history, the analysis and every gesture go with the window.
-    editor_->hide();
+    note_editor_->hide();
     workbench_->discard_board();
     state_.household.window_open = 0;
     if (commands_) commands_->household_window_closing();
@@ -433,7 +433,7 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool press = type == QEvent::MouseButtonPress;
     const Qt::MouseButton button = press ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
     const bool left_press = button == Qt::LeftButton;
-    if (watched == canvas_ && type == QEvent::FocusOut) {
+    if (watched == work_area_ && type == QEvent::FocusOut) {
         workbench_->lost_focus();
         return false;
     }
@@ -559,7 +559,7 @@ void HouseholdWindow::write_setting(std::string_view key, const std::string& val
 
 // ---- pictures ---------------------------------------------------------------------------------
 
-QImage HouseholdWindow::front_image() const { return canvas_->front().image(); }
+QImage HouseholdWindow::front_image() const { return work_area_->front().image(); }
 
 void HouseholdWindow::set_colour_bar_bitmap(const QImage& bitmap) {
     for (ColourBar* bar : panel_->colour_bars()) bar->set_bitmap(bitmap);
@@ -606,30 +606,30 @@ void HouseholdWindow::on_pen_changed() {
 
 void HouseholdWindow::on_annotation_font_changed() {
     if (syncing_ || closing_) return;
-    editor_->set_canvas_font(panel_->chosen_font());
+    note_editor_->set_canvas_font(panel_->chosen_font());
     workbench_->refit_note_editor();
 }
 
 // ---- HouseholdView: drawing and hint -----------------------------------------------------------------
 
-void HouseholdWindow::present_back_canvas() { canvas_->present(back_canvas_); }
+void HouseholdWindow::present_back_canvas() { work_area_->present(back_canvas_); }
 
 void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colour) {
-    Canvas& front = canvas_->front();
+    Canvas& front = work_area_->front();
     front.set_pen(width, colour);
     front.line(from.x, from.y, to.x, to.y);
-    canvas_->refresh();
+    work_area_->refresh();
 }
 
-void HouseholdWindow::raise_annotation_editor() {
-    if (!editor_->isHidden()) {
-        editor_->raise();
-        editor_->update();
+void HouseholdWindow::raise_note_editor() {
+    if (!note_editor_->isHidden()) {
+        note_editor_->raise();
+        note_editor_->update();
     }
 }
 
-int HouseholdWindow::canvas_width() const { return canvas_->width(); }
-int HouseholdWindow::canvas_height() const { return canvas_->height(); }
+int HouseholdWindow::work_area_width() const { return work_area_->width(); }
+int HouseholdWindow::work_area_height() const { return work_area_->height(); }
 
 void HouseholdWindow::show_hint(const std::string& text) {
     show_hint_text(hint_box_, text);
@@ -639,15 +639,15 @@ std::string HouseholdWindow::hint() const { return program_lines(hint_box_->toPl
 
 // ---- HouseholdView: panel and tools -------------------------------------------------------------------
 
-void HouseholdWindow::set_settings_page(HouseholdSettingsPage page) {
+void HouseholdWindow::show_settings_page(SettingsPage page) {
     syncing_ = true;
     panel_->setCurrentIndex(static_cast<int>(page));
     syncing_ = false;
-    if (workbench_) workbench_->interaction().settings_page = page;
-    if (page == HouseholdSettingsPage::Arrow) refresh_arrow_preview();
+    if (workbench_) workbench_->gesture().settings_page = page;
+    if (page == SettingsPage::Arrow) refresh_arrow_preview();
 }
 
-HouseholdSettingsPage HouseholdWindow::settings_page() const { return page_of(panel_->currentIndex()); }
+SettingsPage HouseholdWindow::settings_page() const { return page_of(panel_->currentIndex()); }
 
 void HouseholdWindow::show_component_in_settings_panel(int index) {
     const HouseholdLab& lab = state_.household;
@@ -676,19 +676,19 @@ void HouseholdWindow::set_canvas_pointer(HouseholdPointer pointer) {
     canvas_pointer_ = pointer;
     const HouseholdPictureSet& pics = household_pictures();
     switch (pointer) {
-        case HouseholdPointer::Arrow: canvas_->setCursor(Qt::ArrowCursor); break;
-        case HouseholdPointer::IBeam: canvas_->setCursor(Qt::IBeamCursor); break;
-        case HouseholdPointer::Cross: canvas_->setCursor(Qt::CrossCursor); break;
-        case HouseholdPointer::Hand: canvas_->setCursor(Qt::PointingHandCursor); break;
-        case HouseholdPointer::Brush: canvas_->setCursor(household_brush_cursor(pics)); break;
-        case HouseholdPointer::Eraser: canvas_->setCursor(household_eraser_cursor(pics)); break;
+        case HouseholdPointer::Arrow: work_area_->setCursor(Qt::ArrowCursor); break;
+        case HouseholdPointer::IBeam: work_area_->setCursor(Qt::IBeamCursor); break;
+        case HouseholdPointer::Cross: work_area_->setCursor(Qt::CrossCursor); break;
+        case HouseholdPointer::Hand: work_area_->setCursor(Qt::PointingHandCursor); break;
+        case HouseholdPointer::Brush: work_area_->setCursor(household_brush_cursor(pics)); break;
+        case HouseholdPointer::Eraser: work_area_->setCursor(household_eraser_cursor(pics)); break;
     }
 }
 
 void HouseholdWindow::set_pen_pointer(PenCursor pen) {
     if (pen == PenCursor::None) return;
     const HouseholdPictureSet& pics = household_pictures();
-    canvas_->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
+    work_area_->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
     if (const TestPenPictures* p = test_pen_pictures(pics, pen)) panel_->big_pen->setPixmap(QPixmap::fromImage(p->big));
 }
 
@@ -707,7 +707,7 @@ void HouseholdWindow::set_colour_bar_pointer(HouseholdPointer pointer) {
 
 void HouseholdWindow::show_current_colour() {
     tool_box_.show_colour(state_.household.current_colour);
-    editor_->set_text_colour(state_.household.current_colour);
+    note_editor_->set_text_colour(state_.household.current_colour);
     refresh_arrow_preview();
 }
 
@@ -721,20 +721,20 @@ bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->i
 
 // ---- HouseholdView: the note editor --------------------------------------------------------------------
 
-NoteEditorControl& HouseholdWindow::note_editor() { return *editor_; }
+NoteEditorControl& HouseholdWindow::note_editor() { return *note_editor_; }
 
 Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
-    editor_->set_note_editor_text("");
-    editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
-    return editor_->focus_and_caret();
+    note_editor_->set_note_editor_text("");
+    note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
+    return note_editor_->focus_and_caret();
 }
 
-void HouseholdWindow::resize_note_editor(int width, int height) { editor_->resize(width, height); }
+void HouseholdWindow::resize_note_editor(int width, int height) { note_editor_->resize(width, height); }
 
-Point HouseholdWindow::focus_note_editor() { return editor_->focus_and_caret(); }
+Point HouseholdWindow::focus_note_editor() { return note_editor_->focus_and_caret(); }
 
 NoteEditorMetrics HouseholdWindow::measure_note_editor(const std::string& text) {
-    const AnnotationMetrics m = editor_->measure(text);
+    const AnnotationMetrics m = note_editor_->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

@@ -1,4 +1,4 @@
-// The household lab's window 家庭电路: the drawing area 家电前画板 over its back
+// The household lab's window 家庭电路: the work area 家电前画板 over its back
 // canvas, the tool box and the component box on the left, the settings tab
 // 家电选择夹 on the right, the hint box below, the menu toolbar and the command
 // toolbar above, and the 150 ms energy-meter clock 电能表时钟.
@@ -76,11 +76,11 @@ public:
     ~HouseholdWindow() override;
 
     HouseholdWorkbench& workbench() { return *workbench_; }
-    CanvasWidget* front_canvas() { return canvas_; }              // 家电前画板
-    NoteEditorBox* annotation_editor() { return editor_; }        // 家电注释编辑框
+    CanvasWidget* work_area() { return work_area_; }              // 家电前画板
+    NoteEditorBox* note_editor_box() { return note_editor_; }        // 家电注释编辑框
     HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
     QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
-    // The image shown on the drawing area (what a picture export saves).
+    // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
     // True once the window has been closed and waits to be deleted.
     bool closing() const { return closing_; }
@@ -120,8 +120,8 @@ public:
     void on_page_label_pressed();
     // A press at (x, y) of a colour bar.
     void on_colour_bar_pressed(int x, int y);
-    // The number of box buttons that fit beside a drawing area of that height (1 .. 14).
-    static int component_buttons_fitting(int canvas_height);
+    // The number of box buttons that fit beside a work area of that height (1 .. 14).
+    static int component_buttons_fitting(int work_area_height);
 
     // --- the arrow spinners -----------------------------------------------------------------------
     // The type, head or shaft spinner moved to `value`.
@@ -131,7 +131,7 @@ public:
 
     // Places the controls for a client size.
     void lay_out(int client_width, int client_height);
-    // As many box buttons as fit beside the drawing area (at least one); the
+    // As many box buttons as fit beside the work area (at least one); the
     // page label shows when not all 14 fit.
     void fit_component_box();
 
@@ -139,13 +139,13 @@ public:
     Canvas& back_canvas() override { return back_canvas_; }
     void present_back_canvas() override;
     void draw_on_front(Point from, Point to, int width, Colour colour) override;
-    void raise_annotation_editor() override;
-    int canvas_width() const override;
-    int canvas_height() const override;
+    void raise_note_editor() override;
+    int work_area_width() const override;
+    int work_area_height() const override;
     void show_hint(const std::string& text) override;
     std::string hint() const override;
-    void set_settings_page(HouseholdSettingsPage page) override;
-    HouseholdSettingsPage settings_page() const override;
+    void show_settings_page(SettingsPage page) override;
+    SettingsPage settings_page() const override;
     void show_component_in_settings_panel(int index) override;
     void clear_settings_panel() override;
     void show_tool_controls(Tool tool, bool none) override;
@@ -180,7 +180,7 @@ private:
     void build_component_box();
     void build_panel();
     void build_hint_box();
-    void build_canvas();
+    void build_work_area();
     void apply_settings_at_creation();
     void refresh_component_buttons();
     void on_component_button_clicked(int tag);
@@ -199,8 +199,8 @@ private:
     std::unique_ptr<HouseholdWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     Canvas back_canvas_;
-    CanvasWidget* canvas_ = nullptr;
-    NoteEditorBox* editor_ = nullptr;
+    CanvasWidget* work_area_ = nullptr;
+    NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* toolbar_ = nullptr;

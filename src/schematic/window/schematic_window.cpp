@@ -88,11 +88,11 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
         box_icons_.push_back(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
     }
 
-    drawing_area_ = new CanvasWidget(this, "手绘前画板");
-    drawing_area_->setMouseTracking(true);
-    drawing_area_->setFocusPolicy(Qt::ClickFocus);
-    drawing_area_->installEventFilter(this);
-    route_canvas_mouse(drawing_area_, {
+    work_area_ = new CanvasWidget(this, "手绘前画板");
+    work_area_->setMouseTracking(true);
+    work_area_->setFocusPolicy(Qt::ClickFocus);
+    work_area_->installEventFilter(this);
+    route_canvas_mouse(work_area_, {
         .active = [this] { return !closing_; },
         .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
         .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
@@ -101,7 +101,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
         .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
         .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
     });
-    drawing_area_->on_resize = [this](int w, int h) {
+    work_area_->on_resize = [this](int w, int h) {
         if (closing_) return;
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
             back_canvas_.resize(std::max(w, 1), std::max(h, 1));
@@ -109,7 +109,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
         }
     };
 
-    note_editor_ = new NoteEditorBox(drawing_area_, QStringLiteral("手绘注释编辑框"));
+    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("手绘注释编辑框"));
     connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (closing_) return;
         // Typing only measures and resizes the editor.
@@ -143,13 +143,13 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     const int left = screen_width() / 2 - SCHEMATIC_DESIGN_WIDTH / 2 + 50;
     move(std::max(left, 0), 0);
     // The first repaint works the grid out, which every press measures with.
-    back_canvas_.resize(std::max(drawing_area_->width(), 1), std::max(drawing_area_->height(), 1));
+    back_canvas_.resize(std::max(work_area_->width(), 1), std::max(work_area_->height(), 1));
     workbench_->commit(Change::view_only());
 }
 
 SchematicWindow::~SchematicWindow() {
     on_will_be_destroyed();
-    release_window_controls(this, drawing_area_);
+    release_window_controls(this, work_area_);
     delete settings_menus_;
     settings_menus_ = nullptr;
     files_.reset();
@@ -230,7 +230,7 @@ void SchematicWindow::build_panel() {
     panel_ = new SchematicPanel(this);
     SchematicPanel* p = panel_;
     connect(p, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!syncing_ && !closing_ && page == SCHEMATIC_PAGE_ARROW) draw_arrow_preview();
+        if (!syncing_ && !closing_ && static_cast<SettingsPage>(page) == SettingsPage::Arrow) draw_arrow_preview();
     });
     for (ColourBar* bar : p->colour_bars()) {
         bar->set_bitmap(pictures_.colour_bar);
@@ -308,8 +308,8 @@ void SchematicWindow::init_annotation_font() {
 
 // ---- layout -------------------------------------------------------------------
 
-int SchematicWindow::component_buttons_fitting(int canvas_height) {
-    return box_buttons_fitting(canvas_height, static_cast<int>(schematic_component_box_entries().size()));
+int SchematicWindow::component_buttons_fitting(int work_area_height) {
+    return box_buttons_fitting(work_area_height, static_cast<int>(schematic_component_box_entries().size()));
 }
 
 void SchematicWindow::lay_out(int cw, int ch) {
@@ -325,16 +325,16 @@ void SchematicWindow::lay_out(int cw, int ch) {
     tool_box_.wire->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
     tool_box_.wire_swatch->setGeometry(24, 169, 36, 3);
 
-    drawing_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
+    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
     panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
     hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
     fit_component_box();
-    // The drawing area's new size repaints the board (its resize event).
+    // The work area's new size repaints the board (its resize event).
 }
 
 void SchematicWindow::fit_component_box() {
     const int entries = static_cast<int>(schematic_component_box_entries().size());
-    const int fit = component_buttons_fitting(drawing_area_->height());
+    const int fit = component_buttons_fitting(work_area_->height());
     component_box_.bottom->setGeometry(0, 190, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
     component_box_.top->setGeometry(4, 193, 75, 24);
     page_label_->setGeometry(62, 194, 19, 22);
@@ -377,7 +377,7 @@ void SchematicWindow::on_component_button_clicked(int position) {
 }
 
 void SchematicWindow::on_page_label_pressed() {
-    drawing_area_->setFocus();
+    work_area_->setFocus();
     box_page_offset_ = turn_box_page(page_label_, box_page_offset_,
                                      static_cast<int>(schematic_component_box_entries().size()),
                                      static_cast<int>(component_buttons_.size()));
@@ -400,7 +400,7 @@ void SchematicWindow::show_select_tool() {
     const Tool tool = state_.schematic.current_tool;
     NoteEditorState& note = workbench_->gesture().note;
     SchematicPanel* p = panel_;
-    // The pointer over the drawing area and over the page's colour bar.
+    // The pointer over the work area and over the page's colour bar.
     QCursor canvas = QCursor(Qt::ArrowCursor);
     ColourBar* bar = p->component_colour_bar;
     QCursor bar_cursor = pictures_.colour_brush;
@@ -436,7 +436,7 @@ void SchematicWindow::show_select_tool() {
         case ToolId::Colour: canvas = pictures_.colour_brush; break;
         default: note.editing = 0; break;  // a kind to place
     }
-    drawing_area_->setCursor(canvas);
+    work_area_->setCursor(canvas);
     bar->setCursor(bar_cursor);
     // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
     if (!tool.is(ToolId::Colour)) show_settings_page(settings_page_for_tool(tool));
@@ -445,11 +445,11 @@ void SchematicWindow::show_select_tool() {
     sync_tool_controls();
 }
 
-void SchematicWindow::show_settings_page(int page) {
+void SchematicWindow::show_settings_page(SettingsPage page) {
     syncing_ = true;
-    panel_->setCurrentIndex(page);
+    panel_->setCurrentIndex(static_cast<int>(page));
     syncing_ = false;
-    if (page == SCHEMATIC_PAGE_ARROW) draw_arrow_preview();
+    if (page == SettingsPage::Arrow) draw_arrow_preview();
 }
 
 // ---- colours, arrows, pen, the note font -------------------------------------------------
@@ -465,7 +465,7 @@ void SchematicWindow::pick_colour(int x, int y) {
     if (!tool.is(ToolId::Wire) && !tool.is(ToolId::Annotation) && !tool.is(ToolId::Arrow) && !tool.is(ToolId::Pen)) {
         // The colour brush: it gives the colour to what is pressed next.
         workbench_->choose_tool(TOOL_COLOUR);
-        drawing_area_->setCursor(pictures_.colour_brush);
+        work_area_->setCursor(pictures_.colour_brush);
         sync_tool_controls();
     }
     show_colour();
@@ -580,7 +580,7 @@ void SchematicWindow::rename_selected() {
 
 // ---- SchematicView -------------------------------------------------------------------------
 
-void SchematicWindow::commit_annotation() {
+void SchematicWindow::commit_note() {
     if (!closing_) workbench_->commit_note(false);
 }
 
@@ -599,12 +599,12 @@ void SchematicWindow::show_hint(const std::string& text) {
     show_hint_text(hint_box_, text);
 }
 
-int SchematicWindow::drawing_area_width() const { return drawing_area_->width(); }
-int SchematicWindow::drawing_area_height() const { return drawing_area_->height(); }
+int SchematicWindow::work_area_width() const { return work_area_->width(); }
+int SchematicWindow::work_area_height() const { return work_area_->height(); }
 long long SchematicWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
 
 void SchematicWindow::present_back_canvas() {
-    drawing_area_->present(back_canvas_);
+    work_area_->present(back_canvas_);
     if (note_editor_->note_editor_visible()) {
         note_editor_->raise();
         note_editor_->update();
@@ -613,7 +613,7 @@ void SchematicWindow::present_back_canvas() {
 
 NoteEditorControl& SchematicWindow::note_editor() { return *note_editor_; }
 
-QImage SchematicWindow::front_image() const { return drawing_area_->front().image(); }
+QImage SchematicWindow::front_image() const { return work_area_->front().image(); }
 
 QAction* SchematicWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
 
@@ -684,7 +684,7 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool left_press =
         type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (watched == drawing_area_ && type == QEvent::FocusOut) {
+    if (watched == work_area_ && type == QEvent::FocusOut) {
         workbench_->lost_focus();
     } else if (watched == hint_box_->viewport() && left_press) {
         workbench_->commit_note(true);

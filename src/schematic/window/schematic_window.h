@@ -1,8 +1,8 @@
 // The schematic board's window, 电路图手绘板: the menu toolbar and the command
 // toolbar above, the tool box and the paged component box on the left, the
-// drawing area 手绘前画板 with its back canvas and note editor, the settings
+// work area 手绘前画板 with its back canvas and note editor, the settings
 // tab 手绘选择夹 on the right and the hint box below. It is the view of the
-// board's controller (SchematicWorkbench): what happens on the drawing area
+// board's controller (SchematicWorkbench): what happens on the work area
 // goes to the controller; the files, undo and pictures are done here through
 // the shared file commands; the main window, the diagram and the help go to
 // the application (SchematicCommands).
@@ -72,7 +72,7 @@ public:
 
     SchematicWorkbench& workbench() { return *workbench_; }
     SchematicPanel* panel() { return panel_; }
-    CanvasWidget* drawing_area() { return drawing_area_; }   // 手绘前画板
+    CanvasWidget* work_area() { return work_area_; }   // 手绘前画板
     NoteEditorBox* note_editor_box() { return note_editor_; }  // 手绘注释编辑框
     QTextEdit* hint_box() { return hint_box_; }                // 手绘提示超级编辑框
     QLabel* page_label() { return page_label_; }               // 手绘上下标签
@@ -82,7 +82,7 @@ public:
     QMenu* help_menu() { return help_menu_; }
     // A menu item by its text.
     QAction* menu_action(const std::string& text) const;
-    // The picture of the drawing area, as exported.
+    // The picture of the work area, as exported.
     QImage front_image() const;
 
     // --- commands ------------------------------------------------------------------
@@ -117,18 +117,18 @@ public:
 
     // Places the controls for a client size and fits the component box to it.
     void lay_out(int client_width, int client_height);
-    // Buttons of the component box that fit beside a drawing area of this height.
-    static int component_buttons_fitting(int canvas_height);
+    // Buttons of the component box that fit beside a work area of this height.
+    static int component_buttons_fitting(int work_area_height);
 
     // --- SchematicView and SchematicBoardView -----------------------------------------
-    void show_settings_page(int page) override;
-    void commit_annotation() override;
+    void show_settings_page(SettingsPage page) override;
+    void commit_note() override;
     void show_select_tool() override;
     Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
     void draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) override;
     void show_hint(const std::string& text) override;
-    int drawing_area_width() const override;
-    int drawing_area_height() const override;
+    int work_area_width() const override;
+    int work_area_height() const override;
     long long now_ms() override;
     Canvas& back_canvas() override { return back_canvas_; }  // 手绘后画板
     void present_back_canvas() override;
@@ -169,7 +169,7 @@ private:
     std::unique_ptr<SchematicWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     Canvas back_canvas_;
-    CanvasWidget* drawing_area_ = nullptr;
+    CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
     QToolBar* menu_toolbar_ = nullptr;

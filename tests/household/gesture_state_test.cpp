@@ -1,12 +1,12 @@
-#include "household/interaction.h"
+#include "household/gesture_state.h"
 
 #include <gtest/gtest.h>
 
 namespace vt {
 namespace {
 
-TEST(HouseholdInteraction, EndingTheGesturesLeavesNothingInProgress) {
-    HouseholdInteraction ui;
+TEST(HouseholdGesture, EndingTheGesturesLeavesNothingInProgress) {
+    HouseholdGesture ui;
     ui.button_down = ui.board_scrolling = 1;
     ui.arrow.armed = ui.arrow.in_progress = 1;
     ui.grab.component = 2;
@@ -24,11 +24,11 @@ TEST(HouseholdInteraction, EndingTheGesturesLeavesNothingInProgress) {
     ui.note.margin = 21;
     ui.note.line_height = 12;
     ui.pen_cursor = PenCursor::RightUnlit;
-    ui.settings_page = HouseholdSettingsPage::TestPen;
+    ui.settings_page = SettingsPage::TestPen;
 
     end_household_gestures(ui);
 
-    HouseholdInteraction expected;
+    HouseholdGesture expected;
     EXPECT_EQ(ui.wire_drawing, 0);
     EXPECT_TRUE(ui.wire_in_progress.points.empty());
     EXPECT_EQ(ui.wire_in_progress, expected.wire_in_progress);
@@ -41,7 +41,7 @@ TEST(HouseholdInteraction, EndingTheGesturesLeavesNothingInProgress) {
     EXPECT_EQ(ui.note.margin, 21);
     EXPECT_EQ(ui.note.line_height, 12);
     EXPECT_EQ(ui.pen_cursor, PenCursor::RightUnlit);
-    EXPECT_EQ(ui.settings_page, HouseholdSettingsPage::TestPen);
+    EXPECT_EQ(ui.settings_page, SettingsPage::TestPen);
 }
 
 }  // namespace

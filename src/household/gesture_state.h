@@ -1,4 +1,4 @@
-// Gesture state of the household board's drawing area (家电前画板).
+// Gesture state of the household board's work area (家电前画板).
 //
 // A press begins a drag, a wire, an arrow, a pen stroke or a note, the moves
 // carry it on and the release (or a right press, a double click or a loss of
@@ -21,6 +21,7 @@
 
 #include "core/model.h"
 #include "workbench/drawing_tools.h"
+#include "workbench/settings_page.h"
 
 namespace vt {
 
@@ -37,16 +38,8 @@ enum class PenCursor : std::uint8_t {
 // The tool text of the test pen.
 inline constexpr std::string_view TEST_PEN_TOOL_TEXT = "测电笔";
 
-// The settings pages of 家电选择夹.
-enum class HouseholdSettingsPage : int {
-    Component = 0,
-    Annotation = 1,
-    Arrow = 2,
-    Pen = 3,
-    TestPen = 4,
-};
 
-struct HouseholdInteraction {
+struct HouseholdGesture {
     // --- pointer and buttons ------------------------------------------------
     Point press_point;        // last left press; drags of the select tool are measured from it
     int button_down = 0;      // after a press of the select, arrow or pen tool until the release
@@ -75,7 +68,7 @@ struct HouseholdInteraction {
     // --- other ------------------------------------------------------------------
     int delete_hit = 0;            // the last delete press removed something
     PenCursor pen_cursor = PenCursor::None;
-    HouseholdSettingsPage settings_page = HouseholdSettingsPage::Component;
+    SettingsPage settings_page = SettingsPage::Component;
 
     // What the select tool has moved since its press (the drawing shows a
     // moved note, arrow or part at its drag position; the meter clock waits).
@@ -89,6 +82,6 @@ struct HouseholdInteraction {
 // closing the window require: no drag, wire, board scroll, stroke or note is
 // left in progress, and a wire being drawn is dropped with its points. The
 // annotation font's measures, the pen pointer and the settings page are kept.
-void end_household_gestures(HouseholdInteraction& ui);
+void end_household_gestures(HouseholdGesture& gesture);
 
 }  // namespace vt

@@ -1,0 +1,22 @@
+// The pages of a workbench's settings panel, in the tab order every panel
+// shares: the component page first, then the note, arrow and pen pages. Only
+// the household lab has the fifth, the test pen's.
+#pragma once
+
+#include "core/workbench.h"
+
+namespace vt {
+
+enum class SettingsPage : int {
+    Component = 0,
+    Note = 1,
+    Arrow = 2,
+    Pen = 3,
+    TestPen = 4,
+};
+
+// The page a tool's settings stand on: the note, arrow and pen tools have
+// their own; every other tool shows the component page.
+SettingsPage settings_page_for_tool(Tool tool);
+
+}  // namespace vt
