@@ -436,6 +436,24 @@ TEST_F(DiagramWindowTest, TheLetterRLeansInTheDiagramAsOnTheApparatusLab) {
     }
 }
 
+TEST_F(DiagramWindowTest, ASecondSourcePlacedWhileTheDiagramIsOpenIsRefusedWithoutAnIconOnRefresh) {
+    auto lab = battery_and_lamps(LabType::Schematic, 1);
+    set_lab(state.schematic, lab);
+    state.schematic.window_open = 1;
+    controller->open_from(LabType::Schematic);
+    ASSERT_EQ(state.diagram.window_open, 1);
+    ASSERT_TRUE(boxes.empty());
+    state.schematic.components.push_back(part(KindId::AcSupply, "交流电源1"));
+    controller->on_refresh_clicked();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "只含一个电源的手绘图，程序才画出简化电路图。");
+    EXPECT_EQ(boxes[0].title, "提示：");
+    EXPECT_EQ(boxes[0].icon, BoxIcon::None);
+    EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
+    EXPECT_EQ(state.diagram.window_open, 0);
+    settle();
+}
+
 TEST_F(DiagramWindowTest, AClosedSchematicBoardIsSaidOnRefreshDirectionAndLetterSlant) {
     for (int trigger = 0; trigger < 3; ++trigger) {
         boxes.clear();

@@ -334,7 +334,10 @@ bool DiagramController::rebuild() {
     result_ = built;
 
     if (r.status != DiagramStatus::Drawn) {
-        message_box(box_parent(source), r.message_title, r.message, BoxIcon::Information);
+        // Each refusal carries its own icon: the several-sources and closed-board
+        // notices show none, whichever way the build was asked for.
+        message_box(box_parent(source), r.message_title, r.message,
+                    r.message_icon ? BoxIcon::Information : BoxIcon::None);
         d.window_open = 0;
         destroy_window();
         return false;
