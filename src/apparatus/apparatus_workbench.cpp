@@ -179,10 +179,13 @@ void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
         lab.last_dial_window = last;
 }
 
-void ApparatusWorkbench::settle_loaded_lab() {
-    // A box holds what its knobs can show; a file may say otherwise.
-    for (Component& c : state_.apparatus.components)
+void settle_opened_apparatus_values(ApparatusLab& lab) {
+    for (Component& c : lab.components)
         if (c.kind == KindId::ResistanceBox) c.resistance = resistance_box_value(c.resistance);
+}
+
+void ApparatusWorkbench::settle_loaded_lab() {
+    settle_opened_apparatus_values(state_.apparatus);
     commit({.circuit = true});
     view_.reset_tool_to_select();
     commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});

@@ -124,4 +124,8 @@ private:
     std::array<std::optional<QPoint>, 4> window_places_{};
 };
 
+// What an opened lab's values become before its first analysis: a resistance
+// box holds what its knobs can show, whatever its file says.
+void settle_opened_apparatus_values(ApparatusLab& lab);
+
 }  // namespace vt

@@ -132,19 +132,28 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
         message_box(parent, "提示：", "保存失败，实验没有保存到“" + path + "”：" + why, BoxIcon::Error);
         return false;
     };
-    const std::string text = write_lab_text(records_);
-    // A lab that could be saved but not opened again is not saved.
-    WorkbenchRecords probe(records_.lab);
-    LabTextError error = LabTextError::None;
-    if (!parse_lab_text(text, probe, &error) && error == LabTextError::TooLarge)
-        return refuse(std::string("实验内容太多（") + kTooLargeContent + "），保存后将无法再打开。");
-    const std::optional<Bytes> bytes = encipher_experiment(text, cipher_key_());
-    if (!bytes) return refuse("实验内容无法加密。");
+    std::string why;
+    const std::optional<Bytes> bytes = saved_file_bytes(records_, cipher_key_(), why);
+    if (!bytes) return refuse(why);
     SaveError save_error = SaveError::None;
     if (!save_file_atomically(path, *bytes, &save_error)) return refuse(std::string(save_error_text(save_error)));
     remember(path);
     records_.modified = 0;
     return true;
+}
+
+std::optional<Bytes> saved_file_bytes(const WorkbenchRecords& records, const std::string& key, std::string& refusal) {
+    const std::string text = write_lab_text(records);
+    // A lab that could be saved but not opened again is not saved.
+    WorkbenchRecords probe(records.lab);
+    LabTextError error = LabTextError::None;
+    if (!parse_lab_text(text, probe, &error) && error == LabTextError::TooLarge) {
+        refusal = std::string("实验内容太多（") + kTooLargeContent + "），保存后将无法再打开。";
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = encipher_experiment(text, key);
+    if (!bytes) refusal = "实验内容无法加密。";
+    return bytes;
 }
 
 bool ExperimentFiles::may_discard(QWidget* parent) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/experiment_file.h"
 #include "core/image_export.h"
 #include "core/workbench.h"
 
@@ -75,6 +76,12 @@ private:
     WorkbenchRecords& records_;
     std::function<std::string()> cipher_key_;
 };
+
+// The bytes a save writes for the records: their lab text, enciphered with
+// `key`. A lab beyond the limits of the lab text, whose file could not be
+// opened again, or a text that cannot be enciphered gives nullopt with the
+// reason for the user in `refusal`.
+std::optional<Bytes> saved_file_bytes(const WorkbenchRecords& records, const std::string& key, std::string& refusal);
 
 // Asks for a picture file and writes the image there (JPG, BMP or GIF by the
 // ending), then offers to open it. Reports a wrong ending or a failed write.

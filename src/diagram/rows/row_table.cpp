@@ -256,10 +256,15 @@ void rewrite_nets(const RewriteTexts& calls, NetList& nets, std::vector<int>* ch
                   const std::vector<int>* only) {
     std::vector<const std::string*> written;
     for (const auto& call : calls)
-        for (const auto& [old_text, new_text] : call)
+        for (const auto& pair : call) {
+            // The pair's halves by name, not a structured binding: the lambda
+            // reads one, and not every compiler we build with lets a lambda capture a binding.
+            const std::string& old_text = pair.first;
+            const std::string& new_text = pair.second;
             if (!old_text.empty() && !new_text.empty() &&
                 std::none_of(written.begin(), written.end(), [&](const std::string* w) { return *w == new_text; }))
                 written.push_back(&new_text);
+        }
     const std::size_t count = only ? only->size() : nets.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t n = only ? static_cast<std::size_t>((*only)[i]) : i;

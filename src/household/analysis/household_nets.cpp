@@ -162,7 +162,10 @@ HouseholdNets merge_household_nets(HouseholdNets nets) {
         pass[static_cast<std::size_t>(first)] = 0;
         queue.push({0, first});
         while (!queue.empty()) {
-            const auto [p, i] = queue.top();
+            // Plain copies, not a structured binding: the lambda below reads
+            // them, and not every compiler we build with lets a lambda capture a binding.
+            const int p = queue.top().first;
+            const int i = queue.top().second;
             queue.pop();
             if (done[static_cast<std::size_t>(i)] || p != pass[static_cast<std::size_t>(i)]) continue;
             done[static_cast<std::size_t>(i)] = 1;
