@@ -319,8 +319,13 @@ bool reduce_dangling_element(DiagramWork& w) {
         for (const Net& net : w.nets) {
             if (net.size() <= 2) continue;
             candidates.clear();
+            // A terminal a net holds twice (left so by an earlier merge) is one
+            // part: counted twice it would be merged with itself, take no token
+            // out and be found again forever.
             for (const std::string& t : net)
-                if (may_dangle(t) && index.classify(t) == 1) candidates.push_back(t);
+                if (may_dangle(t) && index.classify(t) == 1 &&
+                    std::find(candidates.begin(), candidates.end(), t) == candidates.end())
+                    candidates.push_back(t);
             if (candidates.size() >= 2) break;
         }
         if (candidates.size() < 2) break;

@@ -187,6 +187,17 @@ TEST(DanglingPass, PartsHangingFromOneNetBecomeOneComposite) {
     EXPECT_EQ(two.nets, pair);
     DiagramWork source = work({{"拟电源1∧", "R1∧", "E○"}, {"R1∨"}, {"拟电源1∨"}});
     EXPECT_FALSE(reduce_dangling_element(source));
+
+    // A terminal held twice by its net is one part: alone it is no group, and
+    // with another it is grouped once (before, the pair of copies merged into
+    // a composite held twice again, without end).
+    const NetList repeated{{"A∧", "R1∧", "R1∧"}, {"R1∨"}, {"A∨", "B∧"}};
+    DiagramWork twice = work(repeated);
+    EXPECT_FALSE(reduce_dangling_element(twice));
+    EXPECT_EQ(twice.nets, repeated);
+    DiagramWork with_another = work({{"A∧", "R1∧", "R1∧", "R2∧"}, {"R1∨"}, {"A∨", "B∧"}});
+    ASSERT_TRUE(reduce_dangling_element(with_another));
+    EXPECT_EQ(last(with_another).parts, (TextList{"R1∧", "R2∧"}));
 }
 
 // ---- Cross-pattern pass --------------------------------------------------------------
