@@ -4,22 +4,21 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 
 #include "platform/qt_text.h"
+#include "platform/sound_loader.h"
 
 namespace vt {
 
@@ -254,11 +253,63 @@ void set_random_hook(std::function<int(int, int)> hook) { g_random_hook = std::m
 
 // ---- sound ------------------------------------------------------------------
 
-// The effect needs a file or URL, so the bytes are written once to a
-// temporary file that lives as long as the sound.
+namespace {
+
+bool g_sound_module_looked_for = false;
+const VeltraneSoundApi* g_sound_module = nullptr;
+
+}  // namespace
+
+QStringList sound_module_files() {
+    const QString name = QFileInfo(QStringLiteral(VELTRANE_SOUND_MODULE)).fileName();
+    QStringList files;
+    if (QCoreApplication::instance()) files << QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    files << QStringLiteral(VELTRANE_SOUND_MODULE);
+    files.removeDuplicates();
+    return files;
+}
+
+const VeltraneSoundApi* load_sound_module(const QStringList& files) {
+    for (const QString& file : files) {
+        // Only a file named in full: a bare name would send the loader
+        // searching its own paths.
+        if (!QFileInfo(file).isAbsolute() || !QFileInfo::exists(file)) continue;
+        QLibrary library(file);
+        // Audio libraries keep threads and callbacks of their own: once
+        // loaded, the module stays for the life of the process.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        using Entry = const VeltraneSoundApi* (*)();
+        const auto entry = reinterpret_cast<Entry>(library.resolve(VELTRANE_SOUND_API_ENTRY));
+        if (!entry) continue;
+        const VeltraneSoundApi* api = entry();
+        if (api && api->version == VELTRANE_SOUND_API_VERSION && api->open && api->play && api->stop && api->close)
+            return api;
+    }
+    return nullptr;
+}
+
+const VeltraneSoundApi* sound_module() {
+    if (!g_sound_module_looked_for) {
+        g_sound_module_looked_for = true;
+        g_sound_module = load_sound_module(sound_module_files());
+    }
+    return g_sound_module;
+}
+
+bool sound_module_looked_for() { return g_sound_module_looked_for; }
+
+void set_sound_module_for_tests(const VeltraneSoundApi* api) {
+    g_sound_module_looked_for = true;
+    g_sound_module = api;
+}
+
+// A sound of the module, closed with the module's own function.
 struct LoopingSound::Device {
-    QTemporaryFile file{QDir::temp().filePath(QStringLiteral("veltrane-sound-XXXXXX.wav"))};
-    QSoundEffect effect;
+    const VeltraneSoundApi* api = nullptr;
+    void* sound = nullptr;
+    ~Device() {
+        if (sound) api->close(sound);
+    }
 };
 
 LoopingSound::LoopingSound() = default;
@@ -280,27 +331,24 @@ void LoopingSound::play() {
     playing_ = true;
     if (unavailable_ || bytes_.isEmpty()) return;
     if (!device_) {
-        if (QMediaDevices::audioOutputs().isEmpty()) {
+        // The module is loaded here, on the first sound, not at start.
+        const VeltraneSoundApi* api = sound_module();
+        void* sound = api ? api->open(bytes_.constData(), bytes_.size()) : nullptr;
+        if (!sound) {
             unavailable_ = true;
             return;
         }
-        auto device = std::make_unique<Device>();
-        if (!device->file.open() || device->file.write(bytes_) != bytes_.size() || !device->file.flush()) {
-            unavailable_ = true;
-            return;
-        }
-        device->file.close();
-        device->effect.setSource(QUrl::fromLocalFile(device->file.fileName()));
-        device->effect.setLoopCount(QSoundEffect::Infinite);
-        device_ = std::move(device);
+        device_ = std::make_unique<Device>();
+        device_->api = api;
+        device_->sound = sound;
     }
     // A sound that is still loading starts when it has loaded.
-    device_->effect.play();
+    device_->api->play(device_->sound);
 }
 
 void LoopingSound::stop() {
     playing_ = false;
-    if (device_) device_->effect.stop();
+    if (device_) device_->api->stop(device_->sound);
 }
 
 // ---- documents, folders, fonts ----------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -10,6 +12,7 @@
 
 #include "platform/qt_app.h"
 #include "platform/services.h"
+#include "platform/sound_loader.h"
 
 namespace vt {
 namespace {
@@ -175,6 +178,87 @@ TEST_F(ServicesTest, LoopingSoundFailsSilently) {
     LoopingSound silent;
     silent.stop();
     EXPECT_FALSE(silent.playing());
+}
+
+// The libraries mapped into this process whose file name holds `part`.
+std::vector<std::string> mapped_libraries(const char* part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    std::vector<std::string> found;
+    if (!maps.open(QIODevice::ReadOnly)) return found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash >= 0 && line.contains(part)) found.emplace_back(line.mid(slash).toStdString());
+    }
+    return found;
+}
+
+TEST_F(ServicesTest, TheFirstSoundLoadsTheSoundModuleAndTheAudioLibrary) {
+    // A test process of its own (as ctest runs every test) has played no
+    // sound yet: nothing of the audio library is mapped then.
+    if (!sound_module_looked_for()) {
+        EXPECT_TRUE(mapped_libraries("Multimedia").empty()) << mapped_libraries("Multimedia").front();
+        LoopingSound bell(QByteArray("RIFF....WAVEnot really"));
+        EXPECT_FALSE(sound_module_looked_for()) << "made, not played: nothing is loaded";
+        bell.stop();
+        EXPECT_FALSE(sound_module_looked_for());
+        LoopingSound silent;
+        silent.play();
+        EXPECT_FALSE(sound_module_looked_for()) << "a sound without bytes loads nothing";
+        bell.play();
+        EXPECT_TRUE(sound_module_looked_for());
+    }
+    ASSERT_NE(sound_module(), nullptr) << "the module is built beside the program";
+    EXPECT_FALSE(mapped_libraries("libveltrane_sound").empty());
+    EXPECT_FALSE(mapped_libraries("libQt6Multimedia").empty());
+}
+
+TEST_F(ServicesTest, TheSoundModuleIsTakenOnlyFromFilesNamedInFull) {
+    const QStringList files = sound_module_files();
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(QFileInfo(files.front()).absolutePath(), QCoreApplication::applicationDirPath());
+    QString built;
+    for (const QString& f : files) {
+        EXPECT_TRUE(QFileInfo(f).isAbsolute()) << f.toStdString();
+        if (QFileInfo::exists(f)) built = f;
+    }
+    ASSERT_FALSE(built.isEmpty()) << "no module among the files looked in";
+    EXPECT_NE(load_sound_module({built}), nullptr);
+
+    // A copy in the working directory, named bare or relative, is not used;
+    // nor is a file that is missing, not a library, or a library without the
+    // module's entry.
+    QTemporaryDir dir;
+    const QString name = QFileInfo(built).fileName();
+    ASSERT_TRUE(QFile::copy(built, dir.filePath(name)));
+    QFile text(dir.filePath(QStringLiteral("text.so")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a library");
+    text.close();
+    const std::vector<std::string> qt_core = mapped_libraries("libQt6Core");
+    ASSERT_FALSE(qt_core.empty());
+    const QString old_dir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QStringList refused = {name, QStringLiteral("./") + name, dir.filePath(QStringLiteral("missing.so")),
+                                 text.fileName(), QString::fromStdString(qt_core.front())};
+    for (const QString& f : refused) EXPECT_EQ(load_sound_module({f}), nullptr) << f.toStdString();
+    EXPECT_EQ(load_sound_module(refused), nullptr);
+    QDir::setCurrent(old_dir);
+    // The first good file of the list is taken.
+    EXPECT_NE(load_sound_module(QStringList(refused) << built), nullptr);
+}
+
+TEST_F(ServicesTest, WithoutTheSoundModuleEverySoundIsSilent) {
+    set_sound_module_for_tests(nullptr);
+    LoopingSound bell(QByteArray("RIFF....WAVEnot really"));
+    bell.play();
+    EXPECT_TRUE(bell.playing()) << "what was asked is still told";
+    bell.play();
+    bell.stop();
+    EXPECT_FALSE(bell.playing());
+    bell.set_sound(QByteArray("RIFF....WAVEother"));
+    bell.play();
+    EXPECT_TRUE(bell.playing());
+    bell.stop();
 }
 
 TEST_F(ServicesTest, FoldersDocumentsAndFonts) {
