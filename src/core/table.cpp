@@ -27,6 +27,15 @@ bool unescape(std::string_view in, std::string& out) {
     return true;
 }
 
+// A cell that is one number and nothing else; an empty cell is none.
+template <class Number>
+std::optional<Number> whole_cell_number(const std::string& s) {
+    Number v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
 std::vector<std::string_view> split_tabs(std::string_view line) {
     std::vector<std::string_view> cells;
     std::size_t start = 0;
@@ -110,19 +119,11 @@ const std::string& Table::cell(std::size_t row, std::string_view column_name) co
 }
 
 std::optional<int> Table::integer(const Row& row, std::string_view column_name) const {
-    const std::string& s = cell(row, column_name);
-    int v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
+    return whole_cell_number<int>(cell(row, column_name));
 }
 
 std::optional<double> Table::real(const Row& row, std::string_view column_name) const {
-    const std::string& s = cell(row, column_name);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
+    return whole_cell_number<double>(cell(row, column_name));
 }
 
 }  // namespace vt
