@@ -93,6 +93,12 @@ std::optional<Table> Table::parse(std::string_view text, std::string* error) {
     return t;
 }
 
+void table_fault(std::string_view table, int line, std::string_view what) {
+    std::fprintf(stderr, "table %.*s, line %d: %.*s\n", static_cast<int>(table.size()), table.data(), line,
+                 static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
 Table Table::parse_or_die(std::string_view name, std::string_view text) {
     std::string error;
     std::optional<Table> t = parse(text, &error);
@@ -124,6 +130,12 @@ std::optional<int> Table::integer(const Row& row, std::string_view column_name) 
 
 std::optional<double> Table::real(const Row& row, std::string_view column_name) const {
     return whole_cell_number<double>(cell(row, column_name));
+}
+
+int Table::integer_or_die(const Row& row, std::string_view column_name, std::string_view table_name) const {
+    const std::optional<int> v = integer(row, column_name);
+    if (!v) table_fault(table_name, row.line, "no whole number in column " + std::string(column_name));
+    return *v;
 }
 
 }  // namespace vt
