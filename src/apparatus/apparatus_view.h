@@ -9,12 +9,13 @@
 
 #include "apparatus/canvas/canvas_ui.h"
 #include "platform/canvas.h"
+#include "workbench/edit_commit.h"
 
 class QWidget;
 
 namespace vt {
 
-class ApparatusView : public ApparatusUi {
+class ApparatusView : public ApparatusUi, public ComponentPanelView {
 public:
     // The back canvas 实物后画板 the lab is painted on, and its copy to the
     // work area 实物前画板.
@@ -25,9 +26,7 @@ public:
     // The lamp state field of both panels (触点位编辑框小/大) of a selected lamp.
     virtual void show_lamp_state_text(const std::string& text) = 0;
 
-    // The settings panels show component `index` (1-based), or no component.
-    virtual void show_component_in_settings_panel(int index) = 0;
-    virtual void clear_settings_panel() = 0;
+    // (The settings panels show a component through ComponentPanelView.)
     // The component box, radios and menu checks follow the state again.
     virtual void refresh_component_box() = 0;
     virtual void sync_controls_with_state() = 0;

@@ -112,13 +112,7 @@ void ApparatusWorkbench::redraw(bool rebuild_hint) {
     box_window_->follow_lab();
 }
 
-void ApparatusWorkbench::update_panel(PanelUpdate update) {
-    const ApparatusLab& lab = state_.apparatus;
-    if (update == PanelUpdate::ShowSelected && lab.selected_component())
-        view_.show_component_in_settings_panel(lab.selected);
-    else
-        view_.clear_settings_panel();
-}
+void ApparatusWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.apparatus, update); }
 
 void ApparatusWorkbench::take_snapshot() { push_apparatus_undo_snapshot(state_.apparatus, state_.display); }
 

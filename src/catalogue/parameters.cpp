@@ -129,18 +129,6 @@ constexpr std::pair<std::string_view, Quantity> kQuantityNames[] = {
     {"DiodeOrientation", Quantity::DiodeOrientation},
 };
 
-std::vector<std::string> split_words(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 const std::vector<ValueRule>& value_rules() {
     static const std::vector<ValueRule> rules = [] {
         const Table t = Table::parse_or_die("value_rules", tables::value_rules());

@@ -233,44 +233,32 @@ public:
         return false;
     }
 
-    // A count followed by that many items; the count is checked against the
-    // fields left before anything is stored, so a huge count cannot make the
-    // reader allocate.
+    // A count followed by that many items of at least `fields_each` fields,
+    // each read by `item`; the count is checked against the fields left
+    // before anything is stored, so a huge count cannot make the reader allocate.
+    template <class Item, class ReadItem>
+    bool counted(std::vector<Item>& list, std::size_t fields_each, ReadItem item) {
+        int n;
+        if (!count(n) || static_cast<std::size_t>(n) > remaining() / fields_each) return false;
+        list.resize(static_cast<std::size_t>(n));
+        for (Item& one : list)
+            if (!item(one)) return false;
+        return true;
+    }
+
     bool points(std::vector<Point>& pts) {
-        int n;
-        if (!count(n) || static_cast<std::size_t>(n) > remaining() / 2) return false;
-        pts.resize(static_cast<std::size_t>(n));
-        for (Point& p : pts)
-            if (!integer(p.x) || !integer(p.y)) return false;
-        return true;
+        return counted(pts, 2, [this](Point& p) { return integer(p.x) && integer(p.y); });
     }
-
     bool int_list(std::vector<int>& list) {
-        int n;
-        if (!count(n) || static_cast<std::size_t>(n) > remaining()) return false;
-        list.resize(static_cast<std::size_t>(n));
-        for (int& v : list)
-            if (!integer(v)) return false;
-        return true;
+        return counted(list, 1, [this](int& v) { return integer(v); });
     }
-
     bool text_list(std::vector<std::string>& list) {
-        int n;
-        if (!count(n) || static_cast<std::size_t>(n) > remaining()) return false;
-        list.resize(static_cast<std::size_t>(n));
-        for (auto& s : list)
-            if (!text(s)) return false;
-        return true;
+        return counted(list, 1, [this](std::string& s) { return text(s); });
     }
-
     // Each stroke takes at least three fields.
     bool strokes(std::vector<PenStroke>& list) {
-        int n;
-        if (!count(n) || static_cast<std::size_t>(n) > remaining() / 3) return false;
-        list.resize(static_cast<std::size_t>(n));
-        for (PenStroke& s : list)
-            if (!integer(s.colour) || !integer(s.width) || !points(s.points)) return false;
-        return true;
+        return counted(list, 3,
+                       [this](PenStroke& s) { return integer(s.colour) && integer(s.width) && points(s.points); });
     }
 
     std::size_t remaining() const { return fields_.size() - next_; }

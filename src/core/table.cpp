@@ -27,6 +27,15 @@ bool unescape(std::string_view in, std::string& out) {
     return true;
 }
 
+// A cell that is one number and nothing else; an empty cell is none.
+template <class Number>
+std::optional<Number> whole_cell_number(const std::string& s) {
+    Number v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
 std::vector<std::string_view> split_tabs(std::string_view line) {
     std::vector<std::string_view> cells;
     std::size_t start = 0;
@@ -84,6 +93,12 @@ std::optional<Table> Table::parse(std::string_view text, std::string* error) {
     return t;
 }
 
+void table_fault(std::string_view table, int line, std::string_view what) {
+    std::fprintf(stderr, "table %.*s, line %d: %.*s\n", static_cast<int>(table.size()), table.data(), line,
+                 static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
 Table Table::parse_or_die(std::string_view name, std::string_view text) {
     std::string error;
     std::optional<Table> t = parse(text, &error);
@@ -110,19 +125,17 @@ const std::string& Table::cell(std::size_t row, std::string_view column_name) co
 }
 
 std::optional<int> Table::integer(const Row& row, std::string_view column_name) const {
-    const std::string& s = cell(row, column_name);
-    int v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
+    return whole_cell_number<int>(cell(row, column_name));
 }
 
 std::optional<double> Table::real(const Row& row, std::string_view column_name) const {
-    const std::string& s = cell(row, column_name);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
+    return whole_cell_number<double>(cell(row, column_name));
+}
+
+int Table::integer_or_die(const Row& row, std::string_view column_name, std::string_view table_name) const {
+    const std::optional<int> v = integer(row, column_name);
+    if (!v) table_fault(table_name, row.line, "no whole number in column " + std::string(column_name));
+    return *v;
 }
 
 }  // namespace vt

@@ -43,10 +43,19 @@ public:
     // A cell as a whole number; nullopt when it is not one.
     std::optional<int> integer(const Row& row, std::string_view column_name) const;
     std::optional<double> real(const Row& row, std::string_view column_name) const;
+    // A whole number the program's own table `table_name` must hold in the
+    // cell; a table without one stops the program (see table_fault).
+    int integer_or_die(const Row& row, std::string_view column_name, std::string_view table_name) const;
 
 private:
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
 };
+
+// A fault found in one of the program's own compiled-in tables while it is
+// read (a row out of order, a word it does not know): says so with the
+// table's name and line (0 for the table as a whole) and stops the program,
+// as parse_or_die does for a malformed table. The table's test finds it first.
+[[noreturn]] void table_fault(std::string_view table, int line, std::string_view what);
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vt {
 
@@ -66,5 +67,11 @@ std::string first_chars(std::string_view text, std::size_t n);
 
 // True when every byte is below 0x80 (the text is all ASCII, the empty text included).
 bool is_single_byte(std::string_view text);
+
+// ---- Words ------------------------------------------------------------------
+
+// The words of a space-separated cell of the program's tables, in order;
+// several spaces in a row, and spaces at either end, make no empty word.
+std::vector<std::string> split_words(std::string_view text);
 
 }  // namespace vt

@@ -25,6 +25,16 @@ bool WorkbenchRecords::nothing_besides_components() const {
     return wires.empty() && junctions.empty() && annotations.empty() && arrows.empty() && pen_drawings.empty();
 }
 
+bool WorkbenchRecords::clear_besides_components() {
+    if (nothing_besides_components()) return false;
+    wires.clear();
+    junctions.clear();
+    annotations.clear();
+    arrows.clear();
+    pen_drawings.clear();
+    return true;
+}
+
 int multimeter_index(const WorkbenchRecords& lab) {
     const auto it = std::find_if(lab.components.begin(), lab.components.end(),
                                  [](const Component& c) { return c.kind == KindId::Multimeter; });

@@ -155,6 +155,9 @@ struct WorkbenchRecords {
     // clear (the delete tool's double click on empty space), which takes all
     // of these away and has nothing to do when it holds.
     bool nothing_besides_components() const;
+    // That clear: every wire, junction, note, arrow and pen drawing goes, the
+    // components stay. False when there was nothing to take away.
+    bool clear_besides_components();
 };
 
 struct ApparatusLab : WorkbenchRecords {

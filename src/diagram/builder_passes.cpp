@@ -100,6 +100,24 @@ std::string make_composite(DiagramWork& w, const rows::PatternRow& row, int alte
     return name;
 }
 
+// Makes the composite of the row the candidate matches; false when it
+// matches none.
+bool merge_matched(DiagramWork& w, Candidate& c) {
+    const auto [row, alternative] = c.match();
+    if (!row) return false;
+    make_composite(w, *row, alternative, c);
+    return true;
+}
+
+// Runs a pass's single merge again while it merges something (each merge
+// changes the nets the next one looks at); true when one did.
+template <class MergeOnce>
+bool while_merging(MergeOnce merge_once) {
+    bool merged = false;
+    while (merge_once()) merged = true;
+    return merged;
+}
+
 // ---- The degenerate pass ------------------------------------------------------
 
 // Phase 2 on one "≡" composite made in this call.
@@ -134,13 +152,8 @@ void settle_dangling_ports(DiagramWork& w, const std::string& c) {
     record->height = changed.height;
 
     // Each action acts on the last net holding its port.
-    const std::string& actions = row->cell("nets");
-    std::size_t pos = 0;
-    while (pos < actions.size()) {
-        std::size_t end = actions.find(' ', pos);
-        if (end == std::string::npos) end = actions.size();
-        const std::string_view item(actions.data() + pos, end - pos);
-        pos = end + 1;
+    for (const std::string& action : split_words(row->cell("nets"))) {
+        const std::string_view item = action;
         const std::size_t colon = item.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view port = item.substr(0, colon), what = item.substr(colon + 1);
@@ -296,12 +309,11 @@ bool prune_parts_with_a_lone_terminal(DiagramWork& w) {
 }
 
 bool reduce_dangling_element(DiagramWork& w) {
-    bool result = false;
     auto may_dangle = [](const std::string& t) {
         return !t.empty() && !is_virtual_source_token(t) && !has_three_terminal_mark(t);
     };
     // Every merge takes at least one token out of the nets.
-    for (;;) {
+    return while_merging([&] {
         // Most cycles have no net of three or more entries with two parts that
         // could dangle; the index is built only when one has.
         bool worth_a_look = false;
@@ -312,7 +324,7 @@ bool reduce_dangling_element(DiagramWork& w) {
                 break;
             }
         }
-        if (!worth_a_look) break;
+        if (!worth_a_look) return false;
 
         const NetIndex index(w.nets);
         TextList candidates;
@@ -328,7 +340,7 @@ bool reduce_dangling_element(DiagramWork& w) {
                     candidates.push_back(t);
             if (candidates.size() >= 2) break;
         }
-        if (candidates.size() < 2) break;
+        if (candidates.size() < 2) return false;
 
         PseudoComponent record;
         double widest = 0.0, height = 0.0;
@@ -348,9 +360,8 @@ bool reduce_dangling_element(DiagramWork& w) {
                 substitute_terminal_names(net, candidates[k], k == 0 ? with_mark(c, MARK_UP) : std::string(), far,
                                           {});
         }
-        result = true;
-    }
-    return result;
+        return true;
+    });
 }
 
 std::string find_dangling_part(const NetList& nets, std::string_view terminal, bool source_by_name) {
@@ -372,34 +383,25 @@ std::string find_dangling_part(const NetList& nets, std::string_view terminal, b
 }
 
 bool reduce_source_three_terminal_patterns(DiagramWork& w) {
-    bool result = false;
     // Every merge takes the element out of the list.
-    for (;;) {
-        bool merged = false;
+    return while_merging([&w] {
         for (const std::string& e : three_terminal_elements(w)) {
             Candidate b(BuilderTable::DanglingParts);
             b.bind_element("E", e);
             b.bind("X◎", find_dangling_part(w.nets, with_mark(e, PORT_COMMON)));
             b.bind("X○", find_dangling_part(w.nets, with_mark(e, PORT_END)));
             b.bind("X●", find_dangling_part(w.nets, with_mark(e, PORT_OTHER_END)));
-            const auto [row, alternative] = b.match();
-            if (!row) continue;
-            make_composite(w, *row, alternative, b);
-            merged = result = true;
-            break;
+            if (merge_matched(w, b)) return true;
         }
-        if (!merged) break;
-    }
-    return result;
+        return false;
+    });
 }
 
 bool rework_bang_dollar_composites(DiagramWork& w) {
-    bool result = false;
     // A reworked composite is "^" or "~" and is not looked at again.
-    for (;;) {
-        bool reworked = false;
+    return while_merging([&w] {
         const std::size_t count = w.table.size();
-        for (std::size_t i = 0; i < count && !reworked; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const PseudoComponent& cm = w.table[i];
             if (cm.merge_operator != merge_op::ONE_END_PART && cm.merge_operator != merge_op::COMMON_PART) continue;
             Candidate b(BuilderTable::BangDollarRework);
@@ -416,19 +418,17 @@ bool rework_bang_dollar_composites(DiagramWork& w) {
             rows::fill_record(*row, alternative, b.sheet, w.table, changed);
             w.table[i] = std::move(changed);
             rows::rewrite_nets(rows::rewrite_texts(*row, b.sheet), w.nets);
-            reworked = result = true;
+            return true;
         }
-        if (!reworked) break;
-    }
-    return result;
+        return false;
+    });
 }
 
 bool reduce_cross_patterns(DiagramWork& w) {
-    bool result = false;
     // Every merge takes a bridging part's two tokens out of the nets.
-    for (;;) {
+    return while_merging([&w] {
         const TextList list = three_terminal_elements(w);
-        if (list.empty()) break;
+        if (list.empty()) return false;
         TextList names;
         collect_net_component_names(w.nets, names);
         // A part bridges two ports of an element only with tokens in the
@@ -439,44 +439,37 @@ bool reduce_cross_patterns(DiagramWork& w) {
             for (const std::string& t : w.nets[static_cast<std::size_t>(k)])
                 if (has_three_terminal_mark(t)) port_nets[terminal_component_name(t)].push_back(k);
         std::unordered_set<std::string> near;
-        bool merged = false;
-        {
-            const NetIndex index(w.nets);
-            for (const std::string& e : list) {
-                near.clear();
-                if (const auto found = port_nets.find(e); found != port_nets.end())
-                    for (int k : found->second)
-                        for (const std::string& t : w.nets[static_cast<std::size_t>(k)])
-                            near.insert(terminal_component_name(t));
-                std::string bridge_a, bridge_b, bridge_c;
-                for (const std::string& n : names) {
-                    if (n == VIRTUAL_SOURCE || n == e || near.count(n) == 0) continue;
-                    for (const BridgeRule& rule : bridge_rules()) {
-                        if (!index.together(with_mark(e, rule.port1), with_mark(n, rule.mark1)) ||
-                            !index.together(with_mark(e, rule.port2), with_mark(n, rule.mark2)))
-                            continue;
-                        std::string& bridge = rule.bridge == "a" ? bridge_a : rule.bridge == "b" ? bridge_b : bridge_c;
-                        bridge = with_mark(n, rule.token_mark);
-                        break;
-                    }
+        const NetIndex index(w.nets);
+        for (const std::string& e : list) {
+            near.clear();
+            if (const auto found = port_nets.find(e); found != port_nets.end())
+                for (int k : found->second)
+                    for (const std::string& t : w.nets[static_cast<std::size_t>(k)])
+                        near.insert(terminal_component_name(t));
+            std::string bridge_a, bridge_b, bridge_c;
+            for (const std::string& n : names) {
+                if (n == VIRTUAL_SOURCE || n == e || near.count(n) == 0) continue;
+                for (const BridgeRule& rule : bridge_rules()) {
+                    if (!index.together(with_mark(e, rule.port1), with_mark(n, rule.mark1)) ||
+                        !index.together(with_mark(e, rule.port2), with_mark(n, rule.mark2)))
+                        continue;
+                    std::string& bridge = rule.bridge == "a" ? bridge_a : rule.bridge == "b" ? bridge_b : bridge_c;
+                    bridge = with_mark(n, rule.token_mark);
+                    break;
                 }
-                if (bridge_a.empty() && bridge_b.empty() && bridge_c.empty()) continue;
-                Candidate b(BuilderTable::CrossPatterns);
-                b.bind_element("E", e);
-                b.bind("a", bridge_a);
-                b.bind("b", bridge_b);
-                b.bind("c", bridge_c);
-                const auto [row, alternative] = b.match();
-                if (!row) continue;
-                // The index views the nets, which the merge is about to change.
-                make_composite(w, *row, alternative, b);
-                merged = result = true;
-                break;
             }
+            if (bridge_a.empty() && bridge_b.empty() && bridge_c.empty()) continue;
+            Candidate b(BuilderTable::CrossPatterns);
+            b.bind_element("E", e);
+            b.bind("a", bridge_a);
+            b.bind("b", bridge_b);
+            b.bind("c", bridge_c);
+            // The index views the nets, which the merge is about to change:
+            // nothing reads it after a merge.
+            if (merge_matched(w, b)) return true;
         }
-        if (!merged) break;
-    }
-    return result;
+        return false;
+    });
 }
 
 }  // namespace vt

@@ -14,18 +14,6 @@
 namespace vt {
 namespace {
 
-[[noreturn]] void bad_table(std::string_view table, int line, std::string_view what) {
-    std::fprintf(stderr, "table %.*s, line %d: %.*s\n", static_cast<int>(table.size()), table.data(), line,
-                 static_cast<int>(what.size()), what.data());
-    std::abort();
-}
-
-int number_cell(const Table& t, const Table::Row& row, std::string_view column, std::string_view table) {
-    const std::optional<int> v = t.integer(row, column);
-    if (!v) bad_table(table, row.line, std::string("no number in column ") + std::string(column));
-    return *v;
-}
-
 // "1,2,38,39" -> {1, 2, 38, 39}.
 std::vector<int> code_list(const std::string& text, std::string_view table, int line) {
     std::vector<int> out;
@@ -37,7 +25,7 @@ std::vector<int> code_list(const std::string& text, std::string_view table, int 
         const char* last = text.data() + comma;
         const auto [end, ec] = std::from_chars(first, last, v);
         if (ec != std::errc() || end != last || v < 1 || v > HOUSEHOLD_CODE_COUNT)
-            bad_table(table, line, "bad code list");
+            table_fault(table, line, "bad code list");
         out.push_back(v);
         start = comma + 1;
     }
@@ -55,7 +43,7 @@ HouseholdOrientation orientation_from(const std::string& s, int line) {
         {"common-right", HouseholdOrientation::CommonRight},
     };
     const auto it = m.find(s);
-    if (it == m.end()) bad_table("household_codes", line, "unknown orientation");
+    if (it == m.end()) table_fault("household_codes", line, "unknown orientation");
     return it->second;
 }
 
@@ -71,7 +59,7 @@ HouseholdShows shows_from(const std::string& s, int line) {
         {"socket", HouseholdShows::Socket},
     };
     const auto it = m.find(s);
-    if (it == m.end()) bad_table("household_codes", line, "unknown picture state");
+    if (it == m.end()) table_fault("household_codes", line, "unknown picture state");
     return it->second;
 }
 
@@ -81,7 +69,7 @@ TerminalSide side_of(int dc, int dr, int cols, int rows, int line) {
     if (dc == cols) return TerminalSide::Right;
     if (dr == 0) return TerminalSide::Top;
     if (dr == rows) return TerminalSide::Bottom;
-    bad_table("household_codes", line, "terminal inside the footprint");
+    table_fault("household_codes", line, "terminal inside the footprint");
 }
 
 struct CodeTables {
@@ -102,29 +90,29 @@ const CodeTables& code_tables() {
         static const Table boxes = Table::parse_or_die("household_hit_boxes", tables::household_hit_boxes());
         CodeTables out;
 
-        if (codes.size() != HOUSEHOLD_CODE_COUNT) bad_table("household_codes", 0, "not 39 codes");
+        if (codes.size() != HOUSEHOLD_CODE_COUNT) table_fault("household_codes", 0, "not 39 codes");
         int expected = 1;
         for (const Table::Row& row : codes.rows()) {
-            const int code = number_cell(codes, row, "code", "household_codes");
-            if (code != expected++) bad_table("household_codes", row.line, "codes out of order");
+            const int code = codes.integer_or_die(row, "code", "household_codes");
+            if (code != expected++) table_fault("household_codes", row.line, "codes out of order");
             HouseholdCode& h = out.codes[static_cast<std::size_t>(code - 1)];
             h.code = code;
             const auto kind = kind_from_text(codes.cell(row, "kind"));
-            if (!kind) bad_table("household_codes", row.line, "unknown kind");
+            if (!kind) table_fault("household_codes", row.line, "unknown kind");
             h.kind = *kind;
             h.orientation = orientation_from(codes.cell(row, "orientation"), row.line);
             h.shows = shows_from(codes.cell(row, "shows"), row.line);
-            h.columns = number_cell(codes, row, "cols", "household_codes");
-            h.rows = number_cell(codes, row, "rows", "household_codes");
-            h.state = number_cell(codes, row, "state", "household_codes");
+            h.columns = codes.integer_or_die(row, "cols", "household_codes");
+            h.rows = codes.integer_or_die(row, "rows", "household_codes");
+            h.state = codes.integer_or_die(row, "state", "household_codes");
             for (int s = 0; s < 4; ++s) {
                 const std::string prefix = "s" + std::to_string(s + 1) + "_";
                 const std::string& mark = codes.cell(row, prefix + "mark");
                 if (mark.empty()) continue;
                 HouseholdTerminal& t = h.terminals[static_cast<std::size_t>(s)];
                 t.mark = mark;
-                t.dc = number_cell(codes, row, prefix + "dc", "household_codes");
-                t.dr = number_cell(codes, row, prefix + "dr", "household_codes");
+                t.dc = codes.integer_or_die(row, prefix + "dc", "household_codes");
+                t.dr = codes.integer_or_die(row, prefix + "dr", "household_codes");
                 t.side = side_of(t.dc, t.dr, h.columns, h.rows, row.line);
             }
         }
@@ -132,41 +120,43 @@ const CodeTables& code_tables() {
         for (const Table::Row& row : leads.rows()) {
             HouseholdLead lead;
             lead.mark = leads.cell(row, "mark");
-            lead.a = {number_cell(leads, row, "x1", "household_leads"), number_cell(leads, row, "y1", "household_leads")};
-            lead.b = {number_cell(leads, row, "x2", "household_leads"), number_cell(leads, row, "y2", "household_leads")};
+            lead.a = {leads.integer_or_die(row, "x1", "household_leads"),
+                      leads.integer_or_die(row, "y1", "household_leads")};
+            lead.b = {leads.integer_or_die(row, "x2", "household_leads"),
+                      leads.integer_or_die(row, "y2", "household_leads")};
             for (int code : code_list(leads.cell(row, "codes"), "household_leads", row.line))
                 out.leads[static_cast<std::size_t>(code - 1)].push_back(lead);
         }
 
         for (const Table::Row& row : ticks.rows()) {
             HouseholdTick tick;
-            tick.x = number_cell(ticks, row, "x", "household_ticks");
-            tick.y = number_cell(ticks, row, "y", "household_ticks");
+            tick.x = ticks.integer_or_die(row, "x", "household_ticks");
+            tick.y = ticks.integer_or_die(row, "y", "household_ticks");
             const std::string& dir = ticks.cell(row, "dir");
-            if (dir != "h" && dir != "v") bad_table("household_ticks", row.line, "dir is h or v");
+            if (dir != "h" && dir != "v") table_fault("household_ticks", row.line, "dir is h or v");
             tick.vertical = dir == "v";
             for (int code : code_list(ticks.cell(row, "codes"), "household_ticks", row.line))
                 out.ticks[static_cast<std::size_t>(code - 1)].push_back(tick);
         }
 
         for (const Table::Row& row : labels.rows()) {
-            const Point at{number_cell(labels, row, "dx", "household_labels"),
-                           number_cell(labels, row, "dy", "household_labels")};
+            const Point at{labels.integer_or_die(row, "dx", "household_labels"),
+                           labels.integer_or_die(row, "dy", "household_labels")};
             for (int code : code_list(labels.cell(row, "codes"), "household_labels", row.line)) {
                 auto& slot = out.labels[static_cast<std::size_t>(code - 1)];
-                if (slot) bad_table("household_labels", row.line, "code listed twice");
+                if (slot) table_fault("household_labels", row.line, "code listed twice");
                 slot = at;
             }
         }
 
         for (const Table::Row& row : boxes.rows()) {
             const auto kind = kind_from_text(boxes.cell(row, "kind"));
-            if (!kind) bad_table("household_hit_boxes", row.line, "unknown kind");
+            if (!kind) table_fault("household_hit_boxes", row.line, "unknown kind");
             out.hit_boxes.push_back({*kind,
-                                     {number_cell(boxes, row, "left", "household_hit_boxes"),
-                                      number_cell(boxes, row, "top", "household_hit_boxes"),
-                                      number_cell(boxes, row, "right", "household_hit_boxes"),
-                                      number_cell(boxes, row, "bottom", "household_hit_boxes")}});
+                                     {boxes.integer_or_die(row, "left", "household_hit_boxes"),
+                                      boxes.integer_or_die(row, "top", "household_hit_boxes"),
+                                      boxes.integer_or_die(row, "right", "household_hit_boxes"),
+                                      boxes.integer_or_die(row, "bottom", "household_hit_boxes")}});
         }
         return out;
     }();

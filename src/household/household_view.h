@@ -13,6 +13,7 @@
 #include "household/gesture_state.h"
 #include "platform/canvas.h"
 #include "workbench/drawing_tools.h"
+#include "workbench/edit_commit.h"
 
 namespace vt {
 
@@ -29,7 +30,7 @@ enum class HouseholdPointer : int {
     Eraser,  // the delete tool
 };
 
-class HouseholdView {
+class HouseholdView : public ComponentPanelView {
 public:
     virtual ~HouseholdView() = default;
 
@@ -55,9 +56,7 @@ public:
     // --- settings tab 家电选择夹 and its component page ------------------------------------
     virtual void show_settings_page(SettingsPage page) = 0;
     virtual SettingsPage settings_page() const = 0;
-    // The component page shows component `index` (1-based) of the board, or nothing.
-    virtual void show_component_in_settings_panel(int index) = 0;
-    virtual void clear_settings_panel() = 0;
+    // (Its component page shows a component through ComponentPanelView.)
 
     // --- tools --------------------------------------------------------------------
     // The tool box and component box show the current tool: the radio of the

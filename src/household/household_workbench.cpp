@@ -32,13 +32,7 @@ void HouseholdWorkbench::redraw(bool rebuild_hint) {
     if (rebuild_hint) view_.show_hint(analysis_.hint);
 }
 
-void HouseholdWorkbench::update_panel(PanelUpdate update) {
-    const HouseholdLab& lab = state_.household;
-    if (update == PanelUpdate::ShowSelected && lab.selected_component())
-        view_.show_component_in_settings_panel(lab.selected);
-    else if (update != PanelUpdate::Keep)
-        view_.clear_settings_panel();
-}
+void HouseholdWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.household, update); }
 
 void HouseholdWorkbench::take_snapshot() {
     push_undo_snapshot(state_.household, {{UNDO_HOUSEHOLD_PHASE_NAMING, std::to_string(state_.display.phase_naming)}});

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/qt_text.h"
 
@@ -151,6 +153,24 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, d
     x1 = nx1;
     y1 = ny1;
     return true;
+}
+
+// The box of an ellipse or an arc given by two corners in either order, and
+// the ellipse inscribed in it through the centres of its edge pixels; none
+// for a box without width or height.
+struct EllipseBox {
+    int left, top, right, bottom;
+    struct {
+        double cx, cy, rx, ry;
+    } inscribed;
+};
+std::optional<EllipseBox> ellipse_box(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return std::nullopt;
+    return EllipseBox{left, top, right, bottom,
+                      {(double(left) + right - 1) / 2.0, (double(top) + bottom - 1) / 2.0,
+                       (double(right) - left - 1) / 2.0, (double(bottom) - top - 1) / 2.0}};
 }
 
 // Pixel positions of an ellipse (or part of it) centred on (cx, cy), where
@@ -491,26 +511,24 @@ void Canvas::stroke(const std::vector<Point>& points, bool closed, bool paint_la
     // A thin solid pen paints every pixel of a level or upright line: the run
     // is filled at once, clipped to the image as each pixel would be.
     const bool solid_thin = !wide && dasher.solid();
+    // The pixels from one coordinate to another along an axis (the last only
+    // when asked), clipped to 0 .. limit - 1: nothing to paint when lo > hi.
+    auto span = [](long long from, long long to, bool include_end, int limit) {
+        long long lo = std::min(from, to), hi = std::max(from, to);
+        if (!include_end) (from < to ? hi : lo) += from < to ? -1 : 1;
+        return std::pair{std::max<long long>(lo, 0), std::min<long long>(hi, limit - 1)};
+    };
     auto run = [&](Point a, Point b, bool include_end) {
         if (a.y == b.y) {
-            if (a.y < 0 || a.y >= image_.height()) return;
-            long long lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
-            if (!include_end) (a.x < b.x ? hi : lo) += a.x < b.x ? -1 : 1;
-            lo = std::max<long long>(lo, 0);
-            hi = std::min<long long>(hi, image_.width() - 1);
+            if (a.y < 0 || a.y >= height) return;
+            const auto [lo, hi] = span(a.x, b.x, include_end, width);
             if (lo > hi) return;
-            quint32* line = reinterpret_cast<quint32*>(image_.scanLine(a.y));
+            quint32* line = reinterpret_cast<quint32*>(bits + a.y * stride);
             std::fill(line + lo, line + hi + 1, value);
             return;
         }
-        if (a.x < 0 || a.x >= image_.width()) return;
-        long long lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-        if (!include_end) (a.y < b.y ? hi : lo) += a.y < b.y ? -1 : 1;
-        lo = std::max<long long>(lo, 0);
-        hi = std::min<long long>(hi, image_.height() - 1);
-        if (lo > hi) return;
-        uchar* bits = image_.bits();
-        const qsizetype stride = image_.bytesPerLine();
+        if (a.x < 0 || a.x >= width) return;
+        const auto [lo, hi] = span(a.y, b.y, include_end, height);
         for (long long y = lo; y <= hi; ++y) reinterpret_cast<quint32*>(bits + y * stride)[a.x] = value;
     };
 
@@ -671,12 +689,9 @@ void Canvas::rounded_rectangle(int left, int top, int right, int bottom, int cor
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom) {
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (left == right || top == bottom) return;
-    if (!reaches_image(left, top, right, bottom)) return;
-    const double cx = (double(left) + right - 1) / 2.0, cy = (double(top) + bottom - 1) / 2.0;
-    const double rx = (double(right) - left - 1) / 2.0, ry = (double(bottom) - top - 1) / 2.0;
+    const std::optional<EllipseBox> box = ellipse_box(left, top, right, bottom);
+    if (!box || !reaches_image(box->left, box->top, box->right, box->bottom)) return;
+    const auto [cx, cy, rx, ry] = box->inscribed;
     QPainterPath path;
     path.addEllipse(QPointF(cx, cy), rx, ry);
     fill_shape(path);
@@ -686,12 +701,9 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::arc(int left, int top, int right, int bottom, int sx, int sy, int ex, int ey) {
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (left == right || top == bottom) return;
-    if (!reaches_image(left, top, right, bottom)) return;
-    const double cx = (double(left) + right - 1) / 2.0, cy = (double(top) + bottom - 1) / 2.0;
-    const double rx = (double(right) - left - 1) / 2.0, ry = (double(bottom) - top - 1) / 2.0;
+    const std::optional<EllipseBox> box = ellipse_box(left, top, right, bottom);
+    if (!box || !reaches_image(box->left, box->top, box->right, box->bottom)) return;
+    const auto [cx, cy, rx, ry] = box->inscribed;
     const double a0 = std::atan2(cy - sy, sx - cx);
     double a1 = std::atan2(cy - ey, ex - cx);
     while (a1 <= a0) a1 += 2 * PI;

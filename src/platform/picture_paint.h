@@ -103,6 +103,34 @@ void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& br
                    double outline_width);
 void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush, double outline_width);
 
+// The same three at one lab's own outline width, which each lab's drawing
+// kit names once as a constant and hands in by reference, e.g.
+// `inline constexpr paint::OutlinePen<OUTLINE_WIDTH> outline_pen{};` (the labs'
+// pictures are outlined at slightly different weights, and most calls leave
+// the width to the lab).
+template <const double& Width>
+struct OutlinePen {
+    QPen operator()(double width = Width, const QColor& colour = ink::outline) const {
+        return outline_pen(width, colour);
+    }
+};
+template <const double& Width>
+struct FillOutlined {
+    void operator()(QPainter& p, const QPainterPath& path, const QBrush& brush, double outline_width = Width) const {
+        fill_outlined(p, path, brush, outline_width);
+    }
+    void operator()(QPainter& p, const QRectF& r, double radius, const QBrush& brush,
+                    double outline_width = Width) const {
+        fill_outlined(p, r, radius, brush, outline_width);
+    }
+};
+template <const double& Width>
+struct EllipseOutlined {
+    void operator()(QPainter& p, const QRectF& r, const QBrush& brush, double outline_width = Width) const {
+        ellipse_outlined(p, r, brush, outline_width);
+    }
+};
+
 // ---- parts ---------------------------------------------------------------------
 
 // The proportions of a slotted screw head: the rim is r / `rim_divisor`

@@ -19,11 +19,6 @@ bool parse_point(const std::string& text, Point& out) {
     return true;
 }
 
-[[noreturn]] void bad_row(int line, const char* what) {
-    std::fprintf(stderr, "symbol_codes table, line %d: %s\n", line, what);
-    std::abort();
-}
-
 // The code rows, read once; row k - 1 is code k. The texts point into the
 // table, which lives for the whole run.
 const std::vector<SymbolCode>& code_rows() {
@@ -34,7 +29,8 @@ const std::vector<SymbolCode>& code_rows() {
         for (const Table::Row& row : t.rows()) {
             SymbolCode s;
             s.code = t.integer(row, "code").value_or(0);
-            if (s.code != static_cast<int>(out.size()) + 1) bad_row(row.line, "codes must run 1, 2, 3 ...");
+            if (s.code != static_cast<int>(out.size()) + 1)
+                table_fault("symbol_codes", row.line, "codes must run 1, 2, 3 ...");
             s.symbol = t.cell(row, "symbol");
             for (std::size_t k = 0; k < 4; ++k) {
                 const std::string& m = t.cell(row, kSides[k]);
@@ -53,16 +49,16 @@ const std::vector<SymbolCode>& code_rows() {
             } else if (parse_point(label, s.label_at)) {
                 s.label = LabelPlace::At;
             } else {
-                bad_row(row.line, "label must be none, round or x,y");
+                table_fault("symbol_codes", row.line, "label must be none, round or x,y");
             }
             const std::string& p = t.cell(row, "p");
             if (p != "-") {
-                if (!parse_point(p, s.p_at)) bad_row(row.line, "p must be - or x,y");
+                if (!parse_point(p, s.p_at)) table_fault("symbol_codes", row.line, "p must be - or x,y");
                 s.p_mark = true;
             }
             out.push_back(s);
         }
-        if (out.size() != SCHEMATIC_CODE_COUNT) bad_row(0, "there must be 48 codes");
+        if (out.size() != SCHEMATIC_CODE_COUNT) table_fault("symbol_codes", 0, "there must be 48 codes");
         return out;
     }();
     return rows;

@@ -33,10 +33,8 @@ void schematic_delete_press(SchematicContext& c, int x, int y) {
 
     // Emptying the board is one more edit: the history stays, so that undo
     // can bring back what was deleted.
-    if (const DrawingHit hit = hit_drawing_item(b, x, y, schematic_drawing_origin(c.grid))) {
-        remove_drawing_item(b, hit, g.pen.current_drawing);
+    if (delete_drawing_item_at(b, c.edit, x, y, schematic_drawing_origin(c.grid), g.pen.current_drawing)) {
         g.delete_press_hit = 1;
-        c.edit.commit(Change::drawing());
         return;
     }
     if (const int w = wire_at_pixel(c, x, y); w > 0) {
@@ -136,12 +134,7 @@ void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y)
         // On empty board (the press of this double click removed nothing)
         // every wire and drawing goes; the symbols stay, unconnected.
         if (g.delete_press_hit != 0) return;
-        if (b.nothing_besides_components()) return;
-        b.wires.clear();
-        b.junctions.clear();
-        b.annotations.clear();
-        b.arrows.clear();
-        b.pen_drawings.clear();
+        if (!b.clear_besides_components()) return;
         g.pen.current_drawing = 0;
         c.edit.commit(Change::drawing());
         return;

@@ -20,13 +20,7 @@ void SchematicWorkbench::redraw(bool) {
     view_.present_back_canvas();
 }
 
-void SchematicWorkbench::update_panel(PanelUpdate update) {
-    const SchematicBoard& b = state_.schematic;
-    if (update == PanelUpdate::ShowSelected && b.selected_component())
-        view_.show_component_in_settings_panel(b.selected);
-    else
-        view_.clear_settings_panel();
-}
+void SchematicWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.schematic, update); }
 
 // ---- notes and tools ----------------------------------------------------------------
 

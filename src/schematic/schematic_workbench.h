@@ -19,15 +19,13 @@
 namespace vt {
 
 // What the controller asks of its window beyond the handlers' SchematicView.
-class SchematicBoardView : public SchematicView {
+class SchematicBoardView : public SchematicView, public ComponentPanelView {
 public:
     // The back canvas 手绘后画板 the board is painted on, and its copy to the
     // work area 手绘前画板 (the note editor kept above it).
     virtual Canvas& back_canvas() = 0;
     virtual void present_back_canvas() = 0;
-    // The component page of 手绘选择夹 shows component `index` (1-based), or nothing.
-    virtual void show_component_in_settings_panel(int index) = 0;
-    virtual void clear_settings_panel() = 0;
+    // (The component page of 手绘选择夹 shows a component through ComponentPanelView.)
     // The note editor 手绘注释编辑框.
     virtual NoteEditorControl& note_editor() = 0;
 };

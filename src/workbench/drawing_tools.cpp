@@ -177,6 +177,15 @@ void remove_drawing_item(WorkbenchRecords& r, const DrawingHit& hit, int& curren
     }
 }
 
+bool delete_drawing_item_at(WorkbenchRecords& r, EditCommit& commit, int x, int y, DrawingOrigin o,
+                            int& current_pen_drawing) {
+    const DrawingHit hit = hit_drawing_item(r, x, y, o);
+    if (!hit) return false;
+    remove_drawing_item(r, hit, current_pen_drawing);
+    commit.commit(Change::drawing());
+    return true;
+}
+
 void recolour_drawing_item(WorkbenchRecords& r, const DrawingHit& hit, Colour colour) {
     switch (hit.kind) {
         case DrawingHit::Kind::Stroke:
@@ -197,6 +206,13 @@ void recolour_drawing_item(WorkbenchRecords& r, const DrawingHit& hit, Colour co
 
 bool grab_drawing_item(SelectGrab& grab, const WorkbenchRecords& r, int x, int y, DrawingOrigin o) {
     const DrawingHit hit = hit_drawing_item(r, x, y, o);
+    // An arrow is held by its start, a note by its corner: drawn there until dropped.
+    const auto hold_at = [&](int& held, int item_x, int item_y) {
+        held = hit.index;
+        grab.origin = {moved_by(o.x, item_x), moved_by(o.y, item_y)};
+        grab.drag = grab.origin;
+        return true;
+    };
     switch (hit.kind) {
         case DrawingHit::Kind::Stroke:
             grab.pen_drawing = hit.index;
@@ -204,17 +220,11 @@ bool grab_drawing_item(SelectGrab& grab, const WorkbenchRecords& r, int x, int y
             return true;
         case DrawingHit::Kind::Arrow: {
             const Arrow& a = r.arrows[static_cast<std::size_t>(hit.index - 1)];
-            grab.arrow = hit.index;
-            grab.origin = {moved_by(o.x, a.start_x), moved_by(o.y, a.start_y)};
-            grab.drag = grab.origin;
-            return true;
+            return hold_at(grab.arrow, a.start_x, a.start_y);
         }
         case DrawingHit::Kind::Annotation: {
             const Annotation& n = r.annotations[static_cast<std::size_t>(hit.index - 1)];
-            grab.annotation = hit.index;
-            grab.origin = {moved_by(o.x, n.x), moved_by(o.y, n.y)};
-            grab.drag = grab.origin;
-            return true;
+            return hold_at(grab.annotation, n.x, n.y);
         }
         case DrawingHit::Kind::None: break;
     }

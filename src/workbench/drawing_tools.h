@@ -143,6 +143,10 @@ struct DrawingHit {
 DrawingHit hit_drawing_item(const WorkbenchRecords& records, int x, int y, DrawingOrigin origin);
 // Removes what was hit (a stroke alone, its drawing with its last stroke).
 void remove_drawing_item(WorkbenchRecords& records, const DrawingHit& hit, int& current_pen_drawing);
+// The delete tool's press: the first pen stroke, arrow or note under the
+// pointer is removed as one step of the history. False when there is none.
+bool delete_drawing_item_at(WorkbenchRecords& records, EditCommit& commit, int x, int y, DrawingOrigin origin,
+                            int& current_pen_drawing);
 // Gives what was hit the colour (a stroke alone, never its whole drawing).
 void recolour_drawing_item(WorkbenchRecords& records, const DrawingHit& hit, Colour colour);
 

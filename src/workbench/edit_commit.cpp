@@ -14,6 +14,14 @@ bool differs_from_history_top(const WorkbenchRecords& r) {
 
 }  // namespace
 
+void update_component_panel(ComponentPanelView& view, const WorkbenchRecords& records, PanelUpdate update) {
+    if (update == PanelUpdate::Keep) return;
+    if (update == PanelUpdate::ShowSelected && records.selected_component())
+        view.show_component_in_settings_panel(records.selected);
+    else
+        view.clear_settings_panel();
+}
+
 void EditCommit::commit(const Change& change) {
     if (change.circuit) analyse();
     if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);

@@ -53,6 +53,21 @@ struct Change {
     }
 };
 
+// The component page of a workbench's settings panel, as its window shows it.
+class ComponentPanelView {
+public:
+    // Shows component `index` (1-based) of the records, or no component.
+    virtual void show_component_in_settings_panel(int index) = 0;
+    virtual void clear_settings_panel() = 0;
+
+protected:
+    ~ComponentPanelView() = default;
+};
+
+// The panel step of every workbench's commit: the selected component shown
+// anew, or none when the selection went away or names nothing.
+void update_component_panel(ComponentPanelView& view, const WorkbenchRecords& records, PanelUpdate update);
+
 // The order of the steps, as a commit reports them (for the tests that pin it).
 enum class CommitStep { Analyse, Redraw, Panel, Snapshot };
 

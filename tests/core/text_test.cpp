@@ -83,5 +83,22 @@ TEST(CharsTest, DecodeRejectsOverlongAndSurrogates) {
     EXPECT_EQ(out, "😀‖");
 }
 
+TEST(WordsTest, SplitsOnSpacesWithoutEmptyWords) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"single", {"single"}},
+        {"a b", {"a", "b"}},
+        {"  a  b ", {"a", "b"}},
+        {"◎:empty ○:左∧", {"◎:empty", "○:左∧"}},  // multibyte words stay whole
+        {"a\tb c", {"a\tb", "c"}},              // only the space separates
+    };
+    for (const Case& c : cases) EXPECT_EQ(split_words(c.text), c.words) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace vt

@@ -52,22 +52,11 @@ using paint::centred_cjk_text;
 using paint::centred_text;
 
 // The apparatus is outlined a little heavier than the household pictures.
-inline QPen outline_pen(double width = 1.3, const QColor& colour = ink::outline) {
-    return paint::outline_pen(width, colour);
-}
-// Fills the path with the brush and strokes it with the outline pen.
-inline void fill_outlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
-                          double outline_width = 1.3) {
-    paint::fill_outlined(p, path, brush, outline_width);
-}
-inline void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& brush,
-                          double outline_width = 1.3) {
-    paint::fill_outlined(p, r, radius, brush, outline_width);
-}
-inline void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush,
-                             double outline_width = 1.3) {
-    paint::ellipse_outlined(p, r, brush, outline_width);
-}
+inline constexpr double OUTLINE_WIDTH = 1.3;
+// The outline pen, and shapes filled with the brush and outlined with it.
+inline constexpr paint::OutlinePen<OUTLINE_WIDTH> outline_pen{};
+inline constexpr paint::FillOutlined<OUTLINE_WIDTH> fill_outlined{};
+inline constexpr paint::EllipseOutlined<OUTLINE_WIDTH> ellipse_outlined{};
 // A block base seen from the front and a little from above: a top face whose
 // back edge is `inset` narrower at each side, lit from above, and a darker
 // front face from `front` down to `bottom`.

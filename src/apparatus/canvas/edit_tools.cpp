@@ -158,13 +158,13 @@ void apparatus_delete_tool_press(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     g.delete_press_hit = 0;
-    std::optional<Change> change;
+    if (delete_drawing_item_at(lab, c.edit, x, y, {}, g.pen.current_drawing)) {
+        g.delete_press_hit = 1;
+        return;
+    }
 
-    if (const DrawingHit hit = hit_drawing_item(lab, x, y, {}); hit) {
-        // A stroke alone; its drawing goes with its last stroke.
-        remove_drawing_item(lab, hit, g.pen.current_drawing);
-        change = Change::drawing();
-    } else if (delete_wire_at_point(c, x, y)) {
+    std::optional<Change> change;
+    if (delete_wire_at_point(c, x, y)) {
         change = Change::electrical(PanelUpdate::ShowSelected);
     } else {
         const int count = static_cast<int>(lab.components.size());

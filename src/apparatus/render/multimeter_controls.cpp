@@ -16,23 +16,11 @@ namespace {
 constexpr double TOL = TOLERANCE;
 constexpr double STEP = 0.6;
 
-[[noreturn]] void bad_table(std::string_view table, int line, std::string_view what) {
-    std::fprintf(stderr, "table %.*s, line %d: %.*s\n", static_cast<int>(table.size()), table.data(), line,
-                 static_cast<int>(what.size()), what.data());
-    std::abort();
-}
-
-int whole(const Table& t, const Table::Row& row, std::string_view column, std::string_view table) {
-    const std::optional<int> v = t.integer(row, column);
-    if (!v) bad_table(table, row.line, "no whole number in column " + std::string(column));
-    return *v;
-}
-
 MultimeterControl control_named(const std::string& name, std::string_view table, int line) {
     if (name == "range_switch") return MultimeterControl::RangeSwitch;
     if (name == "ohm_knob") return MultimeterControl::OhmKnob;
     if (name == "rest_screw") return MultimeterControl::RestScrew;
-    bad_table(table, line, "unknown control " + name);
+    table_fault(table, line, "unknown control " + name);
 }
 
 std::size_t control_slot(MultimeterControl c) { return static_cast<std::size_t>(static_cast<int>(c)); }
@@ -50,18 +38,18 @@ const ArcTable& arc_table() {
         for (const Table::Row& row : t.rows()) {
             const MultimeterControl c = control_named(t.cell(row, "control"), name, row.line);
             const std::string& half = t.cell(row, "half");
-            if (half != "upper" && half != "lower") bad_table(name, row.line, "half is neither upper nor lower");
+            if (half != "upper" && half != "lower") table_fault(name, row.line, "half is neither upper nor lower");
             const std::size_t u = half == "upper" ? 1 : 0;
-            if (seen[control_slot(c)][u]) bad_table(name, row.line, "arc given twice");
+            if (seen[control_slot(c)][u]) table_fault(name, row.line, "arc given twice");
             seen[control_slot(c)][u] = true;
-            auto n = [&](std::string_view col) { return whole(t, row, col, name); };
+            auto n = [&](std::string_view col) { return t.integer_or_die(row, col, name); };
             TurnArc& a = out.arcs[control_slot(c)][u];
             a = {n("left"), n("top"), n("right"), n("bottom"), {n("start_x"), n("start_y")}, {n("end_x"), n("end_y")}, {}};
             a.head[0] = {Point{n("head1_x1"), n("head1_y1")}, Point{n("head1_x2"), n("head1_y2")}};
             a.head[1] = {Point{n("head2_x1"), n("head2_y1")}, Point{n("head2_x2"), n("head2_y2")}};
         }
         for (const auto& s : seen)
-            if (!s[0] || !s[1]) bad_table(name, 0, "a control lacks an arc");
+            if (!s[0] || !s[1]) table_fault(name, 0, "a control lacks an arc");
         return out;
     }();
     return table;
@@ -73,11 +61,11 @@ const std::vector<std::string>& range_texts() {
         const Table t = Table::parse_or_die(name, tables::multimeter_ranges());
         std::vector<std::string> out;
         for (const Table::Row& row : t.rows()) {
-            if (whole(t, row, "code", name) != static_cast<int>(out.size()) + 1)
-                bad_table(name, row.line, "codes out of order");
+            if (t.integer_or_die(row, "code", name) != static_cast<int>(out.size()) + 1)
+                table_fault(name, row.line, "codes out of order");
             out.push_back(t.cell(row, "range"));
         }
-        if (out.size() != 20) bad_table(name, 0, "not 20 positions");
+        if (out.size() != 20) table_fault(name, 0, "not 20 positions");
         return out;
     }();
     return texts;
@@ -89,17 +77,17 @@ const std::array<MultimeterControlCircle, MULTIMETER_CONTROL_COUNT>& multimeter_
     static const std::array<MultimeterControlCircle, MULTIMETER_CONTROL_COUNT> circles = [] {
         static constexpr std::string_view name = "multimeter_controls";
         const Table t = Table::parse_or_die(name, tables::multimeter_controls());
-        if (t.size() != MULTIMETER_CONTROL_COUNT) bad_table(name, 0, "not three controls");
+        if (t.size() != MULTIMETER_CONTROL_COUNT) table_fault(name, 0, "not three controls");
         std::array<MultimeterControlCircle, MULTIMETER_CONTROL_COUNT> out{};
         int expected = 0;
         for (const Table::Row& row : t.rows()) {
             const MultimeterControl c = control_named(t.cell(row, "control"), name, row.line);
             // The rows are the hit-test order, which is also the order of the enum.
-            if (static_cast<int>(c) != expected++) bad_table(name, row.line, "controls out of order");
+            if (static_cast<int>(c) != expected++) table_fault(name, row.line, "controls out of order");
             out[control_slot(c)] = {c,
-                            {whole(t, row, "centre_x", name), whole(t, row, "centre_y", name)},
-                            whole(t, row, "radius", name),
-                            whole(t, row, "upper_below", name)};
+                            {t.integer_or_die(row, "centre_x", name), t.integer_or_die(row, "centre_y", name)},
+                            t.integer_or_die(row, "radius", name),
+                            t.integer_or_die(row, "upper_below", name)};
         }
         return out;
     }();
@@ -147,13 +135,13 @@ double ohm_span_offset(int draw) {
     static const std::array<double, OHM_SPAN_DRAWS> offsets = [] {
         static constexpr std::string_view name = "ohm_span_offsets";
         const Table t = Table::parse_or_die(name, tables::ohm_span_offsets());
-        if (t.size() != OHM_SPAN_DRAWS) bad_table(name, 0, "not eight draws");
+        if (t.size() != OHM_SPAN_DRAWS) table_fault(name, 0, "not eight draws");
         std::array<double, OHM_SPAN_DRAWS> out{};
         int expected = 1;
         for (const Table::Row& row : t.rows()) {
-            if (whole(t, row, "draw", name) != expected++) bad_table(name, row.line, "draws out of order");
+            if (t.integer_or_die(row, "draw", name) != expected++) table_fault(name, row.line, "draws out of order");
             const std::optional<double> v = t.real(row, "offset");
-            if (!v) bad_table(name, row.line, "no offset");
+            if (!v) table_fault(name, row.line, "no offset");
             out[static_cast<std::size_t>(expected - 2)] = *v;
         }
         return out;

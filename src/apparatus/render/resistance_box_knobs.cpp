@@ -19,12 +19,6 @@ constexpr double TOL = TOLERANCE;
 constexpr double TAN_36 = 0.7265425280;
 constexpr double TAN_72 = 3.0776835368;
 
-[[noreturn]] void bad_table(std::string_view table, int line, std::string_view what) {
-    std::fprintf(stderr, "table %.*s, line %d: %.*s\n", static_cast<int>(table.size()), table.data(), line,
-                 static_cast<int>(what.size()), what.data());
-    std::abort();
-}
-
 // One row of the sector table: the signs the offset must have, the slope
 // looked at and its bounds.
 struct SectorRule {
@@ -43,7 +37,7 @@ double bound_named(const std::string& text, std::string_view table, int line) {
     if (text == "-A") return -TAN_36;
     if (text == "B") return TAN_72;
     if (text == "-B") return -TAN_72;
-    bad_table(table, line, "unknown bound " + text);
+    table_fault(table, line, "unknown bound " + text);
 }
 
 const std::vector<SectorRule>& sector_rules() {
@@ -54,32 +48,32 @@ const std::vector<SectorRule>& sector_rules() {
         for (const Table::Row& row : t.rows()) {
             SectorRule r;
             const std::optional<int> pos = t.integer(row, "position");
-            if (!pos || *pos != static_cast<int>(out.size())) bad_table(name, row.line, "positions out of order");
+            if (!pos || *pos != static_cast<int>(out.size())) table_fault(name, row.line, "positions out of order");
             r.position = *pos;
             const std::string& dx = t.cell(row, "dx");
             const std::string& dy = t.cell(row, "dy");
-            if (dx != "+" && dx != "-" && dx != "any") bad_table(name, row.line, "bad dx");
-            if (dy != "+" && dy != "-" && dy != "0+" && dy != "any") bad_table(name, row.line, "bad dy");
+            if (dx != "+" && dx != "-" && dx != "any") table_fault(name, row.line, "bad dx");
+            if (dy != "+" && dy != "-" && dy != "0+" && dy != "any") table_fault(name, row.line, "bad dy");
             r.dx = dx == "any" ? 'a' : dx[0];
             r.dy = dy == "any" ? 'a' : dy == "0+" ? '0' : dy[0];
             const std::string& ratio = t.cell(row, "ratio");
-            if (ratio != "dy/dx" && ratio != "dy/|dx|") bad_table(name, row.line, "bad ratio");
+            if (ratio != "dy/dx" && ratio != "dy/|dx|") table_fault(name, row.line, "bad ratio");
             r.slope_of_abs = ratio == "dy/|dx|";
             const std::string& low_op = t.cell(row, "low_op");
             const std::string& high_op = t.cell(row, "high_op");
             if (!low_op.empty()) {
-                if (low_op != ">=" && low_op != ">") bad_table(name, row.line, "bad low_op");
+                if (low_op != ">=" && low_op != ">") table_fault(name, row.line, "bad low_op");
                 r.low = bound_named(t.cell(row, "low"), name, row.line);
                 r.low_closed = low_op == ">=";
             }
             if (!high_op.empty()) {
-                if (high_op != "<=" && high_op != "<") bad_table(name, row.line, "bad high_op");
+                if (high_op != "<=" && high_op != "<") table_fault(name, row.line, "bad high_op");
                 r.high = bound_named(t.cell(row, "high"), name, row.line);
                 r.high_closed = high_op == "<=";
             }
             out.push_back(r);
         }
-        if (out.size() != 10) bad_table(name, 0, "not ten positions");
+        if (out.size() != 10) table_fault(name, 0, "not ten positions");
         return out;
     }();
     return rules;
@@ -122,23 +116,19 @@ const std::array<ResistanceBoxKnob, RESISTANCE_BOX_KNOB_COUNT>& resistance_box_k
     static const std::array<ResistanceBoxKnob, RESISTANCE_BOX_KNOB_COUNT> knobs = [] {
         static constexpr std::string_view name = "resistance_box_knobs";
         const Table t = Table::parse_or_die(name, tables::resistance_box_knobs());
-        if (t.size() != RESISTANCE_BOX_KNOB_COUNT) bad_table(name, 0, "not five knobs");
+        if (t.size() != RESISTANCE_BOX_KNOB_COUNT) table_fault(name, 0, "not five knobs");
         std::array<ResistanceBoxKnob, RESISTANCE_BOX_KNOB_COUNT> out{};
         std::size_t k = 0;
         for (const Table::Row& row : t.rows()) {
-            auto n = [&](std::string_view col) {
-                const std::optional<int> v = t.integer(row, col);
-                if (!v) bad_table(name, row.line, "no whole number in column " + std::string(col));
-                return *v;
-            };
+            auto n = [&](std::string_view col) { return t.integer_or_die(row, col, name); };
             const std::optional<double> weight = t.real(row, "weight");
-            if (!weight) bad_table(name, row.line, "no weight");
+            if (!weight) table_fault(name, row.line, "no weight");
             out[k++] = {t.cell(row, "knob"), *weight, {n("picture_x"), n("picture_y")}, {n("centre_x"), n("centre_y")}};
         }
         // The knobs are the digits from tenths up.
         for (std::size_t i = 0; i < out.size(); ++i)
             if (std::fabs(out[i].weight - std::pow(10.0, static_cast<double>(i) - 1.0)) > 1e-12)
-                bad_table(name, 0, "weights are not 0.1, 1, 10, 100, 1000 in order");
+                table_fault(name, 0, "weights are not 0.1, 1, 10, 100, 1000 in order");
         return out;
     }();
     return knobs;

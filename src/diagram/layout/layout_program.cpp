@@ -11,6 +11,7 @@
 
 #include "analysis/nets.h"
 #include "core/table.h"
+#include "core/text.h"
 #include "tables/layouts_tables.h"
 
 namespace vt::layout {
@@ -489,17 +490,12 @@ private:
 std::optional<Branch> parse_branch(std::string_view text) {
     Branch b;
     if (text == "*") return b;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find(' ', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view word = text.substr(pos, end - pos);
-        if (word == kUp || word == kDown) b.end = std::string(word);
+    for (const std::string& word : split_words(text)) {
+        if (word == kUp || word == kDown) b.end = word;
         else if (word == "stub0") b.stub = 0;
         else if (word == "stub1") b.stub = 1;
-        else if (word == kLeft || word == kRight) b.side = std::string(word);
-        else if (!word.empty()) return std::nullopt;
-        pos = end + 1;
+        else if (word == kLeft || word == kRight) b.side = word;
+        else return std::nullopt;
     }
     return b;
 }

@@ -143,15 +143,20 @@ PairSignature compute_pair_signature(const NetList& nets, const TokenNets& index
     return s;
 }
 
-std::string lone_far_token(const NetList& nets, const TokenNets& index, std::string_view port) {
+std::string last_far_token(const NetList& nets, const TokenNets& index, std::string_view port,
+                           bool (*takes)(const std::string& token)) {
     std::string far;
     for (int n : index.holding(port)) {
         const Net& net = nets[static_cast<std::size_t>(n)];
         if (net.size() != 2) continue;
         std::string other = other_of_pair(port, net);
-        if (qualifies(other)) far = std::move(other);
+        if (takes(other)) far = std::move(other);
     }
     return far;
+}
+
+std::string lone_far_token(const NetList& nets, const TokenNets& index, std::string_view port) {
+    return last_far_token(nets, index, port, qualifies);
 }
 
 void fill_pair_sheet(const PairSignature& s, std::string_view e1, std::string_view e2,

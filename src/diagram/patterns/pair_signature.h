@@ -50,6 +50,11 @@ PairSignature compute_pair_signature(const NetList& nets, std::string_view e1, s
 PairSignature compute_pair_signature(const NetList& nets, const TokenNets& index, std::string_view e1,
                                      std::string_view e2);
 
+// The far token of a port: the other token of the last two-token net that
+// holds the port among those whose other token `takes` ("" when there is none).
+std::string last_far_token(const NetList& nets, const TokenNets& index, std::string_view port,
+                           bool (*takes)(const std::string& token));
+
 // The far token X of a port as the pair's facts take it when no net holds a
 // port of the other element: the other token of the last two-token net that
 // holds the port, when that token is no port token and no terminal of "拟电源1".

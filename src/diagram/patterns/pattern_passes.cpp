@@ -96,14 +96,7 @@ bool plain_two_terminal(const std::string& token) {
 // port, when it is a two-terminal token of anything but the virtual source;
 // the last such net decides ("" when there is none).
 std::string far_token(const NetList& nets, const TokenNets& index, const std::string& port) {
-    std::string far;
-    for (int n : index.holding(port)) {
-        const Net& net = nets[static_cast<std::size_t>(n)];
-        if (net.size() != 2) continue;
-        std::string other = other_of_pair(port, net);
-        if (plain_two_terminal(other)) far = std::move(other);
-    }
-    return far;
+    return last_far_token(nets, index, port, plain_two_terminal);
 }
 
 // Tries the rows on net k; the matching row and alternative, or {nullptr, -1}.

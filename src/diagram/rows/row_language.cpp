@@ -118,6 +118,19 @@ public:
 
     bool end() { return at(Lex::End) || fail("unexpected text"); }
 
+    // The items of a bracket after its "(": each read by `item`, separated by
+    // commas, up to and with the ")".
+    template <class Item, class ReadItem>
+    bool comma_list(std::vector<Item>& out, ReadItem item) {
+        while (true) {
+            std::optional<Item> one = item();
+            if (!one) return false;
+            out.push_back(std::move(*one));
+            if (!at(Lex::Comma)) return expect(Lex::Close, "\")\"");
+            next();
+        }
+    }
+
     std::optional<Term> term() {
         Term t;
         while (at(Lex::Tilde)) {
@@ -132,17 +145,7 @@ public:
         if (at(Lex::Open)) {
             next();
             t.call = true;
-            while (true) {
-                std::optional<Term> arg = term();
-                if (!arg) return std::nullopt;
-                t.args.push_back(std::move(*arg));
-                if (at(Lex::Comma)) {
-                    next();
-                    continue;
-                }
-                if (!expect(Lex::Close, "\")\"")) return std::nullopt;
-                break;
-            }
+            if (!comma_list(t.args, [this] { return term(); })) return std::nullopt;
         }
         if (at(Lex::BracketOpen)) {
             next();
@@ -319,17 +322,7 @@ public:
             if (!expect(Lex::Open, "\"(\"")) return std::nullopt;
             SizeExpr e;
             e.kind = SizeExpr::Kind::Max;
-            while (true) {
-                std::optional<SizeExpr> operand = sum();
-                if (!operand) return std::nullopt;
-                e.operands.push_back(std::move(*operand));
-                if (at(Lex::Comma)) {
-                    next();
-                    continue;
-                }
-                if (!expect(Lex::Close, "\")\"")) return std::nullopt;
-                break;
-            }
+            if (!comma_list(e.operands, [this] { return sum(); })) return std::nullopt;
             if (e.operands.size() < 2 || e.operands.size() > 5) {
                 fail("a max of two to five values");
                 return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "analysis/reduction.h"
 #include "core/table.h"
+#include "core/text.h"
 #include "household/analysis/household_reduction.h"
 #include "household/analysis/picture_codes.h"
 #include "tables/household_analysis_tables.h"
@@ -19,18 +20,6 @@ ResidualCurrentOutcome outcome_of(std::string_view text) {
     if (text == "quiet") return ResidualCurrentOutcome::Quiet;
     if (text == "trip-unusual") return ResidualCurrentOutcome::TripUnusual;
     return ResidualCurrentOutcome::Unusual;
-}
-
-std::vector<std::string> words(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start) out.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
 }
 
 ResidualCurrentOutcome decide(const ResidualCurrentCase& c, const FourTerminalNets& f, const NetList& nets,
@@ -102,7 +91,7 @@ std::span<const ResidualCurrentTestRow> residual_current_test_rows() {
         for (const Table::Row& row : table.rows()) {
             ResidualCurrentTestRow r;
             r.test = table.cell(row, "test");
-            r.situations = words(table.cell(row, "situation"));
+            r.situations = split_words(table.cell(row, "situation"));
             r.check = TerminalCondition::parse_or_die(name, row.line, table.cell(row, "check"));
             r.outcome = outcome_of(table.cell(row, "outcome"));
             out.push_back(std::move(r));

@@ -62,21 +62,11 @@ inline QImage glow_layer(int w, int h, QPointF centre, double inner, double oute
 }
 
 // The household pictures are outlined a little finer than the apparatus.
-inline QPen outline_pen(double width = 1.2, const QColor& colour = ink::outline) {
-    return paint::outline_pen(width, colour);
-}
-inline void fill_outlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
-                          double outline_width = 1.2) {
-    paint::fill_outlined(p, path, brush, outline_width);
-}
-inline void fill_outlined(QPainter& p, const QRectF& r, double radius, const QBrush& brush,
-                          double outline_width = 1.2) {
-    paint::fill_outlined(p, r, radius, brush, outline_width);
-}
-inline void ellipse_outlined(QPainter& p, const QRectF& r, const QBrush& brush,
-                             double outline_width = 1.2) {
-    paint::ellipse_outlined(p, r, brush, outline_width);
-}
+inline constexpr double OUTLINE_WIDTH = 1.2;
+// The outline pen, and shapes filled with the brush and outlined with it.
+inline constexpr paint::OutlinePen<OUTLINE_WIDTH> outline_pen{};
+inline constexpr paint::FillOutlined<OUTLINE_WIDTH> fill_outlined{};
+inline constexpr paint::EllipseOutlined<OUTLINE_WIDTH> ellipse_outlined{};
 
 // ---- parts -------------------------------------------------------------------------
 

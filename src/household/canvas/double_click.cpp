@@ -74,12 +74,7 @@ void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y)
     // The delete tool's double click on empty space clears everything but the
     // parts; the history keeps the step, so undo brings it all back.
     if (tool != TOOL_DELETE || c.gesture.delete_hit != 0) return;
-    if (lab.nothing_besides_components()) return;
-    lab.wires.clear();
-    lab.junctions.clear();
-    lab.annotations.clear();
-    lab.arrows.clear();
-    lab.pen_drawings.clear();
+    if (!lab.clear_besides_components()) return;
     c.gesture.pen.current_drawing = 0;
     c.commit(Change::electrical());
 }

@@ -240,10 +240,8 @@ void household_delete_tool_press(HouseholdContext& c, int x, int y) {
     c.view.show_settings_page(SettingsPage::Component);
     // Whatever was removed, the history keeps the step: undo brings it back,
     // also when the board is now empty. A pen stroke, an arrow or a note first.
-    if (const DrawingHit hit = hit_drawing_item(lab, x, y, household_drawing_origin(c.grid))) {
-        remove_drawing_item(lab, hit, gesture.pen.current_drawing);
+    if (delete_drawing_item_at(lab, c.edit, x, y, household_drawing_origin(c.grid), gesture.pen.current_drawing)) {
         gesture.delete_hit = 1;
-        c.commit(Change::drawing());
         return;
     }
     if (const HouseholdWireHit w = find_household_wire_near_point(lab, c.grid, x, y, DELETE_WIRE_TOLERANCE);
