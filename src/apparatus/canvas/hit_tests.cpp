@@ -6,7 +6,7 @@
 
 #include "catalogue/kinds.h"
 #include "core/geometry.h"
-#include "core/text.h"
+#include "core/terminal.h"
 
 namespace vt {
 
@@ -28,11 +28,7 @@ int hit_test_component_body(const std::vector<Component>& components, int index,
 }
 
 std::string terminal_name_to_component_name(const std::string& terminal) {
-    std::string s = drop_last_chars(terminal, 1);
-    for (std::string_view side : {std::string_view("左"), std::string_view("右")}) {
-        for (std::size_t pos; (pos = s.find(side)) != std::string::npos;) s.erase(pos, side.size());
-    }
-    return s;
+    return std::string(Terminal::parse(terminal).component);
 }
 
 int hit_test_multimeter_probe(const std::vector<Component>& components, int index, int px, int py) {
