@@ -212,7 +212,7 @@ TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {
         int expected;
     };
     const Case cases[] = {
-        {"隐藏电源", "XSYJBQ", "隐藏电源", [](const AppState& s) { return s.display.label_display == "隐藏电源"; }, 1},
+        {"隐藏电源", "XSYJBQ", "隐藏电源", [](const AppState& s) { return s.display.label_display == LabelDisplay::SourcesHidden; }, 1},
         {"大字标签", "SYJDZT", "D", [](const AppState& s) { return s.display.large_labels; }, 1},
         {"特粗导线", "DXCX", "T", [](const AppState& s) { return s.apparatus.wire_width; }, 6},
         {"细导线", "DXCX", "X", [](const AppState& s) { return s.apparatus.wire_width; }, 3},
