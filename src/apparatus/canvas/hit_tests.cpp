@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/geometry.h"
 #include "core/terminal.h"
@@ -40,7 +41,8 @@ int hit_test_multimeter_probe(const std::vector<Component>& components, int inde
         return py - t.y >= std::abs(px - t.x) && b.y - py >= std::abs(px - b.x);
     };
     auto fl = [](double v) { return static_cast<int>(std::floor(v)); };
-    const int x1 = m.ints[0], y1 = m.ints[1], x2 = m.ints[2], y2 = m.ints[3];
+    const Point red = red_probe_tip(m), black = black_probe_tip(m);
+    const int x1 = red.x, y1 = red.y, x2 = black.x, y2 = black.y;
     if (inside({fl(x1 + 80 - c), fl(y1 - 80 - c)}, {fl(x1 + 12 + c), fl(y1 - 12 + c)})) return 1;
     if (inside({fl(x2 - 80 + c), fl(y2 - 80 - c)}, {fl(x2 - 12 - c), fl(y2 - 12 + c)})) return 2;
     return 0;

@@ -10,6 +10,7 @@
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/render/hint_lines.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -204,8 +205,8 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
     back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
     back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
 
-    const Point red_tip{m.ints[0], m.ints[1]};
-    const Point black_tip{m.ints[2], m.ints[3]};
+    const Point red_tip = red_probe_tip(m);
+    const Point black_tip = black_probe_tip(m);
     // A probe picture's corner beside its tip, held within int for a tip at
     // its very end (the canvas clips whatever lies off the lab).
     auto above = [](int v) { return v < INT_MIN + 80 ? INT_MIN : v - 80; };
