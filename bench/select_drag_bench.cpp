@@ -51,7 +51,7 @@ public:
     void reset_tool_state() override {}
     void reset_tool_to_select() override { lab.current_tool = vt::TOOL_SELECT; }
     void set_flask_clock_display(int) override {}
-    void open_parameter_dialog(const std::string&) override {}
+    void open_parameter_dialog(vt::ParameterCommand) override {}
     void destroy_instrument_window(vt::InstrumentWindow) override {}
     void show_meter_in_dial_window(const std::string&) override {}
     void open_multimeter_window() override {}

@@ -8,12 +8,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/terminal.h"
 #include "core/text.h"
 
 namespace vt {
 
 std::string terminal_component_name(std::string_view token) {
-    return drop_last_chars(token, 1);
+    return std::string(Terminal::parse(token).element);
 }
 
 std::string opposite_terminal(std::string_view token) {
@@ -215,12 +216,11 @@ void merge_nets_sharing_terminals(NetList& nets) {
 }
 
 int is_apparatus_terminal_wired(const std::vector<Wire>& wires, std::string_view component_name) {
-    auto names_it = [&](const std::string& end) {
-        if (end.size() <= component_name.size() || !end.starts_with(component_name)) return false;
-        return utf8_chars(std::string_view(end).substr(component_name.size())) == 1;
-    };
+    if (component_name.empty()) return 0;
     for (const Wire& wire : wires)
-        if (names_it(wire.start) || names_it(wire.end)) return 1;
+        if (Terminal::parse(wire.start).component == component_name ||
+            Terminal::parse(wire.end).component == component_name)
+            return 1;
     return 0;
 }
 

@@ -29,8 +29,11 @@ inline constexpr std::string_view NO_TERMINAL = "※§※";
 inline constexpr std::string_view MARK_UP = "∧";
 inline constexpr std::string_view MARK_DOWN = "∨";
 
-// The token less its last character (its terminal mark); "" for a text of one
-// character or less. A "左"/"右" in front of the mark stays.
+// The token's element (Terminal::parse): the token less its last character;
+// "" for a text of one character or less. A "左"/"右" in front of the mark
+// stays, as does a household part's "入"/"出": the diagram has turned the side
+// posts into ports before it asks, and the household analysis treats each
+// pole pair of a four-terminal part as an element of its own.
 std::string terminal_component_name(std::string_view token);
 
 // The other terminal of a two-terminal part: a final "∧" becomes "∨" and a
@@ -146,9 +149,10 @@ void wire_terminal_pairs(const std::vector<Wire>& wires, NetList& nets);
 // so a lab of hundreds of wires merges in time n·log n, not n².
 void merge_nets_sharing_terminals(NetList& nets);
 
-// 1 when some wire starts or ends at a terminal of the named component, that is
-// at a TerminalName that, less its one mark character, equals the name. Marks
-// of two characters ("左∧") never match.
+// 1 when some wire starts or ends at a terminal of the named component: a
+// TerminalName whose component (Terminal::parse) is the name, whatever its
+// mark ("电流表1∧", "变阻器1左∧"). An empty name matches no end: a free end
+// names no component.
 int is_apparatus_terminal_wired(const std::vector<Wire>& wires, std::string_view component_name);
 
 }  // namespace vt

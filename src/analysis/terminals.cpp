@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/terminal.h"
+
 namespace vt {
 namespace {
 
@@ -39,16 +41,6 @@ std::uint64_t hash_name(std::string_view text) {
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 29;
     return h;
-}
-
-// Byte offset where the last UTF-8 character before `end` starts.
-std::size_t last_char_start(std::string_view text, std::size_t end) {
-    std::size_t i = end;
-    while (i > 0) {
-        --i;
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
-    }
-    return i;
 }
 
 }  // namespace
@@ -94,27 +86,14 @@ int TerminalResolver::find_component(std::string_view name) const {
 }
 
 TerminalId TerminalResolver::resolve(std::string_view name) const {
-    if (name.empty()) return {};
-    auto id_at = [&](std::size_t cut) -> TerminalId {
-        const int component = find_component(name.substr(0, cut));
-        if (component < 0) return {};
-        const std::string_view mark = name.substr(cut);
-        const TerminalMarks& marks = terminal_marks(kinds_[static_cast<std::size_t>(component)]);
-        for (int s = 0; s < marks.count; ++s)
-            if (same_short_text(marks.mark[static_cast<std::size_t>(s)], mark)) return {component, s};
-        return {};
-    };
-    const std::size_t one = last_char_start(name, name.size());
-    if (one == 0) return {};
-    const std::size_t two = last_char_start(name, one);
-    if (two > 0) {
-        const std::string_view side = name.substr(two, one - two);
-        if (same_short_text(side, "左") || same_short_text(side, "右")) {
-            const TerminalId id = id_at(two);
-            if (id.valid()) return id;
-        }
-    }
-    return id_at(one);
+    const Terminal terminal = Terminal::parse(name);
+    if (terminal.component.empty()) return {};
+    const int component = find_component(terminal.component);
+    if (component < 0) return {};
+    const TerminalMarks& marks = terminal_marks(kinds_[static_cast<std::size_t>(component)]);
+    for (int s = 0; s < marks.count; ++s)
+        if (same_short_text(marks.mark[static_cast<std::size_t>(s)], terminal.mark)) return {component, s};
+    return {};
 }
 
 // ---- WireTerminals ------------------------------------------------------------------

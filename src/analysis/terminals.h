@@ -79,9 +79,8 @@ public:
     // look-ups by name do. The names must stay in place while the resolver
     // is used.
     void index(const std::vector<std::string>& names, const std::vector<KindId>& kinds);
-    // The terminal the name names, or an invalid id. Instance names never
-    // end in "左" or "右", so a mark of two characters is tried first when the
-    // name has one, then the last character alone.
+    // The terminal the name names (read by Terminal::parse), or an invalid
+    // id when the component is unknown or its kind has no such mark.
     TerminalId resolve(std::string_view name) const;
 
 private:

@@ -144,7 +144,7 @@ void ApparatusWorkbench::reset_lab() {
 
 void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
     ApparatusLab& lab = state_.apparatus;
-    state_.display.burnt_lamp_unchanged = record.get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0 ? 1 : 0;
+    state_.display.burnt_lamp_unchanged = record.get_int(UNDO_BURNT_LAMP_UNCHANGED) != 0;
     set_meter_zeroing_mode(record.get_int(UNDO_MANUAL_ZEROING) != 0 ? 1 : 0);
     view_.sync_controls_with_state();
     const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};

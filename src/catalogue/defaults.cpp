@@ -28,7 +28,7 @@ void apparatus_defaults(Component& c, const DisplaySettings& display, const Rand
     if (is_apparatus_meter_kind(k)) {
         c.state_b = 1;
         c.value_a = dev::METER_REST_ANGLE;
-        if (display.manual_zeroing == 1) c.value_a += pick(PLACED_METER_REST_OFFSETS, random);
+        if (display.manual_zeroing) c.value_a += pick(PLACED_METER_REST_OFFSETS, random);
         if (k == KindId::Galvanometer) {
             c.rated_current = dev::GALVANOMETER_FULL_SCALE;
             c.resistance = dev::GALVANOMETER_RESISTANCE;
@@ -186,7 +186,7 @@ bool apply_supply_type(Component& supply, int type) {
     return true;
 }
 
-bool convert_meter_range_form(Component& meter, int manual_zeroing, const RandomSource& random) {
+bool convert_meter_range_form(Component& meter, bool manual_zeroing, const RandomSource& random) {
     KindId to;
     if (meter.kind == KindId::DualAmmeter) to = KindId::SingleAmmeter;
     else if (meter.kind == KindId::SingleAmmeter) to = KindId::DualAmmeter;
@@ -210,7 +210,7 @@ bool convert_meter_range_form(Component& meter, int manual_zeroing, const Random
     meter.params_hidden = 0;
     meter.state_b = 1;
     meter.value_a = dev::METER_REST_ANGLE;
-    if (manual_zeroing == 1) meter.value_a += pick(CONVERTED_METER_REST_OFFSETS, random);
+    if (manual_zeroing) meter.value_a += pick(CONVERTED_METER_REST_OFFSETS, random);
     return true;
 }
 

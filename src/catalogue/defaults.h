@@ -58,7 +58,7 @@ bool apply_supply_type(Component& supply, int type);
 // scale (3 A, 1 A, 15 V, 10 V), parameters shown, screw picture 1 and the
 // rest angle 230.8 (plus a random offset when manual zeroing is on).
 // Returns false for any other kind. Whether the meter is wired is the caller's test.
-bool convert_meter_range_form(Component& meter, int manual_zeroing, const RandomSource& random);
+bool convert_meter_range_form(Component& meter, bool manual_zeroing, const RandomSource& random);
 
 // ---- Resistance box ---------------------------------------------------------------
 

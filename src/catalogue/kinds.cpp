@@ -98,11 +98,11 @@ const KindInfo* find_kind(LabType lab, KindId kind) {
     return nullptr;
 }
 
-int first_orientation_code(LabType lab, KindId kind, int phase_naming) {
+int first_orientation_code(LabType lab, KindId kind, bool phase_naming) {
     if (lab == LabType::Apparatus || lab == LabType::Diagram) return 0;
     const KindInfo* k = find_kind(lab, kind);
     if (!k) return 0;
-    if (lab == LabType::Household && phase_naming != 1) {
+    if (lab == LabType::Household && !phase_naming) {
         if (kind == KindId::TwoWireEntry) return 1;
         if (kind == KindId::ThreeWireEntry) return 2;
     }

@@ -47,7 +47,7 @@ std::span<const KindInfo> kinds_of(LabType lab);
 
 // The first OrientationCode of a kind on a grid board (0 on the apparatus lab and
 // for unknown kinds); the household service entries depend on phase naming.
-int first_orientation_code(LabType lab, KindId kind, int phase_naming);
+int first_orientation_code(LabType lab, KindId kind, bool phase_naming);
 
 // Body box of an apparatus component in pixels relative to its position, both
 // bounds inclusive: x .. x + width, y + top .. y + height. Unknown kinds: all 0.

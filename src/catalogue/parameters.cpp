@@ -18,9 +18,11 @@ namespace {
 
 namespace dev = vt::device;
 
-constexpr std::array<std::string_view, 10> kCommands{
-    CMD_RESISTANCE,    CMD_NAME,          CMD_VOLTAGE,     CMD_INTERNAL_RESISTANCE, CMD_RATED_VOLTAGE,
-    CMD_RATED_CURRENT, CMD_CONTACT,       CMD_WIRE_LENGTH, CMD_WIRE_DIAMETER,       CMD_WIRE_METAL,
+using Cmd = ParameterCommand;
+
+constexpr std::array<ParameterCommand, 10> kCommands{
+    Cmd::Resistance,   Cmd::Name,    Cmd::Voltage,    Cmd::InternalResistance, Cmd::RatedVoltage,
+    Cmd::RatedCurrent, Cmd::Contact, Cmd::WireLength, Cmd::WireDiameter,       Cmd::WireMetal,
 };
 
 constexpr std::string_view kCellsFixed =
@@ -385,24 +387,42 @@ EditResult apply_diode_orientation(std::string_view text, Component& c) {
 }
 
 // The quantity a dialog command edits on this component's kind.
-std::optional<Quantity> command_quantity(std::string_view command, const Component& c) {
-    if (command == CMD_NAME) return Quantity::Label;
-    if (command == CMD_RESISTANCE)
-        return c.kind == KindId::Supply ? Quantity::InternalResistance : Quantity::Resistance;
-    if (command == CMD_VOLTAGE) return Quantity::Voltage;
-    if (command == CMD_INTERNAL_RESISTANCE) return Quantity::InternalResistance;
-    if (command == CMD_RATED_VOLTAGE) return Quantity::RatedVoltage;
-    if (command == CMD_RATED_CURRENT) return Quantity::RatedCurrent;
-    if (command == CMD_CONTACT) return Quantity::SliderPosition;
-    if (command == CMD_WIRE_LENGTH) return Quantity::WireLength;
-    if (command == CMD_WIRE_DIAMETER) return Quantity::WireDiameter;
-    if (command == CMD_WIRE_METAL) return Quantity::WireMetal;
-    return std::nullopt;
+Quantity command_quantity(ParameterCommand command, const Component& c) {
+    switch (command) {
+        case Cmd::Name: return Quantity::Label;
+        case Cmd::Resistance:
+            return c.kind == KindId::Supply ? Quantity::InternalResistance : Quantity::Resistance;
+        case Cmd::Voltage: return Quantity::Voltage;
+        case Cmd::InternalResistance: return Quantity::InternalResistance;
+        case Cmd::RatedVoltage: return Quantity::RatedVoltage;
+        case Cmd::RatedCurrent: return Quantity::RatedCurrent;
+        case Cmd::Contact: return Quantity::SliderPosition;
+        case Cmd::WireLength: return Quantity::WireLength;
+        case Cmd::WireDiameter: return Quantity::WireDiameter;
+        case Cmd::WireMetal: return Quantity::WireMetal;
+    }
+    return Quantity::Label;
 }
 
 }  // namespace
 
-std::span<const std::string_view> parameter_dialog_commands() { return kCommands; }
+std::string_view parameter_command_text(ParameterCommand command) {
+    switch (command) {
+        case Cmd::Resistance: return "修改电阻值";
+        case Cmd::Name: return "修改名称";
+        case Cmd::Voltage: return "修改电压";
+        case Cmd::InternalResistance: return "修改内阻";
+        case Cmd::RatedVoltage: return "修改额定电压";
+        case Cmd::RatedCurrent: return "修改额定电流";
+        case Cmd::Contact: return "修改触点位置";
+        case Cmd::WireLength: return "修改导线长度";
+        case Cmd::WireDiameter: return "修改导线直径";
+        case Cmd::WireMetal: return "修改导线材料";
+    }
+    return {};
+}
+
+std::span<const ParameterCommand> parameter_dialog_commands() { return kCommands; }
 
 std::optional<double> parse_user_number(std::string_view text) {
     // Full-width forms an input method may produce.
@@ -553,18 +573,16 @@ std::string quantity_text(Quantity q, const Component& c) {
     return {};
 }
 
-bool parameter_command_applies(std::string_view command, const Component& c, LabType lab) {
-    auto q = command_quantity(command, c);
-    return q && quantity_applies(*q, c, lab);
+bool parameter_command_applies(ParameterCommand command, const Component& c, LabType lab) {
+    return quantity_applies(command_quantity(command, c), c, lab);
 }
 
-std::string parameter_dialog_prompt(std::string_view command, const Component& c, LabType lab) {
+std::string parameter_dialog_prompt(ParameterCommand command, const Component& c, LabType lab) {
     (void)lab;
-    auto q = command_quantity(command, c);
-    if (!q) return {};
+    const Quantity q = command_quantity(command, c);
     const std::string who = c.label.empty() ? c.name : c.label;
-    if (*q == Quantity::Label) return "请输入" + who + "的新名称（最多10个字符）：";
-    const ValueRule* r = value_rule(c.kind, *q);
+    if (q == Quantity::Label) return "请输入" + who + "的新名称（最多10个字符）：";
+    const ValueRule* r = value_rule(c.kind, q);
     if (!r || r->prompt.empty()) return {};
     std::string prompt = r->prompt;
     const std::string who_mark = "{who}";
@@ -572,25 +590,22 @@ std::string parameter_dialog_prompt(std::string_view command, const Component& c
     return prompt;
 }
 
-std::string parameter_dialog_current_text(std::string_view command, const Component& c, LabType lab) {
+std::string parameter_dialog_current_text(ParameterCommand command, const Component& c, LabType lab) {
     (void)lab;
-    auto q = command_quantity(command, c);
-    return q ? quantity_text(*q, c) : std::string();
+    return quantity_text(command_quantity(command, c), c);
 }
 
-std::vector<std::string> parameter_dialog_choices(std::string_view command, const Component& c,
+std::vector<std::string> parameter_dialog_choices(ParameterCommand command, const Component& c,
                                                   LabType lab) {
-    auto q = command_quantity(command, c);
-    if (!q || !quantity_applies(*q, c, lab)) return {};
-    const ValueRule* r = value_rule(c.kind, *q);
+    const Quantity q = command_quantity(command, c);
+    if (!quantity_applies(q, c, lab)) return {};
+    const ValueRule* r = value_rule(c.kind, q);
     return r ? r->choices : std::vector<std::string>{};
 }
 
-EditResult validate_and_apply(std::string_view command, std::string_view text, Component& c,
+EditResult validate_and_apply(ParameterCommand command, std::string_view text, Component& c,
                               LabType lab) {
-    auto q = command_quantity(command, c);
-    if (!q) return refuse("未知的修改命令。");
-    return apply_quantity(*q, text, c, lab);
+    return apply_quantity(command_quantity(command, c), text, c, lab);
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 // windows apply the result (analysis, panel refresh, undo snapshot).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,20 +15,26 @@
 
 namespace vt {
 
-// Commands of the parameter dialog (`parameter_dialog_command`).
-inline constexpr std::string_view CMD_RESISTANCE = "修改电阻值";        // resistance (supply: internal r)
-inline constexpr std::string_view CMD_NAME = "修改名称";                // the label, on every workbench
-inline constexpr std::string_view CMD_VOLTAGE = "修改电压";             // high-energy battery EMF
-inline constexpr std::string_view CMD_INTERNAL_RESISTANCE = "修改内阻";  // high-energy battery r
-inline constexpr std::string_view CMD_RATED_VOLTAGE = "修改额定电压";    // lamps
-inline constexpr std::string_view CMD_RATED_CURRENT = "修改额定电流";    // lamps, rheostat
-inline constexpr std::string_view CMD_CONTACT = "修改触点位置";          // rheostat slider 0..100
-inline constexpr std::string_view CMD_WIRE_LENGTH = "修改导线长度";      // test stand (moves clip 2)
-inline constexpr std::string_view CMD_WIRE_DIAMETER = "修改导线直径";    // test stand
-inline constexpr std::string_view CMD_WIRE_METAL = "修改导线材料";       // test stand
+// Commands of the parameter dialog (`parameter_dialog_command`): what it
+// edits. Each has its text, the dialog's title, which the user reads.
+enum class ParameterCommand : std::uint8_t {
+    Resistance,          // 修改电阻值: resistance (supply: internal r)
+    Name,                // 修改名称: the label, on every workbench
+    Voltage,             // 修改电压: high-energy battery EMF
+    InternalResistance,  // 修改内阻: high-energy battery r
+    RatedVoltage,        // 修改额定电压: lamps
+    RatedCurrent,        // 修改额定电流: lamps, rheostat
+    Contact,             // 修改触点位置: rheostat slider 0..100
+    WireLength,          // 修改导线长度: test stand (moves clip 2)
+    WireDiameter,        // 修改导线直径: test stand
+    WireMetal,           // 修改导线材料: test stand
+};
+
+// The command's text ("修改电阻值"), the dialog's title.
+std::string_view parameter_command_text(ParameterCommand command);
 
 // Every command the dialog knows, in menu order.
-std::span<const std::string_view> parameter_dialog_commands();
+std::span<const ParameterCommand> parameter_dialog_commands();
 
 // Outcome of an edit. `ok` false: the text was refused, `message` says why and
 // the component is unchanged. `ok` true: `changed` tells whether any field
@@ -49,19 +56,19 @@ inline constexpr std::string_view REFUSAL_NOT_APPLICABLE = "当前元件没有�
 
 // Whether a command applies to this component at all (the dialog is not
 // opened for one that does not).
-bool parameter_command_applies(std::string_view command, const Component& c, LabType lab);
+bool parameter_command_applies(ParameterCommand command, const Component& c, LabType lab);
 
 // Caption of the dialog's prompt and the current value as text.
-std::string parameter_dialog_prompt(std::string_view command, const Component& c, LabType lab);
-std::string parameter_dialog_current_text(std::string_view command, const Component& c, LabType lab);
+std::string parameter_dialog_prompt(ParameterCommand command, const Component& c, LabType lab);
+std::string parameter_dialog_current_text(ParameterCommand command, const Component& c, LabType lab);
 
 // Values offered in the dialog's list for a command ("choose or type"): the
 // usual values of the component's kind; empty when only typing makes sense.
-std::vector<std::string> parameter_dialog_choices(std::string_view command, const Component& c,
+std::vector<std::string> parameter_dialog_choices(ParameterCommand command, const Component& c,
                                                   LabType lab);
 
 // Checks `text` for `command` and applies it to `c`.
-EditResult validate_and_apply(std::string_view command, std::string_view text, Component& c,
+EditResult validate_and_apply(ParameterCommand command, std::string_view text, Component& c,
                               LabType lab);
 
 // ---- Quantities --------------------------------------------------------------------

@@ -53,23 +53,23 @@ ProgramSettings read_display_settings(const SettingLookup& lookup) {
     DisplaySettings& d = s.display;
 
     // An unknown choice reads as the one the menu writes for it.
-    d.label_display = label_display_setting_text(get(lookup, KEY_LABEL_DISPLAY, LABELS_ALL_SHOWN));
-    d.large_labels = get(lookup, KEY_LARGE_LABELS, "X") == "D" ? 1 : 0;
+    d.label_display = label_display_from_setting(get(lookup, KEY_LABEL_DISPLAY, LABELS_ALL_SHOWN));
+    d.large_labels = get(lookup, KEY_LARGE_LABELS, "X") == "D";
 
     const std::string wire = get(lookup, KEY_WIRE_WIDTH, "");
     s.wire_width = wire == "X" ? 3 : wire == "C" ? 5 : wire == "T" ? 6 : 4;
 
-    d.short_circuit_text_only = get(lookup, KEY_SHORT_CIRCUIT_TEXT, "").empty() ? 0 : 1;
-    d.burnt_lamp_unchanged = get(lookup, KEY_BURNT_LAMP_UNCHANGED, "").empty() ? 0 : 1;
+    d.short_circuit_text_only = !get(lookup, KEY_SHORT_CIRCUIT_TEXT, "").empty();
+    d.burnt_lamp_unchanged = !get(lookup, KEY_BURNT_LAMP_UNCHANGED, "").empty();
     d.rheostat_marks = in_range_or(setting_number(get(lookup, KEY_RHEOSTAT_MARKS, "0"), 0), 0, 2, 0);
-    d.flask_clock_shown = get(lookup, KEY_FLASK_CLOCK, "J") == "Z" ? 1 : 0;
-    d.large_meter_name_shown = get(lookup, KEY_LARGE_METER_NAME, "Z") == "Z" ? 1 : 0;
-    d.manual_zeroing = get(lookup, KEY_MANUAL_ZEROING, "") == "Z" ? 1 : 0;
-    d.r_letter_slant = get(lookup, KEY_R_LETTER_SLANT, "") == "QX" ? 1 : 0;
-    d.schematic_names_shown = get(lookup, KEY_SCHEMATIC_NAMES, "Z").empty() ? 0 : 1;
-    d.schematic_p_marks_shown = get(lookup, KEY_SCHEMATIC_P_MARKS, "").empty() ? 0 : 1;
-    d.household_names_shown = get(lookup, KEY_HOUSEHOLD_NAMES, "Z").empty() ? 0 : 1;
-    d.phase_naming = get(lookup, KEY_PHASE_NAMING, "").empty() ? 1 : 0;
+    d.flask_clock_shown = get(lookup, KEY_FLASK_CLOCK, "J") == "Z";
+    d.large_meter_name_shown = get(lookup, KEY_LARGE_METER_NAME, "Z") == "Z";
+    d.manual_zeroing = get(lookup, KEY_MANUAL_ZEROING, "") == "Z";
+    d.r_letter_slant = get(lookup, KEY_R_LETTER_SLANT, "") == "QX";
+    d.schematic_names_shown = !get(lookup, KEY_SCHEMATIC_NAMES, "Z").empty();
+    d.schematic_p_marks_shown = !get(lookup, KEY_SCHEMATIC_P_MARKS, "").empty();
+    d.household_names_shown = !get(lookup, KEY_HOUSEHOLD_NAMES, "Z").empty();
+    d.phase_naming = get(lookup, KEY_PHASE_NAMING, "").empty();
 
     s.apparatus_arrow = read_arrow(lookup, KEY_APPARATUS_ARROW_TYPE, KEY_APPARATUS_ARROW_HEAD,
                                    KEY_APPARATUS_ARROW_SHAFT);
@@ -83,13 +83,22 @@ ProgramSettings read_display_settings(const SettingLookup& lookup) {
     return s;
 }
 
-std::string label_display_setting_text(std::string_view label_display) {
-    if (label_display == LABELS_SOURCES_HIDDEN || label_display == LABELS_ALL_HIDDEN)
-        return std::string(label_display);
+LabelDisplay label_display_from_setting(std::string_view text) {
+    if (text == LABELS_SOURCES_HIDDEN) return LabelDisplay::SourcesHidden;
+    if (text == LABELS_ALL_HIDDEN) return LabelDisplay::AllHidden;
+    return LabelDisplay::AllShown;
+}
+
+std::string label_display_setting_text(LabelDisplay label_display) {
+    switch (label_display) {
+        case LabelDisplay::SourcesHidden: return std::string(LABELS_SOURCES_HIDDEN);
+        case LabelDisplay::AllHidden: return std::string(LABELS_ALL_HIDDEN);
+        case LabelDisplay::AllShown: break;
+    }
     return std::string(LABELS_ALL_SHOWN);
 }
 
-std::string large_labels_setting_text(int large) { return large ? "D" : "X"; }
+std::string large_labels_setting_text(bool large) { return large ? "D" : "X"; }
 
 std::string wire_width_setting_text(int width) {
     switch (width) {
@@ -100,10 +109,10 @@ std::string wire_width_setting_text(int width) {
     }
 }
 
-std::string flag_setting_text(int on) { return on ? "Z" : ""; }
-std::string flask_clock_setting_text(int shown) { return shown ? "Z" : "J"; }
-std::string r_letter_slant_setting_text(int on) { return on ? "QX" : ""; }
-std::string phase_naming_setting_text(int phase_naming) { return phase_naming ? "" : "假"; }
+std::string flag_setting_text(bool on) { return on ? "Z" : ""; }
+std::string flask_clock_setting_text(bool shown) { return shown ? "Z" : "J"; }
+std::string r_letter_slant_setting_text(bool on) { return on ? "QX" : ""; }
+std::string phase_naming_setting_text(bool phase_naming) { return phase_naming ? "" : "假"; }
 std::string number_setting_text(int value) { return std::to_string(value); }
 
 }  // namespace vt

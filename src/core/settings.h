@@ -75,14 +75,18 @@ ProgramSettings read_display_settings(const SettingLookup& lookup);
 // `fallback` when the text holds none.
 int setting_number(std::string_view text, int fallback);
 
+// The label display a setting's text chooses; a text that is none of the
+// three reads as LabelDisplay::AllShown, as the menu writes it.
+LabelDisplay label_display_from_setting(std::string_view text);
+
 // The texts the menus and spinners write.
-std::string label_display_setting_text(std::string_view label_display);
-std::string large_labels_setting_text(int large);
+std::string label_display_setting_text(LabelDisplay label_display);  // the choice's own text
+std::string large_labels_setting_text(bool large);
 std::string wire_width_setting_text(int width);
-std::string flag_setting_text(int on);            // "Z" or "": BXSZH, SHBBY, BPDZ, SDTL, XSSHM, XSPBS, XSJDM
-std::string flask_clock_setting_text(int shown);  // "Z" or "J"
-std::string r_letter_slant_setting_text(int on);  // "QX" or ""
-std::string phase_naming_setting_text(int phase_naming);  // "" (相线、中性线、保护线) or "假"
+std::string flag_setting_text(bool on);            // "Z" or "": BXSZH, SHBBY, BPDZ, SDTL, XSSHM, XSPBS, XSJDM
+std::string flask_clock_setting_text(bool shown);  // "Z" or "J"
+std::string r_letter_slant_setting_text(bool on);  // "QX" or ""
+std::string phase_naming_setting_text(bool phase_naming);  // "" (相线、中性线、保护线) or "假"
 std::string number_setting_text(int value);       // BZQBS and the arrow keys
 
 }  // namespace vt

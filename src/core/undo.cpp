@@ -35,8 +35,8 @@ void push_undo_snapshot(WorkbenchRecords& records, const UndoEntries& extra) {
 
 UndoEntries apparatus_undo_entries(const ApparatusLab& lab, const DisplaySettings& display) {
     return {
-        {UNDO_BURNT_LAMP_UNCHANGED, number(display.burnt_lamp_unchanged)},
-        {UNDO_MANUAL_ZEROING, number(display.manual_zeroing)},
+        {UNDO_BURNT_LAMP_UNCHANGED, number(display.burnt_lamp_unchanged ? 1 : 0)},
+        {UNDO_MANUAL_ZEROING, number(display.manual_zeroing ? 1 : 0)},
         {UNDO_DIAL_METER_1, lab.dial_windows[0].open ? lab.dial_windows[0].meter_name : ""},
         {UNDO_DIAL_METER_2, lab.dial_windows[1].open ? lab.dial_windows[1].meter_name : ""},
         {UNDO_LAST_DIAL_WINDOW, number(lab.last_dial_window)},

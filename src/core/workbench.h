@@ -47,21 +47,30 @@ inline constexpr Tool TOOL_ARROW{ToolId::Arrow};
 inline constexpr Tool TOOL_PEN{ToolId::Pen};
 inline constexpr Tool TOOL_TEST_PEN{ToolId::TestPen};
 
+// Which component labels the apparatus lab writes. The setting's texts
+// ("全部显示", "隐藏电源", "全部隐藏", core/settings.h) are read and written
+// only with the settings file and the menu.
+enum class LabelDisplay : std::uint8_t {
+    AllShown,
+    SourcesHidden,
+    AllHidden,
+};
+
 // Display and tool settings read from the settings file at start-up.
 struct DisplaySettings {
-    std::string label_display = "全部显示";  // "全部显示", "隐藏电源", "全部隐藏"
-    int large_labels = 0;
-    int short_circuit_text_only = 0;
-    int burnt_lamp_unchanged = 0;
+    LabelDisplay label_display = LabelDisplay::AllShown;
+    bool large_labels = false;
+    bool short_circuit_text_only = false;
+    bool burnt_lamp_unchanged = false;
     int rheostat_marks = 0;         // 0 none, 1 "P", 2 "P","A","B","C","D"
-    int flask_clock_shown = 0;
-    int large_meter_name_shown = 1;
-    int manual_zeroing = 0;
-    int r_letter_slant = 0;
-    int phase_naming = 1;           // 1: 相线/中性线/保护线, 0: 火线/零线/地线
-    int schematic_names_shown = 1;
-    int schematic_p_marks_shown = 0;
-    int household_names_shown = 1;
+    bool flask_clock_shown = false;
+    bool large_meter_name_shown = true;
+    bool manual_zeroing = false;
+    bool r_letter_slant = false;
+    bool phase_naming = true;       // true: 相线/中性线/保护线, false: 火线/零线/地线
+    bool schematic_names_shown = true;
+    bool schematic_p_marks_shown = false;
+    bool household_names_shown = true;
 };
 
 struct ArrowSettings {

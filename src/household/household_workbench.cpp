@@ -35,7 +35,7 @@ void HouseholdWorkbench::redraw(bool rebuild_hint) {
 void HouseholdWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.household, update); }
 
 void HouseholdWorkbench::take_snapshot() {
-    push_undo_snapshot(state_.household, {{UNDO_HOUSEHOLD_PHASE_NAMING, std::to_string(state_.display.phase_naming)}});
+    push_undo_snapshot(state_.household, {{UNDO_HOUSEHOLD_PHASE_NAMING, std::to_string(state_.display.phase_naming ? 1 : 0)}});
 }
 
 // ---- notes ------------------------------------------------------------------------------------
@@ -68,8 +68,8 @@ void HouseholdWorkbench::empty_for_undo() { clear_board(); }
 void HouseholdWorkbench::restore_from_snapshot(const UndoRecord& record) {
     gesture_.pen.current_drawing = 0;
     const std::string naming = record.get(UNDO_HOUSEHOLD_PHASE_NAMING);
-    if (!naming.empty() && (naming == "1" ? 1 : 0) != state_.display.phase_naming) {
-        state_.display.phase_naming = naming == "1" ? 1 : 0;
+    if (!naming.empty() && (naming == "1") != state_.display.phase_naming) {
+        state_.display.phase_naming = naming == "1";
         view_.phase_naming_restored();
     }
 }
@@ -94,11 +94,11 @@ void HouseholdWorkbench::component_renamed(int index) {
     commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
-bool recode_household_service_entries(HouseholdLab& lab, int phase_naming) {
+bool recode_household_service_entries(HouseholdLab& lab, bool phase_naming) {
     bool changed = false;
     for (Component& c : lab.components) {
         const int before = c.orientation;
-        if (phase_naming == 1) {
+        if (phase_naming) {
             if (c.orientation == 1) c.orientation = 38;
             if (c.orientation == 2) c.orientation = 39;
         } else {

@@ -111,9 +111,9 @@ private:
 // neutral, protective; "0" live, neutral, earth).
 inline constexpr const char* UNDO_HOUSEHOLD_PHASE_NAMING = "电源线命名习惯";
 
-// The service entries' codes for a naming of the supply conductors (1: phase,
-// neutral, protective; 0: live, neutral, earth): 1 <-> 38 and 2 <-> 39. True
-// when some code changed.
-bool recode_household_service_entries(HouseholdLab& lab, int phase_naming);
+// The service entries' codes for a naming of the supply conductors (true:
+// phase, neutral, protective; false: live, neutral, earth): 1 <-> 38 and
+// 2 <-> 39. True when some code changed.
+bool recode_household_service_entries(HouseholdLab& lab, bool phase_naming);
 
 }  // namespace vt

@@ -177,11 +177,11 @@ void draw_schematic_component(Canvas& back, const Component& c, int x, int y, co
     const SymbolCode* s = symbol_code(c.orientation);
     if (!s) return;
     if (const QImage* picture = schematic_symbol(pics, c.orientation)) back.draw_picture_keyed(x + 1, y + 1, *picture);
-    if (display.schematic_names_shown == 1)
+    if (display.schematic_names_shown)
         draw_schematic_component_label(back, c, x, y, pics);
     else
         put_letter(back, kind_letter(pics, c.kind), x, y);
-    if (display.schematic_p_marks_shown == 1 && s->p_mark) {
+    if (display.schematic_p_marks_shown && s->p_mark) {
         CanvasFont f;
         f.size = 12;
         f.bold = true;

@@ -16,7 +16,7 @@ namespace {
 
 ParameterDialogHook g_hook;
 
-ParameterDialogRequest make_request(const std::string& command, const Component& c, LabType lab) {
+ParameterDialogRequest make_request(ParameterCommand command, const Component& c, LabType lab) {
     ParameterDialogRequest r;
     r.command = command;
     r.title = parameter_dialog_title(command);
@@ -28,7 +28,7 @@ ParameterDialogRequest make_request(const std::string& command, const Component&
 
 // Applies the text to a copy first: the component changes only when the
 // whole value is accepted.
-bool apply_text(const std::string& command, const std::string& text, Component& component, LabType lab,
+bool apply_text(ParameterCommand command, const std::string& text, Component& component, LabType lab,
                 EditResult& result, QWidget* parent) {
     Component trial = component;
     result = validate_and_apply(command, text, trial, lab);
@@ -43,9 +43,11 @@ bool apply_text(const std::string& command, const std::string& text, Component& 
 
 }  // namespace
 
-std::string parameter_dialog_title(const std::string& command) { return command; }
+std::string parameter_dialog_title(ParameterCommand command) {
+    return std::string(parameter_command_text(command));
+}
 
-ParameterDialog::ParameterDialog(QWidget* parent, const std::string& command, Component& component, LabType lab)
+ParameterDialog::ParameterDialog(QWidget* parent, ParameterCommand command, Component& component, LabType lab)
     : QDialog(parent), component_(component), lab_(lab), request_(make_request(command, component, lab)) {
     setObjectName(QStringLiteral("参数对话框"));
     setWindowTitle(to_qstring(request_.title));
@@ -60,7 +62,7 @@ ParameterDialog::ParameterDialog(QWidget* parent, const std::string& command, Co
     value_ = new QComboBox(this);
     value_->setObjectName(QStringLiteral("参数值组合框"));
     // A fixed list (the wire metals) is chosen from; numbers may also be typed.
-    const bool choose_only = command == CMD_WIRE_METAL;
+    const bool choose_only = command == ParameterCommand::WireMetal;
     value_->setEditable(!choose_only);
     if (value_->isEditable()) {
         // What the user types is what is taken: the list offers values, it
@@ -101,7 +103,7 @@ bool ParameterDialog::try_accept(const std::string& text) {
     return true;
 }
 
-ParameterDialogResult run_parameter_dialog(QWidget* parent, const std::string& command, Component& component,
+ParameterDialogResult run_parameter_dialog(QWidget* parent, ParameterCommand command, Component& component,
                                            LabType lab) {
     ParameterDialogResult out;
     if (!parameter_command_applies(command, component, lab)) return out;

@@ -21,7 +21,7 @@ class QLabel;
 namespace vt {
 
 struct ParameterDialogRequest {
-    std::string command;
+    ParameterCommand command = ParameterCommand::Name;
     std::string title;
     std::string prompt;
     std::string current;
@@ -40,7 +40,7 @@ class ParameterDialog : public QDialog {
     Q_OBJECT
 public:
     // Edits `component` in place when a value is accepted.
-    ParameterDialog(QWidget* parent, const std::string& command, Component& component, LabType lab);
+    ParameterDialog(QWidget* parent, ParameterCommand command, Component& component, LabType lab);
 
     const ParameterDialogRequest& request() const { return request_; }
     QComboBox* value_box() { return value_; }
@@ -62,11 +62,11 @@ private:
 };
 
 // Title of the dialog for a command: the quantity it edits ("修改电阻值").
-std::string parameter_dialog_title(const std::string& command);
+std::string parameter_dialog_title(ParameterCommand command);
 
 // Shows the dialog modally for the component and returns what happened.
 // Nothing opens for a command that does not apply to the component.
-ParameterDialogResult run_parameter_dialog(QWidget* parent, const std::string& command, Component& component,
+ParameterDialogResult run_parameter_dialog(QWidget* parent, ParameterCommand command, Component& component,
                                            LabType lab);
 
 // While set, run_parameter_dialog shows nothing: the hook is asked for the

@@ -12,18 +12,18 @@ namespace vt {
 
 namespace {
 
-// A row for a 0/1 field of the display settings.
+// A row for a yes/no field of the display settings: its items are 0 (no) and 1 (yes).
 SettingsMenuRow flag_row(std::string_view title, std::string_view key, std::string_view off, std::string_view on,
-                         int DisplaySettings::*field, std::function<std::string(int)> text,
+                         bool DisplaySettings::*field, std::string (*text)(bool),
                          SettingsEffect effect = SettingsEffect::Redraw, bool on_first = false) {
     SettingsMenuRow r;
     r.title = title;
     r.key = key;
     r.items = on_first ? std::vector<SettingsMenuRow::Item>{{on, 1}, {off, 0}}
                        : std::vector<SettingsMenuRow::Item>{{off, 0}, {on, 1}};
-    r.get = [field](const AppState& s) { return s.display.*field != 0 ? 1 : 0; };
-    r.set = [field](AppState& s, int v) { s.display.*field = v; };
-    r.setting_text = std::move(text);
+    r.get = [field](const AppState& s) { return s.display.*field ? 1 : 0; };
+    r.set = [field](AppState& s, int v) { s.display.*field = v != 0; };
+    r.setting_text = [text](int v) { return text(v != 0); };
     r.effect = effect;
     return r;
 }
@@ -37,15 +37,16 @@ const std::vector<SettingsMenuRow>& apparatus_settings_menus() {
             SettingsMenuRow r;
             r.title = "元件标签显示";
             r.key = KEY_LABEL_DISPLAY;
-            const std::string_view texts[] = {LABELS_ALL_SHOWN, LABELS_SOURCES_HIDDEN, LABELS_ALL_HIDDEN};
-            for (int i = 0; i < 3; ++i) r.items.push_back({texts[i], i});
-            r.get = [](const AppState& s) {
-                if (s.display.label_display == LABELS_SOURCES_HIDDEN) return 1;
-                if (s.display.label_display == LABELS_ALL_HIDDEN) return 2;
-                return 0;
+            // The items' values are the LabelDisplay choices, in the menu's order.
+            const std::pair<LabelDisplay, std::string_view> choices[] = {
+                {LabelDisplay::AllShown, LABELS_ALL_SHOWN},
+                {LabelDisplay::SourcesHidden, LABELS_SOURCES_HIDDEN},
+                {LabelDisplay::AllHidden, LABELS_ALL_HIDDEN},
             };
-            r.set = [texts](AppState& s, int i) { s.display.label_display = std::string(texts[i]); };
-            r.setting_text = [texts](int i) { return label_display_setting_text(texts[i]); };
+            for (const auto& [choice, text] : choices) r.items.push_back({text, static_cast<int>(choice)});
+            r.get = [](const AppState& s) { return static_cast<int>(s.display.label_display); };
+            r.set = [](AppState& s, int i) { s.display.label_display = static_cast<LabelDisplay>(i); };
+            r.setting_text = [](int i) { return label_display_setting_text(static_cast<LabelDisplay>(i)); };
             v.push_back(std::move(r));
         }
         v.push_back(flag_row("元件标签大小", KEY_LARGE_LABELS, "小字标签", "大字标签", &DisplaySettings::large_labels,

@@ -94,14 +94,16 @@ TEST(Nets, WirePairsSkipFreeEndsAndAppend) {
     EXPECT_EQ(nets, (NetList{{"x∧"}, {"电源1∧", "开关1∧"}, {"多用表1∧", "电阻1∨"}}));
 }
 
-TEST(Nets, TerminalWiredMatchesOnlyOneCharacterMarks) {
+TEST(Nets, TerminalWiredMatchesTheComponentOfEveryMark) {
     std::vector<Wire> wires(2);
     wires[0].start = "电流表12∧", wires[0].end = "变阻器1左∧";
     wires[1].start = "多用表1∨";
     EXPECT_EQ(is_apparatus_terminal_wired(wires, "电流表12"), 1);
     EXPECT_EQ(is_apparatus_terminal_wired(wires, "电流表1"), 0);
-    EXPECT_EQ(is_apparatus_terminal_wired(wires, "变阻器1"), 0);
+    EXPECT_EQ(is_apparatus_terminal_wired(wires, "变阻器1"), 1);  // a side post is the rheostat's
+    EXPECT_EQ(is_apparatus_terminal_wired(wires, "变阻器1左"), 0);
     EXPECT_EQ(is_apparatus_terminal_wired(wires, "多用表1"), 1);
+    EXPECT_EQ(is_apparatus_terminal_wired(wires, ""), 0);  // the free end names no component
     EXPECT_EQ(is_apparatus_terminal_wired({}, "多用表1"), 0);
 }
 

@@ -32,7 +32,7 @@ public:
     std::optional<SettingsPage> page;  // none until a page is shown
     std::vector<std::string> notices;
     std::vector<std::pair<std::string, std::string>> messages;
-    std::vector<std::string> dialogs;
+    std::vector<ParameterCommand> dialogs;
     std::vector<InstrumentWindow> destroyed_windows;
     CanvasCursor cursor = CanvasCursor::Select;
     int colour_shows = 0;
@@ -118,7 +118,7 @@ public:
         lab_.flask_clock.frozen = 0;
         commit(Change::view_only());
     }
-    void open_parameter_dialog(const std::string& command) override { dialogs.push_back(command); }
+    void open_parameter_dialog(ParameterCommand command) override { dialogs.push_back(command); }
     void destroy_instrument_window(InstrumentWindow which) override {
         destroyed_windows.push_back(which);
     }

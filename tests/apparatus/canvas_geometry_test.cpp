@@ -4,6 +4,8 @@
 #include "apparatus/canvas/hit_tests.h"
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/canvas/wire_path.h"
+#include "analysis/nets.h"
+#include "analysis/terminals.h"
 
 namespace vt {
 namespace {
@@ -165,6 +167,37 @@ TEST(CanvasHitTests, TerminalNameToComponentName) {
     EXPECT_EQ(terminal_name_to_component_name("双掷开关2右∨"), "双掷开关2");
     EXPECT_EQ(terminal_name_to_component_name("多用表1∨"), "多用表1");
     EXPECT_EQ(terminal_name_to_component_name(""), "");
+}
+
+// The canvas (which wires go with a component) and the analysis (which
+// terminal a wire end is) read an end alike, side posts included. A side word
+// inside a name is part of the name: "左灯1∧" belongs to "左灯1", not to
+// "灯1", so removing "灯1" must not take the other lamp's wires with it.
+TEST(CanvasHitTests, CanvasAndAnalysisReadAWireEndAlike) {
+    const std::vector<std::string> names = {"变阻器1", "双掷开关2", "左灯1", "灯1", "电流表1"};
+    const std::vector<KindId> kinds = {KindId::Rheostat, KindId::ChangeOver, KindId::Lamp, KindId::Lamp,
+                                       KindId::SingleAmmeter};
+    TerminalResolver resolver;
+    resolver.index(names, kinds);
+    struct Case {
+        const char* end;
+        int component;  // 0-based, -1 none
+    };
+    const Case cases[] = {
+        {"变阻器1左∧", 0}, {"变阻器1右∧", 0}, {"双掷开关2左∨", 1}, {"双掷开关2右∨", 1},
+        {"左灯1∧", 2},     {"灯1∨", 3},      {"电流表1∧", 4},
+    };
+    for (const Case& c : cases) {
+        const TerminalId id = resolver.resolve(c.end);
+        ASSERT_EQ(id.component, c.component) << c.end;
+        EXPECT_EQ(terminal_name_to_component_name(c.end), names[static_cast<std::size_t>(c.component)])
+            << c.end;
+        std::vector<Wire> wires(1);
+        wires[0].end = c.end;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            EXPECT_EQ(is_apparatus_terminal_wired(wires, names[k]), static_cast<int>(k) == c.component ? 1 : 0)
+                << c.end << " " << names[k];
+    }
 }
 
 TEST(CanvasHitTests, PenStrokesArrowsAndAnnotations) {

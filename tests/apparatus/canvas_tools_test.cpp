@@ -824,7 +824,7 @@ TEST_F(CanvasDoubleClick, FlaskTagOpensTheResistanceDialogAndTheSearchGoesOn) {
     lab.current_tool = TOOL_SELECT;
     on_apparatus_front_canvas_double_clicked(canvas, 240 + 60, 85 + 390);
     ASSERT_EQ(ui.dialogs.size(), 1u);
-    EXPECT_EQ(ui.dialogs[0], "修改电阻值");
+    EXPECT_EQ(ui.dialogs[0], ParameterCommand::Resistance);
     EXPECT_EQ(ui.panel_shows[ui.panel_shows.size() - 2], f);  // the flask was selected first
     EXPECT_EQ(comp(s).state_a, 1);
     on_apparatus_front_canvas_double_clicked(canvas, 240 + 60, 85 + 382);

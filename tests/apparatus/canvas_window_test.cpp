@@ -191,7 +191,7 @@ TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
     // The longest wire the rail takes moves both clips.
     const std::string length = std::to_string(static_cast<int>(test_stand_max_length()));
     set_parameter_dialog_hook([&](const ParameterDialogRequest&) -> std::optional<std::string> { return length; });
-    window->open_parameter_dialog("修改导线长度");
+    window->open_parameter_dialog(ParameterCommand::WireLength);
     set_parameter_dialog_hook({});
 
     const Component& after = lab.components[0];

@@ -14,6 +14,7 @@
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "core/lab_text.h"
+#include "core/settings.h"
 #include "platform/qt_app.h"
 
 namespace vt {
@@ -30,7 +31,7 @@ struct GoldenCase {
 
 DisplaySettings display_with(const char* labels, int large, int marks, int clock, int text_only, int burnt) {
     DisplaySettings d;
-    d.label_display = labels;
+    d.label_display = label_display_from_setting(labels);
     d.large_labels = large;
     d.rheostat_marks = marks;
     d.flask_clock_shown = clock;

@@ -249,7 +249,7 @@ TEST_F(RenderRedraw, RheostatSliderLabelAndMarks) {
     EXPECT_EQ(back.pixel(100 + 41 + 1, 201), slot_colour(14));
     EXPECT_GT(ink(150, 180, 162, 198), 0);  // "P" at (x + 50, y - 20)
     EXPECT_GT(ink(198, 256, 230, 275), 0);  // label at (x + 98, y + 56) over the body? it is on the body
-    display.label_display = "全部隐藏";
+    display.label_display = LabelDisplay::AllHidden;
     display.rheostat_marks = 1;
     redraw();
     EXPECT_GT(ink(150, 180, 162, 198), 0);  // marks do not depend on the labels
@@ -270,11 +270,11 @@ TEST_F(RenderRedraw, LabelsFollowTheLabelSetting) {
     redraw();
     EXPECT_GT(supply_ink(), 0);
     EXPECT_GT(resistor_ink(), 0);
-    display.label_display = "隐藏电源";
+    display.label_display = LabelDisplay::SourcesHidden;
     redraw();
     EXPECT_EQ(supply_ink(), 0);
     EXPECT_GT(resistor_ink(), 0);
-    display.label_display = "全部隐藏";
+    display.label_display = LabelDisplay::AllHidden;
     redraw();
     EXPECT_EQ(supply_ink(), 0);
     EXPECT_EQ(resistor_ink(), 0);

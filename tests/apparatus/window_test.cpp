@@ -212,7 +212,7 @@ TEST_F(ApparatusWindowTest, DisplayMenusWriteTheirKeyAndSetTheGlobal) {
         int expected;
     };
     const Case cases[] = {
-        {"隐藏电源", "XSYJBQ", "隐藏电源", [](const AppState& s) { return s.display.label_display == "隐藏电源"; }, 1},
+        {"隐藏电源", "XSYJBQ", "隐藏电源", [](const AppState& s) { return s.display.label_display == LabelDisplay::SourcesHidden; }, 1},
         {"大字标签", "SYJDZT", "D", [](const AppState& s) { return s.display.large_labels; }, 1},
         {"特粗导线", "DXCX", "T", [](const AppState& s) { return s.apparatus.wire_width; }, 6},
         {"细导线", "DXCX", "X", [](const AppState& s) { return s.apparatus.wire_width; }, 3},
@@ -629,7 +629,7 @@ TEST_F(ApparatusWindowTest, RelabelledMeterRebuildsTheHintLines) {
     place(KindId::DualAmmeter);
     redraws.clear();
     set_parameter_dialog_hook([](const ParameterDialogRequest&) -> std::optional<std::string> { return "Y7"; });
-    window->open_parameter_dialog("修改名称");
+    window->open_parameter_dialog(ParameterCommand::Name);
     set_parameter_dialog_hook({});
     ASSERT_EQ(redraws.size(), 1u);
     EXPECT_TRUE(redraws[0]);
@@ -667,9 +667,10 @@ TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
         answers.erase(answers.begin());
         return a;
     });
-    window->open_parameter_dialog("修改电阻值");
-    EXPECT_EQ(window->parameter_dialog_command(), "修改电阻值");
+    window->open_parameter_dialog(ParameterCommand::Resistance);
+    EXPECT_EQ(window->parameter_dialog_command(), ParameterCommand::Resistance);
     ASSERT_EQ(asked.size(), 2u);  // the refused text is asked again
+    EXPECT_EQ(asked[0].title, "修改电阻值");  // the command's own text, where the user reads it
     EXPECT_FALSE(asked[0].choices.empty());
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(c.resistance, 47.0);
@@ -678,20 +679,20 @@ TEST_F(ApparatusWindowTest, ParameterDialogChoosesOrTypesAResistance) {
     EXPECT_EQ(field_text("电阻值编辑框小"), "47");
 
     // Cancelled, or the same value again: nothing is pushed.
-    window->open_parameter_dialog("修改电阻值");
+    window->open_parameter_dialog(ParameterCommand::Resistance);
     answers = {"47"};
-    window->open_parameter_dialog("修改电阻值");
+    window->open_parameter_dialog(ParameterCommand::Resistance);
     EXPECT_EQ(snapshots, 1);
     // A command that does not apply to the component opens nothing.
     asked.clear();
-    window->open_parameter_dialog("修改导线长度");
+    window->open_parameter_dialog(ParameterCommand::WireLength);
     EXPECT_TRUE(asked.empty());
     set_parameter_dialog_hook({});
 
     // The dialog itself: the usual values are offered, a refused value is
     // answered and the old one shown again.
     Component copy = c;
-    ParameterDialog dialog(window.get(), "修改电阻值", copy, LabType::Apparatus);
+    ParameterDialog dialog(window.get(), ParameterCommand::Resistance, copy, LabType::Apparatus);
     EXPECT_TRUE(dialog.value_box()->isEditable());
     EXPECT_GT(dialog.value_box()->count(), 3);
     EXPECT_EQ(to_std_string(dialog.value_box()->currentText()), "47");
@@ -753,7 +754,7 @@ TEST(ParameterDialogTyping, WhatIsTypedIsWhatIsTaken) {
     // The flask offers 5, 10, 15 and 20 Ω: "1" is the start of two of them.
     Component r = init_component_defaults(KindId::Flask, {}, LabType::Apparatus, 1, 0, 0, DisplaySettings{},
                                           [](int lo, int) { return lo; });
-    ParameterDialog dialog(nullptr, "修改电阻值", r, LabType::Apparatus);
+    ParameterDialog dialog(nullptr, ParameterCommand::Resistance, r, LabType::Apparatus);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QLineEdit* edit = dialog.value_box()->lineEdit();

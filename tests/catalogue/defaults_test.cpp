@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/text.h"
 
@@ -153,6 +154,9 @@ TEST(Defaults, MultimeterValuesAndProbeRestPoints) {
     EXPECT_DOUBLE_EQ(m.value_a, 225 + 1.8);
     EXPECT_DOUBLE_EQ(m.resistance, 90);
     EXPECT_EQ(m.ints, (std::array<int, 4>{299, 398, 377, 398}));
+    // The red tip is the first pair of the record's integers, the black the second.
+    EXPECT_EQ(red_probe_tip(m), (Point{299, 398}));
+    EXPECT_EQ(black_probe_tip(m), (Point{377, 398}));
     EXPECT_EQ(m.reading, INFINITE_READING);
     // The multimeter draws its offset whether or not manual zeroing is on.
     ASSERT_EQ(r.asked.size(), 1u);
@@ -219,6 +223,7 @@ TEST(Defaults, GridBoardCodesSizesAndStates) {
         const Component c = make(r.kind, LabType::Household, 1, 2, 3, {}, phase);
         EXPECT_EQ(c.ints[0], r.w) << r.kind;
         EXPECT_EQ(c.ints[1], r.h) << r.kind;
+        EXPECT_EQ(household_part_size(c), (Point{r.w, r.h})) << r.kind;
         EXPECT_EQ(c.orientation, r.code) << r.kind;
         EXPECT_EQ(c.state_a, r.state) << r.kind;
         EXPECT_EQ(make(r.kind, LabType::Household, 1, 2, 3, {}, old).orientation, r.code_old_naming);

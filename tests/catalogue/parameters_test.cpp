@@ -12,6 +12,8 @@
 namespace vt {
 namespace {
 
+using Cmd = ParameterCommand;
+
 Component make(KindId kind, LabType lab = LabType::Apparatus) {
     return init_component_defaults(kind, {}, lab, 1, 10, 10, {}, [](int lo, int) { return lo; });
 }
@@ -63,7 +65,7 @@ TEST(ParameterDialog, ResistanceLimitsPerKind) {
     for (const auto& r : rows) {
         Component c = make(r.kind);
         const Component before = c;
-        const EditResult e = validate_and_apply(CMD_RESISTANCE, r.text, c, LabType::Apparatus);
+        const EditResult e = validate_and_apply(Cmd::Resistance, r.text, c, LabType::Apparatus);
         EXPECT_EQ(e.ok, r.ok) << r.kind << " " << r.text;
         EXPECT_DOUBLE_EQ(c.resistance, r.value) << r.kind << " " << r.text;
         if (!r.ok) {
@@ -73,22 +75,22 @@ TEST(ParameterDialog, ResistanceLimitsPerKind) {
         }
     }
     Component r = make(KindId::Resistor);
-    EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "x", r, LabType::Apparatus).message,
+    EXPECT_EQ(validate_and_apply(Cmd::Resistance, "x", r, LabType::Apparatus).message,
               "电阻值必须是0～1000000Ω之间的数值。");
     Component box = make(KindId::ResistanceBox);
-    EXPECT_EQ(validate_and_apply(CMD_RESISTANCE, "0.05", box, LabType::Apparatus).message,
+    EXPECT_EQ(validate_and_apply(Cmd::Resistance, "0.05", box, LabType::Apparatus).message,
               "电阻箱的阻值必须是0～9999.9Ω之间的数值，最多一位小数。");
 }
 
 TEST(ParameterDialog, ChangedAndElectricalFlags) {
     Component c = make(KindId::Resistor);
-    EditResult e = validate_and_apply(CMD_RESISTANCE, "10", c, LabType::Apparatus);
+    EditResult e = validate_and_apply(Cmd::Resistance, "10", c, LabType::Apparatus);
     EXPECT_TRUE(e.ok);
     EXPECT_FALSE(e.changed);  // same value: no undo snapshot
-    e = validate_and_apply(CMD_RESISTANCE, "15", c, LabType::Apparatus);
+    e = validate_and_apply(Cmd::Resistance, "15", c, LabType::Apparatus);
     EXPECT_TRUE(e.changed);
     EXPECT_TRUE(e.electrical);
-    e = validate_and_apply(CMD_NAME, "R9", c, LabType::Apparatus);
+    e = validate_and_apply(Cmd::Name, "R9", c, LabType::Apparatus);
     EXPECT_TRUE(e.changed);
     EXPECT_FALSE(e.electrical);
     EXPECT_EQ(c.label, "R9");
@@ -99,76 +101,76 @@ TEST(ParameterDialog, ChangedAndElectricalFlags) {
 TEST(ParameterDialog, NamesOnEveryWorkbench) {
     for (LabType lab : {LabType::Apparatus, LabType::Schematic, LabType::Household}) {
         Component c = make(KindId::Switch, lab);
-        ASSERT_TRUE(parameter_command_applies(CMD_NAME, c, lab));
-        const EditResult e = validate_and_apply(CMD_NAME, "总开关", c, lab);
+        ASSERT_TRUE(parameter_command_applies(Cmd::Name, c, lab));
+        const EditResult e = validate_and_apply(Cmd::Name, "总开关", c, lab);
         EXPECT_TRUE(e.ok);
         EXPECT_EQ(c.label, "总开关");
         EXPECT_EQ(c.label_single_byte, 0);
     }
     // The grid boards have no electrical values to edit.
     Component s = make(KindId::Resistor, LabType::Schematic);
-    EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, s, LabType::Schematic));
-    EXPECT_FALSE(validate_and_apply(CMD_RESISTANCE, "5", s, LabType::Schematic).ok);
+    EXPECT_FALSE(parameter_command_applies(Cmd::Resistance, s, LabType::Schematic));
+    EXPECT_FALSE(validate_and_apply(Cmd::Resistance, "5", s, LabType::Schematic).ok);
 }
 
 TEST(ParameterDialog, SupplyValuesOnlyForTheHighEnergyBattery) {
     Component s = make(KindId::Supply);  // two dry cells
-    EditResult e = validate_and_apply(CMD_VOLTAGE, "5", s, LabType::Apparatus);
+    EditResult e = validate_and_apply(Cmd::Voltage, "5", s, LabType::Apparatus);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "干电池和蓄电池的电压和内阻由电池节数决定，只有高能电池可以修改。");
-    EXPECT_FALSE(validate_and_apply(CMD_RESISTANCE, "1", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::Resistance, "1", s, LabType::Apparatus).ok);
     s.state_a = 0;
-    EXPECT_TRUE(validate_and_apply(CMD_VOLTAGE, "12", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::Voltage, "12", s, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(s.value_a, 12);
-    EXPECT_TRUE(validate_and_apply(CMD_INTERNAL_RESISTANCE, "0.5", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::InternalResistance, "0.5", s, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(s.resistance, 0.5);
-    EXPECT_TRUE(validate_and_apply(CMD_RESISTANCE, "1", s, LabType::Apparatus).ok);  // r of a supply
+    EXPECT_TRUE(validate_and_apply(Cmd::Resistance, "1", s, LabType::Apparatus).ok);  // r of a supply
     EXPECT_DOUBLE_EQ(s.resistance, 1);
-    EXPECT_FALSE(validate_and_apply(CMD_VOLTAGE, "1000.5", s, LabType::Apparatus).ok);
-    EXPECT_TRUE(validate_and_apply(CMD_VOLTAGE, "0", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::Voltage, "1000.5", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::Voltage, "0", s, LabType::Apparatus).ok);
 }
 
 TEST(ParameterDialog, LampRatings) {
     Component lamp = make(KindId::Lamp);
-    ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "3.8", lamp, LabType::Apparatus).ok);
+    ASSERT_TRUE(validate_and_apply(Cmd::RatedVoltage, "3.8", lamp, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(lamp.rated_voltage, 3.8);
     EXPECT_DOUBLE_EQ(lamp.resistance, 12.7);  // 3.8 / 0.3 to three figures
     EXPECT_NEAR(lamp.rated_power, 1.14, 1e-12);
-    ASSERT_TRUE(validate_and_apply(CMD_RATED_CURRENT, "0.5", lamp, LabType::Apparatus).ok);
+    ASSERT_TRUE(validate_and_apply(Cmd::RatedCurrent, "0.5", lamp, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(lamp.resistance, 7.6);
-    EXPECT_FALSE(validate_and_apply(CMD_RATED_CURRENT, "0", lamp, LabType::Apparatus).ok);
-    EXPECT_FALSE(validate_and_apply(CMD_RATED_VOLTAGE, "-2", lamp, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::RatedCurrent, "0", lamp, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::RatedVoltage, "-2", lamp, LabType::Apparatus).ok);
 
     // The variable lamp keeps R0 and refuses ratings that would put the hot
     // resistance below it.
     Component v = make(KindId::VariableLamp);
-    ASSERT_TRUE(validate_and_apply(CMD_RATED_VOLTAGE, "6", v, LabType::Apparatus).ok);
+    ASSERT_TRUE(validate_and_apply(Cmd::RatedVoltage, "6", v, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(v.resistance, 2.0);
-    const EditResult e = validate_and_apply(CMD_RATED_CURRENT, "5", v, LabType::Apparatus);  // 1.2 Ω < 2 Ω
+    const EditResult e = validate_and_apply(Cmd::RatedCurrent, "5", v, LabType::Apparatus);  // 1.2 Ω < 2 Ω
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "额定电压与额定电流之比不能小于冷态电阻（2Ω）。");
     EXPECT_DOUBLE_EQ(v.rated_current, 0.3);
 
     Component rheostat = make(KindId::Rheostat);
-    ASSERT_TRUE(validate_and_apply(CMD_RATED_CURRENT, "1.5", rheostat, LabType::Apparatus).ok);
+    ASSERT_TRUE(validate_and_apply(Cmd::RatedCurrent, "1.5", rheostat, LabType::Apparatus).ok);
     EXPECT_DOUBLE_EQ(rheostat.rated_current, 1.5);
     EXPECT_DOUBLE_EQ(rheostat.resistance, 20);
-    EXPECT_FALSE(parameter_command_applies(CMD_RATED_VOLTAGE, rheostat, LabType::Apparatus));
+    EXPECT_FALSE(parameter_command_applies(Cmd::RatedVoltage, rheostat, LabType::Apparatus));
 }
 
 TEST(ParameterDialog, RheostatSlider) {
     Component r = make(KindId::Rheostat);
-    EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "0", r, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::Contact, "0", r, LabType::Apparatus).ok);
     EXPECT_EQ(r.state_a, 0);
-    EXPECT_TRUE(validate_and_apply(CMD_CONTACT, "100", r, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::Contact, "100", r, LabType::Apparatus).ok);
     for (const char* bad : {"101", "-1", "50.5", "半"})
-        EXPECT_FALSE(validate_and_apply(CMD_CONTACT, bad, r, LabType::Apparatus).ok) << bad;
+        EXPECT_FALSE(validate_and_apply(Cmd::Contact, bad, r, LabType::Apparatus).ok) << bad;
     EXPECT_EQ(r.state_a, 100);
 }
 
 TEST(ParameterDialog, TestStandLengthMovesTheClips) {
     Component s = make(KindId::TestStand);
-    EditResult e = validate_and_apply(CMD_WIRE_LENGTH, "25", s, LabType::Apparatus);
+    EditResult e = validate_and_apply(Cmd::WireLength, "25", s, LabType::Apparatus);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(s.state_a, 106);
     EXPECT_EQ(s.state_b, 106 + 29 + 147);  // 5.8625 × 25 = 146.56 px
@@ -178,69 +180,84 @@ TEST(ParameterDialog, TestStandLengthMovesTheClips) {
     EXPECT_DOUBLE_EQ(s.resistance, metal_wire_resistance(1, 25, 0.5));
 
     // Longer than the rail allows from clip 1: clip 1 slides left.
-    e = validate_and_apply(CMD_WIRE_LENGTH, "82.4", s, LabType::Apparatus);
+    e = validate_and_apply(Cmd::WireLength, "82.4", s, LabType::Apparatus);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(s.state_a, 13);
     EXPECT_EQ(s.state_b, 525);
     EXPECT_EQ(e.clip1_shift, 13 - 106);
     EXPECT_DOUBLE_EQ(s.rated_voltage, 82.4);
 
-    e = validate_and_apply(CMD_WIRE_LENGTH, "82.5", s, LabType::Apparatus);
+    e = validate_and_apply(Cmd::WireLength, "82.5", s, LabType::Apparatus);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "导线长度必须是0～82.4cm之间的数值。");
-    e = validate_and_apply(CMD_WIRE_LENGTH, "0", s, LabType::Apparatus);
+    e = validate_and_apply(Cmd::WireLength, "0", s, LabType::Apparatus);
     ASSERT_TRUE(e.ok);
     EXPECT_EQ(s.state_b - s.state_a, 29);
     EXPECT_DOUBLE_EQ(s.resistance, 0);
 
-    EXPECT_TRUE(validate_and_apply(CMD_WIRE_DIAMETER, "1", s, LabType::Apparatus).ok);
-    EXPECT_FALSE(validate_and_apply(CMD_WIRE_DIAMETER, "0.05", s, LabType::Apparatus).ok);
-    EXPECT_FALSE(validate_and_apply(CMD_WIRE_DIAMETER, "3.1", s, LabType::Apparatus).ok);
-    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "铜丝", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::WireDiameter, "1", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::WireDiameter, "0.05", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::WireDiameter, "3.1", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::WireMetal, "铜丝", s, LabType::Apparatus).ok);
     EXPECT_EQ(s.value_a, 5);
-    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "3", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::WireMetal, "3", s, LabType::Apparatus).ok);
     EXPECT_EQ(s.value_a, 3);
-    EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, "镍铬", s, LabType::Apparatus).ok);
+    EXPECT_TRUE(validate_and_apply(Cmd::WireMetal, "镍铬", s, LabType::Apparatus).ok);
     EXPECT_EQ(s.value_a, 1);
-    EXPECT_FALSE(validate_and_apply(CMD_WIRE_METAL, "金", s, LabType::Apparatus).ok);
-    EXPECT_FALSE(validate_and_apply(CMD_WIRE_METAL, "6", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::WireMetal, "金", s, LabType::Apparatus).ok);
+    EXPECT_FALSE(validate_and_apply(Cmd::WireMetal, "6", s, LabType::Apparatus).ok);
 }
 
 TEST(ParameterDialog, CommandsThatDoNotApply) {
     Component meter = make(KindId::DualAmmeter);
-    EXPECT_FALSE(parameter_command_applies(CMD_RESISTANCE, meter, LabType::Apparatus));
-    EditResult e = validate_and_apply(CMD_RESISTANCE, "1", meter, LabType::Apparatus);
+    EXPECT_FALSE(parameter_command_applies(Cmd::Resistance, meter, LabType::Apparatus));
+    EditResult e = validate_and_apply(Cmd::Resistance, "1", meter, LabType::Apparatus);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.message, "当前元件没有这项参数。");
     EXPECT_DOUBLE_EQ(meter.resistance, 0.1);
-    e = validate_and_apply("修改颜色", "红", meter, LabType::Apparatus);
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.message, "未知的修改命令。");
     for (auto cmd : parameter_dialog_commands()) {
         Component post = make(KindId::Post);
-        EXPECT_EQ(parameter_command_applies(cmd, post, LabType::Apparatus), cmd == CMD_NAME) << cmd;
+        EXPECT_EQ(parameter_command_applies(cmd, post, LabType::Apparatus), cmd == Cmd::Name)
+            << parameter_command_text(cmd);
+    }
+}
+
+// The commands in menu order with the titles the user reads.
+TEST(ParameterDialog, CommandsKeepTheirTextsInMenuOrder) {
+    const std::pair<Cmd, const char*> expected[] = {
+        {Cmd::Resistance, "修改电阻值"},     {Cmd::Name, "修改名称"},
+        {Cmd::Voltage, "修改电压"},          {Cmd::InternalResistance, "修改内阻"},
+        {Cmd::RatedVoltage, "修改额定电压"}, {Cmd::RatedCurrent, "修改额定电流"},
+        {Cmd::Contact, "修改触点位置"},      {Cmd::WireLength, "修改导线长度"},
+        {Cmd::WireDiameter, "修改导线直径"}, {Cmd::WireMetal, "修改导线材料"},
+    };
+    const auto commands = parameter_dialog_commands();
+    ASSERT_EQ(commands.size(), std::size(expected));
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i], expected[i].first) << i;
+        EXPECT_EQ(parameter_command_text(commands[i]), expected[i].second) << i;
     }
 }
 
 TEST(ParameterDialog, PromptsCurrentTextsAndChoices) {
     Component flask = make(KindId::Flask);
-    EXPECT_EQ(parameter_dialog_prompt(CMD_RESISTANCE, flask, LabType::Apparatus),
+    EXPECT_EQ(parameter_dialog_prompt(Cmd::Resistance, flask, LabType::Apparatus),
               "请选择或输入R1中电热丝的电阻（Ω）：");
-    EXPECT_EQ(parameter_dialog_current_text(CMD_RESISTANCE, flask, LabType::Apparatus), "5");
-    const auto choices = parameter_dialog_choices(CMD_RESISTANCE, flask, LabType::Apparatus);
+    EXPECT_EQ(parameter_dialog_current_text(Cmd::Resistance, flask, LabType::Apparatus), "5");
+    const auto choices = parameter_dialog_choices(Cmd::Resistance, flask, LabType::Apparatus);
     ASSERT_FALSE(choices.empty());
     // Every offered value is accepted.
     for (const auto& v : choices) {
         Component copy = flask;
-        EXPECT_TRUE(validate_and_apply(CMD_RESISTANCE, v, copy, LabType::Apparatus).ok) << v;
+        EXPECT_TRUE(validate_and_apply(Cmd::Resistance, v, copy, LabType::Apparatus).ok) << v;
     }
     Component stand = make(KindId::TestStand);
-    for (const auto& v : parameter_dialog_choices(CMD_WIRE_METAL, stand, LabType::Apparatus)) {
+    for (const auto& v : parameter_dialog_choices(Cmd::WireMetal, stand, LabType::Apparatus)) {
         Component copy = stand;
-        EXPECT_TRUE(validate_and_apply(CMD_WIRE_METAL, v, copy, LabType::Apparatus).ok) << v;
+        EXPECT_TRUE(validate_and_apply(Cmd::WireMetal, v, copy, LabType::Apparatus).ok) << v;
     }
-    EXPECT_EQ(parameter_dialog_current_text(CMD_WIRE_METAL, stand, LabType::Apparatus), "镍铬合金丝");
-    EXPECT_TRUE(parameter_dialog_choices(CMD_NAME, stand, LabType::Apparatus).empty());
+    EXPECT_EQ(parameter_dialog_current_text(Cmd::WireMetal, stand, LabType::Apparatus), "镍铬合金丝");
+    EXPECT_TRUE(parameter_dialog_choices(Cmd::Name, stand, LabType::Apparatus).empty());
 }
 
 }  // namespace

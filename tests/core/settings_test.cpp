@@ -19,7 +19,7 @@ ProgramSettings read(const std::map<std::string, std::string>& file) {
 TEST(SettingsTest, DefaultsOfAMissingFile) {
     const ProgramSettings s = read({});
     const DisplaySettings& d = s.display;
-    EXPECT_EQ(d.label_display, "全部显示");
+    EXPECT_EQ(d.label_display, LabelDisplay::AllShown);
     EXPECT_EQ(d.large_labels, 0);
     EXPECT_EQ(s.wire_width, 4);
     EXPECT_EQ(d.short_circuit_text_only, 0);
@@ -51,7 +51,7 @@ TEST(SettingsTest, ValuesAreRead) {
         {"JDJRC", "20"}, {"JDJBC", "7"}, {"XDYMM", "假"}, {"MYWJMY", "K3y!abcd"},
     });
     const DisplaySettings& d = s.display;
-    EXPECT_EQ(d.label_display, "隐藏电源");
+    EXPECT_EQ(d.label_display, LabelDisplay::SourcesHidden);
     EXPECT_EQ(d.large_labels, 1);
     EXPECT_EQ(s.wire_width, 6);
     EXPECT_EQ(d.short_circuit_text_only, 1);
@@ -85,7 +85,7 @@ TEST(SettingsTest, OutOfRangeFallsBackToDefaults) {
         {"MYWJMY", "toolongkey"},
     });
     const DisplaySettings& d = s.display;
-    EXPECT_EQ(d.label_display, "全部显示");
+    EXPECT_EQ(d.label_display, LabelDisplay::AllShown);
     EXPECT_EQ(d.large_labels, 0);
     EXPECT_EQ(s.wire_width, 4);
     EXPECT_EQ(d.rheostat_marks, 0);
@@ -127,8 +127,16 @@ TEST(SettingsTest, WrittenTextsReadBack) {
         EXPECT_EQ(read({{"DXCX", wire_width_setting_text(width)}}).wire_width, width);
     }
     EXPECT_EQ(wire_width_setting_text(4), "");
-    for (std::string labels : {"全部显示", "隐藏电源", "全部隐藏"})
-        EXPECT_EQ(read({{"XSYJBQ", label_display_setting_text(labels)}}).display.label_display, labels);
+    // Each label display writes its own text, which reads back as itself.
+    const std::pair<LabelDisplay, const char*> labels[] = {
+        {LabelDisplay::AllShown, "全部显示"},
+        {LabelDisplay::SourcesHidden, "隐藏电源"},
+        {LabelDisplay::AllHidden, "全部隐藏"},
+    };
+    for (const auto& [choice, text] : labels) {
+        EXPECT_EQ(label_display_setting_text(choice), text);
+        EXPECT_EQ(read({{"XSYJBQ", text}}).display.label_display, choice) << text;
+    }
     for (int on : {0, 1}) {
         auto s = read({{"SYJDZT", large_labels_setting_text(on)},
                        {"BXSZH", flag_setting_text(on)},

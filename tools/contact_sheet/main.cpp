@@ -286,8 +286,8 @@ QImage schematic_demo(bool names, bool p_marks) {
     vt::SchematicGesture gesture;
     vt::SchematicGrid grid;
     vt::DisplaySettings display;
-    display.schematic_names_shown = names ? 1 : 0;
-    display.schematic_p_marks_shown = p_marks ? 1 : 0;
+    display.schematic_names_shown = names;
+    display.schematic_p_marks_shown = p_marks;
     vt::Canvas back(621, 502);
     SheetView view;
     SheetCommit commit(board, gesture, grid, display, back);

@@ -46,7 +46,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, in
         begin_stroke(g.pen, c.records, x, y, {}, c.view.now_ms());
     } else {  // select
         c.view.show_settings_page(SettingsPage::Component);
-        if (c.display.flask_clock_shown == 1 && c.records.flask_clock.active == 1 &&
+        if (c.display.flask_clock_shown && c.records.flask_clock.active == 1 &&
             in_flask_clock_box(c, x, y)) {
             // The clock's freeze button: the press does nothing else.
             c.records.flask_clock.frozen = c.records.flask_clock.frozen == 1 ? 0 : 1;
@@ -78,7 +78,7 @@ void on_apparatus_front_canvas_right_mouse_pressed(ApparatusContext& c, int x, i
         c.view.reset_tool_to_select();
     }
     if (c.records.flask_clock.active == 1 && in_flask_clock_box(c, x, y))
-        c.view.set_flask_clock_display(c.display.flask_clock_shown == 1 ? 0 : 1);
+        c.view.set_flask_clock_display(c.display.flask_clock_shown ? 0 : 1);
 }
 
 void cancel_pending_apparatus_canvas_operation(ApparatusContext& c) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/parameters.h"
 #include "core/model.h"
 #include "workbench/drawing_tools.h"
 #include "workbench/settings_page.h"
@@ -53,7 +54,7 @@ public:
     // set_flask_clock_display.
     virtual void set_flask_clock_display(int show) = 0;
     // Opens the parameter dialog modally for the selected component.
-    virtual void open_parameter_dialog(const std::string& command) = 0;
+    virtual void open_parameter_dialog(ParameterCommand command) = 0;
     // Destroys an instrument window (its binding has been cleared by the caller).
     virtual void destroy_instrument_window(InstrumentWindow which) = 0;
     // The right-click openers of the instrument windows. A meter goes to the

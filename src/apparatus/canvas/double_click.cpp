@@ -96,7 +96,7 @@ bool double_click_component(ApparatusContext& c, int i, int x, int y) {
             // The dialog edits the selected component: make it the flask.
             c.records.selected = i;
             c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-            c.view.open_parameter_dialog("修改电阻值");
+            c.view.open_parameter_dialog(ParameterCommand::Resistance);
         }
         return false;  // the search goes on
     }

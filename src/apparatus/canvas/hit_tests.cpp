@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/geometry.h"
-#include "core/text.h"
+#include "core/terminal.h"
 
 namespace vt {
 
@@ -28,11 +29,7 @@ int hit_test_component_body(const std::vector<Component>& components, int index,
 }
 
 std::string terminal_name_to_component_name(const std::string& terminal) {
-    std::string s = drop_last_chars(terminal, 1);
-    for (std::string_view side : {std::string_view("左"), std::string_view("右")}) {
-        for (std::size_t pos; (pos = s.find(side)) != std::string::npos;) s.erase(pos, side.size());
-    }
-    return s;
+    return std::string(Terminal::parse(terminal).component);
 }
 
 int hit_test_multimeter_probe(const std::vector<Component>& components, int index, int px, int py) {
@@ -44,7 +41,8 @@ int hit_test_multimeter_probe(const std::vector<Component>& components, int inde
         return py - t.y >= std::abs(px - t.x) && b.y - py >= std::abs(px - b.x);
     };
     auto fl = [](double v) { return static_cast<int>(std::floor(v)); };
-    const int x1 = m.ints[0], y1 = m.ints[1], x2 = m.ints[2], y2 = m.ints[3];
+    const Point red = red_probe_tip(m), black = black_probe_tip(m);
+    const int x1 = red.x, y1 = red.y, x2 = black.x, y2 = black.y;
     if (inside({fl(x1 + 80 - c), fl(y1 - 80 - c)}, {fl(x1 + 12 + c), fl(y1 - 12 + c)})) return 1;
     if (inside({fl(x2 - 80 + c), fl(y2 - 80 - c)}, {fl(x2 - 12 - c), fl(y2 - 12 + c)})) return 2;
     return 0;

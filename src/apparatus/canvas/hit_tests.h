@@ -18,8 +18,8 @@ int is_apparatus_lab_empty(const ApparatusLab& lab);
 // 1 when the point lies on the body box of component `index` (1-based).
 int hit_test_component_body(const std::vector<Component>& components, int index, int px, int py);
 
-// The instance name of a terminal's component: the mark (last character)
-// dropped and every "左" and "右" removed.
+// The instance name of a terminal's component (Terminal::parse): the mark
+// dropped, side word included, so "变阻器1左∧" belongs to "变阻器1".
 std::string terminal_name_to_component_name(const std::string& terminal);
 
 // 1 red probe, 2 black probe, 0 none, for the multimeter at `index` (1-based).

@@ -9,6 +9,7 @@
 #include "apparatus/canvas/hit_tests.h"
 #include "apparatus/canvas/terminals.h"
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
 namespace vt {
@@ -43,19 +44,15 @@ void drop_carried_probe(ApparatusContext& c, int x, int y) {
     const int carried = g.probe.probe;
     const std::string carried_t(carried == 1 ? RED_PROBE_TERMINAL : BLACK_PROBE_TERMINAL);
     const std::string other_t(carried == 1 ? BLACK_PROBE_TERMINAL : RED_PROBE_TERMINAL);
-    auto tip = [&](int probe) -> std::pair<int&, int&> {
-        Component& meter = lab.components[static_cast<std::size_t>(m - 1)];
-        return {meter.ints[probe == 1 ? 0 : 2], meter.ints[probe == 1 ? 1 : 3]};
-    };
+    auto tip = [&](int probe) { return probe_tip(lab.components[static_cast<std::size_t>(m - 1)], probe); };
     auto set_tip = [&](int probe, int tx, int ty) {
-        tip(probe).first = tx;
-        tip(probe).second = ty;
+        set_probe_tip(lab.components[static_cast<std::size_t>(m - 1)], probe, {tx, ty});
     };
     const int other = carried == 1 ? 2 : 1;
 
     // Two tips on one point: the probe that stays keeps what both touched.
     bool released = false;
-    if (tip(1).first == tip(2).first && tip(1).second == tip(2).second) {
+    if (tip(1) == tip(2)) {
         for (Wire& w : lab.wires) {
             if (w.start == carried_t && w.end != other_t) {
                 w.start = other_t;
@@ -76,7 +73,7 @@ void drop_carried_probe(ApparatusContext& c, int x, int y) {
     erase_apparatus_wires(c, [&](const Wire& w) { return w.points.empty() && (w.start == carried_t || w.end == carried_t); });
     reset_unwired_dual_meters(lab.components, lab.wires);
 
-    const int under = std::abs(x - tip(other).first) <= OTHER_TIP_REACH && std::abs(y - tip(other).second) <= OTHER_TIP_REACH
+    const int under = std::abs(x - tip(other).x) <= OTHER_TIP_REACH && std::abs(y - tip(other).y) <= OTHER_TIP_REACH
                           ? other
                           : hit_test_multimeter_probe(lab.components, m, x, y);
     if (under == carried) {
@@ -86,7 +83,7 @@ void drop_carried_probe(ApparatusContext& c, int x, int y) {
         return;
     }
     if (under == other) {
-        set_tip(carried, tip(other).first, tip(other).second);
+        set_tip(carried, tip(other).x, tip(other).y);
         lab.wires.push_back(contact(RED_PROBE_TERMINAL, std::string(BLACK_PROBE_TERMINAL)));
         g.probe.drop();
         c.commit(Change::electrical(PanelUpdate::ShowSelected));

@@ -13,6 +13,7 @@
 #include "apparatus/canvas/wire_path.h"
 #include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
 namespace vt {
@@ -107,11 +108,6 @@ std::vector<Point> bent_at(const std::vector<Point>& copy, int p, int dx, int dy
 }
 
 bool both_ends_attached(const Wire& w) { return !w.start.empty() && !w.end.empty(); }
-
-// The probe tips of the multimeter: ints 0,1 red, ints 2,3 black.
-Point probe_tip(const Component& m, int probe) {
-    return probe == 1 ? Point{m.ints[0], m.ints[1]} : Point{m.ints[2], m.ints[3]};
-}
 
 // Where the probes rest under a multimeter standing at (x, y).
 constexpr int RED_REST_DX = -1, BLACK_REST_DX = 77, REST_DY = 348;
@@ -365,8 +361,8 @@ void drag_component_body(ApparatusContext& c, int dx, int dy) {
     if (comp->kind == KindId::Multimeter) {
         // The probes come home under the meter wherever it goes, and on the
         // first move they let go of what they touched.
-        const std::array<int, 4> before = comp->ints;
-        comp->ints = {comp->x + RED_REST_DX, comp->y + REST_DY, comp->x + BLACK_REST_DX, comp->y + REST_DY};
+        const Point red_before = red_probe_tip(*comp), black_before = black_probe_tip(*comp);
+        set_probe_tips(*comp, {comp->x + RED_REST_DX, comp->y + REST_DY}, {comp->x + BLACK_REST_DX, comp->y + REST_DY});
         if (h.first_move == 1) {
             int touched = 0;
             for (Wire& w : lab.wires) {
@@ -382,8 +378,8 @@ void drag_component_body(ApparatusContext& c, int dx, int dy) {
             }
             // Tips that lay anywhere but at home have come home: that stays a
             // change even when the meter is brought back where it was.
-            if (touched == 1 || before != std::array<int, 4>{h.origin.x + RED_REST_DX, h.origin.y + REST_DY,
-                                                             h.origin.x + BLACK_REST_DX, h.origin.y + REST_DY})
+            if (touched == 1 || red_before != Point{h.origin.x + RED_REST_DX, h.origin.y + REST_DY} ||
+                black_before != Point{h.origin.x + BLACK_REST_DX, h.origin.y + REST_DY})
                 h.lab_changed = 1;
         }
     } else if (multimeter_index(lab) > 0 && h.first_move == 1) {
@@ -443,7 +439,8 @@ void drag_whole_lab(ApparatusContext& c, int dx, int dy) {
         comp.x = was.x + dx;
         comp.y = was.y + dy;
         if (comp.kind == KindId::Multimeter)
-            comp.ints = {was.ints[0] + dx, was.ints[1] + dy, was.ints[2] + dx, was.ints[3] + dy};
+            set_probe_tips(comp, {red_probe_tip(was).x + dx, red_probe_tip(was).y + dy},
+                           {black_probe_tip(was).x + dx, black_probe_tip(was).y + dy});
     }
     const std::size_t nw = std::min(lab.wires.size(), s.wires.size());
     for (std::size_t i = 0; i < nw; ++i) {

@@ -9,6 +9,7 @@
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/wire_path.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
 namespace vt {
@@ -44,17 +45,13 @@ Component* multimeter_of(ApparatusLab& lab) {
 // Lifts one probe (1 red, 2 black) off what it touches; when both tips lie on
 // one point they are spread apart instead, so the two can be told apart.
 void lift_probe(Component& m, int probe) {
-    auto& t = m.ints;
-    if (t[0] == t[2] && t[1] == t[3]) {
-        t[1] -= PROBE_LIFT;
-        t[3] -= PROBE_LIFT;
-        t[0] += PROBE_LIFT;
-        t[2] -= PROBE_LIFT;
-    } else if (probe == 1) {
-        t[1] -= PROBE_LIFT;
-    } else {
-        t[3] -= PROBE_LIFT;
-    }
+    const Point red = red_probe_tip(m), black = black_probe_tip(m);
+    if (red == black)
+        set_probe_tips(m, {red.x + PROBE_LIFT, red.y - PROBE_LIFT}, {black.x - PROBE_LIFT, black.y - PROBE_LIFT});
+    else if (probe == 1)
+        set_probe_tip(m, 1, {red.x, red.y - PROBE_LIFT});
+    else
+        set_probe_tip(m, 2, {black.x, black.y - PROBE_LIFT});
 }
 
 // The wire a copy stands for, or null when it is gone.

@@ -8,6 +8,7 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/canvas/wire_path.h"
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
 namespace vt {
@@ -127,7 +128,8 @@ void apparatus_wire_tool_press(ApparatusContext& c, int px, int py) {
     if (found == 0 && multimeter_index(lab) > 0 &&
         multimeter_index(lab) <= static_cast<int>(lab.components.size())) {
         const Component& m = lab.components[static_cast<std::size_t>(multimeter_index(lab) - 1)];
-        if (near_probe_tip(px, py, m.ints[2], m.ints[3]) || near_probe_tip(px, py, m.ints[0], m.ints[1])) {
+        const Point red = red_probe_tip(m), black = black_probe_tip(m);
+        if (near_probe_tip(px, py, black.x, black.y) || near_probe_tip(px, py, red.x, red.y)) {
             found = 1;
             if (g.wire.active == 1) cancel_wire_drawing(c);
             c.records.selected = multimeter_index(lab);

@@ -51,7 +51,7 @@ void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
 
     bool redraw = false;
     FlaskClock& clock = lab.flask_clock;
-    if (s.display.flask_clock_shown == 1 && clock.active == 1) {
+    if (s.display.flask_clock_shown && clock.active == 1) {
         redraw = count_flask_clock(clock) || redraw;
     } else {
         clock.frozen = 0;

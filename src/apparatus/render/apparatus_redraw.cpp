@@ -10,6 +10,7 @@
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/render/hint_lines.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -42,7 +43,7 @@ void slot_keyed(Canvas& back, const PictureSet& pics, int s, int x, int y) {
 }
 
 bool flames_shown(const ApparatusLab& lab, const DisplaySettings& d) {
-    return lab.source_shorted == 1 && d.short_circuit_text_only == 0;
+    return lab.source_shorted == 1 && !d.short_circuit_text_only;
 }
 
 void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c, bool flames) {
@@ -71,12 +72,12 @@ void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
 void draw_rheostat_with_marks(Canvas& back, const PictureSet& pics, const Component& c,
                               const DisplaySettings& d) {
     draw_rheostat(back, pics, c.x, c.y, c.state_a);
-    if (d.label_display != "全部隐藏")
+    if (d.label_display != LabelDisplay::AllHidden)
         draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0,
                              c.x + RHEOSTAT_LABEL_OFFSET.x, c.y + RHEOSTAT_LABEL_OFFSET.y, d.large_labels,
-                             d.r_letter_slant == 1);
+                             d.r_letter_slant);
     if (d.rheostat_marks > 0) {
-        back.set_font_size(d.large_labels == 1 ? 12 : 10);
+        back.set_font_size(d.large_labels ? 12 : 10);
         for (const auto& m : rheostat_marks(c.state_a, d.rheostat_marks, d.large_labels))
             back.text_out(c.x + m.offset.x, c.y + m.offset.y, m.letter);
     }
@@ -163,11 +164,11 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
 }
 
 void draw_label(Canvas& back, const Component& c, const ApparatusLab& lab, const DisplaySettings& d) {
-    if (d.label_display == "全部隐藏" || c.kind == KindId::Rheostat) return;
-    if (c.kind == KindId::Supply && d.label_display == "隐藏电源") return;
+    if (d.label_display == LabelDisplay::AllHidden || c.kind == KindId::Rheostat) return;
+    if (c.kind == KindId::Supply && d.label_display == LabelDisplay::SourcesHidden) return;
     const Point off = apparatus_label_offset(c, flames_shown(lab, d), d.large_labels);
     draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0, c.x + off.x,
-                         c.y + off.y, d.large_labels, d.r_letter_slant == 1);
+                         c.y + off.y, d.large_labels, d.r_letter_slant);
 }
 
 CanvasFont label_font() { return CanvasFont{}; }  // "宋体", 9
@@ -204,8 +205,8 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
     back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
     back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
 
-    const Point red_tip{m.ints[0], m.ints[1]};
-    const Point black_tip{m.ints[2], m.ints[3]};
+    const Point red_tip = red_probe_tip(m);
+    const Point black_tip = black_probe_tip(m);
     // A probe picture's corner beside its tip, held within int for a tip at
     // its very end (the canvas clips whatever lies off the lab).
     auto above = [](int v) { return v < INT_MIN + 80 ? INT_MIN : v - 80; };
@@ -404,9 +405,9 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
                       g.pen.stroke.colour);
 
     // 10 - 11. Zeroing marker and run clock.
-    if (d.manual_zeroing == 1)
+    if (d.manual_zeroing)
         keyed(back, picture_or_null(pics.zeroing_marker_picture), 2, 2);
-    if (d.flask_clock_shown == 1 && lab.flask_clock.active == 1) draw_flask_clock(back, lab.flask_clock);
+    if (d.flask_clock_shown && lab.flask_clock.active == 1) draw_flask_clock(back, lab.flask_clock);
 
     // 12 - 13. Show the finished picture; keep the note editor on top.
     if (hooks.present) hooks.present(back);

@@ -112,9 +112,9 @@ Canvas draw_component_sample(const ComponentSample& sample, const PictureSet& pi
     lab.components.push_back(sample.component);
     lab.source_shorted = sample.flames ? 1 : 0;
     DisplaySettings display;
-    display.label_display = "全部隐藏";
+    display.label_display = LabelDisplay::AllHidden;
     display.rheostat_marks = 0;
-    display.short_circuit_text_only = 0;
+    display.short_circuit_text_only = false;
     redraw_apparatus_lab(back, lab, display, ApparatusGesture{}, pictures, ApparatusRenderHooks{});
     return back;
 }

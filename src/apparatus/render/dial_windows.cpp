@@ -27,18 +27,18 @@ CanvasFont dial_name_font() {
 }  // namespace
 
 void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet& pictures,
-                         int manual_zeroing, int large_name_shown, int screw_hover) {
+                         bool manual_zeroing, bool large_name_shown, int screw_hover) {
     back.fill(rgb(255, 255, 255));
     if (const QImage* face = meter_dial_picture(pictures, meter.kind)) back.draw_picture(0, 0, *face);
     const auto n = dial_needle_line(meter.rated_power);
     back.set_pen(2, rgb(255, 0, 0), PenStyle::Solid);
     back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
-    if (large_name_shown == 1) {
+    if (large_name_shown) {
         back.set_font(dial_name_font());
         back.set_text_colour(0);
         back.text_out(0, 0, meter.label);
     }
-    if (manual_zeroing == 1) {
+    if (manual_zeroing) {
         if (const QImage* screw = numbered_picture(pictures.dial_screw_pictures, meter.state_b))
             back.draw_picture(198, 252, *screw);
         const QImage* arrow = screw_hover == 1   ? picture_or_null(pictures.screw_turn_left_picture)
@@ -94,7 +94,7 @@ void DialWindows::draw_enlarged_meter_dial(int k) {
     paint_enlarged_dial(back, meter, pictures_, display_.manual_zeroing, display_.large_meter_name_shown,
                         b.screw_hover);
     if (CanvasWidget* front = fronts_[k - 1])
-        front->present_region(back, 0, 0, DIAL_WIDTH, display_.manual_zeroing == 1 ? DIAL_BACK_HEIGHT : 232,
+        front->present_region(back, 0, 0, DIAL_WIDTH, display_.manual_zeroing ? DIAL_BACK_HEIGHT : 232,
                               0, 0);
 }
 
@@ -220,10 +220,10 @@ void DialWindows::show_meter(const std::string& name) {
 
 void DialWindows::set_meter_zeroing_mode(int mode) {
     if (mode == 1) {
-        display_.manual_zeroing = 1;
+        display_.manual_zeroing = true;
     } else {
         reset_meter_zeroing(lab_.components);
-        display_.manual_zeroing = 0;
+        display_.manual_zeroing = false;
     }
     if (hooks_.check_zeroing_menu) hooks_.check_zeroing_menu(mode == 1);
     if (hooks_.write_setting)
@@ -249,7 +249,7 @@ void DialWindows::track_zero_screw_hover(int k, int x, int y) {
     const int state = zero_screw_hover_state(display_.manual_zeroing, x, y);
     if (state == b.screw_hover) return;
     b.screw_hover = state;
-    if (display_.manual_zeroing == 1) draw_enlarged_meter_dial(k);
+    if (display_.manual_zeroing) draw_enlarged_meter_dial(k);
 }
 
 void DialWindows::clear_zero_screw_hover() {
@@ -264,7 +264,7 @@ void DialWindows::clear_zero_screw_hover() {
 void DialWindows::adjust_meter_zero_on_dial_click(int k) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);
-    if (b.open != 1 || display_.manual_zeroing != 1 || (b.screw_hover != 1 && b.screw_hover != 2)) return;
+    if (b.open != 1 || !display_.manual_zeroing || (b.screw_hover != 1 && b.screw_hover != 2)) return;
     if (reconcile_dial_binding(lab_, k) == DialBinding::Gone) {
         close(k);
         return;

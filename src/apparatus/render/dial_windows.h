@@ -29,7 +29,7 @@ inline constexpr const char* DIAL_WINDOW_NAMES[2] = {"表盘窗口1", "表盘窗
 // the meter's last lab angle (its rated power, radians), the label when large
 // names are shown, and under manual zeroing the screw and the hover arrow.
 void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet& pictures,
-                         int manual_zeroing, int large_name_shown, int screw_hover);
+                         bool manual_zeroing, bool large_name_shown, int screw_hover);
 
 class DialWindows {
 public:

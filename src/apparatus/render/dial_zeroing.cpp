@@ -8,8 +8,8 @@
 
 namespace vt {
 
-int zero_screw_hover_state(int manual_zeroing, int x, int y) {
-    if (manual_zeroing != 1) return 0;
+int zero_screw_hover_state(bool manual_zeroing, int x, int y) {
+    if (!manual_zeroing) return 0;
     const double dx = x - 221.0, dy = y - 275.0;
     if (dx * dx + dy * dy - 529 > TOLERANCE) return 0;  // outside the screw's radius of 23
     return x < 221 ? 1 : 2;
@@ -51,7 +51,7 @@ DialWindowPlacement dial_window_side_by_side(int window, int screen_width) {
     return {window == 1 ? half - 462 : half + 6, 0};
 }
 
-int dial_canvas_height(int manual_zeroing) { return manual_zeroing == 1 ? 310 : 232; }
+int dial_canvas_height(bool manual_zeroing) { return manual_zeroing ? 310 : 232; }
 
 int find_component_by_name(const std::vector<Component>& components, const std::string& name) {
     return find_record_by_name(components, name);

@@ -18,7 +18,7 @@ inline constexpr double ZERO_REST_MAX = 236.8;
 
 // Which half of the dial's zero screw the pointer is over: 0 none, 1 left, 2 right.
 // Always 0 while meters come pre-zeroed.
-int zero_screw_hover_state(int manual_zeroing, int x, int y);
+int zero_screw_hover_state(bool manual_zeroing, int x, int y);
 
 // One click on the zero screw. `accepted` is false when the click only
 // pinned the rest angle at its limit (screw picture unchanged, no redraw).
@@ -39,7 +39,7 @@ DialWindowPlacement dial_window_side_by_side(int window, int screen_width);  // 
 
 // Height of a dial window's front canvas by the zeroing mode: the screw
 // below the dial needs the taller canvas.
-int dial_canvas_height(int manual_zeroing);
+int dial_canvas_height(bool manual_zeroing);
 
 // Index (1-based) of the first component named `name`, 0 if none.
 int find_component_by_name(const std::vector<Component>& components, const std::string& name);

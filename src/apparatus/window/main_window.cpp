@@ -238,7 +238,7 @@ void ApparatusWindow::build_menus() {
     auto* zero_group = new QActionGroup(this);
     connect(add_choice(zeroing, zero_group, "需手动调零"), &QAction::triggered, this, [this] {
         // Switching to manual zeroing acts only while it is off.
-        if (state_.display.manual_zeroing == 0) {
+        if (!state_.display.manual_zeroing) {
             set_meter_zeroing_mode(1);
             if (workbench_) workbench_->commit({.redraw = false, .snapshot = true});
         }
@@ -661,7 +661,7 @@ void ApparatusWindow::set_meter_zeroing_mode(int mode) {
         return;
     }
     if (mode != 1) reset_meter_zeroing(state_.apparatus.components);
-    state_.display.manual_zeroing = mode == 1 ? 1 : 0;
+    state_.display.manual_zeroing = mode == 1;
     sync_controls_with_state();
     write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
     redraw_apparatus_lab(false);
@@ -676,8 +676,8 @@ void ApparatusWindow::sync_controls_with_state() {
         if (QAction* a = menu_action(text)) a->setChecked(on);
     };
     settings_menus_->sync();
-    check("需手动调零", d.manual_zeroing != 0);
-    check("已调零免操作", d.manual_zeroing == 0);
+    check("需手动调零", d.manual_zeroing);
+    check("已调零免操作", !d.manual_zeroing);
 
     // Tool settings in both panels.
     syncing_ = true;

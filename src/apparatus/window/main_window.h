@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,8 @@ public:
     void disable_panel_fields(bool category, bool contact_position) override;
     // parameter_dialog_command is set and the parameter dialog opens modally
     // for the selected component; an accepted change is settled by the workbench.
-    void open_parameter_dialog(const std::string& command) override;
-    const std::string& parameter_dialog_command() const { return parameter_dialog_command_; }
+    void open_parameter_dialog(ParameterCommand command) override;
+    std::optional<ParameterCommand> parameter_dialog_command() const { return parameter_dialog_command_; }
     // The user finished typing in a value box: apply it or refuse it.
     void apply_panel_field(PanelField field, const std::string& text);
 
@@ -266,7 +267,7 @@ private:
     Qt::WindowStates last_state_ = Qt::WindowMaximized;
     bool syncing_ = false;  // controls are being written from the state
     std::string field_before_edit_[PANEL_FIELD_COUNT];
-    std::string parameter_dialog_command_;
+    std::optional<ParameterCommand> parameter_dialog_command_;
     std::unique_ptr<QCursor> colour_bar_cursor_;
 };
 

@@ -120,7 +120,7 @@ void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
         show_component_in_settings_panel(index);
 }
 
-void ApparatusWindow::open_parameter_dialog(const std::string& command) {
+void ApparatusWindow::open_parameter_dialog(ParameterCommand command) {
     parameter_dialog_command_ = command;
     ApparatusLab& lab = state_.apparatus;
     const Component* selected = selected_component();

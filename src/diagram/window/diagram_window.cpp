@@ -349,7 +349,7 @@ bool DiagramController::rebuild() {
     if (!window_) return false;
     multimeter_position_ = multimeter_position();
     // The schematic board writes its labels upright whatever the setting.
-    r_letter_slant_ = source == LabType::Apparatus && state_.display.r_letter_slant == 1;
+    r_letter_slant_ = source == LabType::Apparatus && state_.display.r_letter_slant;
     window_->set_outer_size(r.window_width, r.window_height);
     window_->set_drawing_size(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
     draw_view();

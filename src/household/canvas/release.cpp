@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
 #include "core/records.h"
@@ -22,7 +23,7 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }  // halves aw
 
 // A part's size in pixels: as stored, or its kind's when a file left it out.
 Point part_size(const Component& c) {
-    Point size{c.ints[0], c.ints[1]};
+    Point size = household_part_size(c);
     if (size.x <= 0 || size.y <= 0) {
         if (const KindInfo* info = find_kind(LabType::Household, c.kind)) size = {info->width, info->height};
     }

@@ -476,7 +476,7 @@ void HouseholdWindow::on_name_pressed() {
     const int index = state_.household.selected;
     Component* part = state_.household.selected_component();
     if (!part) return;
-    const ParameterDialogResult r = run_parameter_dialog(this, std::string(CMD_NAME), *part, LabType::Household);
+    const ParameterDialogResult r = run_parameter_dialog(this, ParameterCommand::Name, *part, LabType::Household);
     if (closing_) return;
     if (r.accepted && r.edit.changed) workbench_->component_renamed(index);
 }

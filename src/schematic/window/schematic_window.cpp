@@ -572,7 +572,7 @@ void SchematicWindow::rename_selected() {
     const int index = b.selected;
     // The dialog edits a copy; the board takes it only when a name was accepted.
     Component edited = *selected;
-    const ParameterDialogResult r = run_parameter_dialog(this, std::string(CMD_NAME), edited, LabType::Schematic);
+    const ParameterDialogResult r = run_parameter_dialog(this, ParameterCommand::Name, edited, LabType::Schematic);
     if (closing_ || !r.accepted || !r.edit.changed || index > static_cast<int>(b.components.size())) return;
     b.components[static_cast<std::size_t>(index - 1)] = edited;
     workbench_->settle_renamed(index);
