@@ -20,6 +20,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialog_answers.h"
 #include "platform/services.h"
+#include "platform/windows.h"
 
 namespace vt {
 namespace {
@@ -230,6 +231,32 @@ TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfIt
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "手绘板已关闭，无法根据其生成简化电路图。");
     EXPECT_EQ(boxes[1].parent, w);
+    settle();
+}
+
+TEST_F(DiagramWindowTest, ADrawingTallerThanTheRoomBelowTheToolbarOpensBelowItAndScrolls) {
+    QWidget main_window;
+    main_window.setGeometry(0, 0, 800, 600);
+    main_window.show();
+    const QRect lab_area(84, 69, 610, 480);
+    DiagramHost host;
+    host.parent = &main_window;
+    host.owner = [&](LabType) -> QWidget* { return &main_window; };
+    host.work_area = [&](LabType) { return lab_area; };
+    controller = std::make_unique<DiagramController>(state, std::move(host));
+
+    const QRect screen = available_screen_area(&main_window);
+    ASSERT_GE(screen.bottom() - lab_area.top(), DIAGRAM_WINDOW_HEIGHT);
+    auto star = testing::star_lab(100);
+    set_lab(state.apparatus, star);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(controller->last_result()->window_height, screen.height());  // taller than the screen
+    // Below the toolbar, down to the screen's foot, the drawing scrolling inside.
+    EXPECT_EQ(w->frameGeometry().top(), lab_area.top());
+    EXPECT_LE(w->frameGeometry().bottom(), screen.bottom());
+    EXPECT_GT(w->frameGeometry().height(), DIAGRAM_WINDOW_HEIGHT);
     settle();
 }
 

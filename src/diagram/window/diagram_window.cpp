@@ -309,6 +309,23 @@ void DiagramController::place_window() {
     place_side_window(window_, {area.x() + area.width() - side_window_frame_size(window_).width(), area.y()}, screen);
 }
 
+int DiagramController::opening_height(int height) const {
+    // A window about to open at the top of its workbench's work area is no
+    // taller than the room from there to the screen's foot, so that a tall
+    // drawing scrolls inside it instead of the window climbing over the
+    // menus and toolbar. An open window keeps its place and is only held
+    // within the screen.
+    if (!window_ || window_->isVisible() || !host_.work_area) return height;
+    const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
+    const QRect area = host_.work_area(lab);
+    if (area.isEmpty()) return height;
+    const QRect screen = available_screen_area(owner_for(lab));
+    const int room = screen.y() + screen.height() - area.y();
+    // Where hardly anything fits below the toolbar the screen decides, as before.
+    if (room < DIAGRAM_WINDOW_HEIGHT) return height;
+    return std::min(height, room);
+}
+
 void DiagramController::owner_closing(QWidget* owner) {
     if (window_ && owner && window_->parentWidget() == owner) set_side_window_owner(window_, host_.parent);
 }
@@ -350,7 +367,7 @@ bool DiagramController::rebuild() {
     multimeter_position_ = multimeter_position();
     // The schematic board writes its labels upright whatever the setting.
     r_letter_slant_ = source == LabType::Apparatus && state_.display.r_letter_slant;
-    window_->set_outer_size(r.window_width, r.window_height);
+    window_->set_outer_size(r.window_width, opening_height(r.window_height));
     window_->set_drawing_size(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
     draw_view();
     window_->direction_label()->setText(to_qstring(r.direction_caption));

@@ -165,6 +165,7 @@ private:
     // Opens the window clear of its workbench's menus and toolbar, and keeps
     // a window resized by a build wholly on the screen.
     void place_window();
+    int opening_height(int height) const;
 
     AppState& state_;
     DiagramHost host_;
