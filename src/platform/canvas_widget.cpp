@@ -37,7 +37,9 @@ CanvasWidget::CanvasWidget(QWidget* parent, const std::string& name) : QWidget(p
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    sync_size();
+    // The front image follows the widget's size when it is next drawn or
+    // read (sync_size), not at each resize: a window laid out several times
+    // before it shows would otherwise make and clear a picture each time.
 }
 
 void CanvasWidget::sync_size() const {
@@ -70,7 +72,6 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
     const QSize s = event->size();
-    sync_size();
     if (on_resize) on_resize(s.width(), s.height());
 }
 

@@ -87,8 +87,11 @@ WorkbenchPanel::WorkbenchPanel(const char* prefix, bool large, QWidget* parent)
     setUsesScrollButtons(false);
     // Four tabs side by side even on the narrow panel, each caption clear of
     // its tab's borders: a tab is the caption and its padding, and the
-    // style draws the borders over the padding.
-    setStyleSheet(large_ ? QStringLiteral("QTabBar::tab { padding: 3px 10px; }")
+    // style draws the borders over the padding. The rule is the tab bar's
+    // alone: a style sheet on the panel itself would restyle every control
+    // of every page, and polishing them through it is most of what building
+    // the panels costs.
+    tabBar()->setStyleSheet(large_ ? QStringLiteral("QTabBar::tab { padding: 3px 10px; }")
                          : QStringLiteral("QTabBar::tab { padding: 3px 4px; font-size: 12px; }"));
 }
 

@@ -91,7 +91,8 @@ TEST_F(ArtTest, EveryPictureHasItsListedSize) {
     EXPECT_EQ(s().black_probe_picture.size(), QSize(81, 81));
     EXPECT_EQ(s().colour_bar_bitmap.size(), QSize(130, 24));
     EXPECT_EQ(s().multimeter_panel_picture.size(), QSize(420, 612));
-    for (const vt::CursorPicture& c : s().cursors.get()) {
+    for (const auto& cursor : s().cursors) {
+        const vt::CursorPicture& c = cursor.get();
         EXPECT_EQ(c.image.size(), QSize(32, 32));
         EXPECT_GT(qAlpha(c.image.pixel(c.hot_spot)), 0) << "hot spot on the drawn pointer";
     }

@@ -358,12 +358,13 @@ std::vector<Entry> all_entries(const vt::PictureSet& s) {
     e.push_back({"panel", s.multimeter_panel_picture, false});
     add_list("pswitch", s.panel_switch_pictures, false, 1);
     add_list("pscrew", s.panel_screw_pictures, false, 1);
-    for (size_t k = 0; k < s.cursors.get().size(); ++k) {
+    for (size_t k = 0; k < s.cursors.size(); ++k) {
+        const vt::CursorPicture& cursor = s.cursors[k].get();
         QImage c(32, 32, QImage::Format_RGB32);
         c.fill(qRgb(214, 226, 240));
         QPainter p(&c);
-        p.drawImage(0, 0, s.cursors.get()[k].image);
-        p.fillRect(s.cursors.get()[k].hot_spot.x(), s.cursors.get()[k].hot_spot.y(), 1, 1, Qt::magenta);
+        p.drawImage(0, 0, cursor.image);
+        p.fillRect(cursor.hot_spot.x(), cursor.hot_spot.y(), 1, 1, Qt::magenta);
         e.push_back({"cursor" + QString::number(k), c, false});
     }
 

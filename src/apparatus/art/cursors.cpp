@@ -157,16 +157,18 @@ CursorPicture place_arrow() {
 
 }  // namespace
 
-std::array<CursorPicture, LAB_CURSOR_COUNT> lab_cursor_pictures() {
-    std::array<CursorPicture, LAB_CURSOR_COUNT> out;
-    out[static_cast<int>(LabCursor::Select)] = select_hand();
-    out[static_cast<int>(LabCursor::Wire)] = wire_cross();
-    out[static_cast<int>(LabCursor::Delete)] = eraser();
-    out[static_cast<int>(LabCursor::ColourBrush)] = brush();
-    out[static_cast<int>(LabCursor::Eyedropper)] = pipette();
-    out[static_cast<int>(LabCursor::Place)] = place_arrow();
-    for (CursorPicture& c : out) c.image = c.image.convertToFormat(QImage::Format_ARGB32);
-    return out;
+CursorPicture lab_cursor_picture(LabCursor which) {
+    CursorPicture c;
+    switch (which) {
+        case LabCursor::Select: c = select_hand(); break;
+        case LabCursor::Wire: c = wire_cross(); break;
+        case LabCursor::Delete: c = eraser(); break;
+        case LabCursor::ColourBrush: c = brush(); break;
+        case LabCursor::Eyedropper: c = pipette(); break;
+        case LabCursor::Place: c = place_arrow(); break;
+    }
+    c.image = c.image.convertToFormat(QImage::Format_ARGB32);
+    return c;
 }
 
 }  // namespace vt::art

@@ -7,6 +7,7 @@
 
 namespace vt::art {
 
-std::array<CursorPicture, LAB_CURSOR_COUNT> lab_cursor_pictures();
+// One pointer of the lab, drawn when asked for.
+CursorPicture lab_cursor_picture(LabCursor which);
 
 }  // namespace vt::art

@@ -90,8 +90,10 @@ PictureSet build_pictures() {
     using Curve = std::vector<Point>;
     s.red_probe_lead_curve = OnFirstUse<Curve>(std::function<Curve()>([] { return probe_lead_curve(true); }));
     s.black_probe_lead_curve = OnFirstUse<Curve>(std::function<Curve()>([] { return probe_lead_curve(false); }));
-    using Cursors = std::array<CursorPicture, LAB_CURSOR_COUNT>;
-    s.cursors = OnFirstUse<Cursors>(std::function<Cursors()>([] { return lab_cursor_pictures(); }));
+    for (std::size_t k = 0; k < s.cursors.size(); ++k) {
+        const auto which = static_cast<LabCursor>(k);
+        s.cursors[k] = OnFirstUse<CursorPicture>(std::function<CursorPicture()>([which] { return lab_cursor_picture(which); }));
+    }
     return s;
 }
 
@@ -101,7 +103,7 @@ const PictureSet& pictures() {
 }
 
 QCursor lab_cursor(LabCursor which) {
-    const CursorPicture& c = pictures().cursors.get()[static_cast<std::size_t>(which)];
+    const CursorPicture& c = pictures().cursors[static_cast<std::size_t>(which)].get();
     return QCursor(QPixmap::fromImage(c.image), c.hot_spot.x(), c.hot_spot.y());
 }
 

@@ -181,7 +181,8 @@ struct PictureSet {
     PictureList panel_switch_pictures;
     PictureList panel_screw_pictures;
 
-    OnFirstUse<std::array<CursorPicture, LAB_CURSOR_COUNT>> cursors;
+    // Each pointer is drawn the first time it is shown: the lab starts with one.
+    std::array<OnFirstUse<CursorPicture>, LAB_CURSOR_COUNT> cursors;
 };
 
 // The program's pictures, each drawn when first read.

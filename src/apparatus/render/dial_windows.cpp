@@ -50,9 +50,7 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
 
 DialWindows::DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
                          QWidget* owner, Hooks hooks)
-    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {
-    for (auto& b : backs_) b.resize(DIAL_WIDTH, DIAL_BACK_HEIGHT);
-}
+    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
 
 DialWindows::~DialWindows() {
     // The program is going: the windows go without their closing routine.
@@ -91,6 +89,9 @@ void DialWindows::draw_enlarged_meter_dial(int k) {
     const Component& meter = lab_.components[static_cast<std::size_t>(i - 1)];
     windows_[k - 1]->setWindowTitle(to_qstring(meter.label));
     Canvas& back = backs_[k - 1];
+    // A dial's picture is made when its window is first drawn, not when the
+    // lab starts: most lessons never enlarge a meter.
+    if (back.width() != DIAL_WIDTH || back.height() != DIAL_BACK_HEIGHT) back.resize(DIAL_WIDTH, DIAL_BACK_HEIGHT);
     paint_enlarged_dial(back, meter, pictures_, display_.manual_zeroing, display_.large_meter_name_shown,
                         b.screw_hover);
     if (CanvasWidget* front = fronts_[k - 1])

@@ -46,9 +46,7 @@ void paint_turn_arrows(Canvas& canvas, MultimeterControl control, bool upper) {
 }
 
 MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Hooks hooks)
-    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {
-    back_.resize(FACE_WIDTH, FACE_HEIGHT, rgb(240, 240, 240));
-}
+    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
 
 MultimeterWindow::~MultimeterWindow() {
     // The program is going: the window goes without its closing routine.
@@ -151,6 +149,8 @@ void MultimeterWindow::draw() {
     st.rest_angle = m->value_a;
     st.ohm_span = m->resistance;
     window_->setWindowTitle(to_qstring(m->label + "设置面板"));
+    // The face is made when the window is first drawn, not when the lab starts.
+    if (back_.width() != FACE_WIDTH || back_.height() != FACE_HEIGHT) back_.resize(FACE_WIDTH, FACE_HEIGHT, rgb(240, 240, 240));
     paint_multimeter_panel(back_, *m, st, pictures_);
     if (CanvasWidget* front = front_) front->present(back_);
     if (QLabel* status = status_) status->setText(to_qstring(multimeter_status_text(st.range_position)));

@@ -40,7 +40,7 @@ HouseholdPanel::HouseholdPanel(QWidget* parent) : WorkbenchPanel("家电", false
     setObjectName(QStringLiteral("家电选择夹"));
     // Five tabs side by side in the narrow panel, each caption clear of its
     // tab's borders (the right side of a tab takes the wider share).
-    setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px 3px 2px; font-size: 11px; }"));
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px 3px 2px; font-size: 11px; }"));
     build_component_page();
     build_shared_pages();
     build_test_pen_page();
