@@ -7,41 +7,18 @@
 //   placed, dropped after a drag, turned or flipped  -> attach_household_component
 //   before it is moved, turned, flipped or deleted   -> detach_household_component
 //
-// and find and cut the wire through a node (the wire tool uses them too when
-// a wire starts or ends on another wire).
+// Finding and cutting the wire through a node, wire numbers and the rest of
+// the attaching are the grid boards' shared wiring (workbench/grid_wiring.h).
 //
-// Wire points are grid nodes (Point::x the column, Point::y the row). Wire
-// numbers come from lab.next_wire_id, which only grows. Indices are 1-based.
+// Wire points are grid nodes (Point::x the column, Point::y the row). Indices
+// are 1-based.
 #pragma once
 
 #include "core/model.h"
 #include "core/workbench.h"
+#include "workbench/grid_wiring.h"
 
 namespace vt {
-
-// Where a node lies on a wire.
-struct HouseholdWireAt {
-    int wire = 0;    // 1-based index into lab.wires, 0 none
-    int vertex = 0;  // the wire's point at the node, or the point that ends the segment through it
-    int exact = 0;   // 1 when the node is one of the wire's points
-    friend bool operator==(const HouseholdWireAt&, const HouseholdWireAt&) = default;
-};
-
-// The first wire (array order) having the node as a point or strictly inside
-// one of its straight segments; the first point or segment decides. Wires of
-// fewer than two points are passed over.
-HouseholdWireAt find_household_wire_at_grid_point(const HouseholdLab& lab, GridPoint p);
-
-// Joins the junction at `p` to the wire found there (`at`, as returned by
-// find_household_wire_at_grid_point for the same node with no change to the
-// wire since), adding the starting wire `extra_start`, the ending wire
-// `extra_end` (0 for none) and the name `name` (may be empty). At the wire's
-// first or last point the wire stays whole; elsewhere it is cut at `p`: it
-// keeps the part up to `p` with its number, colour and end names, and a new
-// wire with the next number, the same colour and no end names takes the rest
-// and is inserted right after it. A stale `at` changes nothing.
-void split_household_wire(HouseholdLab& lab, int extra_start, int extra_end, const TerminalName& name,
-                          const HouseholdWireAt& at, GridPoint p);
 
 // Joins one end of wire `number` to what lies at its point `p`: the first
 // wire through `p` (cut there unless `p` is one of its ends) or else the

@@ -162,7 +162,7 @@ void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
     }
     if (g.wire_drawing == 1 && p == last) return;
 
-    const WireAtPoint at = find_schematic_wire_at_point(b.wires, p);
+    const GridWireAt at = find_grid_wire_at(b.wires, p);
     // A wire already at the node takes precedence over a terminal there.
     const TerminalName terminal = at.wire == 0 ? schematic_terminal_at_grid_point(b, p) : TerminalName();
     const bool connects = at.wire > 0 || !terminal.empty();
@@ -181,7 +181,7 @@ void schematic_wire_tool_press(SchematicContext& c, int x, int y) {
             g.wire_drawing = 1;
             g.rubber_band = 0;
             g.wire_in_progress = Wire{};
-            g.wire_in_progress.number = take_schematic_wire_number(b);
+            g.wire_in_progress.number = take_grid_wire_number(b);
             g.wire_in_progress.colour = b.current_colour;
             g.wire_in_progress.points.push_back({p.col, p.row});
             g.wire_start_dot = grid_wire_start_has_dot(b, p, g.wire_in_progress.number, join_schematic_wire_end);

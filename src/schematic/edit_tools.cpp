@@ -14,7 +14,7 @@ namespace {
 // The wire through the node the pixel snaps to, 0 for none.
 int wire_at_pixel(const SchematicContext& c, int x, int y) {
     const auto node = snap_to_schematic_grid(c.grid, x, y);
-    return node ? find_schematic_wire_at_point(c.records.wires, *node).wire : 0;
+    return node ? find_grid_wire_at(c.records.wires, *node).wire : 0;
 }
 
 // Rheostat codes: the variant without its "右∨" end (37, 39, 41, 43), the
@@ -39,7 +39,7 @@ void schematic_delete_press(SchematicContext& c, int x, int y) {
     }
     if (const int w = wire_at_pixel(c, x, y); w > 0) {
         // The wires it touched keep their cuts.
-        remove_schematic_wire(b, w);
+        remove_grid_wire(b, w);
         g.delete_press_hit = 1;
         c.edit.commit(Change::drawing());
         return;

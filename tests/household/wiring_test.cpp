@@ -28,14 +28,14 @@ std::vector<int> numbers(const HouseholdLab& lab) {
     return out;
 }
 
-TEST(HouseholdWireAt, PointsAndSegmentInteriors) {
+TEST(GridWireAt, PointsAndSegmentInteriors) {
     HouseholdLab lab;
     lab.wires = {household_wire(1, {{9, 9}}),  // too short to be wired
                  household_wire(2, {{0, 5}, {4, 5}, {4, 1}}),
                  household_wire(3, {{2, 0}, {2, 8}})};
     struct Case {
         GridPoint p;
-        HouseholdWireAt at;
+        GridWireAt at;
     };
     const Case cases[] = {
         {{0, 5}, {2, 1, 1}},   // first point
@@ -47,7 +47,7 @@ TEST(HouseholdWireAt, PointsAndSegmentInteriors) {
         {{5, 5}, {}},          // beyond wire 2's first segment
         {{9, 9}, {}},          // the one-point wire is passed over
     };
-    for (const Case& c : cases) EXPECT_EQ(find_household_wire_at_grid_point(lab, c.p), c.at) << c.p.col << "," << c.p.row;
+    for (const Case& c : cases) EXPECT_EQ(find_grid_wire_at(lab.wires, c.p), c.at) << c.p.col << "," << c.p.row;
 }
 
 TEST(HouseholdWireSplit, EndsJoinWithoutCuttingInnerPointsCut) {
@@ -57,13 +57,13 @@ TEST(HouseholdWireSplit, EndsJoinWithoutCuttingInnerPointsCut) {
     lab.junctions = {junction({6, 6}, {}, {5}, {"电灯1∧"})};
 
     // At the first point: the wire starts there.
-    split_household_wire(lab, 0, 0, "开关1∨", find_household_wire_at_grid_point(lab, {0, 2}), {0, 2});
+    split_grid_wire(lab, 0, 0, "开关1∨", find_grid_wire_at(lab.wires, {0, 2}), {0, 2});
     EXPECT_EQ(lab.wires.size(), 1u);
     EXPECT_EQ(lab.junctions.back(), junction({0, 2}, {5}, {}, {"开关1∨"}));
 
     // At the bend: two wires meeting there, the second with the next number,
     // which also takes over the old end.
-    split_household_wire(lab, 0, 0, "", find_household_wire_at_grid_point(lab, {6, 2}), {6, 2});
+    split_grid_wire(lab, 0, 0, "", find_grid_wire_at(lab.wires, {6, 2}), {6, 2});
     ASSERT_EQ(numbers(lab), (std::vector<int>{5, 6}));
     EXPECT_EQ(lab.wires[0].points, (Points{{0, 2}, {6, 2}}));
     EXPECT_EQ(lab.wires[1].points, (Points{{6, 2}, {6, 6}}));
@@ -73,7 +73,7 @@ TEST(HouseholdWireSplit, EndsJoinWithoutCuttingInnerPointsCut) {
     EXPECT_EQ(lab.junctions.back(), junction({6, 2}, {6}, {5}, {}));
 
     // Inside a segment, with a wire of the wire tool starting there.
-    split_household_wire(lab, 9, 0, "", find_household_wire_at_grid_point(lab, {6, 4}), {6, 4});
+    split_grid_wire(lab, 9, 0, "", find_grid_wire_at(lab.wires, {6, 4}), {6, 4});
     ASSERT_EQ(numbers(lab), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(lab.wires[1].points, (Points{{6, 2}, {6, 4}}));
     EXPECT_EQ(lab.wires[2].points, (Points{{6, 4}, {6, 6}}));
@@ -81,15 +81,15 @@ TEST(HouseholdWireSplit, EndsJoinWithoutCuttingInnerPointsCut) {
     EXPECT_EQ(lab.junctions[0], junction({6, 6}, {}, {7}, {"电灯1∧"}));
 
     // At the last point: the wire ends there.
-    split_household_wire(lab, 0, 8, "", find_household_wire_at_grid_point(lab, {6, 6}), {6, 6});
+    split_grid_wire(lab, 0, 8, "", find_grid_wire_at(lab.wires, {6, 6}), {6, 6});
     EXPECT_EQ(lab.junctions[0], junction({6, 6}, {}, {7, 8}, {"电灯1∧"}));
     EXPECT_EQ(lab.wires.size(), 3u);
 
     // A stale find changes nothing.
     const HouseholdLab before = lab;
-    split_household_wire(lab, 0, 0, "x", HouseholdWireAt{4, 1, 1}, {0, 0});
-    split_household_wire(lab, 0, 0, "x", HouseholdWireAt{1, 9, 0}, {0, 0});
-    split_household_wire(lab, 0, 0, "x", HouseholdWireAt{}, {0, 0});
+    split_grid_wire(lab, 0, 0, "x", GridWireAt{4, 1, 1}, {0, 0});
+    split_grid_wire(lab, 0, 0, "x", GridWireAt{1, 9, 0}, {0, 0});
+    split_grid_wire(lab, 0, 0, "x", GridWireAt{}, {0, 0});
     EXPECT_EQ(lab.wires, before.wires);
     EXPECT_EQ(lab.junctions, before.junctions);
 }

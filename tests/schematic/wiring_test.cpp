@@ -47,7 +47,7 @@ TEST(SchematicWiring, AWireIsFoundAtItsVerticesAndInsideItsStraightSegments) {
                                      make_wire(3, {{4, 1}, {4, 5}})};
     struct Case {
         GridPoint p;
-        WireAtPoint at;
+        GridWireAt at;
     };
     const Case cases[] = {
         {{4, 3}, {1, 2, 0}},  // inside the first segment
@@ -61,14 +61,14 @@ TEST(SchematicWiring, AWireIsFoundAtItsVerticesAndInsideItsStraightSegments) {
         {{4, 1}, {3, 1, 1}},
     };
     for (const Case& c : cases) {
-        const WireAtPoint at = find_schematic_wire_at_point(wires, c.p);
+        const GridWireAt at = find_grid_wire_at(wires, c.p);
         EXPECT_EQ(at.wire, c.at.wire) << c.p.col << "," << c.p.row;
         EXPECT_EQ(at.vertex, c.at.vertex) << c.p.col << "," << c.p.row;
         EXPECT_EQ(at.exact, c.at.exact) << c.p.col << "," << c.p.row;
     }
     // (4, 3) lies on wires 1 and 3: the first in the list wins.
     const std::vector<Wire> crossing = {make_wire(3, {{4, 1}, {4, 5}}), make_wire(1, {{2, 3}, {6, 3}})};
-    EXPECT_EQ(find_schematic_wire_at_point(crossing, {4, 3}).wire, 1);
+    EXPECT_EQ(find_grid_wire_at(crossing, {4, 3}).wire, 1);
 }
 
 TEST(SchematicWiring, CuttingAWireInsideASegmentMakesTwoWiresMeetingAtAJunction) {
@@ -76,7 +76,7 @@ TEST(SchematicWiring, CuttingAWireInsideASegmentMakesTwoWiresMeetingAtAJunction)
     b.wires = {make_wire(5, {{2, 3}, {6, 3}}), make_wire(2, {{9, 9}, {9, 1}})};
     b.next_wire_id = 5;
     b.junctions = {make_junction({6, 3}, {}, {5}, {"电灯1∧"})};
-    split_schematic_wire(b, 0, 0, "", find_schematic_wire_at_point(b.wires, {4, 3}), {4, 3});
+    split_grid_wire(b, 0, 0, "", find_grid_wire_at(b.wires, {4, 3}), {4, 3});
     ASSERT_EQ(b.wires.size(), 3u);
     EXPECT_EQ(b.wires[0], make_wire(5, {{2, 3}, {4, 3}}));
     EXPECT_EQ(b.wires[1], make_wire(6, {{4, 3}, {6, 3}}));  // right after the cut wire
@@ -88,7 +88,7 @@ TEST(SchematicWiring, CuttingAWireInsideASegmentMakesTwoWiresMeetingAtAJunction)
     expect_board_invariants(b);
 
     // A name recorded at the cut makes the branching point a dot.
-    split_schematic_wire(b, 0, 0, "电阻1∨", find_schematic_wire_at_point(b.wires, {3, 3}), {3, 3});
+    split_grid_wire(b, 0, 0, "电阻1∨", find_grid_wire_at(b.wires, {3, 3}), {3, 3});
     EXPECT_EQ(b.junctions.back(), make_junction({3, 3}, {7}, {5}, {"电阻1∨"}));
     EXPECT_EQ(b.junctions.back().dot, 1);
     expect_board_invariants(b);
@@ -98,21 +98,21 @@ TEST(SchematicWiring, AtAWireEndTheWireJoinsTheJunctionUncut) {
     SchematicBoard b;
     b.wires = {make_wire(4, {{1, 1}, {5, 1}, {5, 4}})};
     b.next_wire_id = 4;
-    split_schematic_wire(b, 9, 0, "", find_schematic_wire_at_point(b.wires, {1, 1}), {1, 1});
-    split_schematic_wire(b, 0, 8, "开关1∨", find_schematic_wire_at_point(b.wires, {5, 4}), {5, 4});
+    split_grid_wire(b, 9, 0, "", find_grid_wire_at(b.wires, {1, 1}), {1, 1});
+    split_grid_wire(b, 0, 8, "开关1∨", find_grid_wire_at(b.wires, {5, 4}), {5, 4});
     ASSERT_EQ(b.wires.size(), 1u);
     EXPECT_EQ(b.next_wire_id, 4);
     EXPECT_EQ(b.junctions, (std::vector<Junction>{make_junction({1, 1}, {4, 9}, {}, {}),
                                                   make_junction({5, 4}, {}, {4, 8}, {"开关1∨"})}));
     // At a bend the wire is cut without adding a point.
-    split_schematic_wire(b, 0, 0, "", find_schematic_wire_at_point(b.wires, {5, 1}), {5, 1});
+    split_grid_wire(b, 0, 0, "", find_grid_wire_at(b.wires, {5, 1}), {5, 1});
     ASSERT_EQ(b.wires.size(), 2u);
     EXPECT_EQ(b.wires[0].points, (std::vector<Point>{{1, 1}, {5, 1}}));
     EXPECT_EQ(b.wires[1].points, (std::vector<Point>{{5, 1}, {5, 4}}));
     EXPECT_EQ(b.junctions[1], make_junction({5, 4}, {}, {5, 8}, {"开关1∨"}));
     // A point on no wire changes nothing.
     const SchematicBoard before = b;
-    split_schematic_wire(b, 1, 1, "x∧", find_schematic_wire_at_point(b.wires, {0, 0}), {0, 0});
+    split_grid_wire(b, 1, 1, "x∧", find_grid_wire_at(b.wires, {0, 0}), {0, 0});
     EXPECT_EQ(b.wires, before.wires);
     EXPECT_EQ(b.junctions, before.junctions);
 }

@@ -37,10 +37,10 @@ inline void wire(vt::HouseholdLab& lab, std::vector<vt::Point> points, vt::Colou
     w.colour = colour;
     const vt::GridPoint first{w.points.front().x, w.points.front().y};
     const vt::GridPoint last{w.points.back().x, w.points.back().y};
-    const auto on_first = vt::find_household_wire_at_grid_point(lab, first);
-    if (on_first.wire > 0) vt::split_household_wire(lab, w.number, 0, "", on_first, first);
-    const auto on_last = vt::find_household_wire_at_grid_point(lab, last);
-    if (on_last.wire > 0) vt::split_household_wire(lab, 0, w.number, "", on_last, last);
+    const auto on_first = vt::find_grid_wire_at(lab.wires, first);
+    if (on_first.wire > 0) vt::split_grid_wire(lab, w.number, 0, "", on_first, first);
+    const auto on_last = vt::find_grid_wire_at(lab.wires, last);
+    if (on_last.wire > 0) vt::split_grid_wire(lab, 0, w.number, "", on_last, last);
     const int number = w.number;
     lab.wires.push_back(std::move(w));
     // An end on a terminal joins the terminal.

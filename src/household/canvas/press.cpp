@@ -179,7 +179,7 @@ void household_wire_tool_press(HouseholdContext& c, int x, int y) {
     }
     if (gesture.wire_drawing == 1 && p == last) return;
 
-    const HouseholdWireAt on_wire = find_household_wire_at_grid_point(lab, p);
+    const GridWireAt on_wire = find_grid_wire_at(lab.wires, p);
     TerminalName terminal;
     if (on_wire.wire == 0) terminal = household_terminal_at_grid_point(lab, p);
 
@@ -201,7 +201,7 @@ void household_wire_tool_press(HouseholdContext& c, int x, int y) {
         // start will make is shown.
         gesture.wire_drawing = 1;
         wire.points.clear();
-        wire.number = ++lab.next_wire_id;
+        wire.number = take_grid_wire_number(lab);
         wire.colour = lab.current_colour;
         wire.points.push_back(as_point(p));
         gesture.wire_start_dot = grid_wire_start_has_dot(lab, p, wire.number, join_household_wire_end);
@@ -268,7 +268,7 @@ void household_recolour_press(HouseholdContext& c, int x, int y) {
     } else {
         const std::optional<GridPoint> node = snap_to_household_grid(c.grid, x, y);
         if (!node) return;
-        const HouseholdWireAt at = find_household_wire_at_grid_point(lab, *node);
+        const GridWireAt at = find_grid_wire_at(lab.wires, *node);
         if (at.wire == 0) return;
         lab.wires[static_cast<std::size_t>(at.wire - 1)].colour = colour;
     }
