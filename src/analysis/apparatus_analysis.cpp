@@ -15,6 +15,7 @@
 #include "analysis/terminals.h"
 #include "analysis/union_find.h"
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 
 namespace vt {
 namespace {
@@ -199,7 +200,7 @@ void add_component_branches(Work& w, const Component& c, int ci) {
     ValueReader read;
     switch (kind) {
         case Kind::Supply: {
-            const double emf = read.voltage(c.value_a);
+            const double emf = read.voltage(supply_emf(c));
             const double r = read.resistance(c.resistance);
             if (!read.sound) break;
             if (r > TOLERANCE) {
@@ -212,21 +213,21 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             break;
         }
         case Kind::Switch:
-            if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, up, down);
+            if (switch_closed(c)) add_link(w, CircuitLink::Level::Conductor, up, down);
             break;
         case Kind::ChangeOver: {
             // Slots: 0 "左∧" left contact, 1 "左∨" pivot, 2 "右∨" right contact.
             const int pivot = node_at(w, ci, 1);
-            if (c.state_a == 1) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 0));
-            if (c.state_a == 3) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 2));
+            if (lever_position(c) == LeverPosition::ClosedLeft) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 0));
+            if (lever_position(c) == LeverPosition::ClosedRight) add_link(w, CircuitLink::Level::Conductor, pivot, node_at(w, ci, 2));
             break;
         }
         case Kind::Lamp: {
             const double r = read.resistance(c.resistance);
             read.voltage(c.rated_voltage);  // its brightness
             if (!read.sound) break;
-            if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 7) add_resistance(w, up, down, r);
+            if (lamp_shorted(c)) add_link(w, CircuitLink::Level::Conductor, up, down);
+            else if (!lamp_open(c)) add_resistance(w, up, down, r);
             break;
         }
         case Kind::VariableLamp: {
@@ -234,9 +235,9 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             const double rated_u = read.voltage(c.rated_voltage);
             const double rated_i = read.current(c.rated_current);
             if (!read.sound) break;
-            if (c.state_a == -1) {
+            if (lamp_shorted(c)) {
                 add_link(w, CircuitLink::Level::Conductor, up, down);
-            } else if (c.state_a != 7) {
+            } else if (!lamp_open(c)) {
                 CircuitElement& e = add_element(w, up, down);
                 e.kind = CircuitElement::Kind::VariableLamp;
                 // U = R0·I + k·I³, the catalogue's law. A cold resistance is needed
@@ -253,8 +254,8 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         case Kind::Resistor: {
             const double r = read.resistance(c.resistance);
             if (!read.sound) break;
-            if (c.state_a == -1) add_link(w, CircuitLink::Level::Conductor, up, down);
-            else if (c.state_a != 1) add_resistance(w, up, down, r);
+            if (resistor_fault(c) == ResistorFault::Shorted) add_link(w, CircuitLink::Level::Conductor, up, down);
+            else if (resistor_fault(c) != ResistorFault::Open) add_resistance(w, up, down, r);
             break;
         }
         case Kind::ResistanceBox:
@@ -271,7 +272,7 @@ void add_component_branches(Work& w, const Component& c, int ci) {
             const double r = read.resistance(c.resistance);
             if (!read.sound) break;
             const int slider = node_at(w, ci, 2);
-            const int position = std::clamp(c.state_a, 0, 100);
+            const int position = std::clamp(slider_position(c), 0, 100);
             add_resistance(w, node_at(w, ci, 0), slider, device::rheostat_left_part(r, position));
             add_resistance(w, slider, node_at(w, ci, 1), device::rheostat_right_part(r, position));
             break;
@@ -285,7 +286,7 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         }
         case Kind::DualAmmeter: {
             const double r = read.resistance(c.resistance);
-            if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, c.state_a));
+            if (read.sound) add_current_meter(w, up, down, device::dual_ammeter_resistance(r, meter_range_code(c)));
             note_ammeter(w, first);
             break;
         }
@@ -296,16 +297,18 @@ void add_component_branches(Work& w, const Component& c, int ci) {
         }
         case Kind::DualVoltmeter: {
             const double r = read.resistance(c.resistance);
-            if (read.sound) add_voltmeter(w, up, down, device::dual_voltmeter_resistance(r, c.state_a));
+            if (read.sound) add_voltmeter(w, up, down, device::dual_voltmeter_resistance(r, meter_range_code(c)));
             break;
         }
-        case Kind::Multimeter:
-            if (device::multimeter_measures_voltage(c.state_a) || device::multimeter_measures_current(c.state_a))
-                add_resistance(w, up, down, device::multimeter_resistance(c.state_a));
-            if (device::multimeter_measures_current(c.state_a)) note_ammeter(w, first);
+        case Kind::Multimeter: {
+            const int range = multimeter_range(c);
+            if (device::multimeter_measures_voltage(range) || device::multimeter_measures_current(range))
+                add_resistance(w, up, down, device::multimeter_resistance(range));
+            if (device::multimeter_measures_current(range)) note_ammeter(w, first);
             break;
+        }
         case Kind::Diode: {
-            const double colour = read.held(c.value_a, 0, 2);
+            const double colour = read.held(diode_colour(c), 0, 2);
             if (!read.sound) break;
             CircuitElement& e = add_element(w, up, down);
             e.kind = CircuitElement::Kind::Diode;
@@ -557,7 +560,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
                 // Current from the pivot into the closed contact; across an open
                 // lever, the voltage between the pivot and the contact it is nearer.
                 const int pivot = node_at(w, i, 1);
-                const int contact = node_at(w, i, c.state_a <= 1 ? 0 : 2);
+                const int contact = node_at(w, i, lever_on_left(c) ? 0 : 2);
                 voltage = sol.voltage(pivot, contact);
                 break;
             }
@@ -573,36 +576,36 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
             }
             case Kind::Lamp:
             case Kind::VariableLamp:
-                if (c.state_a == -1 || c.state_a == 7) break;
+                if (lamp_shorted(c) || lamp_open(c)) break;
                 if (!energised) {
-                    c.state_a = 0;
+                    set_lamp_level(c, LAMP_UNLIT);
                     break;
                 }
-                c.state_a = device::lamp_level(voltage, c.rated_voltage);
-                if (c.state_a == 7) result.burnt.push_back(i);
+                set_lamp_level(c, device::lamp_level(voltage, c.rated_voltage));
+                if (lamp_open(c)) result.burnt.push_back(i);
                 break;
             case Kind::Motor:
-                c.state_a = energised ? device::motor_speed_class(current) : 0;
-                c.state_b = device::motor_direction(current);
+                set_motor_ticks_per_frame(c, energised ? device::motor_speed_class(current) : 0);
+                set_motor_direction(c, device::motor_direction(current));
                 break;
             case Kind::Bell:
-                c.state_a = energised && device::bell_rings(current) ? 1 : 0;
+                set_bell_ringing(c, energised && device::bell_rings(current));
                 break;
             case Kind::Flask:
                 if (std::fabs(current) > TOLERANCE) {
-                    c.state_a = 1;
+                    set_flask_heating(c, true);
                     result.heating = true;
                 } else {
-                    c.state_a = 0;
+                    set_flask_heating(c, false);
                     c.rated_voltage = 0;
                     c.rated_power = device::FLASK_START_TEMPERATURE;
                 }
                 break;
             case Kind::Diode:
-                c.state_a = energised && device::diode_lit(current) ? 1 : 0;
+                set_diode_lit_up(c, energised && device::diode_lit(current));
                 break;
             case Kind::Multimeter:
-                if (device::multimeter_measures_resistance(c.state_a)) {
+                if (device::multimeter_measures_resistance(multimeter_range(c))) {
                     const int slots = w.slot_base[static_cast<std::size_t>(count)];
                     energised = slot_connected(w, i, 0, slots) && slot_connected(w, i, 1, slots);
                     if (energised) c.reading = resistance_between_probes(w, i);
@@ -633,7 +636,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
 
 void analyse_apparatus_circuit(ApparatusLab& lab) {
     Work& w = work();
-    lab.solve_busy = 1;
+    lab.solve_busy = true;
 
     // A lamp that burns out opens its branch, which changes the rest of the
     // circuit: solve again until no further lamp burns (each round burns at
@@ -647,7 +650,7 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
         w.report.newton_iterations += pass.iterations;
         w.report.converged = w.report.converged && pass.converged;
         if (pass.burnt.empty()) break;
-        for (int i : pass.burnt) lab.components[static_cast<std::size_t>(i)].state_a = 7;
+        for (int i : pass.burnt) set_lamp_level(lab.components[static_cast<std::size_t>(i)], LAMP_OPEN);
         burnt.insert(burnt.end(), pass.burnt.begin(), pass.burnt.end());
     }
 
@@ -668,9 +671,9 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
     lab.general_hint = std::move(hint);
 
     lab.flask_clock.active = pass.heating ? 1 : 0;
-    if (!pass.heating) lab.flask_clock.frozen = 0;
+    if (!pass.heating) lab.flask_clock.frozen = false;
 
-    lab.solve_busy = 0;
+    lab.solve_busy = false;
 }
 
 const ApparatusSolveReport& last_apparatus_solve_report() { return work().report; }

@@ -142,7 +142,7 @@ void Application::open_board_from_command_line(LabType lab, const std::string& p
         // The board opens over the main window; the timer brings it to the
         // front once the window system has settled.
         if (open_schematic_window()->open_text(path, text)) {
-            state_.schematic_front_pending = 1;
+            state_.schematic_front_pending = true;
             state_.front_tick_count = 0;
         }
         return;
@@ -154,10 +154,10 @@ void Application::main_timer_ticked() {
     // The second tick after the board was opened from the command line.
     if (++state_.front_tick_count < 2) return;
     if (state_.schematic_front_pending == 1) {
-        state_.schematic_front_pending = 0;
+        state_.schematic_front_pending = false;
         if (schematic_window_) bring_to_front(schematic_window_.data());
     } else {
-        state_.household_front_pending = 0;
+        state_.household_front_pending = false;
         if (household_window_) bring_to_front(household_window_.data());
     }
 }
@@ -322,7 +322,7 @@ void Application::open_household_from_command_line(const std::string& path, cons
     w->workbench().load_board(text);
     state_.household.current_folder = folder_of(path);
     state_.household.file_name = file_name_of(path);
-    state_.household_front_pending = 1;
+    state_.household_front_pending = true;
     state_.front_tick_count = 0;
 }
 

@@ -128,7 +128,7 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
 void ApparatusWorkbench::reset_lab() {
     // A bell of the old lab rings no more.
     if (state_.apparatus.bell_sound_playing == 1) {
-        state_.apparatus.bell_sound_playing = 0;
+        state_.apparatus.bell_sound_playing = false;
         animation_hooks_.stop_bell_sound();
     }
     const auto place_of = [](const QWidget* w) { return w ? std::optional<QPoint>(w->pos()) : std::nullopt; };
@@ -211,7 +211,7 @@ void ApparatusWorkbench::open_resistance_box_of_selected() {
     box_window_->show_box(c->name);
     if (!rebinds) return;
     // The binding is in the snapshot, not in the file: a saved lab stays saved.
-    const int modified = state_.apparatus.modified;
+    const bool modified = state_.apparatus.modified;
     commit({.redraw = false, .snapshot = true});
     state_.apparatus.modified = modified;
 }

@@ -114,6 +114,11 @@ int orientation_code_state(int code) {
     }
 }
 
+void set_orientation_code(Component& part, int code) {
+    part.orientation = code;
+    part.state_a = orientation_code_state(code);
+}
+
 int next_free_label_number(std::string_view prefix, const std::vector<Component>& existing) {
     std::vector<bool> used(existing.size() + 2, false);
     for (const auto& c : existing) {
@@ -135,7 +140,7 @@ int next_free_label_number(std::string_view prefix, const std::vector<Component>
 
 void set_component_label(Component& c, std::string label) {
     c.label = std::move(label);
-    c.label_single_byte = is_single_byte(c.label) ? 1 : 0;
+    c.label_single_byte = is_single_byte(c.label);
 }
 
 Component init_component_defaults(KindId kind, const std::vector<Component>& existing,
@@ -182,7 +187,7 @@ bool apply_supply_type(Component& supply, int type) {
     supply.state_a = type;
     supply.value_a = dev::supply_type_emf(type);
     supply.resistance = dev::supply_type_internal_resistance(type);
-    supply.params_hidden = 0;
+    supply.params_hidden = false;
     return true;
 }
 
@@ -207,7 +212,7 @@ bool convert_meter_range_form(Component& meter, bool manual_zeroing, const Rando
     if (to == KindId::DualAmmeter) meter.rated_current = dev::AMMETER_HIGH_RANGE;
     if (to == KindId::SingleVoltmeter) meter.rated_voltage = dev::SINGLE_VOLTMETER_FULL_SCALE;
     if (to == KindId::DualVoltmeter) meter.rated_voltage = dev::VOLTMETER_HIGH_RANGE;
-    meter.params_hidden = 0;
+    meter.params_hidden = false;
     meter.state_b = 1;
     meter.value_a = dev::METER_REST_ANGLE;
     if (manual_zeroing) meter.value_a += pick(CONVERTED_METER_REST_OFFSETS, random);

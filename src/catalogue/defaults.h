@@ -40,6 +40,10 @@ Component init_component_defaults(KindId kind, const std::vector<Component>& exi
 // 17 and 20, 0 for every other code.
 int orientation_code_state(int code);
 
+// Gives a grid-board part the orientation code `code` and the state that code
+// implies, so that the two never disagree.
+void set_orientation_code(Component& part, int code);
+
 // The lowest number k >= 1 such that no component in `existing` has the label
 // prefix + k (the number written in decimal digits right after the prefix).
 int next_free_label_number(std::string_view prefix, const std::vector<Component>& existing);

@@ -219,6 +219,14 @@ public:
 
     bool meter_count(double& v) { return real(v); }
 
+    // A flag kept as bool reads the same two words.
+    bool boolean(bool& v) {
+        int read = 0;
+        if (!boolean(read)) return false;
+        v = read != 0;
+        return true;
+    }
+
     bool boolean(int& v) {
         if (next_ >= fields_.size()) return false;
         std::string_view f = fields_[next_++];
@@ -382,7 +390,7 @@ void append(std::vector<T>& to, std::vector<T>& from) {
 // Label flags and kind counters of the components read.
 void apply_components(LabType lab, std::vector<Component>& components, KindCounters& counters) {
     for (Component& c : components) {
-        c.label_single_byte = is_single_byte(c.label) ? 1 : 0;
+        c.label_single_byte = is_single_byte(c.label);
         const int slot = kind_slot(lab, c.kind);
         if (slot < 1 || slot > counters.size()) continue;
         int number = instance_number(c.name);

@@ -104,7 +104,7 @@ using NetList = std::vector<Net>;
 struct Component {
     std::string name;        // instance name, e.g. "电源1"; the record's first text
     std::string label;       // display label
-    int label_single_byte = 0;  // 1 when every character of the label is ASCII; never saved
+    bool label_single_byte = false;  // every character of the label is ASCII; never saved
     KindId kind = KindId::None;
     int state_a = 0;
     int state_b = 0;
@@ -115,7 +115,7 @@ struct Component {
     double rated_current = 0;
     double rated_voltage = 0;
     double rated_power = 0;
-    int params_hidden = 0;
+    bool params_hidden = false;  // saved as the lab text's yes/no word
     int orientation = 0;     // OrientationCode; motor picture variant on the apparatus lab
     std::array<int, 4> ints{};  // multimeter probe tips; household width/height in [1],[2] (0-based 0,1)
 
@@ -123,7 +123,7 @@ struct Component {
     double current = 0;
     double voltage = 0;
     double reading = 0;
-    int energised = 0;
+    bool energised = false;
 
     // Equality of the saved fields (results and the label flag left out).
     bool same_saved_fields(const Component& o) const;

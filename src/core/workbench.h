@@ -81,7 +81,7 @@ struct ArrowSettings {
 
 // Instrument window bindings (the windows themselves belong to the apparatus lab).
 struct DialWindowBinding {
-    int open = 0;
+    bool open = false;
     std::string meter_name;
     int screw_hover = 0;  // 0 none, 1 left turn, 2 right turn
 };
@@ -97,7 +97,7 @@ struct ControlHover {
 // rest-screw picture, rest angle and ohm span are taken when it opens; every
 // click changes a copy and writes it straight back into the multimeter.
 struct MultimeterWindowState {
-    int open = 0;
+    bool open = false;
     int range_position = 1;    // 1 .. 20
     int screw_number = 1;      // 1 .. 10
     double rest_angle = 225;   // degrees, 219 .. 231
@@ -108,9 +108,9 @@ struct MultimeterWindowState {
 
 // The resistance-box panel window, bound to one box by its instance name.
 struct ResistanceBoxWindowState {
-    int open = 0;
+    bool open = false;
     std::string box_name;
-    int first_draw_done = 0;
+    bool first_draw_done = false;
     // Tenths, units, tens, hundreds and thousands as last drawn.
     std::array<int, 5> digits_shown{};
     // The knob and ring position under the left press, until its release.
@@ -122,8 +122,8 @@ struct FlaskClock {
     int ticks = 0;
     int seconds = 0;
     int minutes = 0;
-    int frozen = 0;
-    int active = 0;  // flask_clock_active: some flask heats
+    bool frozen = false;
+    bool active = false;  // some flask heats
 };
 
 // The records of one workbench, the same for all three: the six record
@@ -145,7 +145,7 @@ struct WorkbenchRecords {
     KindCounters counters;
     int next_wire_id = 0;    // grid boards: the last wire number given
     Tool current_tool;
-    int modified = 0;
+    bool modified = false;
     UndoStack undo;
     std::string current_folder;
     std::string file_name;
@@ -176,12 +176,12 @@ struct ApparatusLab : WorkbenchRecords {
 
     // Hints.
     std::string hint_text;          // apparatus_hint_text, as shown in the hint box
-    int circuit_hints_hidden = 0;
+    bool circuit_hints_hidden = false;
 
     // Results of the last solve.
     std::string general_hint;       // apparatus_general_hint
-    int source_shorted = 0;         // apparatus_source_shorted
-    int solve_busy = 0;             // apparatus_solve_busy
+    bool source_shorted = false;
+    bool solve_busy = false;
 
     // Instrument windows.
     std::array<DialWindowBinding, 2> dial_windows{};
@@ -190,7 +190,7 @@ struct ApparatusLab : WorkbenchRecords {
     ResistanceBoxWindowState resistance_box_window;
 
     FlaskClock flask_clock;
-    int bell_sound_playing = 0;
+    bool bell_sound_playing = false;
 };
 
 // 1-based index of the lab's one multimeter ("多用表"), 0 when there is none.
@@ -200,7 +200,7 @@ bool variable_lamp_present(const WorkbenchRecords& lab);
 
 struct SchematicBoard : WorkbenchRecords {
     SchematicBoard() : WorkbenchRecords(LabType::Schematic) {}
-    int window_open = 0;       // schematic_board_open
+    bool window_open = false;
 };
 
 // DC and AC sources on the schematic board.
@@ -208,17 +208,17 @@ int schematic_supply_count(const WorkbenchRecords& board);
 
 struct HouseholdLab : WorkbenchRecords {
     HouseholdLab() : WorkbenchRecords(LabType::Household) {}
-    int window_open = 0;
+    bool window_open = false;
 };
 
 struct DiagramState {
     int source_lab = 0;        // 1 or 2
-    int window_open = 0;
+    bool window_open = false;
     int power_direction = 0;
     int ac_source = 0;
     int grid_unit_width = 0;
     int grid_unit_height = 0;
-    int window_minimised = 0;
+    bool window_minimised = false;
 };
 
 // Everything the program keeps for its lifetime, owned by the application object.
@@ -228,9 +228,9 @@ struct AppState {
     SchematicBoard schematic;
     HouseholdLab household;
     DiagramState diagram;
-    int modal_box_open = 0;
-    int schematic_front_pending = 0;
-    int household_front_pending = 0;
+    int modal_box_open = 0;  // the platform's message boxes keep it (set_modal_box_flag)
+    bool schematic_front_pending = false;
+    bool household_front_pending = false;
     int front_tick_count = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/kind_fields.h"
+#include "household/analysis/picture_codes.h"
 #include "platform/draw_helpers.h"
 
 namespace vt {
@@ -31,17 +33,17 @@ void draw_wire(Canvas& back, const HouseholdGrid& g, Point scroll, const Wire& w
 void draw_meter_face(Canvas& back, const Component& c, int x, int y, const HouseholdPictureSet& pictures) {
     // The reading 1 .. 5 stands on the counter's last drum; 0 is printed there already.
     for (int d = 1; d <= 5; ++d)
-        if (std::abs(c.value_a - d) <= TOLERANCE && d <= static_cast<int>(pictures.meter_digits.size()))
+        if (std::abs(energy_meter_reading(c) - d) <= TOLERANCE && d <= static_cast<int>(pictures.meter_digits.size()))
             back.draw_picture(x + METER_DIGIT_AT.x, y + METER_DIGIT_AT.y,
                               pictures.meter_digits[static_cast<std::size_t>(d - 1)]);
-    if (c.orientation == 3) {
+    if (part_shows(c, KindId::EnergyMeter, HouseholdShows::Disc)) {
         if (const auto mark = meter_disc_mark(c.rated_current)) {
             // A one-pixel pen keeps the mark inside its rows and columns.
             back.set_pen(1, kRed);
             back.set_brush(kRed);
             back.rectangle(x + mark->left, y + METER_MARK_TOP, x + mark->right, y + METER_MARK_BOTTOM);
         }
-    } else if (c.orientation == 37 && meter_lamp_lit(c.rated_current, c.rated_power)) {
+    } else if (part_shows(c, KindId::EnergyMeter, HouseholdShows::Electronic) && meter_lamp_lit(c.rated_current, c.rated_power)) {
         back.draw_picture_keyed(x + METER_LAMP_AT.x, y + METER_LAMP_AT.y, pictures.meter_lamp);
     }
 }

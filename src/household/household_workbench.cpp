@@ -2,6 +2,7 @@
 
 #include "core/lab_text.h"
 #include "core/undo.h"
+#include "household/analysis/picture_codes.h"
 
 namespace vt {
 
@@ -98,13 +99,7 @@ bool recode_household_service_entries(HouseholdLab& lab, bool phase_naming) {
     bool changed = false;
     for (Component& c : lab.components) {
         const int before = c.orientation;
-        if (phase_naming) {
-            if (c.orientation == 1) c.orientation = 38;
-            if (c.orientation == 2) c.orientation = 39;
-        } else {
-            if (c.orientation == 38) c.orientation = 1;
-            if (c.orientation == 39) c.orientation = 2;
-        }
+        c.orientation = service_entry_code(c.orientation, phase_naming);
         changed = changed || c.orientation != before;
     }
     return changed;

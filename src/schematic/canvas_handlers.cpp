@@ -34,8 +34,7 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
     if (!comp) return;
     const int index = c.records.selected;
     detach_schematic_component(c.records, index);
-    comp->orientation = map(comp->orientation);
-    comp->state_a = orientation_code_state(comp->orientation);
+    set_orientation_code(*comp, map(comp->orientation));
     attach_schematic_component(c.records, index);
     c.edit.commit(Change::drawing());
 }

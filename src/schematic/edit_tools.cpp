@@ -149,12 +149,10 @@ void on_schematic_front_canvas_double_clicked(SchematicContext& c, int x, int y)
     if (is_rheostat_code(code)) {
         // An end shown again may meet wires or terminals.
         detach_schematic_component(b, i);
-        comp.orientation = code;
-        comp.state_a = orientation_code_state(code);
+        set_orientation_code(comp, code);
         attach_schematic_component(b, i);
     } else {
-        comp.orientation = code;
-        comp.state_a = orientation_code_state(code);
+        set_orientation_code(comp, code);
     }
     // A switch thrown is an edit like any other: undo can throw it back.
     c.edit.commit(Change::drawing(PanelUpdate::ShowSelected));

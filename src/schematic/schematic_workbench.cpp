@@ -82,7 +82,7 @@ void SchematicWorkbench::discard() {
     b.undo.clear();
     clear_records(b);
     gesture_.reset();
-    b.window_open = 0;
+    b.window_open = false;
 }
 
 }  // namespace vt

@@ -70,8 +70,7 @@ void schematic_select_drag(SchematicContext& c, int x, int y) {
         // wiring until it is dropped.
         detach_schematic_component(c.records, g.held.component);
         Component& comp = c.records.components[static_cast<std::size_t>(g.held.component - 1)];
-        comp.orientation = full_rheostat_code(comp.orientation);
-        comp.state_a = orientation_code_state(comp.orientation);
+        set_orientation_code(comp, full_rheostat_code(comp.orientation));
         g.held.component_detached = 1;
     }
     if (what == GrabDrag::Nothing) {

@@ -215,7 +215,7 @@ TEST_F(AnimationTimer, NothingMovesWhileASolveIsBusy) {
 }
 
 TEST_F(AnimationTimer, NothingMovesWhileABoardWindowWaitsToComeToTheFront) {
-    for (int AppState::*pending : {&AppState::schematic_front_pending, &AppState::household_front_pending}) {
+    for (bool AppState::*pending : {&AppState::schematic_front_pending, &AppState::household_front_pending}) {
         state = {};
         redraws = 0;
         state.*pending = 1;

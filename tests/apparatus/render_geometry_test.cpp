@@ -57,7 +57,6 @@ TEST(RenderPictureSlot, EveryKindAndState) {
         {KindId::Lamp, 7, 0, 1, 0, 0, 1, 4},
         {KindId::Lamp, 7, 0, 0, 0, 0, 1, 4},
         {KindId::Lamp, 3, 0, 0, 0, 0, 0, 4},
-        {KindId::Lamp, 3, 0, 2, 0, 0, 0, -1},
         {KindId::VariableLamp, 1, 0, 1, 0, 0, 0, 59},
         {KindId::VariableLamp, 7, 0, 1, 0, 0, 0, 65},
         {KindId::VariableLamp, 7, 0, 1, 0, 0, 1, 58},
@@ -102,6 +101,9 @@ TEST(RenderPictureSlot, LampLevelAfterRedraw) {
     EXPECT_EQ(lamp_picture(4, -1, 0, 0)->state_a, -1);
     EXPECT_EQ(lamp_picture(4, 7, 0, 0)->state_a, 7);
     EXPECT_EQ(lamp_picture(4, 5, 1, 0)->state_a, 5);
+    // A component's energised flag is a bool; the picture rule itself still
+    // draws nothing for any other number it is handed.
+    EXPECT_FALSE(lamp_picture(4, 3, 2, 0).has_value());
 }
 
 TEST(RenderSupplyFlames, OffsetsAndOrder) {

@@ -238,6 +238,48 @@ TEST(ResidualCurrentTables, EveryTestSituationEndsInAnOutcome) {
         }
 }
 
+// The drawing, the test button and the naming menu ask a code what it shows by
+// name; the names must land on exactly the codes the board's table draws.
+TEST(PictureCodes, WhatACodeShowsIsReadByName) {
+    for (int code = 0; code <= HOUSEHOLD_CODE_COUNT + 1; ++code) {
+        EXPECT_EQ(service_entry_code(code, true), code == 1 ? 38 : code == 2 ? 39 : code) << code;
+        EXPECT_EQ(service_entry_code(code, false), code == 38 ? 1 : code == 39 ? 2 : code) << code;
+    }
+    using enum HouseholdOrientation;
+    constexpr KindId B = KindId::Breaker, R = KindId::ResidualCurrentSwitch, M = KindId::EnergyMeter;
+    struct Row {
+        int code;
+        KindId kind;
+        HouseholdShows shows;
+        HouseholdOrientation lies;
+        int tripped;
+    };
+    const Row rows[] = {
+        {25, B, HouseholdShows::Closed, Horizontal, 26},  {26, B, HouseholdShows::Tripped, Horizontal, 26},
+        {27, B, HouseholdShows::Closed, Vertical, 28},    {28, B, HouseholdShows::Tripped, Vertical, 28},
+        {29, R, HouseholdShows::Closed, Horizontal, 30},  {30, R, HouseholdShows::Tripped, Horizontal, 30},
+        {31, R, HouseholdShows::Closed, Vertical, 32},    {32, R, HouseholdShows::Tripped, Vertical, 32},
+        {3, M, HouseholdShows::Disc, Fixed, 3},           {37, M, HouseholdShows::Electronic, Fixed, 37},
+    };
+    for (const Row& r : rows) {
+        Component c;
+        c.kind = r.kind;
+        c.orientation = r.code;
+        EXPECT_TRUE(part_shows(c, r.kind, r.shows)) << r.code;
+        EXPECT_EQ(part_lies(c), r.lies) << r.code;
+        EXPECT_EQ(tripped_code(r.code), r.tripped) << r.code;
+    }
+    // A part whose kind is not its code's shows nothing, and a code no row
+    // knows lies nowhere in particular.
+    Component breaker;
+    breaker.kind = B;
+    breaker.orientation = 29;
+    EXPECT_FALSE(part_shows(breaker, B, HouseholdShows::Closed));
+    EXPECT_FALSE(part_shows(breaker, R, HouseholdShows::Closed));
+    breaker.orientation = HOUSEHOLD_CODE_COUNT + 1;
+    EXPECT_EQ(part_lies(breaker), Fixed);
+}
+
 TEST(MeterLoadTable, SevenRulesEachReachable) {
     const auto rules = meter_load_rules();
     ASSERT_EQ(rules.size(), 7u);

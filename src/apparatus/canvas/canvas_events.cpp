@@ -49,7 +49,7 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, in
         if (c.display.flask_clock_shown && c.records.flask_clock.active == 1 &&
             in_flask_clock_box(c, x, y)) {
             // The clock's freeze button: the press does nothing else.
-            c.records.flask_clock.frozen = c.records.flask_clock.frozen == 1 ? 0 : 1;
+            c.records.flask_clock.frozen = !c.records.flask_clock.frozen;
             c.commit(Change::view_only());
             return;
         }

@@ -5,6 +5,7 @@
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "catalogue/defaults.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
 namespace vt {
@@ -31,15 +32,16 @@ bool convert_meter(ApparatusContext& c, Component& m) {
 // cells, dry cells to three accumulators, accumulators to the high-energy
 // battery; each of them starts at 6 V without internal resistance.
 void step_supply_type(Component& s) {
-    if (s.state_a == 0) {
+    const int type = supply_type(s);
+    if (type == 0) {
         apply_supply_type(s, 4);
-        s.state_b = 1;
-    } else if (s.state_a >= 1 && s.state_a <= 4) {
+        set_supply_polarity(s, Polarity::PositiveRight);
+    } else if (type >= 1 && type <= 4) {
         apply_supply_type(s, 7);
-        s.state_b = 0;
-    } else if (s.state_a > 4) {
+        set_supply_polarity(s, Polarity::PositiveLeft);
+    } else if (type > 4) {
         apply_supply_type(s, 0);
-        s.state_b = 1;
+        set_supply_polarity(s, Polarity::PositiveRight);
     }
 }
 
@@ -53,16 +55,18 @@ bool double_click_component(ApparatusContext& c, int i, int x, int y) {
         c.commit(Change::electrical(PanelUpdate::ShowSelected));
     };
     if (kind == KindId::Switch) {
-        comp.state_a = comp.state_a == 0 ? 1 : 0;
+        set_switch_state(comp, switch_state(comp) == SwitchState::Open ? SwitchState::Closed : SwitchState::Open);
         panel_analysis_undo();
         return true;
     }
     if (kind == KindId::ChangeOver) {
         // The right half throws to the right contact, the left half to the left one.
+        using enum LeverPosition;
+        const LeverPosition was = lever_position(comp);
         if (x >= comp.x + 104)
-            comp.state_a = comp.state_a == 3 ? 2 : 3;
+            set_lever_position(comp, was == ClosedRight ? OpenRight : ClosedRight);
         else
-            comp.state_a = comp.state_a == 1 ? 0 : 1;
+            set_lever_position(comp, was == ClosedLeft ? OpenLeft : ClosedLeft);
         panel_analysis_undo();
         return true;
     }
@@ -81,12 +85,13 @@ bool double_click_component(ApparatusContext& c, int i, int x, int y) {
         return true;
     }
     if (kind == KindId::Resistor) {
-        comp.state_a = comp.state_a < 1 ? 1 : 0;
+        // An open resistor is mended; a sound or shorted one is broken open.
+        set_resistor_fault(comp, resistor_fault(comp) < ResistorFault::Open ? ResistorFault::Open : ResistorFault::None);
         panel_analysis_undo();
         return true;
     }
     if (kind == KindId::Lamp || kind == KindId::VariableLamp) {
-        comp.state_a = comp.state_a < 7 ? 7 : 0;
+        set_lamp_level(comp, lamp_level(comp) < LAMP_OPEN ? LAMP_OPEN : LAMP_UNLIT);
         panel_analysis_undo();
         return true;
     }

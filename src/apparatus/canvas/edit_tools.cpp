@@ -34,9 +34,9 @@ void erase_at(std::vector<T>& v, int index) {
 }
 
 // Closes an instrument window bound to a component that is going away.
-void close_window(ApparatusUi& ui, int& open, std::string& bound_name, InstrumentWindow which) {
+void close_window(ApparatusUi& ui, bool& open, std::string& bound_name, InstrumentWindow which) {
     bound_name.clear();
-    open = 0;
+    open = false;
     ui.destroy_instrument_window(which);
 }
 

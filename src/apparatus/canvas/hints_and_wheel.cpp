@@ -4,6 +4,7 @@
 
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/render/hint_lines.h"
+#include "catalogue/kind_fields.h"
 #include "core/records.h"
 
 namespace vt {
@@ -41,11 +42,11 @@ void on_apparatus_front_canvas_wheel_scrolled(ApparatusContext& c, int notches) 
         Component& r = lab.components[static_cast<std::size_t>(i - 1)];
         if (r.kind != KindId::Rheostat || !rheostat_slider_holds(r, g.last_pointer_x, g.last_pointer_y)) continue;
         // A notch away from the user moves the slider a step towards 0.
-        const int was = r.state_a;
-        r.state_a = static_cast<int>(std::clamp(static_cast<long long>(was) - notches, 0LL, 100LL));
+        const int was = slider_position(r);
+        set_slider_position(r, static_cast<int>(std::clamp(static_cast<long long>(was) - notches, 0LL, 100LL)));
         lab.selected = i;
         // A turn that moved the slider is one step of the history.
-        c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected, .snapshot = r.state_a != was});
+        c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected, .snapshot = slider_position(r) != was});
         return;
     }
 }

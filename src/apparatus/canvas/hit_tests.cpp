@@ -23,7 +23,7 @@ int hit_test_component_body(const std::vector<Component>& components, int index,
     const Component& c = components[static_cast<std::size_t>(index - 1)];
     // A kind the lab does not know, or a supply of no known type, has no body.
     if (find_kind(LabType::Apparatus, c.kind) == nullptr) return 0;
-    if (c.kind == KindId::Supply && (c.state_a < 0 || c.state_a > 7)) return 0;
+    if (c.kind == KindId::Supply && (supply_type(c) < 0 || supply_type(c) > 7)) return 0;
     const BodyBox b = apparatus_body_box(c);
     return px >= c.x && px <= c.x + b.width && py >= c.y + b.top && py <= c.y + b.height ? 1 : 0;
 }

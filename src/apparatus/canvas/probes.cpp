@@ -98,12 +98,12 @@ void drop_carried_probe(ApparatusContext& c, int x, int y) {
         Component& comp = lab.components[static_cast<std::size_t>(i - 1)];
         bool touched = true;
         if ((comp.kind == KindId::DualAmmeter || comp.kind == KindId::DualVoltmeter) && hit.part != 0) {
-            if (comp.state_a != 0 && comp.state_a != hit.part) {
+            if (!meter_range_free_for(comp, hit.part)) {
                 // The other range is in use: the tip stays above this terminal.
                 touched = false;
                 set_tip(carried, hit.point.x, hit.point.y - REFUSED_TIP_RISE);
             } else {
-                comp.state_a = hit.part;
+                set_meter_range_code(comp, hit.part);
                 if (comp.kind == KindId::DualAmmeter)
                     comp.rated_current = device::dual_ammeter_full_scale(hit.part);
                 else

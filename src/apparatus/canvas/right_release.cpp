@@ -3,6 +3,7 @@
 // close-up, resistors and lamps are shorted or mended.
 #include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 
 namespace vt {
@@ -33,7 +34,7 @@ bool answers_right_release(KindId k) {
 // are part of every snapshot) but neither the drawing of the lab nor what a
 // file of it holds: a lab that was saved stays saved.
 void commit_window_change(ApparatusContext& c) {
-    const int modified = c.records.modified;
+    const bool modified = c.records.modified;
     c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected, .snapshot = true});
     c.records.modified = modified;
 }
@@ -63,10 +64,10 @@ void right_release_on(ApparatusContext& c, int i) {
         commit_window_change(c);
     } else if (kind == KindId::Flask) {
         // Only the view changes: undo does not step back over the close-up.
-        comp.state_b = comp.state_b == 0 ? 1 : 0;
+        toggle_flask_close_up(comp);
         c.commit({.panel = PanelUpdate::ShowSelected});
     } else {  // resistors and lamps: a short circuit across them, or mended
-        comp.state_a = comp.state_a < 0 ? 0 : -1;
+        toggle_short_circuit(comp);
         c.commit(Change::electrical(PanelUpdate::ShowSelected));
     }
 }

@@ -60,7 +60,7 @@ bool is_dual_meter(KindId k) { return k == KindId::DualAmmeter || k == KindId::D
 
 // A dual-range meter switched to range 1 (low) or 2 (high).
 void set_meter_range(Component& m, int range) {
-    m.state_a = range;
+    set_meter_range_code(m, range);
     if (m.kind == KindId::DualAmmeter)
         m.rated_current = device::dual_ammeter_full_scale(range);
     else
@@ -124,7 +124,7 @@ void snapshot_if_changed(ApparatusContext& c) {
 }  // namespace
 
 bool rheostat_slider_holds(const Component& r, int px, int py) {
-    const int s = r.state_a;
+    const int s = slider_position(r);
     return px >= r.x + s + 41 && px <= r.x + s + 69 && py >= r.y && py <= r.y + 32;
 }
 
@@ -256,18 +256,18 @@ void apparatus_select_press(ApparatusContext& c, int x, int y) {
         if (comp.kind == KindId::Rheostat && rheostat_slider_holds(comp, x, y)) {
             h.wire = 0;
             h.rheostat_slider = 1;
-            h.part_start = comp.state_a;
-        } else if (comp.kind == KindId::TestStand && x >= comp.x + comp.state_a && x <= comp.x + comp.state_a + 36 &&
+            h.part_start = slider_position(comp);
+        } else if (comp.kind == KindId::TestStand && x >= comp.x + clip1_x(comp) && x <= comp.x + clip1_x(comp) + 36 &&
                    y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
-            h.part_start = comp.state_a;
+            h.part_start = clip1_x(comp);
             h.clip_1 = 1;
             h.first_move = 1;
             collect_wires_at_terminal(lab.wires, comp.name + "∧", h.wires_from, h.wires_to, h.wires_loose);
-        } else if (comp.kind == KindId::TestStand && x >= comp.x + comp.state_b + 4 &&
-                   x <= comp.x + comp.state_b + 40 && y >= comp.y && y <= comp.y + 48) {
+        } else if (comp.kind == KindId::TestStand && x >= comp.x + clip2_x(comp) + 4 &&
+                   x <= comp.x + clip2_x(comp) + 40 && y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
-            h.part_start = comp.state_b;
+            h.part_start = clip2_x(comp);
             h.clip_2 = 1;
             h.first_move = 1;
             collect_wires_at_terminal(lab.wires, comp.name + "∨", h.wires_from, h.wires_to, h.wires_loose);
@@ -303,7 +303,7 @@ void drag_rheostat_slider(ApparatusContext& c, int dx) {
     if (r == nullptr) return;
     const int p = std::clamp(h.part_start + dx, 0, 100);
     h.modified = p != h.part_start ? 1 : 0;
-    r->state_a = p;
+    set_slider_position(*r, p);
     // The panel's contact position shows the slider as it goes.
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
@@ -320,10 +320,10 @@ void drag_test_stand_clip(ApparatusContext& c, int clip, int dx) {
         refresh_test_stand_wire(measured);
         if (measured.rated_voltage != s->rated_voltage || measured.resistance != s->resistance) h.lab_changed = 1;
     }
-    const int p = clip == 1 ? clamp_test_stand_clip1(h.part_start + dx, s->state_b)
-                            : clamp_test_stand_clip2(h.part_start + dx, s->state_a);
+    const int p = clip == 1 ? clamp_test_stand_clip1(h.part_start + dx, clip2_x(*s))
+                            : clamp_test_stand_clip2(h.part_start + dx, clip1_x(*s));
     h.modified = p != h.part_start ? 1 : 0;
-    (clip == 1 ? s->state_a : s->state_b) = p;
+    set_clip_x(*s, clip, p);
     refresh_test_stand_wire(*s);
     const TerminalName terminal = s->name + (clip == 1 ? "∧" : "∨");
     if (update_probe_wires_for_moved_terminal(c, terminal, p - h.part_start) == 1) h.lab_changed = 1;
@@ -531,7 +531,7 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
         rejected = hit.name == fixed || wire_exists_between(lab, fixed, hit.name) == 1;
         if (!is_dual_meter(comp.kind) || hit.part == 0) {
             if (!rejected) target = i;
-        } else if (comp.state_a == 0 || comp.state_a == hit.part) {
+        } else if (meter_range_free_for(comp, hit.part)) {
             if (!rejected) {
                 set_meter_range(comp, hit.part);
                 target = i;

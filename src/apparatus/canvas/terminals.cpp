@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/kind_fields.h"
+
 namespace vt {
 
 bool TerminalArea::holds(int dx, int dy) const {
@@ -115,14 +117,14 @@ std::vector<TerminalArea> diode_areas(int orientation) {
 }  // namespace
 
 std::vector<TerminalArea> terminal_areas(const Component& c) {
-    if (c.kind == KindId::Supply) return supply_areas(c.state_a, c.state_b);
-    if (c.kind == KindId::Diode) return diode_areas(c.state_b);
+    if (c.kind == KindId::Supply) return supply_areas(supply_type(c), polarity_code(supply_polarity(c)));
+    if (c.kind == KindId::Diode) return diode_areas(diode_facing(c));
     for (const auto& fk : fixed_kinds())
         for (auto k : fk.kinds)
             if (k != KindId::None && c.kind == k) return fk.areas;
     if (c.kind == KindId::TestStand) {
-        // The two terminals move with the clips: clip 1 at state A, clip 2 at state B.
-        const int a = c.state_a, b = c.state_b;
+        // The two terminals move with the clips.
+        const int a = clip1_x(c), b = clip2_x(c);
         return {box("∧", a - 3, a + 37, -3, 37, a + 17, 17), box("∨", b + 6, b + 46, -3, 37, b + 26, 17)};
     }
     if (c.kind == KindId::Flask) return {box("∧", 20, 60, 205, 245, 40, 225), box("∨", 60, 100, 205, 245, 80, 225)};

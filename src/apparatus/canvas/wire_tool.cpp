@@ -35,8 +35,8 @@ void lock_fields_for_kind(ApparatusUi& ui, KindId kind) {
 // Sets a dual-range meter's range for a press on its range terminal `range`
 // (1 low, 2 high). Returns false when the other range terminal is in use.
 bool take_meter_range(Component& m, int range) {
-    if (m.state_a != 0 && m.state_a != range) return false;
-    m.state_a = range;
+    if (!meter_range_free_for(m, range)) return false;
+    set_meter_range_code(m, range);
     if (m.kind == KindId::DualAmmeter)
         m.rated_current = range == 1 ? device::AMMETER_LOW_RANGE : device::AMMETER_HIGH_RANGE;
     else

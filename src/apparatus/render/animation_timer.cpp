@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/kind_fields.h"
+
 namespace vt {
 
 namespace {
@@ -15,7 +17,7 @@ bool count_flask_clock(FlaskClock& clock) {
             clock.seconds = 0;
             // It stops by itself only on the tick the minutes reach the
             // limit; unfrozen there, it counts on.
-            if (++clock.minutes == FLASK_CLOCK_LIMIT_MINUTES) clock.frozen = 1;
+            if (++clock.minutes == FLASK_CLOCK_LIMIT_MINUTES) clock.frozen = true;
         }
     }
     return true;
@@ -54,7 +56,7 @@ void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
     if (s.display.flask_clock_shown && clock.active == 1) {
         redraw = count_flask_clock(clock) || redraw;
     } else {
-        clock.frozen = 0;
+        clock.frozen = false;
         clock.ticks = 0;
         clock.seconds = 0;
         clock.minutes = 0;
@@ -63,17 +65,17 @@ void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
     bool bell_rings = false;
     for (Component& c : lab.components) {
         if (c.kind == KindId::Flask) {
-            if (clock.frozen == 0 && c.state_a == 1) {
+            if (clock.frozen == 0 && flask_heating(c)) {
                 c.rated_power = flask_temperature_after_tick(c.rated_power, c.resistance, c.current);
                 redraw = true;
             }
         } else if (c.kind == KindId::Bell) {
-            if (c.state_a == 1) bell_rings = true;
-        } else if (c.kind == KindId::Motor && c.state_a >= 1) {
-            c.value_a += 1;
-            if (c.value_a - c.state_a >= -1e-7) {
-                c.value_a = 0;
-                c.orientation = next_motor_frame(c.orientation, c.state_b);
+            if (bell_ringing(c)) bell_rings = true;
+        } else if (c.kind == KindId::Motor && motor_turning(c)) {
+            set_motor_frame_ticks(c, motor_frame_ticks(c) + 1);
+            if (motor_frame_ticks(c) - motor_ticks_per_frame(c) >= -1e-7) {
+                set_motor_frame_ticks(c, 0);
+                c.orientation = next_motor_frame(c.orientation, motor_direction_code(motor_direction(c)));
                 redraw = true;
             }
         }
@@ -81,10 +83,10 @@ void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
 
     // One sound for all bells, started and stopped once.
     if (!bell_rings && lab.bell_sound_playing == 1) {
-        lab.bell_sound_playing = 0;
+        lab.bell_sound_playing = false;
         if (hooks.stop_bell_sound) hooks.stop_bell_sound();
     } else if (bell_rings && lab.bell_sound_playing == 0) {
-        lab.bell_sound_playing = 1;
+        lab.bell_sound_playing = true;
         if (hooks.start_bell_sound) hooks.start_bell_sound();
     }
 

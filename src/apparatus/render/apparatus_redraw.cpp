@@ -47,7 +47,7 @@ bool flames_shown(const ApparatusLab& lab, const DisplaySettings& d) {
 }
 
 void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c, bool flames) {
-    auto s = power_supply_picture(c.state_a, c.state_b);
+    auto s = power_supply_picture(supply_type(c), polarity_code(supply_polarity(c)));
     if (!s) return;
     auto draw_flames = [&] {
         if (!flames) return;
@@ -61,32 +61,32 @@ void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c,
 void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
                const ApparatusLab& lab, const DisplaySettings& d, const ApparatusRenderHooks& hooks) {
     if (index == lab.selected && c.params_hidden == 0 && hooks.set_lamp_state_text)
-        hooks.set_lamp_state_text(c.state_a == 7 ? "断路" : c.state_a == -1 ? "短路" : "正常");
+        hooks.set_lamp_state_text(lamp_open(c) ? "断路" : lamp_shorted(c) ? "短路" : "正常");
     const int base = c.kind == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
-    auto l = lamp_picture(base, c.state_a, c.energised, d.burnt_lamp_unchanged);
+    auto l = lamp_picture(base, lamp_level(c), c.energised, d.burnt_lamp_unchanged);
     if (!l) return;
-    c.state_a = l->state_a;
+    set_lamp_level(c, l->state_a);
     slot_keyed(back, pics, l->slot, c.x, c.y);
 }
 
 void draw_rheostat_with_marks(Canvas& back, const PictureSet& pics, const Component& c,
                               const DisplaySettings& d) {
-    draw_rheostat(back, pics, c.x, c.y, c.state_a);
+    draw_rheostat(back, pics, c.x, c.y, slider_position(c));
     if (d.label_display != LabelDisplay::AllHidden)
         draw_component_label(back, LabType::Apparatus, c.label, is_single_byte(c.label) ? 1 : 0,
                              c.x + RHEOSTAT_LABEL_OFFSET.x, c.y + RHEOSTAT_LABEL_OFFSET.y, d.large_labels,
                              d.r_letter_slant);
     if (d.rheostat_marks > 0) {
         back.set_font_size(d.large_labels ? 12 : 10);
-        for (const auto& m : rheostat_marks(c.state_a, d.rheostat_marks, d.large_labels))
+        for (const auto& m : rheostat_marks(slider_position(c), d.rheostat_marks, d.large_labels))
             back.text_out(c.x + m.offset.x, c.y + m.offset.y, m.letter);
     }
 }
 
 void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
     slot_keyed(back, pics, slot::TEST_STAND_RAIL, c.x, c.y);
-    slot_keyed(back, pics, slot::TEST_STAND_CLIP_2, c.x + c.state_b, c.y);
-    const auto w = test_stand_wire(c.state_a, c.state_b, c.rated_current, c.value_a);
+    slot_keyed(back, pics, slot::TEST_STAND_CLIP_2, c.x + clip2_x(c), c.y);
+    const auto w = test_stand_wire(clip1_x(c), clip2_x(c), c.rated_current, wire_metal(c));
     // Outlined like every object on the lab, so that even the finest wire of
     // a pale metal reads as a wire stretched between the clips. The outline's
     // round end stops where the wire does, short of clip 2's jaws.
@@ -97,7 +97,7 @@ void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
     }
     back.set_pen(w.pen_width, w.colour, PenStyle::Solid);
     back.line(c.x + w.from.x, c.y + w.from.y, c.x + w.to.x, c.y + w.to.y);
-    slot_keyed(back, pics, slot::TEST_STAND_CLIP_1, c.x + c.state_a, c.y);
+    slot_keyed(back, pics, slot::TEST_STAND_CLIP_1, c.x + clip1_x(c), c.y);
 }
 
 void draw_flask(Canvas& back, const PictureSet& pics, Component& c) {
@@ -182,8 +182,8 @@ void draw_rheostat(Canvas& back, const PictureSet& pics, int x, int y, int conta
 
 double draw_apparatus_meter(Canvas& back, const Component& c, const PictureSet& pics) {
     if (int s = meter_body_slot(c.kind); s >= 0) slot_keyed(back, pics, s, c.x, c.y);
-    opaque(back, numbered_picture(pics.meter_screw_pictures, c.state_b), c.x + 65, c.y + 95);
-    const double a = meter_needle_degrees(c.kind, c.value_a, c.current, c.voltage, c.rated_current,
+    opaque(back, numbered_picture(pics.meter_screw_pictures, zero_screw_picture(c)), c.x + 65, c.y + 95);
+    const double a = meter_needle_degrees(c.kind, needle_rest_angle(c), c.current, c.voltage, c.rated_current,
                                           c.rated_voltage);
     const double r = a * DEG_TO_RAD;
     const auto n = meter_needle_line(c.x, c.y, r);
@@ -196,10 +196,10 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
                                  const PictureSet& pics) {
     const int x = m.x, y = m.y;
     slot_keyed(back, pics, slot::MULTIMETER_BODY, x, y);
-    opaque(back, numbered_picture(pics.multimeter_switch_pictures, m.state_a), x + 37, y + 126);
-    opaque(back, numbered_picture(pics.multimeter_screw_pictures, m.state_b), x + 61, y + 88);
+    opaque(back, numbered_picture(pics.multimeter_switch_pictures, multimeter_range(m)), x + 37, y + 126);
+    opaque(back, numbered_picture(pics.multimeter_screw_pictures, zero_screw_picture(m)), x + 61, y + 88);
     const double a =
-        multimeter_needle_degrees(m.state_a, m.value_a, m.voltage, m.current, m.reading, m.resistance);
+        multimeter_needle_degrees(multimeter_range(m), needle_rest_angle(m), m.voltage, m.current, m.reading, m.resistance);
     const double r = a * DEG_TO_RAD;
     const auto n = multimeter_needle_line(x, y, r);
     back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
@@ -383,7 +383,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
 
     // 5. Thermometer close-ups of the flasks that show them.
     for (const auto& c : lab.components)
-        if (c.kind == KindId::Flask && c.state_b == 1)
+        if (c.kind == KindId::Flask && flask_close_up_shown(c))
             draw_flask_thermometer(back, pics, c.x + 75, static_cast<int>(c.rated_voltage), 30, 100, 154, 2,
                                    rgb(128, 128, 128), rgb(255, 255, 255), c.rated_power);
 

@@ -5,6 +5,7 @@
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/render/render_geometry.h"
 #include "catalogue/defaults.h"
+#include "catalogue/kind_fields.h"
 #include "core/text.h"
 #include "platform/draw_helpers.h"
 
@@ -45,25 +46,25 @@ std::vector<ComponentSample> apparatus_component_samples() {
             for (bool flames : {false, true}) {
                 Component c = fresh(KindId::Supply);
                 apply_supply_type(c, type);
-                c.state_b = polarity;
+                set_supply_polarity(c, static_cast<Polarity>(polarity));
                 add("电源 type " + std::to_string(type) + " polarity " + std::to_string(polarity) +
                         (flames ? " flames" : ""),
                     c, flames);
             }
     for (int state = 0; state <= 1; ++state) {
         Component c = fresh(KindId::Switch);
-        c.state_a = state;
+        set_switch_state(c, static_cast<SwitchState>(state));
         add("开关 " + std::to_string(state), c);
     }
     for (int position = 0; position <= 3; ++position) {
         Component c = fresh(KindId::ChangeOver);
-        c.state_a = position;
+        set_lever_position(c, static_cast<LeverPosition>(position));
         add("双掷 " + std::to_string(position), c);
     }
     for (KindId kind : {KindId::Lamp, KindId::VariableLamp})
         for (int level = 0; level <= 7; ++level) {
             Component c = fresh(kind);
-            c.state_a = level;
+            set_lamp_level(c, level);
             c.energised = level >= 1 && level <= 6 ? 1 : 0;
             add(std::string(kind_text(kind)) + " level " + std::to_string(level), c);
         }
@@ -73,7 +74,7 @@ std::vector<ComponentSample> apparatus_component_samples() {
         add(std::string(kind_text(kind)), fresh(kind));
     for (int contact : {0, 50, 100}) {
         Component c = fresh(KindId::Rheostat);
-        c.state_a = contact;
+        set_slider_position(c, contact);
         add("变阻器 slider " + std::to_string(contact), c);
     }
     for (int frame = 16; frame <= 19; ++frame) {
@@ -85,9 +86,9 @@ std::vector<ComponentSample> apparatus_component_samples() {
         for (int direction = 0; direction <= 1; ++direction)
             for (int lit = 0; lit <= 1; ++lit) {
                 Component c = fresh(KindId::Diode);
-                c.value_a = colour;
-                c.state_b = direction;
-                c.state_a = lit;
+                set_diode_colour(c, colour);
+                set_diode_facing(c, direction);
+                set_diode_lit_up(c, lit == 1);
                 add("二极管 colour " + std::to_string(colour) + " direction " + std::to_string(direction) +
                         (lit ? " lit" : ""),
                     c);
@@ -130,7 +131,7 @@ Canvas draw_component_sample_labels(const ComponentSample& sample, const Picture
         draw_component_label(back, LabType::Apparatus, c.label, single_byte, c.x + RHEOSTAT_LABEL_OFFSET.x,
                              c.y + RHEOSTAT_LABEL_OFFSET.y, large_labels);
         back.set_font_size(large_labels == 1 ? 12 : 10);
-        for (const auto& m : rheostat_marks(c.state_a, 2, large_labels))
+        for (const auto& m : rheostat_marks(slider_position(c), 2, large_labels))
             back.text_out(c.x + m.offset.x, c.y + m.offset.y, m.letter);
         return back;
     }

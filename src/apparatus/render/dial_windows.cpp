@@ -3,6 +3,7 @@
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/render_geometry.h"
 #include "apparatus/render/render_pictures.h"
+#include "catalogue/kind_fields.h"
 #include "core/settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/closing_window.h"
@@ -39,7 +40,7 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
         back.text_out(0, 0, meter.label);
     }
     if (manual_zeroing) {
-        if (const QImage* screw = numbered_picture(pictures.dial_screw_pictures, meter.state_b))
+        if (const QImage* screw = numbered_picture(pictures.dial_screw_pictures, zero_screw_picture(meter)))
             back.draw_picture(198, 252, *screw);
         const QImage* arrow = screw_hover == 1   ? picture_or_null(pictures.screw_turn_left_picture)
                               : screw_hover == 2 ? picture_or_null(pictures.screw_turn_right_picture)
@@ -273,10 +274,10 @@ void DialWindows::adjust_meter_zero_on_dial_click(int k) {
     const int i = find_component_by_name(lab_.components, b.meter_name);
     if (i == 0) return;
     Component& meter = lab_.components[static_cast<std::size_t>(i - 1)];
-    const auto turn = turn_zero_screw(meter.value_a, meter.state_b, b.screw_hover);
-    meter.value_a = turn.rest;
+    const auto turn = turn_zero_screw(needle_rest_angle(meter), zero_screw_picture(meter), b.screw_hover);
+    set_needle_rest_angle(meter, turn.rest);
     if (!turn.accepted) return;
-    meter.state_b = turn.screw;
+    set_zero_screw_picture(meter, turn.screw);
     if (hooks_.redraw) hooks_.redraw();
     draw_enlarged_meter_dial(k);
 }

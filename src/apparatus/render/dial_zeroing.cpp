@@ -4,6 +4,7 @@
 
 #include "apparatus/render/render_geometry.h"
 #include "catalogue/kinds.h"
+#include "catalogue/kind_fields.h"
 #include "core/records.h"
 
 namespace vt {
@@ -60,8 +61,8 @@ int find_component_by_name(const std::vector<Component>& components, const std::
 void reset_meter_zeroing(std::vector<Component>& components) {
     for (auto& c : components)
         if (is_apparatus_meter_kind(c.kind)) {
-            c.value_a = ZEROED_REST_ANGLE;
-            c.state_b = 1;
+            set_needle_rest_angle(c, ZEROED_REST_ANGLE);
+            set_zero_screw_picture(c, 1);
         }
 }
 

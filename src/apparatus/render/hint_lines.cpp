@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/kind_fields.h"
+
 namespace vt {
 namespace {
 
@@ -57,7 +59,7 @@ double multimeter_full_scale(int code) {
 }
 
 std::string multimeter_hint_line(const Component& c, bool wired) {
-    const int code = c.state_a;
+    const int code = multimeter_range(c);
     const bool voltage = code >= 12 && code <= 16;
     const bool current = code >= 17 && code <= 20;
     const bool ohms = code >= 2 && code <= 6;

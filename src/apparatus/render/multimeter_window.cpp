@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "apparatus/render/render_pictures.h"
+#include "catalogue/kind_fields.h"
 #include "platform/canvas_widget.h"
 #include "platform/closing_window.h"
 #include "platform/qt_text.h"
@@ -96,9 +97,9 @@ void MultimeterWindow::on_created() {
     st.open = 1;
     st.controls = {};
     if (const Component* m = multimeter()) {
-        st.range_position = m->state_a;
-        st.screw_number = m->state_b;
-        st.rest_angle = m->value_a;
+        st.range_position = multimeter_range(*m);
+        st.screw_number = zero_screw_picture(*m);
+        st.rest_angle = needle_rest_angle(*m);
         st.ohm_span = m->resistance;
     }
     draw();
@@ -144,9 +145,9 @@ void MultimeterWindow::draw() {
     }
     // The copies follow the multimeter, whatever changed it (an undo, the panel).
     MultimeterWindowState& st = lab_.multimeter_window;
-    st.range_position = m->state_a;
-    st.screw_number = m->state_b;
-    st.rest_angle = m->value_a;
+    st.range_position = multimeter_range(*m);
+    st.screw_number = zero_screw_picture(*m);
+    st.rest_angle = needle_rest_angle(*m);
     st.ohm_span = m->resistance;
     window_->setWindowTitle(to_qstring(m->label + "设置面板"));
     // The face is made when the window is first drawn, not when the lab starts.
@@ -199,7 +200,7 @@ void MultimeterWindow::press(int x, int y) {
     switch (control) {
         case MultimeterControl::RangeSwitch:
             st.range_position = step_range_position(st.range_position, upper);
-            m->state_a = st.range_position;
+            set_multimeter_range(*m, st.range_position);
             // Each arrival on an ohm range, also from the next ohm range,
             // leaves the pupil a new zero to set.
             if (is_ohm_range(st.range_position)) {
@@ -221,8 +222,8 @@ void MultimeterWindow::press(int x, int y) {
             const RestScrewTurn t = step_rest_screw(st.rest_angle, st.screw_number, upper);
             st.rest_angle = t.rest;
             st.screw_number = t.screw;
-            m->value_a = t.rest;
-            m->state_b = t.screw;
+            set_needle_rest_angle(*m, t.rest);
+            set_zero_screw_picture(*m, t.screw);
             if (hooks_.redraw) hooks_.redraw();
             draw();
             break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "catalogue/kind_fields.h"
 
 namespace vt {
 namespace {
@@ -134,30 +135,30 @@ std::optional<SupplyPicture> power_supply_picture(int type, int p) {
     }
 }
 
-std::optional<LampPicture> lamp_picture(int base, int state_a, int energised, int burnt_unchanged) {
+std::optional<LampPicture> lamp_picture(int base, int level, int energised, int burnt_unchanged) {
     const int burnt = base + 7;
     auto burnt_slot = [&] { return burnt_unchanged == 0 ? burnt : base; };
     if (energised == 1) {
-        if (state_a == 0 || state_a == -1) return LampPicture{base, state_a};
-        if (state_a >= 1 && state_a <= 6) return LampPicture{base + state_a, state_a};
-        if (state_a == 7) return LampPicture{burnt_slot(), 7};
+        if (level == 0 || level == -1) return LampPicture{base, level};
+        if (level >= 1 && level <= 6) return LampPicture{base + level, level};
+        if (level == 7) return LampPicture{burnt_slot(), 7};
         // A level the analysis never writes: show the lamp unlit.
-        return LampPicture{base, state_a};
+        return LampPicture{base, level};
     }
     if (energised == 0) {
-        if (state_a == 7) return LampPicture{burnt_slot(), 7};
-        if (state_a == -1) return LampPicture{base, -1};
+        if (level == 7) return LampPicture{burnt_slot(), 7};
+        if (level == -1) return LampPicture{base, -1};
         return LampPicture{base, 0};
     }
     return std::nullopt;
 }
 
-int diode_picture_slot(double colour, int orientation, int state_a) {
+int diode_picture_slot(double colour, int orientation, int lit) {
     int c = -1;
     for (int k = 0; k <= 2; ++k)
         if (near(colour, k)) c = k;
     if (c < 0 || (orientation != 0 && orientation != 1)) return -1;
-    return 39 + 4 * c + 2 * orientation + (state_a != 0 ? 1 : 0);
+    return 39 + 4 * c + 2 * orientation + (lit != 0 ? 1 : 0);
 }
 
 int meter_body_slot(KindId kind) {
@@ -172,13 +173,19 @@ int meter_body_slot(KindId kind) {
 int apparatus_picture_slot(const Component& c, int burnt_unchanged) {
     const KindId k = c.kind;
     if (k == KindId::Supply) {
-        auto s = power_supply_picture(c.state_a, c.state_b);
+        auto s = power_supply_picture(supply_type(c), polarity_code(supply_polarity(c)));
         return s ? s->slot : -1;
     }
-    if (k == KindId::Switch) return c.state_a == 0 ? 2 : c.state_a == 1 ? 3 : -1;
-    if (k == KindId::ChangeOver) return c.state_a >= 0 && c.state_a <= 3 ? 34 + c.state_a : -1;
+    if (k == KindId::Switch) {
+        const SwitchState s = switch_state(c);
+        return s == SwitchState::Open ? 2 : s == SwitchState::Closed ? 3 : -1;
+    }
+    if (k == KindId::ChangeOver) {
+        const int p = lever_position_code(lever_position(c));
+        return p >= 0 && p <= 3 ? 34 + p : -1;
+    }
     if (k == KindId::Lamp || k == KindId::VariableLamp) {
-        auto l = lamp_picture(k == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE, c.state_a,
+        auto l = lamp_picture(k == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE, lamp_level(c),
                               c.energised, burnt_unchanged);
         return l ? l->slot : -1;
     }
@@ -188,7 +195,7 @@ int apparatus_picture_slot(const Component& c, int burnt_unchanged) {
     if (k == KindId::Rheostat) return slot::RHEOSTAT_BODY;
     if (k == KindId::Motor) return c.orientation >= 16 && c.orientation <= 19 ? c.orientation - 1 : -1;
     if (int m = meter_body_slot(k); m >= 0) return m;
-    if (k == KindId::Diode) return diode_picture_slot(c.value_a, c.state_b, c.state_a);
+    if (k == KindId::Diode) return diode_picture_slot(diode_colour(c), diode_facing(c), diode_lit_up(c) ? 1 : 0);
     if (k == KindId::Post) return slot::TERMINAL_POST;
     if (k == KindId::TestStand) return slot::TEST_STAND_RAIL;
     if (k == KindId::Flask) return slot::FLASK;
@@ -197,7 +204,7 @@ int apparatus_picture_slot(const Component& c, int burnt_unchanged) {
 }
 
 Point apparatus_label_offset(const Component& c, bool flames, int large) {
-    if (c.kind == KindId::Supply) return supply_label_offset(c.state_a, gbk_length(c.label) <= 2, flames, large);
+    if (c.kind == KindId::Supply) return supply_label_offset(supply_type(c), gbk_length(c.label) <= 2, flames, large);
     for (const auto& row : kLabelTable)
         if (c.kind == row.kind) return pick(row.offsets, large);
     return pick(kOtherKindLabel, large);

@@ -62,12 +62,12 @@ struct LampPicture {
 };
 // base_slot 4 ("电灯") or 58 ("温变电灯"); nothing when the energised flag is
 // neither 0 nor 1.
-std::optional<LampPicture> lamp_picture(int base_slot, int state_a, int energised,
+std::optional<LampPicture> lamp_picture(int base_slot, int level, int energised,
                                         int burnt_lamp_unchanged);
 
 // Diode slot from colour (value A: 0 red, 1 yellow, 2 blue), orientation
 // (state B 0 or 1) and lit (state A != 0); -1 for a colour or orientation out of range.
-int diode_picture_slot(double colour, int orientation, int state_a);
+int diode_picture_slot(double colour, int orientation, int lit);
 
 // Body picture slot of an analogue meter kind, -1 for another kind.
 int meter_body_slot(KindId kind);

@@ -92,7 +92,7 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
 void ResistanceBoxWindow::on_created() {
     ResistanceBoxWindowState& st = lab_.resistance_box_window;
     st.open = 1;
-    st.first_draw_done = 0;
+    st.first_draw_done = false;
     st.pressed_knob_name.clear();
     st.pressed_knob_position = -1;
     if (const int i = bound_box()) draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
@@ -125,7 +125,7 @@ void ResistanceBoxWindow::on_closed() {
     ResistanceBoxWindowState& st = lab_.resistance_box_window;
     st.open = 0;
     st.box_name.clear();
-    st.first_draw_done = 0;
+    st.first_draw_done = false;
     st.pressed_knob_name.clear();
     st.pressed_knob_position = -1;
     if (hooks_.focus_work_area) hooks_.focus_work_area();
@@ -150,7 +150,7 @@ int ResistanceBoxWindow::draw_knobs(double ohms) {
                 c.draw_picture_keyed(at.x, at.y, *knob, RESISTANCE_KNOB_KEY);
             ++repainted;
         }
-        st.first_draw_done = 1;
+        st.first_draw_done = true;
         widget->refresh();
     }
     for (std::size_t k = 0; k < digits.size(); ++k) st.digits_shown[k] = digits[k];

@@ -514,7 +514,7 @@ void ApparatusWindow::show_hint_box_text(const std::string& shown) {
 
 void ApparatusWindow::on_hint_box_double_clicked() {
     ApparatusLab& lab = state_.apparatus;
-    lab.circuit_hints_hidden = lab.circuit_hints_hidden ? 0 : 1;
+    lab.circuit_hints_hidden = !lab.circuit_hints_hidden;
     refresh_hint_box();
 }
 
@@ -635,7 +635,7 @@ void ApparatusWindow::choose_setting(std::string_view key, int value) {
 void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
     switch (effect) {
         case SettingsEffect::FlaskClock:
-            state_.apparatus.flask_clock.frozen = 0;
+            state_.apparatus.flask_clock.frozen = false;
             redraw_apparatus_lab(false);
             break;
         case SettingsEffect::DialWindows:

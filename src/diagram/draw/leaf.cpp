@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/kind_fields.h"
 #include "core/text.h"
 #include "diagram/draw/picture_choice.h"
 #include "diagram/draw/primitives.h"
@@ -163,7 +164,7 @@ void draw_diagram_leaf_element(DiagramDrawContext& ctx, const std::string& token
         if (e.name != name) continue;
         label = e.label;
         single_byte = e.label_single_byte;
-        facts.state = e.state_a;
+        facts.state = picture_state(e);
         break;
     }
     if (const CollapsedElement* collapsed = find_collapsed_element(ctx.collapsed, name)) {

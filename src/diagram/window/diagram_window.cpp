@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "catalogue/kind_fields.h"
 #include "diagram/builder.h"
 #include "diagram/draw/diagram_drawing.h"
 #include "platform/canvas_widget.h"
@@ -182,11 +183,12 @@ void DiagramController::prepare(LabType source) {
             if (c.kind != KindId::Supply) continue;
             // Dry cells and the high-energy battery have their + terminal on
             // the right when turned round; accumulators the other way.
-            const int type = c.state_a, turned = c.state_b;
+            const int type = supply_type(c);
+            const bool turned = supply_polarity(c) != Polarity::PositiveLeft;
             if (type < 5)
-                d.power_direction = turned != 0 ? 1 : 0;
+                d.power_direction = turned ? 1 : 0;
             else if (type <= 7)
-                d.power_direction = turned == 0 ? 1 : 0;
+                d.power_direction = turned ? 0 : 1;
             break;
         }
     } else if (source == LabType::Schematic) {
@@ -217,7 +219,7 @@ bool DiagramController::refuse_closed_board() {
     if (state_.diagram.source_lab != 2 || state_.schematic.window_open != 0) return false;
     message_box(box_parent(LabType::Schematic), std::string(CLOSED_BOARD_TITLE), std::string(CLOSED_BOARD_MESSAGE),
                 BoxIcon::None);
-    state_.diagram.window_open = 0;
+    state_.diagram.window_open = false;
     destroy_window();
     return true;
 }
@@ -279,9 +281,9 @@ void DiagramController::on_state_changed(bool minimised) {
     const bool normal = window_->windowState() == Qt::WindowNoState;
     if (d.window_minimised == 1 && normal) {
         draw_view();
-        d.window_minimised = 0;
+        d.window_minimised = false;
     } else if (minimised) {
-        d.window_minimised = 1;
+        d.window_minimised = true;
     }
 }
 
@@ -333,7 +335,7 @@ void DiagramController::owner_closing(QWidget* owner) {
 int DiagramController::multimeter_position() const {
     const int index = multimeter_index(state_.apparatus);
     if (index <= 0 || index > static_cast<int>(state_.apparatus.components.size())) return 0;
-    return state_.apparatus.components[static_cast<std::size_t>(index - 1)].state_a;
+    return multimeter_range(state_.apparatus.components[static_cast<std::size_t>(index - 1)]);
 }
 
 bool DiagramController::rebuild() {
@@ -355,7 +357,7 @@ bool DiagramController::rebuild() {
         // notices show none, whichever way the build was asked for.
         message_box(box_parent(source), r.message_title, r.message,
                     r.message_icon ? BoxIcon::Information : BoxIcon::None);
-        d.window_open = 0;
+        d.window_open = false;
         destroy_window();
         return false;
     }
@@ -373,7 +375,7 @@ bool DiagramController::rebuild() {
     window_->direction_label()->setText(to_qstring(r.direction_caption));
     place_window();
     window_->show();
-    d.window_open = 1;
+    d.window_open = true;
     return true;
 }
 
@@ -384,7 +386,7 @@ void DiagramController::on_will_be_destroyed() {
     DiagramWindow* window = window_;
     window_ = nullptr;
     DiagramState& d = state_.diagram;
-    d.window_open = 0;
+    d.window_open = false;
     result_.reset();
     // The window itself goes once the event that closed it has finished: a
     // handler of the window may still be running.

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "analysis/union_find.h"
-
+#include "catalogue/kind_fields.h"
 #include "household/analysis/breaker_trip.h"
 #include "household/analysis/lamp_states.h"
 #include "household/analysis/live_set.h"
@@ -74,14 +74,15 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
                 supply = true;
                 break;
             case KindId::Switch:
-                if (c.state_a == 1) {
+                if (switch_closed(c)) {
                     result.nets.push_back(component_link(c.name, MARK_UP, MARK_DOWN));
                     result.nets_without_meters.push_back(result.nets.back());
                 }
                 break;
             case KindId::ChangeOver:
-                if (c.state_a == 1 || c.state_a == 3) {
-                    result.nets.push_back(component_link(c.name, c.state_a == 1 ? MARK_UP : MARK_DOWN, "◎"));
+                if (const LeverPosition p = lever_position(c); p == LeverPosition::ClosedLeft || p == LeverPosition::ClosedRight) {
+                    // The common terminal meets the ∧ throw or the ∨ throw.
+                    result.nets.push_back(component_link(c.name, p == LeverPosition::ClosedLeft ? MARK_UP : MARK_DOWN, "◎"));
                     result.nets_without_meters.push_back(result.nets.back());
                 }
                 break;
@@ -90,7 +91,7 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
                 append_pole_links(result.nets, c.name);
                 break;
             case KindId::ResidualCurrentSwitch:
-                c.params_hidden = 0;
+                c.params_hidden = false;
                 break;
             default:
                 break;
@@ -141,7 +142,7 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
         // they were before this pass; whether it is energised is judged anew.
         std::vector<int> residual_trips;
         for (Component& c : components)
-            if (c.kind == KindId::ResidualCurrentSwitch) c.params_hidden = 0;
+            if (c.kind == KindId::ResidualCurrentSwitch) c.params_hidden = false;
         for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
             const Component& c = components[static_cast<std::size_t>(i) - 1];
             if (c.kind == KindId::ResidualCurrentSwitch && is_closed_breaker(c))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/kind_fields.h"
 #include "household/geometry.h"
 
 namespace vt {
@@ -33,9 +34,9 @@ bool on_energy_meter_clock_tick(std::vector<Component>& components, const MeterC
             meter.rated_voltage += 1;
             if (meter.rated_voltage - METER_REVOLUTIONS_PER_STEP > TOLERANCE) {
                 meter.rated_voltage = 0;
-                meter.value_a += 1;
+                set_energy_meter_reading(meter, energy_meter_reading(meter) + 1);
                 changed = true;
-                if (meter.value_a - METER_LAST_READING > TOLERANCE) meter.value_a = 0;
+                if (energy_meter_reading(meter) - METER_LAST_READING > TOLERANCE) set_energy_meter_reading(meter, 0);
             }
         }
         const long old_shown = rounded(old_position), new_shown = rounded(p);

@@ -16,17 +16,28 @@ int code_showing(int code, HouseholdShows shows) {
     return code;
 }
 
-bool code_shows(const Component& c, KindId kind, HouseholdShows shows) {
+}  // namespace
+
+bool part_shows(const Component& c, KindId kind, HouseholdShows shows) {
     if (c.kind != kind) return false;
     const HouseholdCode* row = household_code(c.orientation);
     return row && row->kind == kind && row->shows == shows;
 }
 
-}  // namespace
+HouseholdOrientation part_lies(const Component& c) {
+    const HouseholdCode* row = household_code(c.orientation);
+    return row ? row->orientation : HouseholdOrientation::Fixed;
+}
+
+int service_entry_code(int code, bool phase_naming) {
+    const HouseholdCode* row = household_code(code);
+    if (!row || (row->kind != KindId::TwoWireEntry && row->kind != KindId::ThreeWireEntry)) return code;
+    return code_showing(code, phase_naming ? HouseholdShows::Naming1 : HouseholdShows::Naming0);
+}
 
 bool is_closed_breaker(const Component& c) {
-    return code_shows(c, KindId::Breaker, HouseholdShows::Closed) ||
-           code_shows(c, KindId::ResidualCurrentSwitch, HouseholdShows::Closed);
+    return part_shows(c, KindId::Breaker, HouseholdShows::Closed) ||
+           part_shows(c, KindId::ResidualCurrentSwitch, HouseholdShows::Closed);
 }
 
 int tripped_code(int code) {
@@ -45,6 +56,6 @@ int lamp_code(int code, LampLight light) {
                                                         : HouseholdShows::Unlit);
 }
 
-bool is_unlit_lamp(const Component& c) { return code_shows(c, KindId::Lamp, HouseholdShows::Unlit); }
+bool is_unlit_lamp(const Component& c) { return part_shows(c, KindId::Lamp, HouseholdShows::Unlit); }
 
 }  // namespace vt

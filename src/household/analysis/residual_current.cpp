@@ -140,7 +140,7 @@ ResidualCurrentVerdict analyse_residual_current_paths(const HouseholdNets& nets,
     verdict.case_number = c->number;
     verdict.outcome = decide(*c, f, reduced, name);
     if (verdict.outcome == ResidualCurrentOutcome::Energised)
-        components[static_cast<std::size_t>(number) - 1].params_hidden = 1;
+        components[static_cast<std::size_t>(number) - 1].params_hidden = true;
     return verdict;
 }
 

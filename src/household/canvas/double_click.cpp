@@ -66,8 +66,7 @@ void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y)
         const Point corner = household_component_pixel(c.grid, part);
         const int code = double_clicked_code(part.orientation, x - corner.x, y - corner.y);
         if (code == 0) return;
-        part.orientation = code;
-        part.state_a = orientation_code_state(code);
+        set_orientation_code(part, code);
         c.commit(Change::electrical(PanelUpdate::ShowSelected));
         return;
     }
@@ -106,8 +105,7 @@ void turn_household_component(HouseholdContext& c, HouseholdTurn turn) {
     // A code no table row knows (a damaged file) is left alone.
     if (code == 0) return;
     detach_household_component(lab, lab.selected);
-    part->orientation = code;
-    part->state_a = orientation_code_state(code);
+    set_orientation_code(*part, code);
     attach_household_component(lab, lab.selected);
     c.commit(Change::electrical(PanelUpdate::ShowSelected));
 }

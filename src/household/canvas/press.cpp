@@ -8,6 +8,7 @@
 #include "catalogue/defaults.h"
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
+#include "household/analysis/picture_codes.h"
 #include "household/analysis/test_pen.h"
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
@@ -299,11 +300,11 @@ void household_select_press(HouseholdContext& c, int x, int y) {
     const bool on_button_x = x >= corner.x + 69 && x <= corner.x + 80;
     const bool horizontal_button = on_button_x && y >= corner.y + 10 && y <= corner.y + 21;
     const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
+    const bool on_button = part_lies(part) == HouseholdOrientation::Horizontal ? horizontal_button : vertical_button;
     if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden == 1 &&
-        ((part.orientation == 29 && horizontal_button) || (part.orientation == 31 && vertical_button))) {
+        part_shows(part, KindId::ResidualCurrentSwitch, HouseholdShows::Closed) && on_button) {
         gesture.grab.drop();
-        part.orientation = part.orientation == 29 ? 30 : 32;
-        part.state_a = orientation_code_state(part.orientation);
+        set_orientation_code(part, tripped_code(part.orientation));
         c.commit(Change::electrical(PanelUpdate::ShowSelected));
         return;
     }

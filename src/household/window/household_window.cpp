@@ -113,7 +113,7 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     set_canvas_pointer(HouseholdPointer::Arrow);
     set_colour_bar_pointer(HouseholdPointer::Brush);
     show_current_colour();
-    state_.household.window_open = 1;
+    state_.household.window_open = true;
 
     meter_clock_ = new QTimer(this);
     meter_clock_->setObjectName(QStringLiteral("电能表时钟"));
@@ -419,7 +419,7 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) {
     // The board, its history, the analysis and every gesture go with the window.
     note_editor_->hide();
     workbench_->discard_board();
-    state_.household.window_open = 0;
+    state_.household.window_open = false;
     if (commands_) commands_->household_window_closing();
     deleteLater();
 }

@@ -72,7 +72,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     }
 
     SchematicBoard& board = state_.schematic;
-    board.window_open = 1;
+    board.window_open = true;
     // A new window starts placing a DC source, in black.
     board.current_tool = Tool::place(KindId::Supply);
     board.current_colour = 0;
