@@ -228,27 +228,34 @@ void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
 
 DiagramController& Application::diagram() {
     if (!diagram_) {
-        DiagramHost host;
-        host.parent = window_.get();
-        host.owner = [this](LabType lab) -> QWidget* {
-            if (lab == LabType::Schematic && schematic_window_) return schematic_window_.data();
-            return window_.get();
-        };
-        host.work_area = [this](LabType lab) {
-            if (lab == LabType::Schematic && schematic_window_) {
-                const QWidget* area = schematic_window_->work_area();
-                return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
-            }
-            return window_->work_area_on_screen();
-        };
-        host.export_picture = export_banded_workbench_picture;
-        host.focus_workbench = [this](LabType lab) {
-            if (lab == LabType::Apparatus) window_->focus_work_area();
-            if (lab == LabType::Schematic && schematic_window_) schematic_window_->work_area()->setFocus();
-        };
-        diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
+        DiagramHost& host = *this;
+        diagram_ = std::make_unique<DiagramController>(state_, host);
     }
     return *diagram_;
+}
+
+QWidget* Application::main_window() { return window_.get(); }
+
+QWidget* Application::owner_of(LabType lab) {
+    if (lab == LabType::Schematic && schematic_window_) return schematic_window_.data();
+    return window_.get();
+}
+
+QRect Application::work_area_of(LabType lab) {
+    if (lab == LabType::Schematic && schematic_window_) {
+        const QWidget* area = schematic_window_->work_area();
+        return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    }
+    return window_->work_area_on_screen();
+}
+
+void Application::save_picture(QWidget* parent, const BandedImage& picture, LabType lab) {
+    export_banded_workbench_picture(parent, picture, lab);
+}
+
+void Application::focus_workbench(LabType lab) {
+    if (lab == LabType::Apparatus) window_->focus_work_area();
+    if (lab == LabType::Schematic && schematic_window_) schematic_window_->work_area()->setFocus();
 }
 
 void Application::rebuild_open_diagram() {

@@ -13,6 +13,7 @@
 #include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
+#include "diagram/window/diagram_window.h"
 #include "household/window/household_window.h"
 #include "platform/settings_file.h"
 #include "schematic/window/schematic_commands.h"
@@ -39,7 +40,10 @@ enum class CommandLineChoice {
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
 
-class Application : public ApparatusCommands, public SchematicCommands, public HouseholdCommands {
+class Application : public ApparatusCommands,
+                    public SchematicCommands,
+                    public HouseholdCommands,
+                    private DiagramHost {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
@@ -113,6 +117,14 @@ public:
     std::optional<std::string> read_experiment_text(const std::string& path, std::string& message) const;
 
 private:
+    // DiagramHost: the diagram window belongs to the window of the workbench
+    // whose circuit it shows and opens at that workbench's work area.
+    QWidget* main_window() override;
+    QWidget* owner_of(LabType lab) override;
+    QRect work_area_of(LabType lab) override;
+    void save_picture(QWidget* parent, const BandedImage& picture, LabType lab) override;
+    void focus_workbench(LabType lab) override;
+
     void apply_settings();
     // Replaces the apparatus lab by the lab text read from `path` (already
     // checked to be one) with a fresh history, then analyses it, goes back to
