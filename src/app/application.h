@@ -55,7 +55,7 @@ public:
     AppState& state() { return state_; }
     SettingsFile& settings() { return settings_; }
     ApparatusWindow& window() { return *window_; }
-    ApparatusWorkbench& workbench() { return *workbench_; }
+    ApparatusWorkbench& workbench();
 
     // The start-up proper, in order: the window minimised and captioned, the
     // font substitutions, the annotation font and pen defaults, the settings
@@ -139,8 +139,8 @@ private:
 
     AppState state_;
     SettingsFile settings_;
+    // The apparatus lab's window, which owns the lab's workbench.
     std::unique_ptr<ApparatusWindow> window_;
-    std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
     DiagramController& diagram();
