@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -152,12 +153,20 @@ void show_box_page(const std::vector<QToolButton*>& buttons, int page_offset, st
 // The entry (from 0) that the button at `position` (from 1) shows on the page
 // from `page_offset` on; none past the last entry.
 std::optional<std::size_t> box_entry_at(int position, int page_offset, std::size_t entries);
-// After the box was fitted: the text page label shows while the buttons hold
+// What the page label shows on the first page (pointing down) and on the
+// second (pointing up): the texts "▼" and "▲", or the workbench's own
+// pictures for them.
+struct PageLabelFaces {
+    QPixmap down;
+    QPixmap up;
+};
+// After the box was fitted: the page label shows while the buttons hold
 // fewer than the entries. Returns the new page offset: a box on its second
-// page keeps showing the last entries; a box that holds them all has one page.
-int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset);
-// A press on the text page label: turns to the other page. Returns the new offset.
-int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons);
+// page keeps showing the last entries; a box that holds them all has one page
+// (and its hidden label points down again).
+int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset, const PageLabelFaces& faces = {});
+// A press on the page label: turns to the other page. Returns the new offset.
+int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons, const PageLabelFaces& faces = {});
 
 // ---- the size of the board windows ---------------------------------------------------
 
