@@ -105,6 +105,20 @@ std::vector<QAction*> add_toolbar_commands(QToolBar* toolbar, const QString& nam
     return by_index;
 }
 
+WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
+                                     const std::function<void(int)>& menu_clicked,
+                                     const std::function<void(int)>& command_clicked) {
+    const QString prefix = QString::fromUtf8(table.prefix);
+    WindowToolbars bars;
+    bars.menu = build_menu_toolbar(window, prefix + QStringLiteral("菜单工具条"), table.menu_titles, window,
+                                   menu_clicked);
+    bars.commands = build_command_toolbar(window, prefix + QStringLiteral("工具条"));
+    if (table.opening_separator) bars.commands->addSeparator();
+    bars.actions = add_toolbar_commands(bars.commands, prefix + QStringLiteral("工具条按钮"), table.commands, window,
+                                        command_clicked);
+    return bars;
+}
+
 // ---- the tool box ----------------------------------------------------------------------
 
 ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,

@@ -84,6 +84,28 @@ std::vector<QAction*> add_toolbar_commands(QToolBar* toolbar, const QString& nam
                                            std::span<const ToolbarCommand> commands, QObject* receiver,
                                            const std::function<void(int)>& clicked);
 
+// A board's command table: the titles of its menu toolbar and the buttons of
+// its command toolbar. The toolbars take their names from the prefix:
+// "<prefix>菜单工具条", "<prefix>工具条" and its buttons "<prefix>工具条按钮<index>".
+struct ToolbarTable {
+    const char* prefix;
+    std::span<const char* const> menu_titles;
+    std::span<const ToolbarCommand> commands;
+    // The command toolbar opens with a separator.
+    bool opening_separator = false;
+};
+struct WindowToolbars {
+    QToolBar* menu = nullptr;
+    QToolBar* commands = nullptr;
+    std::vector<QAction*> actions;  // by index, as add_toolbar_commands gives them
+};
+// Builds both toolbars of a board window from its table, the menu toolbar
+// first: a title pressed calls `menu_clicked` with its place, a button
+// `command_clicked` with its index.
+WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
+                                     const std::function<void(int)>& menu_clicked,
+                                     const std::function<void(int)>& command_clicked);
+
 // ---- the tool box ----------------------------------------------------------------------
 
 // The tool box: its two labels, the radios 选择, 删除 and 导线 (named

@@ -168,8 +168,6 @@ void HouseholdWindow::build_work_area() {
 
 void HouseholdWindow::build_toolbars() {
     static constexpr const char* titles[] = {"文件&F", "帮助&H"};
-    menu_toolbar_ = build_menu_toolbar(this, QStringLiteral("家电菜单工具条"), titles, this,
-                                       [this](int i) { on_menu_toolbar_clicked(i); });
     static constexpr ToolbarCommand commands[] = {
         {1, "开始", "清空并开始新的家庭电路", ToolbarIcon::New},
         {2, "打开", "打开家庭电路文件", ToolbarIcon::Open},
@@ -181,10 +179,12 @@ void HouseholdWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
     };
-    toolbar_ = build_command_toolbar(this, QStringLiteral("家电工具条"));
-    toolbar_->addSeparator();
-    toolbar_actions_ = add_toolbar_commands(toolbar_, QStringLiteral("家电工具条按钮"), commands, this,
-                                            [this](int index) { on_toolbar_clicked(index); });
+    WindowToolbars bars = build_window_toolbars(
+        this, {.prefix = "家电", .menu_titles = titles, .commands = commands, .opening_separator = true},
+        [this](int i) { on_menu_toolbar_clicked(i); }, [this](int index) { on_toolbar_clicked(index); });
+    menu_toolbar_ = bars.menu;
+    toolbar_ = bars.commands;
+    toolbar_actions_ = std::move(bars.actions);
 }
 
 void HouseholdWindow::build_menus() {
