@@ -73,12 +73,16 @@ void BM_RedrawApparatusLab(benchmark::State& state) {
     vt::DisplaySettings display;
     display.rheostat_marks = 2;
     vt::ApparatusGesture gesture;
-    vt::ApparatusRenderHooks hooks;
     vt::Canvas back(1100, 800);
     vt::Canvas front(1100, 800);
-    hooks.present = [&](const vt::Canvas& b) { front.copy_from(b); };
+    // The work area's copy of the finished picture, as the window makes it.
+    struct FrontCopy : vt::NoApparatusRenderView {
+        explicit FrontCopy(vt::Canvas& f) : front(f) {}
+        void present(const vt::Canvas& b) override { front.copy_from(b); }
+        vt::Canvas& front;
+    } shown_on(front);
     for (auto _ : state) {
-        vt::redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, true);
+        vt::redraw_apparatus_lab(back, lab, display, gesture, pictures, shown_on, true);
         benchmark::DoNotOptimize(front.pixel(10, 10));
     }
 }

@@ -34,12 +34,12 @@ public:
     vt::ApparatusGesture gesture;
     vt::Canvas back{1024, 768};
     vt::Canvas front{1024, 768};
-    vt::ApparatusRenderHooks hooks;
+    vt::NoApparatusRenderView nowhere;
     vt::ApparatusContext canvas{lab, gesture, *this, *this, display};
 
     void analyse() override { vt::analyse_apparatus_circuit(lab); }
     void redraw(bool rebuild_hint) override {
-        vt::redraw_apparatus_lab(back, lab, display, gesture, vt::pictures(), hooks, rebuild_hint);
+        vt::redraw_apparatus_lab(back, lab, display, gesture, vt::pictures(), nowhere, rebuild_hint);
     }
     void update_panel(vt::PanelUpdate) override {}
     void take_snapshot() override { vt::push_apparatus_undo_snapshot(lab, display); }

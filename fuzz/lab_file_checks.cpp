@@ -141,12 +141,12 @@ void build_and_draw_diagram(const WorkbenchRecords& records, int power_direction
 void settle_analyse_and_draw(ApparatusLab& lab, int power_direction) {
     static const DisplaySettings display;
     static const ApparatusGesture gesture;
-    static const ApparatusRenderHooks hooks;
+    static NoApparatusRenderView nowhere;
     settle_opened_apparatus_values(lab);
     analyse_apparatus_circuit(lab);
     check_apparatus_states(lab);
     check_limits(lab, "the apparatus solve broke a limit or wrote a number that is not finite");
-    redraw_apparatus_lab(work_area(), lab, display, gesture, pictures(), hooks, true);
+    redraw_apparatus_lab(work_area(), lab, display, gesture, pictures(), nowhere, true);
     check_limits(lab, "drawing the apparatus lab broke a limit");
     const int meter = multimeter_index(lab);
     const int position = meter > 0 ? lab.components[static_cast<std::size_t>(meter - 1)].state_a : 0;

@@ -44,9 +44,7 @@ Application::Application(std::string settings_path)
     settings_.set_failure_report(
         [this](const std::string& message) { message_box(message_owner(), "提示：", message, BoxIcon::Warning); });
     files_ = std::make_unique<ExperimentFiles>(state_.apparatus, [this] { return cipher_key(); });
-    window_ = std::make_unique<ApparatusWindow>(state_, settings_);
-    workbench_ = std::make_unique<ApparatusWorkbench>(state_, *window_, settings_, pictures());
-    window_->attach(*workbench_, *this);
+    window_ = std::make_unique<ApparatusWindow>(state_, settings_, *this, pictures());
 }
 
 Application::~Application() {
@@ -54,12 +52,12 @@ Application::~Application() {
     // An open board window goes before the state it works on.
     delete schematic_window_.data();
     delete household_window_.data();
-    // The window stops calling the workbench before the workbench goes.
-    window_->detach();
-    workbench_.reset();
+    // The window takes its workbench with it.
     window_.reset();
     set_modal_box_flag(nullptr);
 }
+
+ApparatusWorkbench& Application::workbench() { return window_->workbench(); }
 
 std::string Application::cipher_key() const {
     const std::string key = settings_.read(std::string(CIPHER_KEY_SETTING), std::string(DEFAULT_CIPHER_KEY));
@@ -167,11 +165,11 @@ std::optional<std::string> Application::read_experiment_text(const std::string& 
 }
 
 void Application::load_lab(const std::string& path, const std::string& text) {
-    workbench_->reset_lab();
+    workbench().reset_lab();
     state_.apparatus.undo.clear();
     parse_lab_text(text, state_.apparatus);
     files_->remember(path);
-    workbench_->settle_loaded_lab();
+    workbench().settle_loaded_lab();
     state_.apparatus.modified = 0;  // as saved
 }
 
@@ -188,7 +186,7 @@ bool Application::may_end_program() {
 void Application::new_lab() {
     if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;
-    workbench_->reset_lab();
+    workbench().reset_lab();
     state_.apparatus.undo.clear();
     state_.apparatus.file_name.clear();
     w.reset_apparatus_tool_state();
@@ -211,7 +209,7 @@ bool Application::save_lab_file() { return files_->save(window_.get()); }
 
 bool Application::save_lab_file_at(const std::string& path) { return files_->save_at(window_.get(), path); }
 
-void Application::undo() { workbench_->undo(); }
+void Application::undo() { workbench().undo(); }
 
 void Application::exit() { window_->close(); }
 
@@ -228,27 +226,34 @@ void Application::open_diagram() { diagram().open_from(LabType::Apparatus); }
 
 DiagramController& Application::diagram() {
     if (!diagram_) {
-        DiagramHost host;
-        host.parent = window_.get();
-        host.owner = [this](LabType lab) -> QWidget* {
-            if (lab == LabType::Schematic && schematic_window_) return schematic_window_.data();
-            return window_.get();
-        };
-        host.work_area = [this](LabType lab) {
-            if (lab == LabType::Schematic && schematic_window_) {
-                const QWidget* area = schematic_window_->work_area();
-                return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
-            }
-            return window_->work_area_on_screen();
-        };
-        host.export_picture = export_banded_workbench_picture;
-        host.focus_workbench = [this](LabType lab) {
-            if (lab == LabType::Apparatus) window_->focus_work_area();
-            if (lab == LabType::Schematic && schematic_window_) schematic_window_->work_area()->setFocus();
-        };
-        diagram_ = std::make_unique<DiagramController>(state_, std::move(host));
+        DiagramHost& host = *this;
+        diagram_ = std::make_unique<DiagramController>(state_, host);
     }
     return *diagram_;
+}
+
+QWidget* Application::main_window() { return window_.get(); }
+
+QWidget* Application::owner_of(LabType lab) {
+    if (lab == LabType::Schematic && schematic_window_) return schematic_window_.data();
+    return window_.get();
+}
+
+QRect Application::work_area_of(LabType lab) {
+    if (lab == LabType::Schematic && schematic_window_) {
+        const QWidget* area = schematic_window_->work_area();
+        return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    }
+    return window_->work_area_on_screen();
+}
+
+void Application::save_picture(QWidget* parent, const BandedImage& picture, LabType lab) {
+    export_banded_workbench_picture(parent, picture, lab);
+}
+
+void Application::focus_workbench(LabType lab) {
+    if (lab == LabType::Apparatus) window_->focus_work_area();
+    if (lab == LabType::Schematic && schematic_window_) schematic_window_->work_area()->setFocus();
 }
 
 void Application::rebuild_open_diagram() {

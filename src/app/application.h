@@ -13,6 +13,7 @@
 #include "apparatus/window/apparatus_commands.h"
 #include "core/model.h"
 #include "core/workbench.h"
+#include "diagram/window/diagram_window.h"
 #include "household/window/household_window.h"
 #include "platform/settings_file.h"
 #include "schematic/window/schematic_commands.h"
@@ -39,7 +40,10 @@ enum class CommandLineChoice {
 CommandLineChoice command_line_choice(const std::vector<std::string>& arguments);
 
 
-class Application : public ApparatusCommands, public SchematicCommands, public HouseholdCommands {
+class Application : public ApparatusCommands,
+                    public SchematicCommands,
+                    public HouseholdCommands,
+                    private DiagramHost {
 public:
     // The settings file: the program's own (settings_file_path()) when the
     // path is empty. A QApplication must exist.
@@ -51,7 +55,7 @@ public:
     AppState& state() { return state_; }
     SettingsFile& settings() { return settings_; }
     ApparatusWindow& window() { return *window_; }
-    ApparatusWorkbench& workbench() { return *workbench_; }
+    ApparatusWorkbench& workbench();
 
     // The start-up proper, in order: the window minimised and captioned, the
     // font substitutions, the annotation font and pen defaults, the settings
@@ -113,6 +117,14 @@ public:
     std::optional<std::string> read_experiment_text(const std::string& path, std::string& message) const;
 
 private:
+    // DiagramHost: the diagram window belongs to the window of the workbench
+    // whose circuit it shows and opens at that workbench's work area.
+    QWidget* main_window() override;
+    QWidget* owner_of(LabType lab) override;
+    QRect work_area_of(LabType lab) override;
+    void save_picture(QWidget* parent, const BandedImage& picture, LabType lab) override;
+    void focus_workbench(LabType lab) override;
+
     void apply_settings();
     // Replaces the apparatus lab by the lab text read from `path` (already
     // checked to be one) with a fresh history, then analyses it, goes back to
@@ -127,8 +139,8 @@ private:
 
     AppState state_;
     SettingsFile settings_;
+    // The apparatus lab's window, which owns the lab's workbench.
     std::unique_ptr<ApparatusWindow> window_;
-    std::unique_ptr<ApparatusWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     std::unique_ptr<DiagramController> diagram_;  // made when the diagram is first asked for
     DiagramController& diagram();

@@ -20,62 +20,15 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
     : EditCommit(state.apparatus),
       state_(state),
       view_(view),
+      settings_(settings),
       pictures_(pictures),
       context_{state.apparatus, gesture_, view, *this, state.display} {
-    DialWindows::Hooks dial_hooks;
-    dial_hooks.redraw = [this] { commit(Change::view_only()); };
-    dial_hooks.write_setting = [&settings](const std::string& key, const std::string& value) {
-        settings.write(key, value);
-    };
-    dial_hooks.check_zeroing_menu = [this](bool) { view_.sync_controls_with_state(); };
-    dial_hooks.focus_work_area = [this] { view_.focus_work_area(); };
-    dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.instrument_owner(),
-                                           dial_hooks);
-
-    MultimeterWindow::Hooks meter_hooks;
-    // The range switch changes the circuit: one solve, the panels when they
-    // show the multimeter (its range), one snapshot.
-    meter_hooks.circuit_changed = [this] {
-        const ApparatusLab& lab = state_.apparatus;
-        const bool shown = lab.selected >= 1 && lab.selected == multimeter_index(lab);
-        commit(Change::electrical(shown ? PanelUpdate::ShowSelected : PanelUpdate::Keep));
-    };
-    // The knob and the screw only change how the needle is drawn.
-    meter_hooks.redraw = [this] { commit(Change::view_only()); };
-    meter_hooks.focus_work_area = [this] { view_.focus_work_area(); };
-    meter_hooks.random_int = [this](int low, int high) { return view_.random_int(low, high); };
-    meter_hooks.work_area_on_screen = [this] { return view_.work_area_on_screen(); };
-    meter_hooks.main_window_top = [this] { return view_.main_window_top(); };
-    multimeter_window_ =
-        std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.instrument_owner(), meter_hooks);
-
-    ResistanceBoxWindow::Hooks box_hooks;
-    // A knob turn changes the circuit: one solve, the panels when they show
-    // the box, one snapshot.
-    box_hooks.value_changed = [this](int index) {
-        const PanelUpdate panel = state_.apparatus.selected == index ? PanelUpdate::ShowSelected : PanelUpdate::Keep;
-        commit(Change::electrical(panel));
-    };
-    box_hooks.focus_work_area = [this] { view_.focus_work_area(); };
-    box_hooks.work_area_on_screen = [this] { return view_.work_area_on_screen(); };
-    box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_hooks);
-
-    render_hooks_.present = [this](const Canvas&) { view_.present_back_canvas(); };
-    render_hooks_.raise_note_editor = [this] { view_.raise_note_editor(); };
-    render_hooks_.set_hint_box = [this](const std::string& text) { view_.show_hint_box_text(text); };
-    render_hooks_.draw_enlarged_meter_dial = [this](int k) { dials_->draw_enlarged_meter_dial(k); };
-    render_hooks_.close_dial_window = [this](int k) { dials_->close(k); };
-    render_hooks_.set_lamp_state_text = [this](const std::string& text) { view_.show_lamp_state_text(text); };
-    render_hooks_.draw_multimeter_window = [this] { multimeter_window_->draw(); };
-
-    animation_hooks_.start_bell_sound = [this] {
-        if (!bell_sound_) bell_sound_ = std::make_unique<LoopingSound>(bell_sound_wav());
-        bell_sound_->play();
-    };
-    animation_hooks_.stop_bell_sound = [this] {
-        if (bell_sound_) bell_sound_->stop();
-    };
-    animation_hooks_.redraw = [this] { commit(Change::view_only()); };
+    DialWindows::Host& dial_host = *this;
+    dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.instrument_owner(), dial_host);
+    MultimeterWindow::Host& meter_host = *this;
+    multimeter_window_ = std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.instrument_owner(), meter_host);
+    ResistanceBoxWindow::Host& box_host = *this;
+    box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_host);
 
     // The editor's margin and line height for its starting font.
     refit_note_editor();
@@ -83,13 +36,47 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
 
 ApparatusWorkbench::~ApparatusWorkbench() = default;
 
+// ---- what the drawing, the timer and the instrument windows ask -----------------------
+
+void ApparatusWorkbench::start_bell_sound() {
+    if (!bell_sound_) bell_sound_ = std::make_unique<LoopingSound>(bell_sound_wav());
+    bell_sound_->play();
+}
+
+void ApparatusWorkbench::stop_bell_sound() {
+    if (bell_sound_) bell_sound_->stop();
+}
+
+void ApparatusWorkbench::write_setting(const std::string& key, const std::string& value) {
+    settings_.write(key, value);
+}
+
+int ApparatusWorkbench::screen_width() { return vt::screen_width(); }
+
+QRect ApparatusWorkbench::available_area(QWidget* near) { return available_screen_area(near); }
+
+// The range switch changes the circuit: one solve, the panels when they
+// show the multimeter (its range), one snapshot.
+void ApparatusWorkbench::multimeter_range_changed() {
+    const ApparatusLab& lab = state_.apparatus;
+    const bool shown = lab.selected >= 1 && lab.selected == multimeter_index(lab);
+    commit(Change::electrical(shown ? PanelUpdate::ShowSelected : PanelUpdate::Keep));
+}
+
+// A knob turn changes the circuit: one solve, the panels when they show the
+// box, one snapshot.
+void ApparatusWorkbench::resistance_box_turned(int index) {
+    const PanelUpdate panel = state_.apparatus.selected == index ? PanelUpdate::ShowSelected : PanelUpdate::Keep;
+    commit(Change::electrical(panel));
+}
+
 void ApparatusWorkbench::mouse_moved(int x, int y) {
     // The pointer is back on the lab: no dial window's zero screw is lit.
     dials_->clear_zero_screw_hover();
     on_apparatus_front_canvas_mouse_moved(context_, x, y);
 }
 
-void ApparatusWorkbench::timer_tick() { on_motor_timer_periodic_event(state_, animation_hooks_); }
+void ApparatusWorkbench::timer_tick() { on_motor_timer_periodic_event(state_, *this); }
 
 bool ApparatusWorkbench::bell_sound_playing() const { return bell_sound_ && bell_sound_->playing(); }
 
@@ -98,7 +85,7 @@ bool ApparatusWorkbench::bell_sound_playing() const { return bell_sound_ && bell
 void ApparatusWorkbench::analyse() { analyse_apparatus_circuit(state_.apparatus); }
 
 void ApparatusWorkbench::redraw(bool rebuild_hint) {
-    redraw_apparatus_lab(view_.back_canvas(), state_.apparatus, state_.display, gesture_, pictures_, render_hooks_,
+    redraw_apparatus_lab(view_.back_canvas(), state_.apparatus, state_.display, gesture_, pictures_, *this,
                          rebuild_hint);
     // Whatever switched the zeroing mode (menu or undo), the dial windows grow
     // or shrink with it and show or hide their screw.
@@ -129,7 +116,7 @@ void ApparatusWorkbench::reset_lab() {
     // A bell of the old lab rings no more.
     if (state_.apparatus.bell_sound_playing == 1) {
         state_.apparatus.bell_sound_playing = false;
-        animation_hooks_.stop_bell_sound();
+        stop_bell_sound();
     }
     const auto place_of = [](const QWidget* w) { return w ? std::optional<QPoint>(w->pos()) : std::nullopt; };
     window_places_ = {place_of(dials_->window(1)), place_of(dials_->window(2)), place_of(multimeter_window_->window()),

@@ -3,12 +3,13 @@
 // snapshot) and is what the main window calls for everything that happens on
 // the lab. The chain from a mouse event to the pixels is short and lives
 // here: window event -> handler of apparatus/canvas -> commit() -> solve ->
-// redraw_apparatus_lab -> the window's work area.
+// redraw_apparatus_lab -> the window's work area. The drawing, the timer and
+// the instrument windows reach the windows around them through the
+// controller, which implements what each of them asks.
 #pragma once
 
 #include <QPoint>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,12 @@ class LoopingSound;
 class SettingsFile;
 struct UndoRecord;
 
-class ApparatusWorkbench : public EditCommit {
+class ApparatusWorkbench : public EditCommit,
+                           private ApparatusRenderView,
+                           private AnimationView,
+                           private DialWindows::Host,
+                           private MultimeterWindow::Host,
+                           private ResistanceBoxWindow::Host {
 public:
     // The view (the main window) and the settings file must outlive the workbench.
     ApparatusWorkbench(AppState& state, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures);
@@ -105,16 +111,42 @@ protected:
     void restore_from_snapshot(const UndoRecord& record) override;
 
 private:
+    // ApparatusRenderView: the window shows the picture, the hint and the
+    // lamp state; the instrument windows belong to the controller.
+    void present(const Canvas&) override { view_.present_back_canvas(); }
+    void raise_note_editor() override { view_.raise_note_editor(); }
+    void set_hint_box(const std::string& text) override { view_.show_hint_box_text(text); }
+    void draw_enlarged_meter_dial(int k) override { dials_->draw_enlarged_meter_dial(k); }
+    void close_dial_window(int k) override { dials_->close(k); }
+    void draw_multimeter_window() override { multimeter_window_->draw(); }
+    void set_lamp_state_text(const std::string& text) override { view_.show_lamp_state_text(text); }
+    // AnimationView: the bell's sound is made when a bell first rings.
+    void start_bell_sound() override;
+    void stop_bell_sound() override;
+    // What the timer, the dial windows and the multimeter's knob and screw
+    // change only shows: a redraw without the hint lines.
+    void redraw_lab() override { commit(Change::view_only()); }
+    // The instrument windows.
+    void write_setting(const std::string& key, const std::string& value) override;
+    void check_zeroing_menu(bool) override { view_.sync_controls_with_state(); }
+    void focus_work_area() override { view_.focus_work_area(); }
+    int screen_width() override;
+    QRect available_area(QWidget* near) override;
+    void multimeter_range_changed() override;
+    int random_int(int low, int high) override { return view_.random_int(low, high); }
+    QRect work_area_on_screen() override { return view_.work_area_on_screen(); }
+    int main_window_top() override { return view_.main_window_top(); }
+    void resistance_box_turned(int index) override;
+
     AppState& state_;
     ApparatusView& view_;
+    SettingsFile& settings_;
     const PictureSet& pictures_;
     ApparatusGesture gesture_;
     ApparatusContext context_;
     std::unique_ptr<DialWindows> dials_;
     std::unique_ptr<MultimeterWindow> multimeter_window_;
     std::unique_ptr<ResistanceBoxWindow> box_window_;
-    ApparatusRenderHooks render_hooks_;
-    AnimationHooks animation_hooks_;
     // Made when a bell first rings.
     std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;

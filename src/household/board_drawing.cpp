@@ -134,7 +134,7 @@ void draw_household_annotation(Canvas& back, const HouseholdGrid& grid, Point sc
 
 void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
                             const HouseholdGesture& gesture, const HouseholdBoardView& view,
-                            const HouseholdPictureSet& pictures, const HouseholdRenderHooks& hooks) {
+                            const HouseholdPictureSet& pictures, HouseholdRenderView& shown_on) {
     // 1. A clean canvas, black text in the label font.
     back.fill(kWhite);
     back.set_text_colour(kBlack);
@@ -226,8 +226,15 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
     }
 
     // 15. Show it, with the note editor kept on top.
-    if (hooks.present) hooks.present(back);
-    if (hooks.raise_note_editor) hooks.raise_note_editor();
+    shown_on.present(back);
+    shown_on.raise_note_editor();
+}
+
+void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
+                            const HouseholdGesture& gesture, const HouseholdBoardView& view,
+                            const HouseholdPictureSet& pictures) {
+    NoHouseholdRenderView nowhere;
+    redraw_household_board(back, lab, grid, gesture, view, pictures, nowhere);
 }
 
 }  // namespace vt

@@ -8,7 +8,6 @@
 // query that converts between pixels and grid nodes uses the grid it leaves.
 #pragma once
 
-#include <functional>
 
 #include "core/workbench.h"
 #include "household/art/household_pictures.h"
@@ -18,13 +17,23 @@
 
 namespace vt {
 
-// What the redraw asks of the window around it. Either slot may be empty.
-struct HouseholdRenderHooks {
+// What the redraw asks of the window around it: the board's controller
+// implements it.
+class HouseholdRenderView {
+public:
+    virtual ~HouseholdRenderView() = default;
     // Shows the finished back canvas on 家电前画板 (a plain copy).
-    std::function<void(const Canvas& back)> present;
+    virtual void present(const Canvas& back) = 0;
     // Repaints the annotation edit box 家电注释编辑框 when it is visible, so it
     // stays above the new picture.
-    std::function<void()> raise_note_editor;
+    virtual void raise_note_editor() = 0;
+};
+
+// A board drawn where no window shows it: the picture stays on the back canvas.
+class NoHouseholdRenderView : public HouseholdRenderView {
+public:
+    void present(const Canvas&) override {}
+    void raise_note_editor() override {}
 };
 
 // What the drawing reads besides the records and the gesture.
@@ -34,10 +43,14 @@ struct HouseholdBoardView {
 };
 
 // Repaints the whole board onto `back` and leaves the grid it used in `grid`
-// (whose `shown` flag it reads).
+// (whose `shown` flag it reads); `shown_on` shows the finished picture.
 void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
                             const HouseholdGesture& gesture, const HouseholdBoardView& view,
-                            const HouseholdPictureSet& pictures, const HouseholdRenderHooks& hooks = {});
+                            const HouseholdPictureSet& pictures, HouseholdRenderView& shown_on);
+// The same picture drawn for itself (an export, a check of a file), shown nowhere.
+void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid& grid,
+                            const HouseholdGesture& gesture, const HouseholdBoardView& view,
+                            const HouseholdPictureSet& pictures);
 
 // One part with its box's top-left corner at (x, y): picture, meter face
 // details, label and terminal ticks (or flames). A code outside 1 .. 39, as a

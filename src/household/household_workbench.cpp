@@ -24,10 +24,7 @@ void HouseholdWorkbench::redraw(bool rebuild_hint) {
     HouseholdBoardView board;
     board.names_shown = state_.display.household_names_shown;
     board.live_neutral_short = analysis_.shows_short() ? 1 : 0;
-    HouseholdRenderHooks hooks;
-    hooks.present = [this](const Canvas&) { view_.present_back_canvas(); };
-    hooks.raise_note_editor = [this] { view_.raise_note_editor(); };
-    redraw_household_board(view_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, hooks);
+    redraw_household_board(view_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, *this);
     // After an analysis the hint box shows what it found (the empty text when
     // it found nothing to say).
     if (rebuild_hint) view_.show_hint(analysis_.hint);

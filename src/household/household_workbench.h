@@ -26,7 +26,7 @@
 
 namespace vt {
 
-class HouseholdWorkbench : public EditCommit {
+class HouseholdWorkbench : public EditCommit, private HouseholdRenderView {
 public:
     // The view (the household window) must outlive the workbench.
     HouseholdWorkbench(AppState& state, HouseholdView& view, const HouseholdPictureSet& pictures);
@@ -98,6 +98,10 @@ protected:
     void restore_from_snapshot(const UndoRecord& record) override;
 
 private:
+    // HouseholdRenderView: the window shows the drawn board.
+    void present(const Canvas&) override { view_.present_back_canvas(); }
+    void raise_note_editor() override { view_.raise_note_editor(); }
+
     AppState& state_;
     HouseholdView& view_;
     const HouseholdPictureSet& pictures_;

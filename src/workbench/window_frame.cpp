@@ -105,6 +105,20 @@ std::vector<QAction*> add_toolbar_commands(QToolBar* toolbar, const QString& nam
     return by_index;
 }
 
+WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
+                                     const std::function<void(int)>& menu_clicked,
+                                     const std::function<void(int)>& command_clicked) {
+    const QString prefix = QString::fromUtf8(table.prefix);
+    WindowToolbars bars;
+    bars.menu = build_menu_toolbar(window, prefix + QStringLiteral("菜单工具条"), table.menu_titles, window,
+                                   menu_clicked);
+    bars.commands = build_command_toolbar(window, prefix + QStringLiteral("工具条"));
+    if (table.opening_separator) bars.commands->addSeparator();
+    bars.actions = add_toolbar_commands(bars.commands, prefix + QStringLiteral("工具条按钮"), table.commands, window,
+                                        command_clicked);
+    return bars;
+}
+
 // ---- the tool box ----------------------------------------------------------------------
 
 ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,
@@ -272,23 +286,35 @@ std::optional<std::size_t> box_entry_at(int position, int page_offset, std::size
     return static_cast<std::size_t>(entry - 1);
 }
 
-int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset) {
+namespace {
+
+void show_page_face(QLabel* page_label, bool up, const PageLabelFaces& faces) {
+    const QPixmap& picture = up ? faces.up : faces.down;
+    if (picture.isNull())
+        page_label->setText(up ? QStringLiteral("▲") : QStringLiteral("▼"));
+    else
+        page_label->setPixmap(picture);
+}
+
+}  // namespace
+
+int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset, const PageLabelFaces& faces) {
     if (fit < entries) {
         page_label->show();
         page_label->raise();
         return page_offset != 0 ? entries - fit : 0;
     }
     page_label->hide();
-    page_label->setText(QStringLiteral("▼"));
+    show_page_face(page_label, false, faces);
     return 0;
 }
 
-int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons) {
+int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons, const PageLabelFaces& faces) {
     if (page_offset != 0) {
-        page_label->setText(QStringLiteral("▼"));
+        show_page_face(page_label, false, faces);
         return 0;
     }
-    page_label->setText(QStringLiteral("▲"));
+    show_page_face(page_label, true, faces);
     return std::max(entries - buttons, 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -83,6 +84,28 @@ std::vector<QAction*> add_toolbar_commands(QToolBar* toolbar, const QString& nam
                                            std::span<const ToolbarCommand> commands, QObject* receiver,
                                            const std::function<void(int)>& clicked);
 
+// A board's command table: the titles of its menu toolbar and the buttons of
+// its command toolbar. The toolbars take their names from the prefix:
+// "<prefix>菜单工具条", "<prefix>工具条" and its buttons "<prefix>工具条按钮<index>".
+struct ToolbarTable {
+    const char* prefix;
+    std::span<const char* const> menu_titles;
+    std::span<const ToolbarCommand> commands;
+    // The command toolbar opens with a separator.
+    bool opening_separator = false;
+};
+struct WindowToolbars {
+    QToolBar* menu = nullptr;
+    QToolBar* commands = nullptr;
+    std::vector<QAction*> actions;  // by index, as add_toolbar_commands gives them
+};
+// Builds both toolbars of a board window from its table, the menu toolbar
+// first: a title pressed calls `menu_clicked` with its place, a button
+// `command_clicked` with its index.
+WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
+                                     const std::function<void(int)>& menu_clicked,
+                                     const std::function<void(int)>& command_clicked);
+
 // ---- the tool box ----------------------------------------------------------------------
 
 // The tool box: its two labels, the radios 选择, 删除 and 导线 (named
@@ -152,12 +175,20 @@ void show_box_page(const std::vector<QToolButton*>& buttons, int page_offset, st
 // The entry (from 0) that the button at `position` (from 1) shows on the page
 // from `page_offset` on; none past the last entry.
 std::optional<std::size_t> box_entry_at(int position, int page_offset, std::size_t entries);
-// After the box was fitted: the text page label shows while the buttons hold
+// What the page label shows on the first page (pointing down) and on the
+// second (pointing up): the texts "▼" and "▲", or the workbench's own
+// pictures for them.
+struct PageLabelFaces {
+    QPixmap down;
+    QPixmap up;
+};
+// After the box was fitted: the page label shows while the buttons hold
 // fewer than the entries. Returns the new page offset: a box on its second
-// page keeps showing the last entries; a box that holds them all has one page.
-int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset);
-// A press on the text page label: turns to the other page. Returns the new offset.
-int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons);
+// page keeps showing the last entries; a box that holds them all has one page
+// (and its hidden label points down again).
+int fit_page_label(QLabel* page_label, int fit, int entries, int page_offset, const PageLabelFaces& faces = {});
+// A press on the page label: turns to the other page. Returns the new offset.
+int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons, const PageLabelFaces& faces = {});
 
 // ---- the size of the board windows ---------------------------------------------------
 

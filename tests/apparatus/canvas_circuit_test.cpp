@@ -32,7 +32,7 @@ protected:
         back.resize(621, 502);
         ui.analysis = [this] { analyse_apparatus_circuit(lab); };
         ui.painter = [this](bool rebuild) {
-            redraw_apparatus_lab(back, lab, display, gesture, *pictures, render_hooks, rebuild);
+            redraw_apparatus_lab(back, lab, display, gesture, *pictures, nowhere, rebuild);
         };
     }
 
@@ -48,7 +48,7 @@ protected:
 
     const PictureSet* pictures = nullptr;
     Canvas back;
-    ApparatusRenderHooks render_hooks;
+    NoApparatusRenderView nowhere;
 };
 
 TEST_F(CanvasCircuit, CellAndLampLightOnceTheSecondWireClosesTheLoop) {

@@ -291,8 +291,8 @@ TEST_F(RandomGestures, WithTheLabPaintedOnEveryMove) {
     ensure_test_app();
     static const PictureSet pictures = testpics::make();
     Canvas back(1100, 800);
-    ApparatusRenderHooks hooks;
-    ui.painter = [&](bool rebuild) { redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, rebuild); };
+    NoApparatusRenderView nowhere;
+    ui.painter = [&](bool rebuild) { redraw_apparatus_lab(back, lab, display, gesture, pictures, nowhere, rebuild); };
     lab.undo.clear();
     ui.commit(Change{.circuit = true, .snapshot = true});
     run(std::max(1, count_from_environment() / 10));

@@ -41,7 +41,7 @@ protected:
     testing_support::WindowRig rig;
     AppState& state = rig.state;
     std::unique_ptr<ApparatusWindow>& window = rig.window;
-    ApparatusWorkbench* binding = rig.workbench.get();
+    ApparatusWorkbench* binding = rig.workbench;
     std::vector<MessageBoxRequest>& boxes = rig.boxes;
 };
 

@@ -17,11 +17,14 @@ namespace {
 
 class AnimationTimer : public ::testing::Test {
 protected:
-    AnimationTimer() {
-        hooks.start_bell_sound = [this] { ++bell_starts; };
-        hooks.stop_bell_sound = [this] { ++bell_stops; };
-        hooks.redraw = [this] { ++redraws; };
-    }
+    // Counts what the ticks ask of the controller.
+    struct CountingView : AnimationView {
+        explicit CountingView(AnimationTimer& t) : test(t) {}
+        void start_bell_sound() override { ++test.bell_starts; }
+        void stop_bell_sound() override { ++test.bell_stops; }
+        void redraw_lab() override { ++test.redraws; }
+        AnimationTimer& test;
+    };
     int add(KindId kind) {
         Component c;
         c.kind = kind;
@@ -30,11 +33,11 @@ protected:
     }
     Component& comp(int i) { return state.apparatus.components.at(static_cast<std::size_t>(i - 1)); }
     void tick(int n = 1) {
-        for (int k = 0; k < n; ++k) on_motor_timer_periodic_event(state, hooks);
+        for (int k = 0; k < n; ++k) on_motor_timer_periodic_event(state, view);
     }
 
     AppState state;
-    AnimationHooks hooks;
+    CountingView view{*this};
     int bell_starts = 0, bell_stops = 0, redraws = 0;
 };
 

@@ -34,24 +34,30 @@ protected:
             m.rated_power = 270 * DEG_TO_RAD;
             lab.components.push_back(m);
         }
-        DialWindows::Hooks hooks;
-        hooks.redraw = [this] { ++redraws; };
-        hooks.write_setting = [this](const std::string& k, const std::string& v) { settings[k] = v; };
-        hooks.check_zeroing_menu = [this](bool manual) { menu_manual = manual ? 1 : 0; };
-        hooks.focus_work_area = [this] { ++focus_returns; };
-        hooks.screen_width = [this] { return screen_area.width(); };
-        hooks.available_area = [this] { return screen_area; };
         // The windows' owner stands for the main window, framed as it is.
         owner = std::make_unique<QWidget>();
         owner->show();
-        dials = std::make_unique<DialWindows>(lab, display, shared, owner.get(), hooks);
+        dials = std::make_unique<DialWindows>(lab, display, shared, owner.get(), host);
     }
     void TearDown() override { dials.reset(); }
+
+    // Records what the windows ask of the lab's controller.
+    struct RecordingHost : DialWindows::Host {
+        explicit RecordingHost(RenderDialWindows& t) : test(t) {}
+        void redraw_lab() override { ++test.redraws; }
+        void write_setting(const std::string& k, const std::string& v) override { test.settings[k] = v; }
+        void check_zeroing_menu(bool manual) override { test.menu_manual = manual ? 1 : 0; }
+        void focus_work_area() override { ++test.focus_returns; }
+        int screen_width() override { return test.screen_area.width(); }
+        QRect available_area(QWidget*) override { return test.screen_area; }
+        RenderDialWindows& test;
+    };
 
     ApparatusLab lab;
     QRect screen_area{0, 0, 1280, 1024};
     std::unique_ptr<QWidget> owner;  // made once the application exists
     DisplaySettings display;
+    RecordingHost host{*this};
     std::unique_ptr<DialWindows> dials;
     int redraws = 0;
     int focus_returns = 0;

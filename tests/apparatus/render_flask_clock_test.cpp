@@ -52,7 +52,8 @@ TEST(RenderFlaskClock, DigitsKeepToTheirCellsAboveTheButton) {
         lab.flask_clock.frozen = k.frozen;
         Canvas back(W, 560);
         ApparatusGesture gesture;
-        redraw_apparatus_lab(back, lab, display, gesture, vt::pictures(), ApparatusRenderHooks{}, false);
+        NoApparatusRenderView nowhere;
+        redraw_apparatus_lab(back, lab, display, gesture, vt::pictures(), nowhere, false);
         if (const char* out = std::getenv("VELTRANE_CLOCK_PNG"); out && first)
             back.image().save(QString::fromUtf8(out));
         first = false;

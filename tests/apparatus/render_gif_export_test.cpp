@@ -70,9 +70,9 @@ QImage glowing_lab_picture() {
     DisplaySettings display;
     display.large_labels = 1;
     ApparatusGesture gesture;
-    ApparatusRenderHooks hooks;
+    NoApparatusRenderView nowhere;
     analyse_apparatus_circuit(lab);
-    redraw_apparatus_lab(back, lab, display, gesture, pictures(), hooks, true);
+    redraw_apparatus_lab(back, lab, display, gesture, pictures(), nowhere, true);
     return back.image().convertToFormat(QImage::Format_RGB32);
 }
 

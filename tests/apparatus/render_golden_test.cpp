@@ -63,10 +63,10 @@ TEST(RenderGolden, LabsDrawExactlyAsKept) {
         ASSERT_TRUE(parse_lab_text(read_text(lab_path), lab));
         Canvas back(gc.width, gc.height);
         ApparatusGesture gesture;
-        ApparatusRenderHooks hooks;
+        NoApparatusRenderView nowhere;
         const PictureSet& pictures = vt::pictures();
         analyse_apparatus_circuit(lab);
-        redraw_apparatus_lab(back, lab, gc.display, gesture, pictures, hooks, true);
+        redraw_apparatus_lab(back, lab, gc.display, gesture, pictures, nowhere, true);
         const std::string png = kDir + gc.name + ".png";
         if (write) {
             ASSERT_TRUE(back.image().save(QString::fromStdString(png)));

@@ -51,17 +51,22 @@ protected:
             box.resistance = 10;
             lab.components.push_back(box);
         }
-        ResistanceBoxWindow::Hooks hooks;
-        hooks.value_changed = [this](int index) { changes.push_back(index); };
-        hooks.focus_work_area = [this] { ++focus_returns; };
-        hooks.work_area_on_screen = [this] { return work_area; };
-        hooks.available_area = [] { return SCREEN_AREA; };
         // The window's owner stands for the main window, framed as it is.
         owner = std::make_unique<QWidget>();
         owner->show();
-        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), owner.get(), hooks);
+        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), owner.get(), host);
     }
     void TearDown() override { win.reset(); }
+
+    // Records what the window asks of the lab's controller.
+    struct RecordingHost : ResistanceBoxWindow::Host {
+        explicit RecordingHost(ResistanceBoxWindowTest& t) : test(t) {}
+        void resistance_box_turned(int index) override { test.changes.push_back(index); }
+        void focus_work_area() override { ++test.focus_returns; }
+        QRect work_area_on_screen() override { return test.work_area; }
+        QRect available_area(QWidget*) override { return SCREEN_AREA; }
+        ResistanceBoxWindowTest& test;
+    };
 
     Colour knob_pixel(int k) const {
         const Point c = resistance_box_knobs()[static_cast<std::size_t>(k)].centre;
@@ -77,6 +82,7 @@ protected:
     ApparatusLab lab;
     QRect work_area = WORK_AREA;
     std::unique_ptr<QWidget> owner;  // made once the application exists
+    RecordingHost host{*this};
     std::unique_ptr<ResistanceBoxWindow> win;
     std::vector<int> changes;
     int focus_returns = 0;
@@ -255,26 +261,31 @@ protected:
         m.resistance = 91.2;
         m.rated_power = 270 * DEG_TO_RAD;
         lab.components.push_back(m);
-        MultimeterWindow::Hooks hooks;
-        hooks.circuit_changed = [this] {
-            ++solves;
-            win->draw();  // what the solve's redraw does
-        };
-        hooks.redraw = [this] { ++redraws; };
-        hooks.focus_work_area = [this] { ++focus_returns; };
-        hooks.random_int = [this](int low, int high) {
-            EXPECT_EQ(low, 1);
-            EXPECT_EQ(high, 8);
-            return draws.empty() ? 1 : draws[draw_index++ % draws.size()];
-        };
-        hooks.work_area_on_screen = [] { return WORK_AREA; };
-        hooks.main_window_top = [this] { return main_window_top; };
-        hooks.available_area = [] { return SCREEN_AREA; };
         owner = std::make_unique<QWidget>();
         owner->show();
-        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), owner.get(), hooks);
+        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), owner.get(), host);
     }
     void TearDown() override { win.reset(); }
+
+    // Records what the window asks of the lab's controller.
+    struct RecordingHost : MultimeterWindow::Host {
+        explicit RecordingHost(MultimeterWindowTest& t) : test(t) {}
+        void multimeter_range_changed() override {
+            ++test.solves;
+            test.win->draw();  // what the solve's redraw does
+        }
+        void redraw_lab() override { ++test.redraws; }
+        void focus_work_area() override { ++test.focus_returns; }
+        int random_int(int low, int high) override {
+            EXPECT_EQ(low, 1);
+            EXPECT_EQ(high, 8);
+            return test.draws.empty() ? 1 : test.draws[test.draw_index++ % test.draws.size()];
+        }
+        QRect work_area_on_screen() override { return WORK_AREA; }
+        int main_window_top() override { return test.main_window_top; }
+        QRect available_area(QWidget*) override { return SCREEN_AREA; }
+        MultimeterWindowTest& test;
+    };
 
     Component& meter() { return lab.components[1]; }
     void click(int x, int y) { win->front_canvas()->on_press(LEFT_BUTTON, x, y); }
@@ -292,6 +303,7 @@ protected:
     ApparatusLab lab;
     int main_window_top = 30;
     std::unique_ptr<QWidget> owner;  // made once the application exists
+    RecordingHost host{*this};
     std::unique_ptr<MultimeterWindow> win;
     int solves = 0, redraws = 0, focus_returns = 0;
     std::vector<int> draws;

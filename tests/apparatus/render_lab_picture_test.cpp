@@ -72,12 +72,15 @@ TEST_F(RenderLabPicture, SolvedCircuitLightsTheLampAndMovesTheNeedles) {
 
     Canvas back(840, 560);
     ApparatusGesture gesture;
-    ApparatusRenderHooks hooks;
-    std::string hint;
-    hooks.set_hint_box = [&](const std::string& t) { hint = t; };
+    // The hint box's text is what the drawing hands to it.
+    struct HintBox : NoApparatusRenderView {
+        void set_hint_box(const std::string& t) override { text = t; }
+        std::string text;
+    } hint_box;
     const PictureSet& pictures = vt::pictures();
     analyse_apparatus_circuit(lab);
-    redraw_apparatus_lab(back, lab, display, gesture, pictures, hooks, true);
+    redraw_apparatus_lab(back, lab, display, gesture, pictures, hint_box, true);
+    const std::string& hint = hint_box.text;
 
     if (const char* out = std::getenv("VELTRANE_RENDER_PNG")) back.image().save(QString::fromUtf8(out));
 

@@ -27,11 +27,20 @@ protected:
         static const PictureSet shared = testpics::make();
         pics = &shared;
         back.resize(900, 700);
-        hooks.present = [this](const Canvas&) { ++presented; };
-        hooks.set_hint_box = [this](const std::string& t) { hint_box = t; };
-        hooks.draw_enlarged_meter_dial = [this](int k) { dials_drawn.push_back(k); };
-        hooks.set_lamp_state_text = [this](const std::string& t) { lamp_text = t; };
     }
+
+    // Records what the drawing asks of the windows around it.
+    struct RecordingView : ApparatusRenderView {
+        explicit RecordingView(RenderRedraw& t) : test(t) {}
+        void present(const Canvas&) override { ++test.presented; }
+        void raise_note_editor() override {}
+        void set_hint_box(const std::string& t) override { test.hint_box = t; }
+        void draw_enlarged_meter_dial(int k) override { test.dials_drawn.push_back(k); }
+        void close_dial_window(int k) override { test.dials_closed.push_back(k); }
+        void draw_multimeter_window() override {}
+        void set_lamp_state_text(const std::string& t) override { test.lamp_text = t; }
+        RenderRedraw& test;
+    };
 
     Component& add(KindId kind, int x, int y, const std::string& label = "") {
         Component c;
@@ -45,7 +54,7 @@ protected:
     }
 
     void redraw(bool rebuild = false) {
-        redraw_apparatus_lab(back, lab, display, gesture, *pics, hooks, rebuild);
+        redraw_apparatus_lab(back, lab, display, gesture, *pics, view, rebuild);
     }
 
     // Number of pixels in the box that are neither the background nor `under`.
@@ -62,11 +71,12 @@ protected:
     ApparatusLab lab;
     DisplaySettings display;
     ApparatusGesture gesture;
-    ApparatusRenderHooks hooks;
+    RecordingView view{*this};
     int presented = 0;
     std::string hint_box;
     std::string lamp_text;
     std::vector<int> dials_drawn;
+    std::vector<int> dials_closed;
 };
 
 TEST_F(RenderRedraw, EmptyLabShowsUsageHintAndMarker) {
@@ -364,15 +374,13 @@ TEST_F(RenderRedraw, BoundDialWindowsRepaintOnRebuild) {
 }
 
 TEST_F(RenderRedraw, DialBindingsFollowRenamedMetersAndLeaveDeletedOnes) {
-    std::vector<int> closed;
-    hooks.close_dial_window = [&](int k) { closed.push_back(k); };
     add(KindId::DualAmmeter, 100, 100, "A1").name = "理想电流表1";  // converted after being bound
     lab.dial_windows[0] = {1, "电流表1", 0};
     lab.dial_windows[1] = {1, "电压表1", 0};  // deleted
     redraw(false);
     EXPECT_EQ(lab.dial_windows[0].meter_name, "理想电流表1");
     EXPECT_EQ(dials_drawn, (std::vector<int>{1}));
-    EXPECT_EQ(closed, (std::vector<int>{2}));
+    EXPECT_EQ(dials_closed, (std::vector<int>{2}));
     EXPECT_EQ(lab.dial_windows[1].open, 0);
 }
 

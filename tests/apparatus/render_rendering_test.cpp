@@ -1,6 +1,5 @@
-// The drawing behind the main window: redraws reach the work area, emptying
-// the lab closes the instrument windows, and a window whose workbench is gone
-// keeps working without it.
+// The drawing behind the main window: redraws reach the work area, and
+// emptying the lab closes the instrument windows.
 #include <gtest/gtest.h>
 
 #include "apparatus/window/main_window.h"
@@ -11,7 +10,7 @@
 namespace vt {
 namespace {
 
-TEST(RenderRendering, TheWorkAreaShowsTheLabAndABlankLabWithoutTheWorkbench) {
+TEST(RenderRendering, TheWorkAreaShowsTheLabAndEmptyingItClosesADialWindow) {
     ensure_test_app();
     testing_support::WindowRig rig;
     ApparatusWindow& window = *rig.window;
@@ -39,12 +38,6 @@ TEST(RenderRendering, TheWorkAreaShowsTheLabAndABlankLabWithoutTheWorkbench) {
     rig.workbench->reset_lab();
     EXPECT_EQ(rig.state.apparatus.dial_windows[0].open, 0);
     EXPECT_TRUE(rig.state.apparatus.components.empty());
-
-    // Without its workbench the window draws a blank lab.
-    rig.state.apparatus.components.push_back(lamp);
-    window.detach();
-    window.redraw_apparatus_lab(false);
-    EXPECT_EQ(window.front_image().pixel(150, 150) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 }  // namespace

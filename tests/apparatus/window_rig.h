@@ -1,7 +1,9 @@
 // The main window with a real workbench behind it whose analysis, redraws and
 // snapshots are counted, a settings file in a scratch folder and commands
 // that only record what was asked of them: the window's tests drive real
-// widgets and look at the lab, the settings and these counts.
+// widgets and look at the lab, the settings and these counts. The counts are
+// kept by the rig, so they can still be read once the window (and the
+// workbench it owns) is gone.
 #pragma once
 
 #include <QTemporaryDir>
@@ -18,9 +20,7 @@
 
 namespace vt::testing_support {
 
-class CountingWorkbench : public ApparatusWorkbench {
-public:
-    using ApparatusWorkbench::ApparatusWorkbench;
+struct WorkbenchCounts {
     int analyses = 0;
     int snapshots = 0;
     std::vector<bool> redraws;  // the rebuild flag of each redraw
@@ -28,6 +28,23 @@ public:
     bool solve = false;
     // Called at each analysis, before any solve.
     std::function<void()> on_analyse;
+};
+
+class CountingWorkbench : public ApparatusWorkbench {
+public:
+    CountingWorkbench(WorkbenchCounts& counts, AppState& state, ApparatusView& view, SettingsFile& settings,
+                      const PictureSet& pictures)
+        : ApparatusWorkbench(state, view, settings, pictures),
+          analyses(counts.analyses),
+          snapshots(counts.snapshots),
+          redraws(counts.redraws),
+          solve(counts.solve),
+          on_analyse(counts.on_analyse) {}
+    int& analyses;
+    int& snapshots;
+    std::vector<bool>& redraws;
+    bool& solve;
+    std::function<void()>& on_analyse;
 
 protected:
     void analyse() override {
@@ -66,9 +83,12 @@ public:
 struct WindowRig {
     WindowRig()
         : settings(dir.filePath(QStringLiteral("sysconfig.data")).toStdString()),
-          window(std::make_unique<ApparatusWindow>(state, settings)),
-          workbench(std::make_unique<CountingWorkbench>(state, *window, settings, pictures())) {
-        window->attach(*workbench, commands);
+          window(std::make_unique<ApparatusWindow>(
+              state, settings, commands, pictures(),
+              [this](AppState& s, ApparatusView& view, SettingsFile& file, const PictureSet& pics) {
+                  return std::make_unique<CountingWorkbench>(counts, s, view, file, pics);
+              })),
+          workbench(static_cast<CountingWorkbench*>(&window->workbench())) {
         // Message boxes answer OK at once and are kept for the test to read.
         set_message_box_hook([this](const MessageBoxRequest& r) {
             boxes.push_back(r);
@@ -77,8 +97,6 @@ struct WindowRig {
     }
     ~WindowRig() {
         set_message_box_hook({});
-        if (window) window->detach();
-        workbench.reset();
         window.reset();
     }
     // The value the settings file holds for a key, "<none>" when unwritten.
@@ -88,8 +106,10 @@ struct WindowRig {
     AppState state;
     SettingsFile settings;
     RecordingCommands commands;
+    WorkbenchCounts counts;
     std::unique_ptr<ApparatusWindow> window;
-    std::unique_ptr<CountingWorkbench> workbench;
+    // The window's workbench (owned by the window).
+    CountingWorkbench* workbench;
     std::vector<MessageBoxRequest> boxes;
 };
 

@@ -648,7 +648,6 @@ TEST_F(ApparatusWindowTest, DestroyingTheWindowWithAnEditedFieldAppliesNothing) 
     edit->setFocus();
     QApplication::processEvents();
     edit->setText(QStringLiteral("20"));
-    window->detach();
     window.reset();
     EXPECT_DOUBLE_EQ(state.apparatus.components[static_cast<std::size_t>(index - 1)].resistance, before);
     EXPECT_EQ(analyses, 0);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
+#include <functional>
 
 #include "banded_picture.h"
 #include "builder_fixtures.h"
@@ -40,12 +41,7 @@ class DiagramWindowTest : public ::testing::Test, protected test::DialogAnswers 
 protected:
     void SetUp() override {
         test::qt_app();
-        DiagramHost host;
-        host.export_picture = [this](QWidget*, const BandedImage& picture, LabType lab) {
-            exported.push_back({testing::assembled(picture), lab});
-        };
-        host.focus_workbench = [this](LabType lab) { focused.push_back(lab); };
-        controller = std::make_unique<DiagramController>(state, std::move(host));
+        controller = std::make_unique<DiagramController>(state, host);
     }
     void TearDown() override {
         controller.reset();
@@ -57,7 +53,26 @@ protected:
     // pressed: the window opened, or null.
     DiagramWindow* open_battery_and_lamp();
 
+    // The program around the diagram: it keeps the saved pictures and the
+    // focus handed back; a test that places the window gives it a main
+    // window, the workbenches' windows and their work areas.
+    struct TestHost : NoDiagramHost {
+        explicit TestHost(DiagramWindowTest& t) : test(t) {}
+        QWidget* main_window() override { return main; }
+        QWidget* owner_of(LabType lab) override { return owner ? owner(lab) : nullptr; }
+        QRect work_area_of(LabType lab) override { return work_area ? work_area(lab) : QRect(); }
+        void save_picture(QWidget*, const BandedImage& picture, LabType lab) override {
+            test.exported.push_back({testing::assembled(picture), lab});
+        }
+        void focus_workbench(LabType lab) override { test.focused.push_back(lab); }
+        DiagramWindowTest& test;
+        QWidget* main = nullptr;
+        std::function<QWidget*(LabType)> owner;
+        std::function<QRect(LabType)> work_area;
+    };
+
     AppState state;
+    TestHost host{*this};
     std::unique_ptr<DiagramController> controller;
     std::vector<std::pair<QImage, LabType>> exported;
     std::vector<LabType> focused;
@@ -178,11 +193,10 @@ TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfIt
     board->setGeometry(60, 20, 700, 560);
     board->show();
     const QRect lab_area(84, 69, 610, 480), board_area(80, 110, 520, 400);
-    DiagramHost host;
-    host.parent = &main_window;
+    host.main = &main_window;
     host.owner = [&](LabType lab) -> QWidget* { return lab == LabType::Schematic ? board : &main_window; };
     host.work_area = [&](LabType lab) { return lab == LabType::Schematic ? board_area : lab_area; };
-    controller = std::make_unique<DiagramController>(state, std::move(host));
+    controller = std::make_unique<DiagramController>(state, host);
 
     DiagramWindow* w = open_battery_and_lamp();
     ASSERT_NE(w, nullptr);
@@ -239,11 +253,10 @@ TEST_F(DiagramWindowTest, ADrawingTallerThanTheRoomBelowTheToolbarOpensBelowItAn
     main_window.setGeometry(0, 0, 800, 600);
     main_window.show();
     const QRect lab_area(84, 69, 610, 480);
-    DiagramHost host;
-    host.parent = &main_window;
+    host.main = &main_window;
     host.owner = [&](LabType) -> QWidget* { return &main_window; };
     host.work_area = [&](LabType) { return lab_area; };
-    controller = std::make_unique<DiagramController>(state, std::move(host));
+    controller = std::make_unique<DiagramController>(state, host);
 
     const QRect screen = available_screen_area(&main_window);
     ASSERT_GE(screen.bottom() - lab_area.top(), DIAGRAM_WINDOW_HEIGHT);

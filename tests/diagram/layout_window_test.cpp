@@ -47,13 +47,16 @@ TEST(DiagramSession, StaircaseAndPotentiometerOpenTurnRefreshAndSave) {
     set_message_box_hook([](const MessageBoxRequest&) { return BoxAnswer::Ok; });
     AppState state;
     std::vector<QImage> saved;
-    DiagramHost host;
-    host.export_picture = [&](QWidget*, const BandedImage& picture, LabType lab) {
-        EXPECT_EQ(lab, LabType::Diagram);
-        saved.push_back(testing::assembled(picture));
-    };
-    host.focus_workbench = [](LabType) {};
-    auto controller = std::make_unique<DiagramController>(state, std::move(host));
+    // The program around the diagram keeps the saved pictures.
+    struct SavingHost : NoDiagramHost {
+        explicit SavingHost(std::vector<QImage>& s) : saved(s) {}
+        void save_picture(QWidget*, const BandedImage& picture, LabType lab) override {
+            EXPECT_EQ(lab, LabType::Diagram);
+            saved.push_back(testing::assembled(picture));
+        }
+        std::vector<QImage>& saved;
+    } host(saved);
+    auto controller = std::make_unique<DiagramController>(state, host);
 
     testing::DiagramLab lab;
     wire_staircase_and_potentiometer(lab);

@@ -287,20 +287,21 @@ TEST_F(HouseholdDrawing, TheBoardScrollMovesEverythingButTheGrid) {
 }
 
 TEST_F(HouseholdDrawing, PresentsOnceAndKeepsTheEditorOnTop) {
-    int presented = 0, editor = 0;
-    HouseholdRenderHooks hooks;
-    hooks.present = [&](const Canvas& c) {
-        ++presented;
-        EXPECT_EQ(c.width(), 621);
-    };
-    hooks.raise_note_editor = [&] {
-        EXPECT_EQ(presented, 1);
-        ++editor;
-    };
+    struct Window : HouseholdRenderView {
+        void present(const Canvas& c) override {
+            ++presented;
+            EXPECT_EQ(c.width(), 621);
+        }
+        void raise_note_editor() override {
+            EXPECT_EQ(presented, 1);
+            ++editor;
+        }
+        int presented = 0, editor = 0;
+    } window;
     Canvas back(621, 502);
-    redraw_household_board(back, lab, grid, ui, {}, pictures(), hooks);
-    EXPECT_EQ(presented, 1);
-    EXPECT_EQ(editor, 1);
+    redraw_household_board(back, lab, grid, ui, {}, pictures(), window);
+    EXPECT_EQ(window.presented, 1);
+    EXPECT_EQ(window.editor, 1);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ double flask_temperature_after_tick(double temperature, double resistance, doubl
     return t < FLASK_TOP_TEMPERATURE ? t : FLASK_TOP_TEMPERATURE;
 }
 
-void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
+void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     // The ticks that hand the focus to a board window opened from the command
     // line do nothing else.
     if (s.schematic_front_pending == 1 || s.household_front_pending == 1) return;
@@ -84,13 +84,13 @@ void on_motor_timer_periodic_event(AppState& s, const AnimationHooks& hooks) {
     // One sound for all bells, started and stopped once.
     if (!bell_rings && lab.bell_sound_playing == 1) {
         lab.bell_sound_playing = false;
-        if (hooks.stop_bell_sound) hooks.stop_bell_sound();
+        view.stop_bell_sound();
     } else if (bell_rings && lab.bell_sound_playing == 0) {
         lab.bell_sound_playing = true;
-        if (hooks.start_bell_sound) hooks.start_bell_sound();
+        view.start_bell_sound();
     }
 
-    if (redraw && hooks.redraw) hooks.redraw();
+    if (redraw) view.redraw_lab();
 }
 
 }  // namespace vt

@@ -6,19 +6,20 @@
 // lab stands still.
 #pragma once
 
-#include <functional>
-
 #include "core/workbench.h"
 
 namespace vt {
 
-// What a tick asks of the windows and the sound around it. Every slot may be empty.
-struct AnimationHooks {
+// What a tick asks of the windows and the sound around it: the controller
+// of the lab implements it.
+class AnimationView {
+public:
+    virtual ~AnimationView() = default;
     // Starts the looping bell sound, and stops it.
-    std::function<void()> start_bell_sound;
-    std::function<void()> stop_bell_sound;
+    virtual void start_bell_sound() = 0;
+    virtual void stop_bell_sound() = 0;
     // Repaints the apparatus lab (no hint lines composed).
-    std::function<void()> redraw;
+    virtual void redraw_lab() = 0;
 };
 
 // Ticks between two frames of a turning motor, by its speed class (state A):
@@ -37,7 +38,7 @@ inline constexpr double FLASK_TOP_TEMPERATURE = 100.0;
 
 // One tick of 电机时钟. Redraws at most once, and only when a motor turned a
 // frame, a flask warmed or the clock counted.
-void on_motor_timer_periodic_event(AppState& state, const AnimationHooks& hooks);
+void on_motor_timer_periodic_event(AppState& state, AnimationView& view);
 
 // The temperature of a flask of `resistance` ohms carrying `current` amperes
 // for one tick, starting from `temperature`.

@@ -59,9 +59,9 @@ void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c,
 }
 
 void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
-               const ApparatusLab& lab, const DisplaySettings& d, const ApparatusRenderHooks& hooks) {
-    if (index == lab.selected && c.params_hidden == 0 && hooks.set_lamp_state_text)
-        hooks.set_lamp_state_text(lamp_open(c) ? "断路" : lamp_shorted(c) ? "短路" : "正常");
+               const ApparatusLab& lab, const DisplaySettings& d, ApparatusRenderView& view) {
+    if (index == lab.selected && c.params_hidden == 0)
+        view.set_lamp_state_text(lamp_open(c) ? "断路" : lamp_shorted(c) ? "短路" : "正常");
     const int base = c.kind == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
     auto l = lamp_picture(base, lamp_level(c), c.energised, d.burnt_lamp_unchanged);
     if (!l) return;
@@ -142,7 +142,7 @@ struct MeterLines {
 };
 
 void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Component& c,
-                const ApparatusRenderHooks& hooks, bool rebuild_hint, MeterLines& lines) {
+                ApparatusRenderView& view, bool rebuild_hint, MeterLines& lines) {
     const bool voltmeter = c.kind == KindId::SingleVoltmeter || c.kind == KindId::DualVoltmeter;
     // A meter outside any working circuit reads nothing; its needle rests too.
     if (c.energised != 1) (voltmeter ? c.voltage : c.current) = 0;
@@ -156,11 +156,10 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
         lines.galvanometers += line;
     else
         lines.ammeters += line;
-    if (!hooks.draw_enlarged_meter_dial) return;
     if (lab.dial_windows[0].open == 1 && lab.dial_windows[0].meter_name == c.name)
-        hooks.draw_enlarged_meter_dial(1);
+        view.draw_enlarged_meter_dial(1);
     else if (lab.dial_windows[1].open == 1 && lab.dial_windows[1].meter_name == c.name)
-        hooks.draw_enlarged_meter_dial(2);
+        view.draw_enlarged_meter_dial(2);
 }
 
 void draw_label(Canvas& back, const Component& c, const ApparatusLab& lab, const DisplaySettings& d) {
@@ -325,7 +324,7 @@ std::string apparatus_hint_box_text(const ApparatusLab& lab) {
 
 void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings& d,
                           const ApparatusGesture& g, const PictureSet& pics,
-                          const ApparatusRenderHooks& hooks, bool rebuild_hint) {
+                          ApparatusRenderView& view, bool rebuild_hint) {
     // 1. A clean sheet in the label font.
     back.fill(APPARATUS_BACKGROUND);
     back.set_text_colour(0);
@@ -339,7 +338,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
             case DialBinding::Intact: break;
             case DialBinding::Followed: followed |= k; break;
             case DialBinding::Gone:
-                if (hooks.close_dial_window) hooks.close_dial_window(k);
+                view.close_dial_window(k);
                 lab.dial_windows[static_cast<std::size_t>(k - 1)] = DialWindowBinding{};
                 break;
         }
@@ -351,18 +350,18 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     for (int i = 1; i <= count; ++i) {
         Component& c = lab.components[static_cast<std::size_t>(i - 1)];
         if (is_apparatus_meter_kind(c.kind))
-            meter_step(back, pics, lab, c, hooks, rebuild_hint, lines);
+            meter_step(back, pics, lab, c, view, rebuild_hint, lines);
         else if (c.kind == KindId::Lamp || c.kind == KindId::VariableLamp)
-            draw_lamp(back, pics, c, i, lab, d, hooks);
+            draw_lamp(back, pics, c, i, lab, d, view);
         else
             draw_component(back, pics, lab, i, d);
         draw_label(back, c, lab, d);
     }
 
     // A window that followed its renamed meter shows it with the new needle angle.
-    if (!rebuild_hint && hooks.draw_enlarged_meter_dial)
+    if (!rebuild_hint)
         for (int k = 1; k <= 2; ++k)
-            if (followed & k) hooks.draw_enlarged_meter_dial(k);
+            if (followed & k) view.draw_enlarged_meter_dial(k);
 
     // 3. Wires; a probe contact has no points and is not drawn.
     for (const auto& w : lab.wires)
@@ -376,8 +375,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
                 lines.multimeter =
                     multimeter_hint_line(m, m.energised != 1 && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
             m.rated_power = draw_apparatus_multimeter(back, m, lab.wire_width, pics);
-            if (rebuild_hint && lab.multimeter_window.open == 1 && hooks.draw_multimeter_window)
-                hooks.draw_multimeter_window();
+            if (rebuild_hint && lab.multimeter_window.open == 1) view.draw_multimeter_window();
         }
     }
 
@@ -410,14 +408,14 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     if (d.flask_clock_shown && lab.flask_clock.active == 1) draw_flask_clock(back, lab.flask_clock);
 
     // 12 - 13. Show the finished picture; keep the note editor on top.
-    if (hooks.present) hooks.present(back);
-    if (hooks.raise_note_editor) hooks.raise_note_editor();
+    view.present(back);
+    view.raise_note_editor();
 
     // 14 - 15. The hint.
     if (rebuild_hint)
         lab.hint_text = compose_apparatus_hint(lab.general_hint, lines.voltmeters, lines.galvanometers,
                                                lines.ammeters, lines.multimeter);
-    if (hooks.set_hint_box) hooks.set_hint_box(apparatus_hint_box_text(lab));
+    view.set_hint_box(apparatus_hint_box_text(lab));
 }
 
 }  // namespace vt

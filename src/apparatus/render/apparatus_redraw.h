@@ -6,7 +6,6 @@
 // instrument windows bound to meters are repainted.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "apparatus/canvas/gesture_state.h"
@@ -16,24 +15,40 @@
 
 namespace vt {
 
-// What the redraw asks of the windows around it. Every slot may be empty.
-struct ApparatusRenderHooks {
+// What the redraw asks of the windows around it: the controller that owns
+// the work area and the instrument windows implements it.
+class ApparatusRenderView {
+public:
+    virtual ~ApparatusRenderView() = default;
     // Shows the finished back canvas on the work area 实物前画板 (a plain copy).
-    std::function<void(const Canvas& back)> present;
+    virtual void present(const Canvas& back) = 0;
     // Repaints the note editor 实物注释编辑框 when it is visible, so it
     // stays on top of the freshly shown picture.
-    std::function<void()> raise_note_editor;
+    virtual void raise_note_editor() = 0;
     // Sets the text of the hint box 实物提示超级编辑框.
-    std::function<void(const std::string& text)> set_hint_box;
+    virtual void set_hint_box(const std::string& text) = 0;
     // Repaints enlarged dial window k (1 or 2) for its bound meter.
-    std::function<void(int k)> draw_enlarged_meter_dial;
+    virtual void draw_enlarged_meter_dial(int k) = 0;
     // Closes dial window k, whose meter no longer exists.
-    std::function<void(int k)> close_dial_window;
+    virtual void close_dial_window(int k) = 0;
     // Repaints the open multimeter window.
-    std::function<void()> draw_multimeter_window;
+    virtual void draw_multimeter_window() = 0;
     // The lamp state field of both settings panels (触点位编辑框小 and 触点位编辑框大)
     // of a selected lamp: "断路", "短路" or "正常".
-    std::function<void(const std::string& text)> set_lamp_state_text;
+    virtual void set_lamp_state_text(const std::string& text) = 0;
+};
+
+// A lab drawn where no window shows it (component samples, picture exports,
+// checks of a file): the picture stays on the back canvas and nothing else moves.
+class NoApparatusRenderView : public ApparatusRenderView {
+public:
+    void present(const Canvas&) override {}
+    void raise_note_editor() override {}
+    void set_hint_box(const std::string&) override {}
+    void draw_enlarged_meter_dial(int) override {}
+    void close_dial_window(int) override {}
+    void draw_multimeter_window() override {}
+    void set_lamp_state_text(const std::string&) override {}
 };
 
 // Background of the work area.
@@ -48,7 +63,7 @@ inline constexpr Colour APPARATUS_BACKGROUND = rgb(255, 255, 255);
 // current, zero readings of dead meters and the flask column tops.
 void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings& display,
                           const ApparatusGesture& gesture, const PictureSet& pictures,
-                          const ApparatusRenderHooks& hooks, bool rebuild_hint = false);
+                          ApparatusRenderView& view, bool rebuild_hint = false);
 
 // The text the hint box shows: the composed hint (filtered while circuit
 // hints are hidden) once the lab has a wire, the usage hint

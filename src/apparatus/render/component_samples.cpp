@@ -116,7 +116,8 @@ Canvas draw_component_sample(const ComponentSample& sample, const PictureSet& pi
     display.label_display = LabelDisplay::AllHidden;
     display.rheostat_marks = 0;
     display.short_circuit_text_only = false;
-    redraw_apparatus_lab(back, lab, display, ApparatusGesture{}, pictures, ApparatusRenderHooks{});
+    NoApparatusRenderView nowhere;
+    redraw_apparatus_lab(back, lab, display, ApparatusGesture{}, pictures, nowhere);
     return back;
 }
 

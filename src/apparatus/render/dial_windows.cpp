@@ -50,8 +50,8 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
 }
 
 DialWindows::DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
-                         QWidget* owner, Hooks hooks)
-    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
+                         QWidget* owner, Host& host)
+    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), host_(host) {}
 
 DialWindows::~DialWindows() {
     // The program is going: the windows go without their closing routine.
@@ -65,14 +65,13 @@ CanvasWidget* DialWindows::front_canvas(int k) const {
 const Canvas& DialWindows::back_canvas(int k) const { return backs_[k == 2 ? 1 : 0]; }
 
 int DialWindows::screen_width() const {
-    return hooks_.screen_width ? hooks_.screen_width() : vt::screen_width();
+    return host_.screen_width();
 }
 
 void DialWindows::place_at(int k, int left, int top) {
     QWidget* w = window(k);
     if (!w) return;
-    place_side_window(w, {left, top},
-                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, top}, host_.available_area(owner_ ? owner_.data() : w));
 }
 
 void DialWindows::draw_enlarged_meter_dial(int k) {
@@ -175,7 +174,7 @@ void DialWindows::on_closed(int k) {
     } else {
         lab_.last_dial_window = 0;
     }
-    if (hooks_.focus_work_area) hooks_.focus_work_area();
+    host_.focus_work_area();
 }
 
 void DialWindows::close_windows_of(const std::string& meter_name) {
@@ -227,10 +226,9 @@ void DialWindows::set_meter_zeroing_mode(int mode) {
         reset_meter_zeroing(lab_.components);
         display_.manual_zeroing = false;
     }
-    if (hooks_.check_zeroing_menu) hooks_.check_zeroing_menu(mode == 1);
-    if (hooks_.write_setting)
-        hooks_.write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
-    if (hooks_.redraw) hooks_.redraw();
+    host_.check_zeroing_menu(mode == 1);
+    host_.write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
+    host_.redraw_lab();
     fit_zeroing_mode();
 }
 
@@ -278,7 +276,7 @@ void DialWindows::adjust_meter_zero_on_dial_click(int k) {
     set_needle_rest_angle(meter, turn.rest);
     if (!turn.accepted) return;
     set_zero_screw_picture(meter, turn.screw);
-    if (hooks_.redraw) hooks_.redraw();
+    host_.redraw_lab();
     draw_enlarged_meter_dial(k);
 }
 

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,25 +32,28 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
 
 class DialWindows {
 public:
-    struct Hooks {
+    // What the windows ask of the lab's controller, which owns them.
+    class Host {
+    public:
+        virtual ~Host() = default;
         // redraw_apparatus_lab with rebuild_hint false.
-        std::function<void()> redraw;
+        virtual void redraw_lab() = 0;
         // Writes a key of the settings file.
-        std::function<void(const std::string& key, const std::string& value)> write_setting;
+        virtual void write_setting(const std::string& key, const std::string& value) = 0;
         // Checks "需手动调零" (manual true) or "已调零免操作" (manual false).
-        std::function<void(bool manual)> check_zeroing_menu;
+        virtual void check_zeroing_menu(bool manual) = 0;
         // Gives the focus back to the work area 实物前画板.
-        std::function<void()> focus_work_area;
-        // Screen width in pixels; empty: the primary screen's.
-        std::function<int()> screen_width;
-        // The part of the screen the windows may take; empty: the available
-        // area of the owner's screen.
-        std::function<QRect()> available_area;
+        virtual void focus_work_area() = 0;
+        // Screen width in pixels.
+        virtual int screen_width() = 0;
+        // The part of the screen the windows may take, on the screen of `near`.
+        virtual QRect available_area(QWidget* near) = 0;
     };
 
     // `owner` is the main window: the dial windows stay above it and go with it.
+    // The host outlives the windows.
     DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
-                QWidget* owner, Hooks hooks);
+                QWidget* owner, Host& host);
     ~DialWindows();
     DialWindows(const DialWindows&) = delete;
     DialWindows& operator=(const DialWindows&) = delete;
@@ -107,7 +109,7 @@ private:
     DisplaySettings& display_;
     const PictureSet& pictures_;
     QPointer<QWidget> owner_;
-    Hooks hooks_;
+    Host& host_;
     std::array<QPointer<QWidget>, 2> windows_{};
     std::array<QPointer<CanvasWidget>, 2> fronts_{};
     std::array<Canvas, 2> backs_;

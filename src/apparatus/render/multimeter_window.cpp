@@ -46,8 +46,8 @@ void paint_turn_arrows(Canvas& canvas, MultimeterControl control, bool upper) {
     }
 }
 
-MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Hooks hooks)
-    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
+MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host)
+    : lab_(lab), pictures_(pictures), owner_(owner), host_(host) {}
 
 MultimeterWindow::~MultimeterWindow() {
     // The program is going: the window goes without its closing routine.
@@ -107,12 +107,10 @@ void MultimeterWindow::on_created() {
 
 void MultimeterWindow::place() {
     QWidget* w = window_;
-    if (!is_open() || !w || !hooks_.work_area_on_screen) return;
-    const QRect area = hooks_.work_area_on_screen();
+    if (!is_open() || !w) return;
+    const QRect area = host_.work_area_on_screen();
     const int left = area.x() + area.width() - side_window_frame_size(w).width();
-    const int top = hooks_.main_window_top ? hooks_.main_window_top() : area.y();
-    place_side_window(w, {left, top},
-                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, host_.main_window_top()}, host_.available_area(owner_ ? owner_.data() : w));
 }
 
 void MultimeterWindow::close() {
@@ -129,7 +127,7 @@ void MultimeterWindow::on_closed() {
     status_ = nullptr;
     lab_.multimeter_window.open = 0;
     lab_.multimeter_window.controls = {};
-    if (hooks_.focus_work_area) hooks_.focus_work_area();
+    host_.focus_work_area();
 }
 
 void MultimeterWindow::follow_lab() {
@@ -204,18 +202,17 @@ void MultimeterWindow::press(int x, int y) {
             // Each arrival on an ohm range, also from the next ohm range,
             // leaves the pupil a new zero to set.
             if (is_ohm_range(st.range_position)) {
-                const int draw_number = hooks_.random_int ? hooks_.random_int(1, OHM_SPAN_DRAWS) : 1;
+                const int draw_number = host_.random_int(1, OHM_SPAN_DRAWS);
                 m->resistance = ohm_span_for_draw(draw_number);
                 st.ohm_span = m->resistance;
             }
             // The solve's redraw repaints this window.
-            if (hooks_.circuit_changed) hooks_.circuit_changed();
-            else draw();
+            host_.multimeter_range_changed();
             break;
         case MultimeterControl::OhmKnob:
             st.ohm_span = step_ohm_span(st.ohm_span, upper);
             m->resistance = st.ohm_span;
-            if (hooks_.redraw) hooks_.redraw();
+            host_.redraw_lab();
             draw();
             break;
         case MultimeterControl::RestScrew: {
@@ -224,7 +221,7 @@ void MultimeterWindow::press(int x, int y) {
             st.screw_number = t.screw;
             set_needle_rest_angle(*m, t.rest);
             set_zero_screw_picture(*m, t.screw);
-            if (hooks_.redraw) hooks_.redraw();
+            host_.redraw_lab();
             draw();
             break;
         }

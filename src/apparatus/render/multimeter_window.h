@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "apparatus/art/pictures.h"
@@ -38,26 +37,29 @@ void paint_turn_arrows(Canvas& canvas, MultimeterControl control, bool upper);
 
 class MultimeterWindow {
 public:
-    struct Hooks {
+    // What the window asks of the lab's controller, which owns it.
+    class Host {
+    public:
+        virtual ~Host() = default;
         // The range switch changed the circuit: solve, redraw the lab with its
         // hints (which repaints this window) and take one undo snapshot.
-        std::function<void()> circuit_changed;
+        virtual void multimeter_range_changed() = 0;
         // redraw_apparatus_lab without rebuilding the hints.
-        std::function<void()> redraw;
+        virtual void redraw_lab() = 0;
         // Gives the focus back to the work area 实物前画板.
-        std::function<void()> focus_work_area;
+        virtual void focus_work_area() = 0;
         // A whole number in [low, high], all equally likely.
-        std::function<int(int low, int high)> random_int;
+        virtual int random_int(int low, int high) = 0;
         // Screen rectangle of the work area 实物前画板 and the main window's top.
-        std::function<QRect()> work_area_on_screen;
-        std::function<int()> main_window_top;
-        // The part of the screen the window may take; empty: the available
-        // area of the owner's screen.
-        std::function<QRect()> available_area;
+        virtual QRect work_area_on_screen() = 0;
+        virtual int main_window_top() = 0;
+        // The part of the screen the window may take, on the screen of `near`.
+        virtual QRect available_area(QWidget* near) = 0;
     };
 
     // `owner` is the main window: the panel stays above it and goes with it.
-    MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Hooks hooks);
+    // The host outlives the window.
+    MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host);
     ~MultimeterWindow();
     MultimeterWindow(const MultimeterWindow&) = delete;
     MultimeterWindow& operator=(const MultimeterWindow&) = delete;
@@ -104,7 +106,7 @@ private:
     ApparatusLab& lab_;
     const PictureSet& pictures_;
     QPointer<QWidget> owner_;
-    Hooks hooks_;
+    Host& host_;
     QPointer<QWidget> window_;
     QPointer<CanvasWidget> front_;
     QPointer<QLabel> status_;

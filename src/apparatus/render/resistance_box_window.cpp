@@ -24,8 +24,8 @@ constexpr Colour FACE_FALLBACK = rgb(52, 52, 58);
 }  // namespace
 
 ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner,
-                                         Hooks hooks)
-    : lab_(lab), pictures_(pictures), owner_(owner), hooks_(std::move(hooks)) {}
+                                         Host& host)
+    : lab_(lab), pictures_(pictures), owner_(owner), host_(host) {}
 
 const Canvas& ResistanceBoxWindow::face() {
     // Laid out when the window first shows: most lessons never open it.
@@ -100,13 +100,12 @@ void ResistanceBoxWindow::on_created() {
 
 void ResistanceBoxWindow::place() {
     QWidget* w = window_;
-    if (!is_open() || !w || !hooks_.work_area_on_screen) return;
-    const QRect area = hooks_.work_area_on_screen();
+    if (!is_open() || !w) return;
+    const QRect area = host_.work_area_on_screen();
     const QSize frame = side_window_frame_size(w);
     const int left = area.x() + area.width() - frame.width();
     const int top = area.y() + area.height() - frame.height();
-    place_side_window(w, {left, top},
-                      hooks_.available_area ? hooks_.available_area() : available_screen_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, top}, host_.available_area(owner_ ? owner_.data() : w));
 }
 
 void ResistanceBoxWindow::close() {
@@ -128,7 +127,7 @@ void ResistanceBoxWindow::on_closed() {
     st.first_draw_done = false;
     st.pressed_knob_name.clear();
     st.pressed_knob_position = -1;
-    if (hooks_.focus_work_area) hooks_.focus_work_area();
+    host_.focus_work_area();
 }
 
 int ResistanceBoxWindow::draw_knobs(double ohms) {
@@ -190,7 +189,7 @@ void ResistanceBoxWindow::release(int x, int y) {
     const double r = resistance_box_value_of(digits);
     draw_knobs(r);
     lab_.components[static_cast<std::size_t>(box - 1)].resistance = r;
-    if (hooks_.value_changed) hooks_.value_changed(box);
+    host_.resistance_box_turned(box);
 }
 
 void ResistanceBoxWindow::follow_lab() {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "apparatus/art/pictures.h"
@@ -28,21 +27,24 @@ inline constexpr const char* RESISTANCE_BOX_WINDOW_NAME = "电阻箱设置面板
 
 class ResistanceBoxWindow {
 public:
-    struct Hooks {
+    // What the window asks of the lab's controller, which owns it.
+    class Host {
+    public:
+        virtual ~Host() = default;
         // The knobs gave box `index` (1-based) a new resistance: solve, redraw,
         // show it in the panels when it is the selected component, one snapshot.
-        std::function<void(int index)> value_changed;
+        virtual void resistance_box_turned(int index) = 0;
         // Gives the focus back to the work area 实物前画板.
-        std::function<void()> focus_work_area;
+        virtual void focus_work_area() = 0;
         // Screen rectangle of the work area 实物前画板.
-        std::function<QRect()> work_area_on_screen;
-        // The part of the screen the window may take; empty: the available
-        // area of the owner's screen.
-        std::function<QRect()> available_area;
+        virtual QRect work_area_on_screen() = 0;
+        // The part of the screen the window may take, on the screen of `near`.
+        virtual QRect available_area(QWidget* near) = 0;
     };
 
     // `owner` is the main window: the panel stays above it and goes with it.
-    ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Hooks hooks);
+    // The host outlives the window.
+    ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host);
     ~ResistanceBoxWindow();
     ResistanceBoxWindow(const ResistanceBoxWindow&) = delete;
     ResistanceBoxWindow& operator=(const ResistanceBoxWindow&) = delete;
@@ -85,7 +87,7 @@ private:
     ApparatusLab& lab_;
     const PictureSet& pictures_;
     QPointer<QWidget> owner_;
-    Hooks hooks_;
+    Host& host_;
     QPointer<QWidget> window_;
     QPointer<CanvasWidget> canvas_;
     QPointer<QLabel> status_;

@@ -73,8 +73,10 @@ std::string apparatus_box_caption(Tool entry) { return component_box_caption(Lab
 
 // ---- construction -------------------------------------------------------------
 
-ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidget* parent)
-    : QMainWindow(parent), state_(state), settings_(settings) {
+ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, ApparatusCommands& commands,
+                                 const PictureSet& pictures, const ApparatusWorkbenchMaker& make_workbench,
+                                 QWidget* parent)
+    : QMainWindow(parent), state_(state), settings_(settings), commands_(commands) {
     setObjectName(QStringLiteral("实物实验窗"));
     setWindowTitle(QStringLiteral("Veltrane 电学实验室 — 实物实验"));
     central_ = new QWidget(this);
@@ -95,7 +97,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     work_area_->setFocusPolicy(Qt::ClickFocus);
     // The work area's mouse events go to the workbench as they come.
     route_canvas_mouse(work_area_, {
-        .active = [this] { return workbench_ != nullptr; },
+        .active = [] { return true; },
         .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
         .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
         .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
@@ -104,7 +106,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
         .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
     });
     work_area_->on_wheel = [this](int notches, int, int) {
-        if (workbench_) workbench_->wheel_scrolled(notches);
+        workbench_->wheel_scrolled(notches);
     };
     work_area_->on_resize = [this](int w, int h) {
         if (back_canvas_.width() != w || back_canvas_.height() != h) {
@@ -128,8 +130,8 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     motor_timer_->setObjectName(QStringLiteral("电机时钟"));
     motor_timer_->setInterval(100);
     connect(motor_timer_, &QTimer::timeout, this, [this] {
-        if (workbench_) workbench_->timer_tick();
-        if (commands_) commands_->main_timer_ticked();
+        workbench_->timer_tick();
+        commands_.main_timer_ticked();
     });
     motor_timer_->start();
 
@@ -153,19 +155,22 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, QWidge
     lay_out(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT);
     state_.apparatus.hint_text = DEFAULT_HINT_TEXT;
     sync_controls_with_state();
+
+    // The workbench comes last: its instrument windows belong to this window
+    // and its note editor measures itself in the window's editor.
+    workbench_ = make_workbench ? make_workbench(state_, *this, settings_, pictures)
+                                : std::make_unique<ApparatusWorkbench>(state_, *this, settings_, pictures);
+    update_canvas_cursor();
 }
 
 ApparatusWindow::~ApparatusWindow() {
     // The controls are destroyed after this window's own members. A value box
     // that has the focus then still reports editingFinished, which must not
-    // reach the half-destroyed window (it would apply the value and call hooks).
-    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
-}
-
-void ApparatusWindow::attach(ApparatusWorkbench& workbench, ApparatusCommands& commands) {
-    workbench_ = &workbench;
-    commands_ = &commands;
-    update_canvas_cursor();
+    // reach the half-destroyed window (it would apply the value and reach the
+    // workbench). Then the workbench goes, its instrument windows with it,
+    // while the window still stands.
+    release_window_controls(this, work_area_);
+    workbench_.reset();
 }
 
 CanvasWidget* ApparatusWindow::work_area() { return work_area_; }
@@ -240,13 +245,13 @@ void ApparatusWindow::build_menus() {
         // Switching to manual zeroing acts only while it is off.
         if (!state_.display.manual_zeroing) {
             set_meter_zeroing_mode(1);
-            if (workbench_) workbench_->commit({.redraw = false, .snapshot = true});
+            workbench_->commit({.redraw = false, .snapshot = true});
         }
         sync_controls_with_state();
     });
     connect(add_choice(zeroing, zero_group, "已调零免操作"), &QAction::triggered, this, [this] {
         set_meter_zeroing_mode(0);
-        if (workbench_) workbench_->commit({.redraw = false, .snapshot = true});
+        workbench_->commit({.redraw = false, .snapshot = true});
     });
     settings_menu_->addSeparator();
     {
@@ -266,9 +271,7 @@ void ApparatusWindow::build_menus() {
         connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
         QAction* b = help_menu_->addAction(QStringLiteral("关于本软件"));
         menu_actions_.push_back(b);
-        connect(b, &QAction::triggered, this, [this] {
-            if (commands_) commands_->about();
-        });
+        connect(b, &QAction::triggered, this, [this] { commands_.about(); });
     }
 }
 
@@ -408,7 +411,7 @@ void ApparatusWindow::changeEvent(QEvent* event) {
 void ApparatusWindow::closeEvent(QCloseEvent* event) {
     // Closing the apparatus lab ends the program, board windows included;
     // unsaved changes are offered for saving first.
-    if (commands_ && !commands_->may_end_program()) {
+    if (!commands_.may_end_program()) {
         event->ignore();
         return;
     }
@@ -473,31 +476,13 @@ bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ApparatusWindow::cancel_pending_canvas_operation() {
-    if (workbench_) workbench_->cancel_pending_operation();
-}
+void ApparatusWindow::cancel_pending_canvas_operation() { workbench_->cancel_pending_operation(); }
 
-void ApparatusWindow::commit_note() {
-    if (workbench_) {
-        workbench_->commit_note(false);
-    } else if (note_editor_->isVisible()) {
-        // Nothing turns the text into a note without the workbench: drop it.
-        note_editor_->hide();
-        note_editor_->clear();
-    }
-}
+void ApparatusWindow::commit_note() { workbench_->commit_note(false); }
 
 // ---- drawing and hints ----------------------------------------------------------
 
-void ApparatusWindow::redraw_apparatus_lab(bool rebuild_hint) {
-    if (workbench_) {
-        workbench_->commit({.rebuild_hint = rebuild_hint});
-        return;
-    }
-    back_canvas_.fill(rgb(255, 255, 255));
-    present_back_canvas();
-    refresh_hint_box();
-}
+void ApparatusWindow::redraw_apparatus_lab(bool rebuild_hint) { workbench_->commit({.rebuild_hint = rebuild_hint}); }
 
 void ApparatusWindow::set_hint_text(const std::string& text) {
     state_.apparatus.hint_text = text;
@@ -607,10 +592,7 @@ void ApparatusWindow::reset_apparatus_tool_state() {
 }
 
 void ApparatusWindow::reset_apparatus_tool_to_select() {
-    if (workbench_)
-        workbench_->commit_note(true);
-    else
-        commit_note();
+    workbench_->commit_note(true);
     set_tool(TOOL_SELECT);  // the select radio checked, every other tool control released
     show_settings_page(SettingsPage::Component);
     if (colour_bar_cursor_)
@@ -639,11 +621,11 @@ void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
             redraw_apparatus_lab(false);
             break;
         case SettingsEffect::DialWindows:
-            if (workbench_) workbench_->redraw_dial_windows();
+            workbench_->redraw_dial_windows();
             break;
         case SettingsEffect::RedrawDiagram:
             redraw_apparatus_lab(false);
-            if (state_.diagram.window_open == 1 && commands_) commands_->rebuild_open_diagram();
+            if (state_.diagram.window_open == 1) commands_.rebuild_open_diagram();
             break;
         case SettingsEffect::Redraw:
         case SettingsEffect::Edit: redraw_apparatus_lab(false); break;
@@ -655,16 +637,8 @@ void ApparatusWindow::set_large_meter_name_display(int show) { choose_setting(KE
 void ApparatusWindow::set_r_letter_slant(int slanted) { choose_setting(KEY_R_LETTER_SLANT, slanted ? 1 : 0); }
 
 void ApparatusWindow::set_meter_zeroing_mode(int mode) {
-    if (workbench_) {
-        workbench_->set_meter_zeroing_mode(mode);
-        sync_controls_with_state();
-        return;
-    }
-    if (mode != 1) reset_meter_zeroing(state_.apparatus.components);
-    state_.display.manual_zeroing = mode == 1;
+    workbench_->set_meter_zeroing_mode(mode);
     sync_controls_with_state();
-    write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
-    redraw_apparatus_lab(false);
 }
 
 QAction* ApparatusWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
@@ -790,28 +764,24 @@ void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
         p->font_underline->setChecked(f.underline);
     }
     syncing_ = false;
-    if (workbench_) workbench_->refit_note_editor();
+    workbench_->refit_note_editor();
 }
 
 // ---- commands -----------------------------------------------------------------
 
 void ApparatusWindow::on_toolbar_clicked(int index) {
     commit_note();
-    if (!commands_) {
-        if (index == 11) close();
-        return;
-    }
     switch (index) {
-        case 1: commands_->new_lab(); break;
-        case 2: commands_->open_file(); break;
-        case 3: commands_->save_file(); break;
-        case 4: commands_->undo(); break;
-        case 6: commands_->export_picture(); break;
-        case 7: commands_->open_diagram(); break;
-        case 8: commands_->open_schematic_board(); break;
-        case 9: commands_->open_household_lab(); break;
-        case 10: commands_->help(); break;
-        case 11: commands_->exit(); break;
+        case 1: commands_.new_lab(); break;
+        case 2: commands_.open_file(); break;
+        case 3: commands_.save_file(); break;
+        case 4: commands_.undo(); break;
+        case 6: commands_.export_picture(); break;
+        case 7: commands_.open_diagram(); break;
+        case 8: commands_.open_schematic_board(); break;
+        case 9: commands_.open_household_lab(); break;
+        case 10: commands_.help(); break;
+        case 11: commands_.exit(); break;
         default: break;
     }
 }

@@ -3,16 +3,17 @@
 // right, the hint box below, the menu toolbar and the command toolbar above,
 // the settings menus and the 100 ms timer 电机时钟.
 //
-// The window works on the AppState of the application object. It is the view
-// of the apparatus lab's workbench (ApparatusView): what happens on the work
-// area goes to the workbench, whose edit commit analyses, redraws, fills the
-// panels and takes the snapshot; the file and window commands go to the
-// application (ApparatusCommands).
+// The window works on the AppState of the application object. It owns the
+// apparatus lab's workbench, made with the window, and is its view
+// (ApparatusView): what happens on the work area goes to the workbench, whose
+// edit commit analyses, redraws, fills the panels and takes the snapshot; the
+// file and window commands go to the application (ApparatusCommands).
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,12 @@ namespace vt {
 class ApparatusWorkbench;
 class CanvasWidget;
 class SettingsFile;
+struct PictureSet;
+
+// Makes the window's workbench over the window; empty: the plain workbench.
+// (The window's tests make one that counts the steps of its edit commit.)
+using ApparatusWorkbenchMaker = std::function<std::unique_ptr<ApparatusWorkbench>(
+    AppState& state, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures)>;
 
 // The entries of the component box, in box order: the 18 placeable kinds, then
 // the annotation, arrow and pen tools.
@@ -56,18 +63,18 @@ inline constexpr int DESIGN_CLIENT_HEIGHT = 621;
 class ApparatusWindow : public QMainWindow, public ApparatusView {
     Q_OBJECT
 public:
-    // The settings file receives what the settings menus and controls choose.
-    ApparatusWindow(AppState& state, SettingsFile& settings, QWidget* parent = nullptr);
+    // The settings file receives what the settings menus and controls choose;
+    // the commands (the application) take the file and window commands. The
+    // window makes its workbench last, once its controls stand. The state,
+    // the settings file, the commands and the pictures outlive the window.
+    ApparatusWindow(AppState& state, SettingsFile& settings, ApparatusCommands& commands,
+                    const PictureSet& pictures, const ApparatusWorkbenchMaker& make_workbench = {},
+                    QWidget* parent = nullptr);
     ~ApparatusWindow() override;
 
     AppState& state() { return state_; }
-    // The workbench behind the work area and the application's commands; the
-    // window works without them (a blank lab) until they are attached.
-    void attach(ApparatusWorkbench& workbench, ApparatusCommands& commands);
-    void detach() {
-        workbench_ = nullptr;
-        commands_ = nullptr;
-    }
+    // The workbench behind the work area.
+    ApparatusWorkbench& workbench() { return *workbench_; }
 
     // --- the work area -----------------------------------------------------
     Canvas& back_canvas() override { return back_canvas_; }  // 实物后画板
@@ -241,8 +248,10 @@ private:
 
     AppState& state_;
     SettingsFile& settings_;
-    ApparatusWorkbench* workbench_ = nullptr;
-    ApparatusCommands* commands_ = nullptr;
+    ApparatusCommands& commands_;
+    // Made at the end of the constructor and never empty after it; it goes
+    // first in the destructor, once the controls reach the window no more.
+    std::unique_ptr<ApparatusWorkbench> workbench_;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;

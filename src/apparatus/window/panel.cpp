@@ -114,10 +114,7 @@ void ApparatusWindow::apply_panel_field(PanelField field, const std::string& tex
 }
 
 void ApparatusWindow::settle_component_edit(int index, const EditResult& r) {
-    if (workbench_)
-        workbench_->settle_component_edit(index, r);
-    else
-        show_component_in_settings_panel(index);
+    workbench_->settle_component_edit(index, r);
 }
 
 void ApparatusWindow::open_parameter_dialog(ParameterCommand command) {
@@ -139,15 +136,12 @@ void ApparatusWindow::on_question_box_double_clicked() {
     Component* c = selected_component();
     if (!c) return;
     c->params_hidden = c->params_hidden ? 0 : 1;
-    if (workbench_)
-        workbench_->commit(Change::drawing(PanelUpdate::ShowSelected));
-    else
-        show_component_in_settings_panel(state_.apparatus.selected);
+    workbench_->commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
 void ApparatusWindow::on_resistance_row_pressed() {
     const Component* c = selected_component();
-    if (c && c->kind == KindId::ResistanceBox && workbench_) workbench_->open_resistance_box_of_selected();
+    if (c && c->kind == KindId::ResistanceBox) workbench_->open_resistance_box_of_selected();
 }
 
 }  // namespace vt

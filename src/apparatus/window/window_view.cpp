@@ -43,7 +43,6 @@ void ApparatusWindow::focus_work_area() { work_area_->setFocus(); }
 // ---- instrument windows, messages and pointer ------------------------------------------
 
 void ApparatusWindow::destroy_instrument_window(InstrumentWindow which) {
-    if (!workbench_) return;
     if (which == InstrumentWindow::Dial1) workbench_->dials().close(1);
     if (which == InstrumentWindow::Dial2) workbench_->dials().close(2);
     if (which == InstrumentWindow::ResistanceBox) workbench_->resistance_box_window().close();
@@ -51,15 +50,15 @@ void ApparatusWindow::destroy_instrument_window(InstrumentWindow which) {
 }
 
 void ApparatusWindow::show_meter_in_dial_window(const std::string& meter_name) {
-    if (workbench_) workbench_->dials().show_meter(meter_name);
+    workbench_->dials().show_meter(meter_name);
 }
 
 void ApparatusWindow::open_multimeter_window() {
-    if (workbench_) workbench_->multimeter_window().open();
+    workbench_->multimeter_window().open();
 }
 
 void ApparatusWindow::show_resistance_box_window(const std::string& box_name) {
-    if (workbench_) workbench_->resistance_box_window().show_box(box_name);
+    workbench_->resistance_box_window().show_box(box_name);
 }
 
 QRect ApparatusWindow::work_area_on_screen() {
@@ -90,13 +89,9 @@ Colour ApparatusWindow::screen_colour_under_pointer() {
 // ---- the note editor 实物注释编辑框 ------------------------------------------------
 
 void ApparatusWindow::lay_out_editor_events() {
-    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
-        if (workbench_) workbench_->note_text_changed();
-    });
+    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] { workbench_->note_text_changed(); });
     // A right press in the editor ends the note.
-    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
-        if (workbench_) workbench_->note_right_pressed();
-    });
+    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] { workbench_->note_right_pressed(); });
 }
 
 bool ApparatusWindow::annotation_editor_visible() const {

@@ -136,7 +136,7 @@ void DiagramWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the controller -------------------------------------------------------------------
 
-DiagramController::DiagramController(AppState& state, DiagramHost host) : state_(state), host_(std::move(host)) {}
+DiagramController::DiagramController(AppState& state, DiagramHost& host) : state_(state), host_(host) {}
 
 DiagramController::~DiagramController() {
     if (window_) delete window_.data();
@@ -236,8 +236,8 @@ void DiagramController::on_power_direction_selected(int index) {
 }
 
 void DiagramController::on_save_clicked() {
-    if (!window_ || !host_.export_picture || !result_ || result_->status != DiagramStatus::Drawn) return;
-    host_.export_picture(window_, banded_picture(), LabType::Diagram);
+    if (!window_ || !result_ || result_->status != DiagramStatus::Drawn) return;
+    host_.save_picture(window_, banded_picture(), LabType::Diagram);
 }
 
 void DiagramController::draw_view() {
@@ -288,8 +288,8 @@ void DiagramController::on_state_changed(bool minimised) {
 }
 
 QWidget* DiagramController::owner_for(LabType lab) const {
-    QWidget* owner = host_.owner ? host_.owner(lab) : nullptr;
-    return owner ? owner : host_.parent;
+    QWidget* owner = host_.owner_of(lab);
+    return owner ? owner : host_.main_window();
 }
 
 QWidget* DiagramController::box_parent(LabType lab) const {
@@ -303,7 +303,7 @@ void DiagramController::place_window() {
         return;
     const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
     const QRect screen = available_screen_area(owner_for(lab));
-    const QRect area = host_.work_area && !window_->isVisible() ? host_.work_area(lab) : QRect();
+    const QRect area = window_->isVisible() ? QRect() : host_.work_area_of(lab);
     if (area.isEmpty()) {
         place_side_window(window_, window_->frameGeometry().topLeft(), screen);
         return;
@@ -317,9 +317,9 @@ int DiagramController::opening_height(int height) const {
     // drawing scrolls inside it instead of the window climbing over the
     // menus and toolbar. An open window keeps its place and is only held
     // within the screen.
-    if (!window_ || window_->isVisible() || !host_.work_area) return height;
+    if (!window_ || window_->isVisible()) return height;
     const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
-    const QRect area = host_.work_area(lab);
+    const QRect area = host_.work_area_of(lab);
     if (area.isEmpty()) return height;
     const QRect screen = available_screen_area(owner_for(lab));
     const int room = screen.y() + screen.height() - area.y();
@@ -329,7 +329,7 @@ int DiagramController::opening_height(int height) const {
 }
 
 void DiagramController::owner_closing(QWidget* owner) {
-    if (window_ && owner && window_->parentWidget() == owner) set_side_window_owner(window_, host_.parent);
+    if (window_ && owner && window_->parentWidget() == owner) set_side_window_owner(window_, host_.main_window());
 }
 
 int DiagramController::multimeter_position() const {
@@ -393,9 +393,9 @@ void DiagramController::on_will_be_destroyed() {
     window->hide();
     window->deleteLater();
     if (d.source_lab == 1) {
-        if (host_.focus_workbench) host_.focus_workbench(LabType::Apparatus);
+        host_.focus_workbench(LabType::Apparatus);
     } else if (d.source_lab == 2 && state_.schematic.window_open == 1) {
-        if (host_.focus_workbench) host_.focus_workbench(LabType::Schematic);
+        host_.focus_workbench(LabType::Schematic);
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -92,26 +91,42 @@ private:
     int outer_height_ = DIAGRAM_WINDOW_HEIGHT;
 };
 
-// What the diagram needs from the rest of the program.
-struct DiagramHost {
-    // The main window, or null: the window's owner when `owner` names none.
-    QWidget* parent = nullptr;
-    // The window of a workbench: the diagram window and its messages belong
-    // to the window of the workbench whose circuit it shows.
-    std::function<QWidget*(LabType lab)> owner;
-    // That workbench's work area on the screen: the diagram window opens
-    // at its top-right corner, clear of the workbench's menus and toolbar.
-    std::function<QRect(LabType lab)> work_area;
+// What the diagram needs from the rest of the program (the application).
+class DiagramHost {
+public:
+    virtual ~DiagramHost() = default;
+    // The main window, or null: the window's owner when `owner_of` names none.
+    virtual QWidget* main_window() = 0;
+    // The window of a workbench, or null: the diagram window and its
+    // messages belong to the window of the workbench whose circuit it shows.
+    virtual QWidget* owner_of(LabType lab) = 0;
+    // That workbench's work area on the screen, empty when unknown: the
+    // diagram window opens at its top-right corner, clear of the
+    // workbench's menus and toolbar.
+    virtual QRect work_area_of(LabType lab) = 0;
     // Saves a picture, made a band of rows at a time, through the program's
     // save dialog; LabType 4 chooses the diagram's JPEG quality.
-    std::function<void(QWidget* parent, const BandedImage& picture, LabType lab)> export_picture;
+    virtual void save_picture(QWidget* parent, const BandedImage& picture, LabType lab) = 0;
     // Gives the keyboard focus back to the work area of a workbench.
-    std::function<void(LabType lab)> focus_workbench;
+    virtual void focus_workbench(LabType lab) = 0;
+};
+
+// A diagram with no program around it: no owner and no work area (the
+// window stays where the window system puts it), nothing saved, no focus
+// handed back.
+class NoDiagramHost : public DiagramHost {
+public:
+    QWidget* main_window() override { return nullptr; }
+    QWidget* owner_of(LabType) override { return nullptr; }
+    QRect work_area_of(LabType) override { return {}; }
+    void save_picture(QWidget*, const BandedImage&, LabType) override {}
+    void focus_workbench(LabType) override {}
 };
 
 class DiagramController {
 public:
-    DiagramController(AppState& state, DiagramHost host);
+    // The host outlives the controller.
+    DiagramController(AppState& state, DiagramHost& host);
     ~DiagramController();
     DiagramController(const DiagramController&) = delete;
     DiagramController& operator=(const DiagramController&) = delete;
@@ -168,7 +183,7 @@ private:
     int opening_height(int height) const;
 
     AppState& state_;
-    DiagramHost host_;
+    DiagramHost& host_;
     QPointer<DiagramWindow> window_;
     std::shared_ptr<const DiagramResult> result_;
     // Read when the diagram was built, so that every part of the drawing

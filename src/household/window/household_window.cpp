@@ -168,8 +168,6 @@ void HouseholdWindow::build_work_area() {
 
 void HouseholdWindow::build_toolbars() {
     static constexpr const char* titles[] = {"文件&F", "帮助&H"};
-    menu_toolbar_ = build_menu_toolbar(this, QStringLiteral("家电菜单工具条"), titles, this,
-                                       [this](int i) { on_menu_toolbar_clicked(i); });
     static constexpr ToolbarCommand commands[] = {
         {1, "开始", "清空并开始新的家庭电路", ToolbarIcon::New},
         {2, "打开", "打开家庭电路文件", ToolbarIcon::Open},
@@ -181,10 +179,12 @@ void HouseholdWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
     };
-    toolbar_ = build_command_toolbar(this, QStringLiteral("家电工具条"));
-    toolbar_->addSeparator();
-    toolbar_actions_ = add_toolbar_commands(toolbar_, QStringLiteral("家电工具条按钮"), commands, this,
-                                            [this](int index) { on_toolbar_clicked(index); });
+    WindowToolbars bars = build_window_toolbars(
+        this, {.prefix = "家电", .menu_titles = titles, .commands = commands, .opening_separator = true},
+        [this](int i) { on_menu_toolbar_clicked(i); }, [this](int index) { on_toolbar_clicked(index); });
+    menu_toolbar_ = bars.menu;
+    toolbar_ = bars.commands;
+    toolbar_actions_ = std::move(bars.actions);
 }
 
 void HouseholdWindow::build_menus() {
@@ -218,7 +218,9 @@ void HouseholdWindow::build_component_box() {
     box_labels_ = build_component_box_labels(this);
     page_label_ = new QLabel(this);
     page_label_->setObjectName(QStringLiteral("家电上下标签"));
-    page_label_->setPixmap(QPixmap::fromImage(household_pictures().page_down));
+    page_label_faces_ = {QPixmap::fromImage(household_pictures().page_down),
+                         QPixmap::fromImage(household_pictures().page_up)};
+    page_label_->setPixmap(page_label_faces_.down);
     page_label_->setToolTip(QStringLiteral("元件箱翻页"));
     page_label_->installEventFilter(this);
     page_label_->hide();
@@ -342,18 +344,7 @@ void HouseholdWindow::fit_component_box() {
         return b;
     });
     stack_box_buttons(box_buttons_, 4);
-    const HouseholdPictureSet& pics = household_pictures();
-    if (fit < HOUSEHOLD_BOX_ENTRIES) {
-        page_label_->show();
-        page_label_->raise();
-        // The last page stays in view when the box grows or shrinks.
-        if (page_label_up_) box_page_ = HOUSEHOLD_BOX_ENTRIES - fit;
-    } else {
-        page_label_->hide();
-        page_label_up_ = false;
-        page_label_->setPixmap(QPixmap::fromImage(pics.page_down));
-        box_page_ = 0;
-    }
+    box_page_ = fit_page_label(page_label_, fit, HOUSEHOLD_BOX_ENTRIES, box_page_, page_label_faces_);
     refresh_component_buttons();
 }
 
@@ -379,16 +370,8 @@ void HouseholdWindow::on_component_button_clicked(int tag) {
 
 void HouseholdWindow::on_page_label_pressed() {
     work_area_->setFocus();
-    const HouseholdPictureSet& pics = household_pictures();
-    if (box_page_ != 0) {
-        box_page_ = 0;
-        page_label_up_ = false;
-        page_label_->setPixmap(QPixmap::fromImage(pics.page_down));
-    } else {
-        box_page_ = std::max(0, HOUSEHOLD_BOX_ENTRIES - static_cast<int>(box_buttons_.size()));
-        page_label_up_ = true;
-        page_label_->setPixmap(QPixmap::fromImage(pics.page_up));
-    }
+    box_page_ = turn_box_page(page_label_, box_page_, HOUSEHOLD_BOX_ENTRIES, static_cast<int>(box_buttons_.size()),
+                              page_label_faces_);
     refresh_component_buttons();
 }
 

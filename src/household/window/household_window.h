@@ -212,7 +212,8 @@ private:
     ToolBox tool_box_;
     ComponentBoxLabels box_labels_;
     QLabel* page_label_ = nullptr;
-    bool page_label_up_ = false;
+    // The box's page label shows the household pictures, not the texts.
+    PageLabelFaces page_label_faces_;
     std::vector<QToolButton*> box_buttons_;
     int box_page_ = 0;
     HouseholdPanel* panel_ = nullptr;

@@ -177,8 +177,6 @@ bool SchematicWindow::may_discard_board() { return closing_ || files_->may_disca
 
 void SchematicWindow::build_toolbars() {
     static constexpr const char* titles[] = {"文件&F", "帮助&H"};
-    menu_toolbar_ = build_menu_toolbar(this, QStringLiteral("手绘菜单工具条"), titles, this,
-                                       [this](int i) { on_menu_toolbar_clicked(i); });
     static constexpr ToolbarCommand commands[] = {
         {1, "开始", "开始新的手绘", ToolbarIcon::New},
         {2, "打开", "打开手绘文件", ToolbarIcon::Open},
@@ -190,9 +188,11 @@ void SchematicWindow::build_toolbars() {
         {10, "帮助", "使用帮助", ToolbarIcon::Help},
         {11, "关闭", "关闭手绘板", ToolbarIcon::Exit},
     };
-    toolbar_ = build_command_toolbar(this, QStringLiteral("手绘工具条"));
-    add_toolbar_commands(toolbar_, QStringLiteral("手绘工具条按钮"), commands, this,
-                         [this](int index) { on_toolbar_clicked(index); });
+    const WindowToolbars bars = build_window_toolbars(
+        this, {.prefix = "手绘", .menu_titles = titles, .commands = commands},
+        [this](int i) { on_menu_toolbar_clicked(i); }, [this](int index) { on_toolbar_clicked(index); });
+    menu_toolbar_ = bars.menu;
+    toolbar_ = bars.commands;
 }
 
 void SchematicWindow::build_menus() {
