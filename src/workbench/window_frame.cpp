@@ -107,15 +107,27 @@ std::vector<QAction*> add_toolbar_commands(QToolBar* toolbar, const QString& nam
 
 WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
                                      const std::function<void(int)>& menu_clicked,
-                                     const std::function<void(int)>& command_clicked) {
+                                     const std::function<void(int)>& command_clicked, QWidget* parent) {
+    if (!parent) parent = window;
     const QString prefix = QString::fromUtf8(table.prefix);
+    const QString menu_name = table.menu_toolbar_name ? QString::fromUtf8(table.menu_toolbar_name)
+                                                      : prefix + QStringLiteral("菜单工具条");
     WindowToolbars bars;
-    bars.menu = build_menu_toolbar(window, prefix + QStringLiteral("菜单工具条"), table.menu_titles, window,
-                                   menu_clicked);
-    bars.commands = build_command_toolbar(window, prefix + QStringLiteral("工具条"));
+    bars.menu = build_menu_toolbar(parent, menu_name, table.menu_titles, window, menu_clicked);
+    bars.commands = build_command_toolbar(parent, prefix + QStringLiteral("工具条"));
+    if (table.ends_gesture_on_move) {
+        bars.commands->setMouseTracking(true);
+        bars.commands->setProperty("cancelsCanvasOperationOnMove", true);
+    }
     if (table.opening_separator) bars.commands->addSeparator();
     bars.actions = add_toolbar_commands(bars.commands, prefix + QStringLiteral("工具条按钮"), table.commands, window,
                                         command_clicked);
+    if (table.ends_gesture_on_move) {
+        for (QToolButton* b : bars.commands->findChildren<QToolButton*>()) {
+            b->setMouseTracking(true);
+            b->setProperty("cancelsCanvasOperationOnMove", true);
+        }
+    }
     return bars;
 }
 
@@ -155,15 +167,6 @@ ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,
     box.wire_swatch->setObjectName(p + QStringLiteral("导线标签"));
     box.wire_swatch->setAutoFillBackground(true);
     return box;
-}
-
-void lay_out_tool_box(const ToolBox& box, int swatch_width) {
-    box.bottom->setGeometry(0, 68, 83, 112);
-    box.top->setGeometry(4, 71, 75, 22);
-    box.select->setGeometry(8, 97, 72, 24);
-    box.erase->setGeometry(8, 121, 72, 24);
-    box.wire->setGeometry(8, 145, 72, 24);
-    box.wire_swatch->setGeometry(27, 170, swatch_width, 3);
 }
 
 void ToolBox::show_tool(Tool tool, bool none) const {

@@ -1,8 +1,9 @@
 // The frame every workbench window puts round its work area: the menu
 // toolbar and the command toolbar above, the tool box and the component box
 // on the left, the hint box below. Each window names the controls with its
-// own prefix ("实物", "手绘", "家电"), lays them out and answers their
-// commands itself; the builders here make the controls alike.
+// own prefix ("实物", "手绘", "家电") and answers their commands itself; the
+// builders here make the controls alike, and the window shell
+// (window_shell.h) builds and lays them out from the workbench's description.
 //
 // Connections are made with the window as their receiver, so that a window
 // going away takes them with it (release_window_controls).
@@ -93,18 +94,23 @@ struct ToolbarTable {
     std::span<const ToolbarCommand> commands;
     // The command toolbar opens with a separator.
     bool opening_separator = false;
+    // The menu toolbar's own name, where it is not "<prefix>菜单工具条".
+    const char* menu_toolbar_name = nullptr;
+    // The command toolbar and its buttons follow the mouse, and a move over
+    // them ends a pending gesture of the work area.
+    bool ends_gesture_on_move = false;
 };
 struct WindowToolbars {
     QToolBar* menu = nullptr;
     QToolBar* commands = nullptr;
     std::vector<QAction*> actions;  // by index, as add_toolbar_commands gives them
 };
-// Builds both toolbars of a board window from its table, the menu toolbar
-// first: a title pressed calls `menu_clicked` with its place, a button
-// `command_clicked` with its index.
+// Builds both toolbars of a workbench window from its table, the menu toolbar
+// first, in `parent` (the window itself when none): a title pressed calls
+// `menu_clicked` with its place, a button `command_clicked` with its index.
 WindowToolbars build_window_toolbars(QWidget* window, const ToolbarTable& table,
                                      const std::function<void(int)>& menu_clicked,
-                                     const std::function<void(int)>& command_clicked);
+                                     const std::function<void(int)>& command_clicked, QWidget* parent = nullptr);
 
 // ---- the tool box ----------------------------------------------------------------------
 
@@ -125,10 +131,6 @@ struct ToolBox {
 // A click on a radio calls `chosen` with its tool.
 ToolBox build_tool_box(QWidget* parent, const char* prefix, QObject* receiver,
                        const std::function<void(Tool)>& chosen);
-// The tool box where the apparatus lab's main window puts it, under toolbars
-// 68 px high, and the household lab's window with it; the swatch under the
-// wire radio is `swatch_width` wide.
-void lay_out_tool_box(const ToolBox& box, int swatch_width);
 
 // ---- the component box -------------------------------------------------------------
 

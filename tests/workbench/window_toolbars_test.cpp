@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <vector>
 
@@ -56,6 +57,37 @@ TEST(WindowToolbars, BuiltFromTheCommandTableWithThePrefixesNames) {
         EXPECT_EQ(pressed, (std::vector<int>{1, 6, 10}));
         bars.menu->actions().value(1)->trigger();
         EXPECT_EQ(menus, (std::vector<int>{1}));
+    }
+}
+
+// A window whose work area ends a pending gesture when the mouse moves over
+// the command toolbar: the toolbar and every button follow the mouse and
+// carry the mark; the menu toolbar keeps the name the table gives it.
+TEST(WindowToolbars, AToolbarTableMayNameTheMenuToolbarAndEndGesturesOnMove) {
+    test::qt_app();
+    static constexpr const char* titles[] = {"文件&F"};
+    static constexpr ToolbarCommand commands[] = {{1, "开始", "开始", ToolbarIcon::New}, {10, "帮助", "帮助", ToolbarIcon::Help}};
+    for (const bool ends_gesture : {false, true}) {
+        SCOPED_TRACE(ends_gesture ? "ends gestures" : "plain");
+        QWidget window;
+        QWidget client(&window);
+        const WindowToolbars bars = build_window_toolbars(
+            &window,
+            {.prefix = "测试", .menu_titles = titles, .commands = commands, .menu_toolbar_name = "菜单工具条",
+             .ends_gesture_on_move = ends_gesture},
+            [](int) {}, [](int) {}, &client);
+        EXPECT_EQ(bars.menu->objectName(), QStringLiteral("菜单工具条"));
+        EXPECT_EQ(bars.menu->parentWidget(), &client);
+        EXPECT_EQ(bars.commands->parentWidget(), &client);
+        EXPECT_EQ(bars.commands->hasMouseTracking(), ends_gesture);
+        EXPECT_EQ(bars.commands->property("cancelsCanvasOperationOnMove").toBool(), ends_gesture);
+        const QList<QToolButton*> buttons = bars.commands->findChildren<QToolButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (QToolButton* b : buttons) {
+            EXPECT_EQ(b->hasMouseTracking(), ends_gesture);
+            EXPECT_EQ(b->property("cancelsCanvasOperationOnMove").toBool(), ends_gesture);
+        }
+        EXPECT_FALSE(bars.menu->property("cancelsCanvasOperationOnMove").toBool());
     }
 }
 

@@ -44,18 +44,45 @@ namespace vt {
 
 namespace {
 
-// Geometry at the designed client size 842×621 (the work area at 84, 69,
-// 621×502); everything else follows the client size.
-constexpr int MENU_TOOLBAR_HEIGHT = 21;
-constexpr int TOOLBAR_TOP = 21;
-constexpr int TOOLBAR_HEIGHT = 47;
-constexpr int CANVAS_LEFT = 84;
-constexpr int CANVAS_TOP = 69;
-constexpr int HINT_BOX_HEIGHT = 42;
-constexpr int BELOW_CANVAS = 50;       // hint box and gaps under the work area
+// The lab's frame at the designed client size 842×621: the work area at
+// (84, 69), 621×502, with the narrow settings panel 1 px right of it and the
+// hint box under both; everything right and below follows the client size.
 constexpr int SMALL_PANEL_WIDTH = 136;
 constexpr int LARGE_PANEL_WIDTH = 226;
-constexpr int PANEL_GAP = 1;
+constexpr FrameGeometry APPARATUS_FRAME{
+    .smallest_client = QSize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT),
+    .menu_toolbar_height = 21,
+    .command_toolbar_top = 21,
+    .command_toolbar_height = 47,
+    .tool_box = {.bottom = QRect(0, 68, 83, 112),
+                 .top = QRect(4, 71, 75, 22),
+                 .first_radio = QRect(8, 97, 72, 24),
+                 .wire_swatch = QRect(27, 170, 40, 3)},
+    .work_area = QPoint(84, 69),
+    .work_area_right_room = 84 + SMALL_PANEL_WIDTH + 1,
+    .work_area_below_room = 69 + 50,  // the hint box and the gaps round it
+    .panel_from_right = SMALL_PANEL_WIDTH,
+    .panel_top = 63,
+    .panel_width = SMALL_PANEL_WIDTH,
+    .panel_below_room = 63 + 50,
+    .hint_left = 4,
+    .hint_from_bottom = 42 + 4,
+    .hint_right_room = 8,
+    .hint_height = 42,
+    .box_top = 188,
+    .box_room = 38,
+    .box_title = QRect(4, 193, 75, 22),
+    .page_label = QRect(60, 193, 19, 22),
+    .box_button_left = 4,
+};
+// The same with the wide settings panel, which takes its room from the work area.
+constexpr FrameGeometry APPARATUS_WIDE_PANEL_FRAME = [] {
+    FrameGeometry g = APPARATUS_FRAME;
+    g.work_area_right_room = 84 + LARGE_PANEL_WIDTH + 1;
+    g.panel_from_right = LARGE_PANEL_WIDTH;
+    g.panel_width = LARGE_PANEL_WIDTH;
+    return g;
+}();
 
 
 // Wire widths by the key DXCX: "X" 3, "" 4, "C" 5, "T" 6.
@@ -76,7 +103,11 @@ std::string apparatus_box_caption(Tool entry) { return component_box_caption(Lab
 ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, ApparatusCommands& commands,
                                  const PictureSet& pictures, const ApparatusWorkbenchMaker& make_workbench,
                                  QWidget* parent)
-    : QMainWindow(parent), state_(state), settings_(settings), commands_(commands) {
+    : QMainWindow(parent),
+      state_(state),
+      settings_(settings),
+      commands_(commands),
+      shell_(this, nullptr, APPARATUS_FRAME) {
     setObjectName(QStringLiteral("实物实验窗"));
     setWindowTitle(QStringLiteral("Veltrane 电学实验室 — 实物实验"));
     central_ = new QWidget(this);
@@ -91,32 +122,27 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
     }
     setCentralWidget(central_);
     setMouseTracking(true);
+    shell_.set_client(central_);
 
-    work_area_ = new CanvasWidget(central_, "实物前画板");
-    work_area_->setMouseTracking(true);
-    work_area_->setFocusPolicy(Qt::ClickFocus);
     // The work area's mouse events go to the workbench as they come.
-    route_canvas_mouse(work_area_, {
-        .active = [] { return true; },
-        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
-        .right_released = [this](int x, int y) { workbench_->right_released(x, y); },
-        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-    });
+    shell_.build_work_area("实物前画板", QStringLiteral("实物注释编辑框"),
+                           {
+                               .active = [] { return true; },
+                               .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+                               .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+                               .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+                               .right_released = [this](int x, int y) { workbench_->right_released(x, y); },
+                               .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+                               .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+                           });
+    work_area_ = shell_.work_area();
+    note_editor_ = shell_.note_editor();
     work_area_->on_wheel = [this](int notches, int, int) {
         workbench_->wheel_scrolled(notches);
     };
     work_area_->on_resize = [this](int w, int h) {
-        if (back_canvas_.width() != w || back_canvas_.height() != h) {
-            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
-            redraw_apparatus_lab(false);
-        }
+        if (shell_.fit_back_canvas(w, h)) redraw_apparatus_lab(false);
     };
-    back_canvas_.resize(621, 502);
-
-    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("实物注释编辑框"));
     lay_out_editor_events();
 
     build_toolbars();
@@ -169,28 +195,22 @@ ApparatusWindow::~ApparatusWindow() {
     // reach the half-destroyed window (it would apply the value and reach the
     // workbench). Then the workbench goes, its instrument windows with it,
     // while the window still stands.
-    release_window_controls(this, work_area_);
+    shell_.release();
     workbench_.reset();
 }
 
 CanvasWidget* ApparatusWindow::work_area() { return work_area_; }
 
-int ApparatusWindow::work_area_width() const { return work_area_->width(); }
-int ApparatusWindow::work_area_height() const { return work_area_->height(); }
+int ApparatusWindow::work_area_width() const { return shell_.work_area_width(); }
+int ApparatusWindow::work_area_height() const { return shell_.work_area_height(); }
 
-QImage ApparatusWindow::front_image() const { return work_area_->front().image(); }
+QImage ApparatusWindow::front_image() const { return shell_.front_image(); }
 
-void ApparatusWindow::present_back_canvas() { work_area_->present(back_canvas_); }
+void ApparatusWindow::present_back_canvas() { shell_.present_back_canvas(); }
 
 void ApparatusWindow::build_toolbars() {
     // The menu toolbar stands where a menu bar would: its buttons pop up the menus.
     static constexpr const char* titles[] = {"文件&F", "设置&S", "帮助&H"};
-    menu_toolbar_ = build_menu_toolbar(central_, QStringLiteral("菜单工具条"), titles, this,
-                                       [this](int i) { on_menu_toolbar_clicked(i); });
-
-    toolbar_ = build_command_toolbar(central_, QStringLiteral("实物工具条"));
-    toolbar_->setMouseTracking(true);
-    toolbar_->setProperty("cancelsCanvasOperationOnMove", true);
     static constexpr ToolbarCommand commands[] = {
         {1, "开始", "清空并开始新的实验", ToolbarIcon::New},
         {2, "打开", "打开电路实验文件", ToolbarIcon::Open},
@@ -203,33 +223,35 @@ void ApparatusWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出电学实验室", ToolbarIcon::Exit},
     };
-    toolbar_actions_ = add_toolbar_commands(toolbar_, QStringLiteral("实物工具条按钮"), commands, this,
-                                            [this](int index) { on_toolbar_clicked(index); });
-    for (QToolButton* tb : toolbar_->findChildren<QToolButton*>()) {
-        tb->setMouseTracking(true);
-        tb->setProperty("cancelsCanvasOperationOnMove", true);
-    }
+    shell_.build_toolbars({.prefix = "实物",
+                           .menu_titles = titles,
+                           .commands = commands,
+                           .menu_toolbar_name = "菜单工具条",
+                           .ends_gesture_on_move = true},
+                          [this](int i) { on_menu_toolbar_clicked(i); },
+                          [this](int index) { on_toolbar_clicked(index); });
 }
 
 QAction* ApparatusWindow::add_choice(QMenu* menu, QActionGroup* group, const char* text) {
     QAction* a = menu->addAction(QString::fromUtf8(text));
     a->setCheckable(true);
     if (group) group->addAction(a);
-    menu_actions_.push_back(a);
+    shell_.menu_actions().push_back(a);
     return a;
 }
 
 void ApparatusWindow::build_menus() {
+    std::vector<QAction*>& menu_actions = shell_.menu_actions();
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("实物文件菜单"));
     static constexpr MenuCommand items[] = {
         {"开始新的实验", 1}, {"打开实验文件", 2}, {"保存实验文件", 3}, {"保存当前图片", 6}};
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
     file_menu_->addSeparator();
     {
         QAction* a = file_menu_->addAction(QStringLiteral("退出"));
         connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(11); });
-        menu_actions_.push_back(a);
+        menu_actions.push_back(a);
     }
 
     settings_menu_ = new QMenu(QStringLiteral("设置&S"), this);
@@ -238,7 +260,7 @@ void ApparatusWindow::build_menus() {
     // The display settings, one row of the shared table each.
     settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); }, this);
     settings_menus_->build(settings_menu_, apparatus_settings_menus(), {2, 6});
-    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
+    for (QAction* a : settings_menus_->actions()) menu_actions.push_back(a);
     QMenu* zeroing = settings_menu_->addMenu(QStringLiteral("指针调零与否"));
     auto* zero_group = new QActionGroup(this);
     connect(add_choice(zeroing, zero_group, "需手动调零"), &QAction::triggered, this, [this] {
@@ -256,7 +278,7 @@ void ApparatusWindow::build_menus() {
     settings_menu_->addSeparator();
     {
         QAction* a = settings_menu_->addAction(QStringLiteral("背景吸管"));
-        menu_actions_.push_back(a);
+        menu_actions.push_back(a);
         connect(a, &QAction::triggered, this, [this] {
             commit_note();
             set_tool(TOOL_EYEDROPPER);
@@ -267,30 +289,56 @@ void ApparatusWindow::build_menus() {
     help_menu_->setObjectName(QStringLiteral("实物帮助菜单"));
     {
         QAction* a = help_menu_->addAction(QStringLiteral("使用帮助"));
-        menu_actions_.push_back(a);
+        menu_actions.push_back(a);
         connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
         QAction* b = help_menu_->addAction(QStringLiteral("关于本软件"));
-        menu_actions_.push_back(b);
+        menu_actions.push_back(b);
         connect(b, &QAction::triggered, this, [this] { commands_.about(); });
     }
+    shell_.set_menus({file_menu_, settings_menu_, help_menu_});
 }
 
 void ApparatusWindow::build_tool_box() {
-    tool_box_ = vt::build_tool_box(central_, "实物", this, [this](Tool tool) { on_tool_radio_clicked(tool); });
-    tool_box_.bottom->setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(tool_box_.bottom), static_cast<QWidget*>(tool_box_.top),
-                       static_cast<QWidget*>(tool_box_.select), static_cast<QWidget*>(tool_box_.erase),
-                       static_cast<QWidget*>(tool_box_.wire)})
+    shell_.build_tool_box("实物", [this](Tool tool) { on_tool_radio_clicked(tool); });
+    const ToolBox& box = shell_.tool_box();
+    box.bottom->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(box.bottom), static_cast<QWidget*>(box.top),
+                       static_cast<QWidget*>(box.select), static_cast<QWidget*>(box.erase),
+                       static_cast<QWidget*>(box.wire)})
         cancels_canvas_gesture_on_move(w);
 }
 
 void ApparatusWindow::build_component_box() {
-    component_box_ = build_component_box_labels(central_);
-    cancels_canvas_gesture_on_move(component_box_.bottom);
-    cancels_canvas_gesture_on_move(component_box_.top);
-    // Pages the component box when the window is too low for every entry.
-    page_label_ = build_page_label(central_, QStringLiteral("实物上下标签"));
-    page_label_->installEventFilter(this);
+    // The page label pages the component box when the window is too low for every entry.
+    shell_.build_component_box(
+        QStringLiteral("实物上下标签"),
+        {.count = apparatus_component_box_entries().size(),
+         .make_button =
+             [this](int position) {
+                 // Every button of the box is a copy of the first, 实物父按钮, told apart by its position.
+                 QToolButton* b = make_box_button(central_, QStringLiteral("实物父按钮"),
+                                                  QSize(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT));
+                 b->setProperty("boxPosition", position);
+                 b->setAutoRaise(false);
+                 cancels_canvas_gesture_on_move(b);
+                 b->setAttribute(Qt::WA_NoMousePropagation);
+                 b->installEventFilter(this);
+                 return b;
+             },
+         .face =
+             [this](std::size_t entry) {
+                 const auto& entries = apparatus_component_box_entries();
+                 return BoxButtonFace{to_qstring(apparatus_box_caption(entries[entry])),
+                                      entry < box_pictures_.size() && !box_pictures_[entry].isNull()
+                                          ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
+                                          : QIcon(),
+                                      entries[entry] == state_.apparatus.current_tool};
+             },
+         .chosen = [this](std::size_t entry) { on_component_chosen(apparatus_component_box_entries()[entry]); },
+         .page_faces = {}});
+    cancels_canvas_gesture_on_move(shell_.box_labels().bottom);
+    cancels_canvas_gesture_on_move(shell_.box_labels().top);
+    shell_.page_label()->installEventFilter(this);
 }
 
 void ApparatusWindow::build_panels() {
@@ -302,7 +350,8 @@ void ApparatusWindow::build_panels() {
 }
 
 void ApparatusWindow::build_hint_box() {
-    hint_box_ = vt::build_hint_box(central_, QStringLiteral("实物提示超级编辑框"));
+    shell_.build_hint_box(QStringLiteral("实物提示超级编辑框"));
+    hint_box_ = shell_.hint_box();
     hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
     hint_box_->viewport()->setMouseTracking(true);
@@ -326,15 +375,11 @@ void ApparatusWindow::connect_panel(SettingsPanel* p) {
         w->setProperty("opensResistanceBox", true);
         w->installEventFilter(this);
     }
-    connect(p->font_face, &QComboBox::currentIndexChanged, this, [this, p] { on_annotation_font_changed(p); });
-    connect(p->font_size, &QComboBox::currentIndexChanged, this, [this, p] { on_annotation_font_changed(p); });
-    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
-        connect(c, &QCheckBox::toggled, this, [this, p] { on_annotation_font_changed(p); });
-    connect(p->arrow_type, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 0); });
-    connect(p->arrow_head, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 1); });
-    connect(p->arrow_shaft, &QSpinBox::valueChanged, this, [this, p] { on_arrow_spinner_changed(p, 2); });
-    connect(p->pen_width, &QComboBox::currentIndexChanged, this, [this, p] { on_pen_changed(p); });
-    connect(p->pen_style, &QComboBox::currentIndexChanged, this, [this, p] { on_pen_changed(p); });
+    // Both panels' spinners are read where they moved: the value each reports is the panel's own.
+    shell_.connect_drawing_pages(
+        p, {.font_changed = [this, p] { on_annotation_font_changed(p); },
+            .arrow_changed = [this, p](ArrowSetting which, int) { on_arrow_spinner_changed(p, which); },
+            .pen_changed = [this, p] { on_pen_changed(p); }});
 }
 
 // ---- layout -------------------------------------------------------------------
@@ -350,51 +395,15 @@ int ApparatusWindow::component_buttons_fitting(int work_area_height) {
 }
 
 void ApparatusWindow::lay_out(int cw, int ch) {
-    cw = std::max(cw, DESIGN_CLIENT_WIDTH);
-    ch = std::max(ch, DESIGN_CLIENT_HEIGHT);
-    const bool large = large_panel_suits(cw, ch);
-    const int panel_width = large ? LARGE_PANEL_WIDTH : SMALL_PANEL_WIDTH;
-    const int canvas_w = cw - CANVAS_LEFT - panel_width - PANEL_GAP;
-    const int canvas_h = ch - CANVAS_TOP - BELOW_CANVAS;
-
-    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
-    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
-
-    lay_out_tool_box(tool_box_, 40);
-
-    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, canvas_w, canvas_h);
-
-    const int panel_left = cw - panel_width;
-    for (SettingsPanel* p : panels_) {
-        p->setGeometry(panel_left, CANVAS_TOP - 6, panel_width, canvas_h + 6);
-        p->setVisible(p->large() == large);
-    }
-    hint_box_->setGeometry(4, ch - HINT_BOX_HEIGHT - 4, cw - 8, HINT_BOX_HEIGHT);
-    fit_component_box();
-}
-
-void ApparatusWindow::fit_component_box() {
-    const int entries = static_cast<int>(apparatus_component_box_entries().size());
-    const int fit = component_buttons_fitting(work_area_->height());
-    component_box_.bottom->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 38);
-    component_box_.top->setGeometry(4, 193, 75, 22);
-    page_label_->setGeometry(60, 193, 19, 22);
-
-    fit_box_buttons(component_buttons_, fit, [this](int position) {
-        // Every button of the box is a copy of the first, 实物父按钮, told apart by its position.
-        QToolButton* b =
-            make_box_button(central_, QStringLiteral("实物父按钮"), QSize(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT));
-        b->setProperty("boxPosition", position);
-        b->setAutoRaise(false);
-        cancels_canvas_gesture_on_move(b);
-        b->setAttribute(Qt::WA_NoMousePropagation);
-        b->installEventFilter(this);
-        connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
-        return b;
+    const QSize size = shell_.laid_out_size(cw, ch);
+    const bool large = large_panel_suits(size.width(), size.height());
+    shell_.set_geometry(large ? APPARATUS_WIDE_PANEL_FRAME : APPARATUS_FRAME);
+    shell_.lay_out(cw, ch, [this, large](QRect place) {
+        for (SettingsPanel* p : panels_) {
+            p->setGeometry(place);
+            p->setVisible(p->large() == large);
+        }
     });
-    stack_box_buttons(component_buttons_, 4);
-    box_page_offset_ = fit_page_label(page_label_, fit, entries, box_page_offset_);
-    refresh_component_box();
 }
 
 void ApparatusWindow::resizeEvent(QResizeEvent* event) {
@@ -457,8 +466,8 @@ bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
         on_resistance_row_pressed();
         return false;
     }
-    if (watched == page_label_ && type == QEvent::MouseButtonPress) {
-        on_page_label_pressed();
+    if (watched == shell_.page_label() && type == QEvent::MouseButtonPress) {
+        shell_.turn_box_page();
         return true;
     }
     if (watched == central_ && type == QEvent::MouseMove) {
@@ -493,9 +502,7 @@ void ApparatusWindow::refresh_hint_box() {
     show_hint_box_text(filter_hint_text(state_.apparatus.circuit_hints_hidden != 0, state_.apparatus.hint_text));
 }
 
-void ApparatusWindow::show_hint_box_text(const std::string& shown) {
-    show_hint_text(hint_box_, shown);
-}
+void ApparatusWindow::show_hint_box_text(const std::string& shown) { shell_.show_hint(shown); }
 
 void ApparatusWindow::on_hint_box_double_clicked() {
     ApparatusLab& lab = state_.apparatus;
@@ -510,14 +517,15 @@ void ApparatusWindow::update_canvas_cursor() {
 }
 
 void ApparatusWindow::uncheck_tool_controls() {
-    for (QRadioButton* r : {tool_box_.select, tool_box_.erase, tool_box_.wire}) r->setChecked(false);
-    for (QToolButton* b : component_buttons_) b->setChecked(false);
+    const ToolBox& box = shell_.tool_box();
+    for (QRadioButton* r : {box.select, box.erase, box.wire}) r->setChecked(false);
+    for (QToolButton* b : shell_.component_buttons()) b->setChecked(false);
 }
 
 void ApparatusWindow::set_tool(Tool tool) {
     ApparatusLab& lab = state_.apparatus;
     lab.current_tool = tool;
-    tool_box_.show_tool(tool);
+    shell_.tool_box().show_tool(tool);
     refresh_component_box();
     update_canvas_cursor();
 }
@@ -528,34 +536,13 @@ void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
     show_settings_page(SettingsPage::Component);
 }
 
-void ApparatusWindow::on_component_button_clicked(int position) {
+void ApparatusWindow::on_component_chosen(Tool tool) {
     commit_note();
-    const auto& entries = apparatus_component_box_entries();
-    const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size());
-    if (!entry) return;
-    const Tool tool = entries[*entry];
     set_tool(tool);
     show_settings_page(settings_page_for_tool(tool));
 }
 
-void ApparatusWindow::on_page_label_pressed() {
-    work_area_->setFocus();
-    box_page_offset_ = turn_box_page(page_label_, box_page_offset_,
-                                     static_cast<int>(apparatus_component_box_entries().size()),
-                                     static_cast<int>(component_buttons_.size()));
-    refresh_component_box();
-}
-
-void ApparatusWindow::refresh_component_box() {
-    const auto& entries = apparatus_component_box_entries();
-    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
-        return BoxButtonFace{to_qstring(apparatus_box_caption(entries[entry])),
-                             entry < box_pictures_.size() && !box_pictures_[entry].isNull()
-                                 ? QIcon(QPixmap::fromImage(box_pictures_[entry]))
-                                 : QIcon(),
-                             entries[entry] == state_.apparatus.current_tool};
-    });
-}
+void ApparatusWindow::refresh_component_box() { shell_.refresh_component_box(); }
 
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
     box_pictures_.clear();
@@ -641,7 +628,7 @@ void ApparatusWindow::set_meter_zeroing_mode(int mode) {
     sync_controls_with_state();
 }
 
-QAction* ApparatusWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
+QAction* ApparatusWindow::menu_action(const std::string& text) const { return shell_.menu_action(text); }
 
 void ApparatusWindow::sync_controls_with_state() {
     const DisplaySettings& d = state_.display;
@@ -701,8 +688,7 @@ void ApparatusWindow::pick_colour(int x, int y) {
 }
 
 void ApparatusWindow::show_current_colour() {
-    tool_box_.show_colour(state_.apparatus.current_colour);
-    note_editor_->set_text_colour(state_.apparatus.current_colour);
+    shell_.show_colour(state_.apparatus.current_colour);
     refresh_arrow_previews();
 }
 
@@ -717,13 +703,13 @@ void ApparatusWindow::show_arrow_limit_hint(int limit) {
     show_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。");
 }
 
-void ApparatusWindow::on_arrow_spinner_changed(SettingsPanel* source, int which) {
+void ApparatusWindow::on_arrow_spinner_changed(SettingsPanel* source, ArrowSetting which) {
     if (syncing_) return;
     ArrowSettings& arrow = state_.apparatus.arrow;
-    if (which == 0) {
+    if (which == ArrowSetting::Type) {
         arrow.type = source->arrow_type->value();
         write_setting(std::string(KEY_APPARATUS_ARROW_TYPE), number_setting_text(arrow.type));
-    } else if (which == 1) {
+    } else if (which == ArrowSetting::Head) {
         arrow.head_length = std::clamp(source->arrow_head->value(), ARROW_HEAD_MIN, ARROW_HEAD_MAX);
         write_setting(std::string(KEY_APPARATUS_ARROW_HEAD), number_setting_text(arrow.head_length));
         const int limit = arrow_shaft_limit(arrow.head_length);
@@ -788,9 +774,7 @@ void ApparatusWindow::on_toolbar_clicked(int index) {
 
 void ApparatusWindow::on_menu_toolbar_clicked(int index) {
     commit_note();
-    QMenu* menus[3] = {file_menu_, settings_menu_, help_menu_};
-    if (index < 0 || index > 2) return;
-    pop_up_menu_under(menu_toolbar_, index, menus[index]);
+    shell_.pop_up_menu(index);
 }
 
 }  // namespace vt

@@ -27,6 +27,7 @@
 #include "workbench/note_editor_box.h"
 #include "workbench/settings_menus.h"
 #include "workbench/window_frame.h"
+#include "workbench/window_shell.h"
 
 class QAction;
 class QActionGroup;
@@ -77,7 +78,9 @@ public:
     ApparatusWorkbench& workbench() { return *workbench_; }
 
     // --- the work area -----------------------------------------------------
-    Canvas& back_canvas() override { return back_canvas_; }  // 实物后画板
+    // The frame the lab stands in.
+    WindowShell& shell() { return shell_; }
+    Canvas& back_canvas() override { return shell_.back_canvas(); }  // 实物后画板
     CanvasWidget* work_area();                           // 实物前画板
     // Copies the back canvas to the work area and shows it.
     void present_back_canvas() override;
@@ -215,16 +218,14 @@ private:
     void build_panels();
     void build_hint_box();
     void connect_panel(SettingsPanel* panel);
-    void fit_component_box();
-    void on_component_button_clicked(int position);
+    void on_component_chosen(Tool tool);
     void on_tool_radio_clicked(Tool tool);
-    void on_page_label_pressed();
     void on_hint_box_double_clicked();
     void on_panel_field_edited(PanelField field, SettingsPanel* source);
     void on_question_box_double_clicked();
     void on_resistance_row_pressed();
     void on_annotation_font_changed(SettingsPanel* source);
-    void on_arrow_spinner_changed(SettingsPanel* source, int which);
+    void on_arrow_spinner_changed(SettingsPanel* source, ArrowSetting which);
     void on_pen_changed(SettingsPanel* source);
     void write_setting(const std::string& key, const std::string& value);
     // A display setting chosen in its menu or elsewhere (the clock box of the
@@ -252,24 +253,16 @@ private:
     // Made at the end of the constructor and never empty after it; it goes
     // first in the destructor, once the controls reach the window no more.
     std::unique_ptr<ApparatusWorkbench> workbench_;
-    Canvas back_canvas_;
+    WindowShell shell_;
+    // The frame's controls the window works with most, as the shell built them.
     CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
-    QToolBar* menu_toolbar_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
-    std::vector<QAction*> toolbar_actions_;  // by index, separators included (null)
     QMenu* file_menu_ = nullptr;
     QMenu* settings_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
-    std::vector<QAction*> menu_actions_;
-    ToolBox tool_box_;
-    ComponentBoxLabels component_box_;
-    QLabel* page_label_ = nullptr;
-    std::vector<QToolButton*> component_buttons_;
     std::vector<QImage> box_pictures_;
-    int box_page_offset_ = 0;
     std::array<SettingsPanel*, 2> panels_{};
     QTimer* motor_timer_ = nullptr;
     QWidget* central_ = nullptr;

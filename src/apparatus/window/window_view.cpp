@@ -22,7 +22,7 @@ namespace vt {
 // ---- drawing -----------------------------------------------------------------------
 
 void ApparatusWindow::draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) {
-    draw_polyline(back_canvas_, points, width, colour);
+    draw_polyline(shell_.back_canvas(), points, width, colour);
     present_back_canvas();
 }
 
@@ -67,7 +67,7 @@ QRect ApparatusWindow::work_area_on_screen() {
 
 int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
 
-bool ApparatusWindow::select_radio_checked() const { return tool_box_.select->isChecked(); }
+bool ApparatusWindow::select_radio_checked() const { return shell_.tool_box().select->isChecked(); }
 
 void ApparatusWindow::message_box(const std::string& title, const std::string& text) {
     vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);

@@ -45,16 +45,35 @@ namespace vt {
 
 namespace {
 
-// Geometry of the client area: the work area at (84, 69), as on the main
-// window; its size, the settings tab and the hint box follow the client size
-// as on the schematic board (window_frame.h).
-constexpr int MENU_TOOLBAR_HEIGHT = 21;
-constexpr int TOOLBAR_TOP = 21;
-constexpr int TOOLBAR_HEIGHT = 47;
-constexpr int CANVAS_LEFT = 84;
-constexpr int CANVAS_TOP = 69;
-constexpr int PANEL_TOP = 63;
-constexpr int PANEL_WIDTH = 136;
+// The lab's frame: the toolbars, the tool box and the work area's place as
+// on the main window; the work area's size, the settings tab and the hint box
+// follow the client size as on every board window.
+constexpr FrameGeometry HOUSEHOLD_FRAME{
+    .smallest_client = QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT),
+    .menu_toolbar_height = 21,
+    .command_toolbar_top = 21,
+    .command_toolbar_height = 47,
+    .tool_box = {.bottom = QRect(0, 68, 83, 112),
+                 .top = QRect(4, 71, 75, 22),
+                 .first_radio = QRect(8, 97, 72, 24),
+                 .wire_swatch = QRect(27, 170, 30, 3)},
+    .work_area = QPoint(84, 69),
+    .work_area_right_room = BOARD_CANVAS_RIGHT_ROOM,
+    .work_area_below_room = BOARD_CANVAS_BELOW_ROOM,
+    .panel_from_right = BOARD_PANEL_FROM_RIGHT,
+    .panel_top = 63,
+    .panel_width = 136,
+    .panel_below_room = BOARD_PANEL_BELOW_ROOM,
+    .hint_left = 4,
+    .hint_from_bottom = BOARD_HINT_FROM_BOTTOM,
+    .hint_right_room = BOARD_HINT_RIGHT_ROOM,
+    .hint_height = BOARD_HINT_FROM_BOTTOM - 5,
+    .box_top = 188,
+    .box_room = 36,
+    .box_title = QRect(4, 193, 75, 22),
+    .page_label = QRect(58, 192, 23, 24),
+    .box_button_left = 4,
+};
 
 const std::vector<BoxEntry>& box_entries() {
     static const std::vector<BoxEntry> entries = [] {
@@ -74,7 +93,11 @@ SettingsPage page_of(int index) {
 
 HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, HouseholdCommands* commands,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), settings_(settings), commands_(commands) {
+    : QWidget(parent, Qt::Window),
+      state_(state),
+      settings_(settings),
+      commands_(commands),
+      shell_(this, this, HOUSEHOLD_FRAME) {
     setObjectName(QStringLiteral("家庭电路"));
     setWindowTitle(QStringLiteral("家庭电路"));
     setAutoFillBackground(true);
@@ -83,8 +106,6 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
         pal.setColor(QPalette::Window, QColor(226, 231, 236));
         setPalette(pal);
     }
-    back_canvas_.resize(621, 502);
-
     build_work_area();
     build_toolbars();
     build_menus();
@@ -101,7 +122,6 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     // pressed, black, the pen 3 px wide drawing free curves, the settings read.
     HouseholdLab& lab = state_.household;
     workbench_->grid().shown = 1;
-    box_page_ = 0;
     show_settings_page(SettingsPage::Component);
     lab.current_tool = Tool::place(KindId::TwoWireEntry);
     lab.current_colour = 0;
@@ -130,33 +150,28 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
 
 HouseholdWindow::~HouseholdWindow() {
     closing_ = true;
-    release_window_controls(this, work_area_);
+    shell_.release();
     if (meter_clock_) meter_clock_->stop();
 }
 
 void HouseholdWindow::build_work_area() {
-    work_area_ = new CanvasWidget(this, "家电前画板");
-    work_area_->setMouseTracking(true);
-    work_area_->setFocusPolicy(Qt::ClickFocus);
+    shell_.build_work_area("家电前画板", QStringLiteral("家电注释编辑框"),
+                           {
+                               .active = [this] { return !closing_; },
+                               .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+                               .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+                               .right_pressed = [this](int, int) { workbench_->right_pressed(); },
+                               .right_released = {},
+                               .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+                               .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+                           });
+    work_area_ = shell_.work_area();
+    note_editor_ = shell_.note_editor();
     work_area_->installEventFilter(this);
-    route_canvas_mouse(work_area_, {
-        .active = [this] { return !closing_; },
-        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-        .right_pressed = [this](int, int) { workbench_->right_pressed(); },
-        .right_released = {},
-        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-    });
     work_area_->on_resize = [this](int w, int h) {
         if (closing_ || !workbench_) return;
-        if (back_canvas_.width() != w || back_canvas_.height() != h) {
-            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
-            workbench_->redraw_board();
-        }
+        if (shell_.fit_back_canvas(w, h)) workbench_->redraw_board();
     };
-
-    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("家电注释编辑框"));
     connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (!closing_ && workbench_) workbench_->note_text_changed();
     });
@@ -179,51 +194,77 @@ void HouseholdWindow::build_toolbars() {
         {10, "帮助", "详细使用帮助", ToolbarIcon::Help},
         {11, "退出", "退出家庭电路", ToolbarIcon::Exit},
     };
-    WindowToolbars bars = build_window_toolbars(
-        this, {.prefix = "家电", .menu_titles = titles, .commands = commands, .opening_separator = true},
-        [this](int i) { on_menu_toolbar_clicked(i); }, [this](int index) { on_toolbar_clicked(index); });
-    menu_toolbar_ = bars.menu;
-    toolbar_ = bars.commands;
-    toolbar_actions_ = std::move(bars.actions);
+    shell_.build_toolbars({.prefix = "家电", .menu_titles = titles, .commands = commands, .opening_separator = true},
+                          [this](int i) { on_menu_toolbar_clicked(i); },
+                          [this](int index) { on_toolbar_clicked(index); });
 }
 
 void HouseholdWindow::build_menus() {
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("家电文件菜单"));
     static constexpr MenuCommand items[] = {{"开始新的电路", 1}, {"打开家电文件", 2}, {"保存家电文件", 3}};
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
+    std::vector<QAction*>& menu_actions = shell_.menu_actions();
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
     file_menu_->addSeparator();
     file_menu_->addSeparator();
     settings_menus_ = new SettingsMenus(
         state_, settings_, [this](SettingsEffect e) { on_setting_changed(static_cast<int>(e)); }, this);
     settings_menus_->build(file_menu_, household_settings_menus());
-    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
+    for (QAction* a : settings_menus_->actions()) menu_actions.push_back(a);
 
     help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
     help_menu_->setObjectName(QStringLiteral("家电帮助菜单"));
     QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
-    menu_actions_.push_back(help);
+    menu_actions.push_back(help);
     connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
+    shell_.set_menus({file_menu_, help_menu_});
 }
 
 void HouseholdWindow::build_tool_box() {
-    tool_box_ = vt::build_tool_box(this, "家电", this, [this](Tool tool) {
+    shell_.build_tool_box("家电", [this](Tool tool) {
         if (!closing_) workbench_->choose_tool(tool);
     });
     // The wire colour: a press on the swatch takes the wire tool.
-    tool_box_.wire_swatch->installEventFilter(this);
+    shell_.tool_box().wire_swatch->installEventFilter(this);
 }
 
 void HouseholdWindow::build_component_box() {
-    box_labels_ = build_component_box_labels(this);
-    page_label_ = new QLabel(this);
-    page_label_->setObjectName(QStringLiteral("家电上下标签"));
-    page_label_faces_ = {QPixmap::fromImage(household_pictures().page_down),
-                         QPixmap::fromImage(household_pictures().page_up)};
-    page_label_->setPixmap(page_label_faces_.down);
-    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
-    page_label_->installEventFilter(this);
-    page_label_->hide();
+    shell_.build_component_box(
+        QStringLiteral("家电上下标签"),
+        {.count = box_entries().size(),
+         .make_button =
+             [this](int tag) {
+                 auto* b = new QToolButton(this);
+                 // Every button of the box is a copy of the first, told apart by its tag.
+                 b->setObjectName(QStringLiteral("家电父按钮"));
+                 b->setProperty("tag", tag);
+                 b->setCheckable(true);
+                 b->setIconSize(QSize(71, 23));
+                 b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                 b->setStyleSheet(
+                     QStringLiteral("QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding: 0px; }"
+                                    "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"));
+                 return b;
+             },
+         .face =
+             [this](std::size_t entry) {
+                 const auto& entries = box_entries();
+                 const HouseholdPictureSet& pics = household_pictures();
+                 const Tool tool = state_.household.current_tool;
+                 const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
+                 BoxButtonFace face{to_qstring(std::string(entries[entry].caption)), std::nullopt,
+                                    !none && entries[entry].tool == tool};
+                 if (entry < pics.box_buttons.size()) face.icon = QIcon(QPixmap::fromImage(pics.box_buttons[entry]));
+                 return face;
+             },
+         .chosen =
+             [this](std::size_t entry) {
+                 if (!closing_) workbench_->choose_tool(box_entries()[entry].tool);
+             },
+         // The box's page label shows the household pictures, not the texts.
+         .page_faces = {QPixmap::fromImage(household_pictures().page_down),
+                        QPixmap::fromImage(household_pictures().page_up)}});
+    shell_.page_label()->installEventFilter(this);
 }
 
 void HouseholdWindow::build_panel() {
@@ -267,19 +308,15 @@ void HouseholdWindow::build_panel() {
         if (!closing_) workbench_->leave_test_pen();
     });
 
-    connect(panel_->font_face, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
-    connect(panel_->font_size, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
-    for (QCheckBox* c : {panel_->font_bold, panel_->font_italic, panel_->font_underline})
-        connect(c, &QCheckBox::toggled, this, [this] { on_annotation_font_changed(); });
-    connect(panel_->arrow_type, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_type_changed);
-    connect(panel_->arrow_head, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_head_changed);
-    connect(panel_->arrow_shaft, &QSpinBox::valueChanged, this, &HouseholdWindow::on_arrow_shaft_changed);
-    connect(panel_->pen_width, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
-    connect(panel_->pen_style, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+    shell_.connect_drawing_pages(
+        panel_, {.font_changed = [this] { on_annotation_font_changed(); },
+                 .arrow_changed = [this](ArrowSetting which, int v) { on_arrow_spinner_changed(which, v); },
+                 .pen_changed = [this] { on_pen_changed(); }});
 }
 
 void HouseholdWindow::build_hint_box() {
-    hint_box_ = vt::build_hint_box(this, QStringLiteral("家电提示超级编辑框"));
+    shell_.build_hint_box(QStringLiteral("家电提示超级编辑框"));
+    hint_box_ = shell_.hint_box();
     hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
     hint_box_->viewport()->installEventFilter(this);
 }
@@ -313,67 +350,13 @@ int HouseholdWindow::component_buttons_fitting(int work_area_height) {
 void HouseholdWindow::lay_out(int cw, int ch) {
     // The window system keeps the window at its minimum size; a smaller size
     // asked for anyway is laid out as the minimum.
-    cw = std::max(cw, HOUSEHOLD_MIN_WIDTH);
-    ch = std::max(ch, HOUSEHOLD_MIN_HEIGHT);
-    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
-    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
-    lay_out_tool_box(tool_box_, 30);
-    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
-    panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
-    hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
-    fit_component_box();
+    shell_.lay_out(cw, ch, [this](QRect place) { panel_->setGeometry(place); });
     if (workbench_ && !closing_) workbench_->redraw_board();
 }
 
-void HouseholdWindow::fit_component_box() {
-    const int fit = component_buttons_fitting(work_area_->height());
-    box_labels_.bottom->setGeometry(0, 188, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
-    box_labels_.top->setGeometry(4, 193, 75, 22);
-    page_label_->setGeometry(58, 192, 23, 24);
-    fit_box_buttons(box_buttons_, fit, [this](int tag) {
-        auto* b = new QToolButton(this);
-        // Every button of the box is a copy of the first, told apart by its tag.
-        b->setObjectName(QStringLiteral("家电父按钮"));
-        b->setProperty("tag", tag);
-        b->setCheckable(true);
-        b->setIconSize(QSize(71, 23));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setStyleSheet(QStringLiteral("QToolButton { background: #f4f8fb; border: 1px solid #7a9cb8; padding: 0px; }"
-                                        "QToolButton:checked { background: #ffe9a8; border: 1px solid #c08000; }"));
-        connect(b, &QToolButton::clicked, this, [this, tag] { on_component_button_clicked(tag); });
-        return b;
-    });
-    stack_box_buttons(box_buttons_, 4);
-    box_page_ = fit_page_label(page_label_, fit, HOUSEHOLD_BOX_ENTRIES, box_page_, page_label_faces_);
-    refresh_component_buttons();
-}
+void HouseholdWindow::fit_component_box() { shell_.fit_component_box(); }
 
-void HouseholdWindow::refresh_component_buttons() {
-    const auto& entries = box_entries();
-    const HouseholdPictureSet& pics = household_pictures();
-    const Tool tool = state_.household.current_tool;
-    const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
-    show_box_page(box_buttons_, box_page_, entries.size(), [&](std::size_t entry) {
-        BoxButtonFace face{to_qstring(std::string(entries[entry].caption)), std::nullopt,
-                           !none && entries[entry].tool == tool};
-        if (entry < pics.box_buttons.size()) face.icon = QIcon(QPixmap::fromImage(pics.box_buttons[entry]));
-        return face;
-    });
-}
-
-void HouseholdWindow::on_component_button_clicked(int tag) {
-    if (closing_) return;
-    const auto& entries = box_entries();
-    if (const std::optional<std::size_t> entry = box_entry_at(tag, box_page_, entries.size()))
-        workbench_->choose_tool(entries[*entry].tool);
-}
-
-void HouseholdWindow::on_page_label_pressed() {
-    work_area_->setFocus();
-    box_page_ = turn_box_page(page_label_, box_page_, HOUSEHOLD_BOX_ENTRIES, static_cast<int>(box_buttons_.size()),
-                              page_label_faces_);
-    refresh_component_buttons();
-}
+void HouseholdWindow::on_page_label_pressed() { shell_.turn_box_page(); }
 
 void HouseholdWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -424,11 +407,11 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
         workbench_->commit_note(true);
         return false;
     }
-    if (watched == page_label_ && left_press) {
-        on_page_label_pressed();
+    if (watched == shell_.page_label() && left_press) {
+        shell_.turn_box_page();
         return true;
     }
-    if (watched == tool_box_.wire_swatch && left_press) {
+    if (watched == shell_.tool_box().wire_swatch && left_press) {
         workbench_->choose_tool(TOOL_WIRE);
         return true;
     }
@@ -494,12 +477,8 @@ void HouseholdWindow::on_toolbar_clicked(int index) {
 void HouseholdWindow::on_menu_toolbar_clicked(int index) {
     if (closing_) return;
     workbench_->commit_note(true);
-    QMenu* menus[2] = {file_menu_, help_menu_};
-    if (index < 0 || index > 1) return;
-    pop_up_menu_under(menu_toolbar_, index, menus[index]);
+    shell_.pop_up_menu(index);
 }
-
-QAction* HouseholdWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
 
 bool HouseholdWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
 
@@ -542,7 +521,7 @@ void HouseholdWindow::write_setting(std::string_view key, const std::string& val
 
 // ---- pictures ---------------------------------------------------------------------------------
 
-QImage HouseholdWindow::front_image() const { return work_area_->front().image(); }
+QImage HouseholdWindow::front_image() const { return shell_.front_image(); }
 
 void HouseholdWindow::set_colour_bar_bitmap(const QImage& bitmap) {
     for (ColourBar* bar : panel_->colour_bars()) bar->set_bitmap(bitmap);
@@ -566,9 +545,6 @@ void HouseholdWindow::refresh_arrow_preview() {
     panel_->show_arrow_preview(state_.household.arrow, state_.household.current_colour);
 }
 
-void HouseholdWindow::on_arrow_type_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Type, value); }
-void HouseholdWindow::on_arrow_head_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Head, value); }
-void HouseholdWindow::on_arrow_shaft_changed(int value) { on_arrow_spinner_changed(ArrowSetting::Shaft, value); }
 
 void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
     if (syncing_ || closing_) return;
@@ -595,7 +571,7 @@ void HouseholdWindow::on_annotation_font_changed() {
 
 // ---- HouseholdView: drawing and hint -----------------------------------------------------------------
 
-void HouseholdWindow::present_back_canvas() { work_area_->present(back_canvas_); }
+void HouseholdWindow::present_back_canvas() { shell_.present_back_canvas(); }
 
 void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colour) {
     Canvas& front = work_area_->front();
@@ -611,12 +587,10 @@ void HouseholdWindow::raise_note_editor() {
     }
 }
 
-int HouseholdWindow::work_area_width() const { return work_area_->width(); }
-int HouseholdWindow::work_area_height() const { return work_area_->height(); }
+int HouseholdWindow::work_area_width() const { return shell_.work_area_width(); }
+int HouseholdWindow::work_area_height() const { return shell_.work_area_height(); }
 
-void HouseholdWindow::show_hint(const std::string& text) {
-    show_hint_text(hint_box_, text);
-}
+void HouseholdWindow::show_hint(const std::string& text) { shell_.show_hint(text); }
 
 std::string HouseholdWindow::hint() const { return program_lines(hint_box_->toPlainText()); }
 
@@ -651,8 +625,8 @@ void HouseholdWindow::clear_settings_panel() {
 }
 
 void HouseholdWindow::show_tool_controls(Tool tool, bool none) {
-    tool_box_.show_tool(tool, none);
-    refresh_component_buttons();
+    shell_.tool_box().show_tool(tool, none);
+    shell_.refresh_component_box();
 }
 
 void HouseholdWindow::set_canvas_pointer(HouseholdPointer pointer) {
@@ -689,8 +663,7 @@ void HouseholdWindow::set_colour_bar_pointer(HouseholdPointer pointer) {
 }
 
 void HouseholdWindow::show_current_colour() {
-    tool_box_.show_colour(state_.household.current_colour);
-    note_editor_->set_text_colour(state_.household.current_colour);
+    shell_.show_colour(state_.household.current_colour);
     refresh_arrow_preview();
 }
 
@@ -707,9 +680,7 @@ bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->i
 NoteEditorControl& HouseholdWindow::note_editor() { return *note_editor_; }
 
 Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
-    note_editor_->set_note_editor_text("");
-    note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
-    return note_editor_->focus_and_caret();
+    return shell_.open_note_editor(at, text_colour);
 }
 
 void HouseholdWindow::resize_note_editor(int width, int height) { note_editor_->resize(width, height); }

@@ -24,6 +24,7 @@
 #include "household/household_view.h"
 #include "platform/canvas.h"
 #include "workbench/window_frame.h"
+#include "workbench/window_shell.h"
 
 class QAction;
 class QLabel;
@@ -76,7 +77,10 @@ public:
     ~HouseholdWindow() override;
 
     HouseholdWorkbench& workbench() { return *workbench_; }
-    CanvasWidget* work_area() { return work_area_; }              // 家电前画板
+    // The frame: the work area 家电前画板, the tool box, the component box
+    // with its page label 家电上下标签, the hint box, the toolbars.
+    WindowShell& shell() { return shell_; }
+    CanvasWidget* work_area() { return shell_.work_area(); }
     NoteEditorBox* note_editor_box() { return note_editor_; }        // 家电注释编辑框
     HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
     QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
@@ -97,7 +101,7 @@ public:
     QMenu* file_menu() { return file_menu_; }
     QMenu* help_menu() { return help_menu_; }
     // A menu item by its text.
-    QAction* menu_action(const std::string& text) const;
+    QAction* menu_action(const std::string& text) const { return shell_.menu_action(text); }
     // Open: asks for a file; the board and its history change only when a
     // household file was read. Save: true when saved.
     bool open_file();
@@ -110,24 +114,18 @@ public:
     void export_picture();
 
     // --- tools and box ---------------------------------------------------------------------------
-    QRadioButton* select_radio() { return tool_box_.select; }
-    QRadioButton* delete_radio() { return tool_box_.erase; }
-    QRadioButton* wire_radio() { return tool_box_.wire; }
-    const std::vector<QToolButton*>& component_buttons() const { return box_buttons_; }
-    QLabel* page_label() { return page_label_; }
-    int box_page() const { return box_page_; }
+    QRadioButton* select_radio() { return shell_.tool_box().select; }
+    QRadioButton* delete_radio() { return shell_.tool_box().erase; }
+    QRadioButton* wire_radio() { return shell_.tool_box().wire; }
+    const std::vector<QToolButton*>& component_buttons() const { return shell_.component_buttons(); }
+    QLabel* page_label() { return shell_.page_label(); }
+    int box_page() const { return shell_.box_page_offset(); }
     // A press on the page label 家电上下标签.
     void on_page_label_pressed();
     // A press at (x, y) of a colour bar.
     void on_colour_bar_pressed(int x, int y);
     // The number of box buttons that fit beside a work area of that height (1 .. 14).
     static int component_buttons_fitting(int work_area_height);
-
-    // --- the arrow spinners -----------------------------------------------------------------------
-    // The type, head or shaft spinner moved to `value`.
-    void on_arrow_type_changed(int value);
-    void on_arrow_head_changed(int value);
-    void on_arrow_shaft_changed(int value);
 
     // Places the controls for a client size.
     void lay_out(int client_width, int client_height);
@@ -136,7 +134,7 @@ public:
     void fit_component_box();
 
     // --- HouseholdView ------------------------------------------------------------------------------
-    Canvas& back_canvas() override { return back_canvas_; }
+    Canvas& back_canvas() override { return shell_.back_canvas(); }
     void present_back_canvas() override;
     void draw_on_front(Point from, Point to, int width, Colour colour) override;
     void raise_note_editor() override;
@@ -182,8 +180,6 @@ private:
     void build_hint_box();
     void build_work_area();
     void apply_settings_at_creation();
-    void refresh_component_buttons();
-    void on_component_button_clicked(int tag);
     void on_setting_changed(int effect);
     void on_annotation_font_changed();
     void on_pen_changed();
@@ -198,24 +194,14 @@ private:
     HouseholdCommands* commands_;
     std::unique_ptr<HouseholdWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
-    Canvas back_canvas_;
+    WindowShell shell_;
+    // The frame's controls the window works with most, as the shell built them.
     CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
-    QToolBar* menu_toolbar_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
-    std::vector<QAction*> toolbar_actions_;  // by index, separators null
     QMenu* file_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
-    std::vector<QAction*> menu_actions_;
-    ToolBox tool_box_;
-    ComponentBoxLabels box_labels_;
-    QLabel* page_label_ = nullptr;
-    // The box's page label shows the household pictures, not the texts.
-    PageLabelFaces page_label_faces_;
-    std::vector<QToolButton*> box_buttons_;
-    int box_page_ = 0;
     HouseholdPanel* panel_ = nullptr;
     QTimer* meter_clock_ = nullptr;
     HouseholdPointer canvas_pointer_ = HouseholdPointer::Arrow;

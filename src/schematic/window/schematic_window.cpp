@@ -41,14 +41,34 @@ namespace vt {
 
 namespace {
 
-// Geometry of the client area; the right and lower controls follow its size.
-constexpr int MENU_TOOLBAR_HEIGHT = 20;
-constexpr int TOOLBAR_TOP = 20;
-constexpr int TOOLBAR_HEIGHT = 48;
-constexpr int CANVAS_LEFT = 84;
-constexpr int CANVAS_TOP = 68;
-constexpr int PANEL_TOP = 62;
-constexpr int PANEL_WIDTH = 135;
+// The board's frame: the right and lower controls follow the client size
+// as on every board window.
+constexpr FrameGeometry SCHEMATIC_FRAME{
+    .smallest_client = QSize(SCHEMATIC_MIN_WIDTH, SCHEMATIC_MIN_HEIGHT),
+    .menu_toolbar_height = 20,
+    .command_toolbar_top = 20,
+    .command_toolbar_height = 48,
+    .tool_box = {.bottom = QRect(0, 70, 83, 108),
+                 .top = QRect(4, 73, 75, 22),
+                 .first_radio = QRect(5, 98, BOX_BUTTON_WIDTH, 24),
+                 .wire_swatch = QRect(24, 169, 36, 3)},
+    .work_area = QPoint(84, 68),
+    .work_area_right_room = BOARD_CANVAS_RIGHT_ROOM,
+    .work_area_below_room = BOARD_CANVAS_BELOW_ROOM,
+    .panel_from_right = BOARD_PANEL_FROM_RIGHT,
+    .panel_top = 62,
+    .panel_width = 135,
+    .panel_below_room = BOARD_PANEL_BELOW_ROOM,
+    .hint_left = 4,
+    .hint_from_bottom = BOARD_HINT_FROM_BOTTOM,
+    .hint_right_room = BOARD_HINT_RIGHT_ROOM,
+    .hint_height = BOARD_HINT_FROM_BOTTOM - 5,
+    .box_top = 190,
+    .box_room = 36,
+    .box_title = QRect(4, 193, 75, 24),
+    .page_label = QRect(62, 194, 19, 22),
+    .box_button_left = 5,
+};
 
 }  // namespace
 
@@ -60,7 +80,12 @@ std::string schematic_box_caption(Tool entry) { return component_box_caption(Lab
 
 SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, SchematicCommands& commands,
                                  const SchematicWindowPictures& pictures)
-    : QWidget(nullptr), state_(state), settings_(settings), commands_(commands), pictures_(pictures) {
+    : QWidget(nullptr),
+      state_(state),
+      settings_(settings),
+      commands_(commands),
+      pictures_(pictures),
+      shell_(this, this, SCHEMATIC_FRAME) {
     setObjectName(QStringLiteral("电路图手绘板"));
     setWindowTitle(QStringLiteral("电路图手绘板"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -79,7 +104,6 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     board.pen_width = 3;
     board.pen_line_style = std::string(PEN_FREE_CURVE);
 
-    back_canvas_.resize(621, 502);
     workbench_ = std::make_unique<SchematicWorkbench>(state_, *this, schematic_pictures());
     workbench_->grid().shown = 1;
     files_ = std::make_unique<ExperimentFiles>(board, [this] { return commands_.cipher_key(); });
@@ -88,28 +112,22 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
         box_icons_.push_back(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
     }
 
-    work_area_ = new CanvasWidget(this, "手绘前画板");
-    work_area_->setMouseTracking(true);
-    work_area_->setFocusPolicy(Qt::ClickFocus);
+    shell_.build_work_area("手绘前画板", QStringLiteral("手绘注释编辑框"),
+                           {
+                               .active = [this] { return !closing_; },
+                               .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
+                               .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
+                               .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
+                               .right_released = {},
+                               .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
+                               .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
+                           });
+    work_area_ = shell_.work_area();
+    note_editor_ = shell_.note_editor();
     work_area_->installEventFilter(this);
-    route_canvas_mouse(work_area_, {
-        .active = [this] { return !closing_; },
-        .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
-        .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
-        .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
-        .right_released = {},
-        .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
-        .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
-    });
     work_area_->on_resize = [this](int w, int h) {
-        if (closing_) return;
-        if (back_canvas_.width() != w || back_canvas_.height() != h) {
-            back_canvas_.resize(std::max(w, 1), std::max(h, 1));
-            workbench_->commit(Change::view_only());
-        }
+        if (!closing_ && shell_.fit_back_canvas(w, h)) workbench_->commit(Change::view_only());
     };
-
-    note_editor_ = new NoteEditorBox(work_area_, QStringLiteral("手绘注释编辑框"));
     connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
         if (closing_) return;
         // Typing only measures and resizes the editor.
@@ -143,13 +161,13 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     const int left = screen_width() / 2 - SCHEMATIC_DESIGN_WIDTH / 2 + 50;
     move(std::max(left, 0), 0);
     // The first repaint works the grid out, which every press measures with.
-    back_canvas_.resize(std::max(work_area_->width(), 1), std::max(work_area_->height(), 1));
+    shell_.fit_back_canvas(work_area_->width(), work_area_->height());
     workbench_->commit(Change::view_only());
 }
 
 SchematicWindow::~SchematicWindow() {
     on_will_be_destroyed();
-    release_window_controls(this, work_area_);
+    shell_.release();
     delete settings_menus_;
     settings_menus_ = nullptr;
     files_.reset();
@@ -188,42 +206,62 @@ void SchematicWindow::build_toolbars() {
         {10, "帮助", "使用帮助", ToolbarIcon::Help},
         {11, "关闭", "关闭手绘板", ToolbarIcon::Exit},
     };
-    const WindowToolbars bars = build_window_toolbars(
-        this, {.prefix = "手绘", .menu_titles = titles, .commands = commands},
-        [this](int i) { on_menu_toolbar_clicked(i); }, [this](int index) { on_toolbar_clicked(index); });
-    menu_toolbar_ = bars.menu;
-    toolbar_ = bars.commands;
+    shell_.build_toolbars({.prefix = "手绘", .menu_titles = titles, .commands = commands},
+                          [this](int i) { on_menu_toolbar_clicked(i); },
+                          [this](int index) { on_toolbar_clicked(index); });
 }
 
 void SchematicWindow::build_menus() {
     file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
     file_menu_->setObjectName(QStringLiteral("手绘文件菜单"));
     static constexpr MenuCommand items[] = {{"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}};
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions_);
+    std::vector<QAction*>& menu_actions = shell_.menu_actions();
+    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
     file_menu_->addSeparator();
     file_menu_->addSeparator();
     QMenu* habits = file_menu_->addMenu(QStringLiteral("手绘习惯设置"));
     settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); });
     settings_menus_->build(habits, schematic_settings_menus());
-    for (QAction* a : settings_menus_->actions()) menu_actions_.push_back(a);
+    for (QAction* a : settings_menus_->actions()) menu_actions.push_back(a);
 
     help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
     help_menu_->setObjectName(QStringLiteral("手绘帮助菜单"));
     QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
     connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
-    menu_actions_.push_back(help);
+    menu_actions.push_back(help);
+    shell_.set_menus({file_menu_, help_menu_});
 }
 
 void SchematicWindow::build_tool_box() {
-    tool_box_ = vt::build_tool_box(this, "手绘", this, [this](Tool tool) { switch_tool(tool); });
+    shell_.build_tool_box("手绘", [this](Tool tool) { switch_tool(tool); });
     // 手绘导线标签: the current colour, under the wire tool; a press on it takes the wire tool.
-    tool_box_.wire_swatch->installEventFilter(this);
+    shell_.tool_box().wire_swatch->installEventFilter(this);
 }
 
 void SchematicWindow::build_component_box() {
-    component_box_ = build_component_box_labels(this);
-    page_label_ = build_page_label(this, QStringLiteral("手绘上下标签"));
-    page_label_->installEventFilter(this);
+    shell_.build_component_box(
+        QStringLiteral("手绘上下标签"),
+        {.count = schematic_component_box_entries().size(),
+         .make_button =
+             [this](int position) {
+                 // Every button of the box is a copy of the first, 手绘父按钮, told apart by its position.
+                 QToolButton* b = make_box_button(this, QStringLiteral("手绘父按钮"),
+                                                  QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
+                 b->setProperty("boxPosition", position);
+                 return b;
+             },
+         .face =
+             [this](std::size_t entry) {
+                 const auto& entries = schematic_component_box_entries();
+                 return BoxButtonFace{to_qstring(schematic_box_caption(entries[entry])), box_icons_[entry],
+                                      entries[entry] == state_.schematic.current_tool};
+             },
+         .chosen =
+             [this](std::size_t entry) {
+                 if (!closing_) switch_tool(schematic_component_box_entries()[entry]);
+             },
+         .page_faces = {}});
+    shell_.page_label()->installEventFilter(this);
 }
 
 void SchematicWindow::build_panel() {
@@ -254,22 +292,15 @@ void SchematicWindow::build_panel() {
     connect(p->grid_icon, &PictureBox::double_clicked, this, &SchematicWindow::on_grid_icon_double_clicked);
     p->grid_icon->installEventFilter(this);
 
-    connect(p->font_face, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
-    connect(p->font_size, &QComboBox::currentIndexChanged, this, [this] { on_annotation_font_changed(); });
-    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
-        connect(c, &QCheckBox::toggled, this, [this] { on_annotation_font_changed(); });
-    connect(p->arrow_type, &QSpinBox::valueChanged, this,
-            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Type, v); });
-    connect(p->arrow_head, &QSpinBox::valueChanged, this,
-            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Head, v); });
-    connect(p->arrow_shaft, &QSpinBox::valueChanged, this,
-            [this](int v) { on_arrow_spinner_changed(ArrowSetting::Shaft, v); });
-    connect(p->pen_width, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
-    connect(p->pen_style, &QComboBox::currentIndexChanged, this, [this] { on_pen_changed(); });
+    shell_.connect_drawing_pages(
+        p, {.font_changed = [this] { on_annotation_font_changed(); },
+            .arrow_changed = [this](ArrowSetting which, int v) { on_arrow_spinner_changed(which, v); },
+            .pen_changed = [this] { on_pen_changed(); }});
 }
 
 void SchematicWindow::build_hint_box() {
-    hint_box_ = vt::build_hint_box(this, QStringLiteral("手绘提示超级编辑框"));
+    shell_.build_hint_box(QStringLiteral("手绘提示超级编辑框"));
+    hint_box_ = shell_.hint_box();
     hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     hint_box_->viewport()->installEventFilter(this);
 }
@@ -313,43 +344,8 @@ int SchematicWindow::component_buttons_fitting(int work_area_height) {
 }
 
 void SchematicWindow::lay_out(int cw, int ch) {
-    cw = std::max(cw, SCHEMATIC_MIN_WIDTH);
-    ch = std::max(ch, SCHEMATIC_MIN_HEIGHT);
-    menu_toolbar_->setGeometry(0, 0, cw, MENU_TOOLBAR_HEIGHT);
-    toolbar_->setGeometry(0, TOOLBAR_TOP, cw, TOOLBAR_HEIGHT);
-
-    tool_box_.bottom->setGeometry(0, 70, CANVAS_LEFT - 1, 108);
-    tool_box_.top->setGeometry(4, 73, 75, 22);
-    tool_box_.select->setGeometry(5, 98, BOX_BUTTON_WIDTH, 24);
-    tool_box_.erase->setGeometry(5, 122, BOX_BUTTON_WIDTH, 24);
-    tool_box_.wire->setGeometry(5, 146, BOX_BUTTON_WIDTH, 24);
-    tool_box_.wire_swatch->setGeometry(24, 169, 36, 3);
-
-    work_area_->setGeometry(CANVAS_LEFT, CANVAS_TOP, cw - BOARD_CANVAS_RIGHT_ROOM, ch - BOARD_CANVAS_BELOW_ROOM);
-    panel_->setGeometry(cw - BOARD_PANEL_FROM_RIGHT, PANEL_TOP, PANEL_WIDTH, ch - BOARD_PANEL_BELOW_ROOM);
-    hint_box_->setGeometry(4, ch - BOARD_HINT_FROM_BOTTOM, cw - BOARD_HINT_RIGHT_ROOM, BOARD_HINT_FROM_BOTTOM - 5);
-    fit_component_box();
+    shell_.lay_out(cw, ch, [this](QRect place) { panel_->setGeometry(place); });
     // The work area's new size repaints the board (its resize event).
-}
-
-void SchematicWindow::fit_component_box() {
-    const int entries = static_cast<int>(schematic_component_box_entries().size());
-    const int fit = component_buttons_fitting(work_area_->height());
-    component_box_.bottom->setGeometry(0, 190, CANVAS_LEFT - 1, fit * BOX_BUTTON_HEIGHT + 36);
-    component_box_.top->setGeometry(4, 193, 75, 24);
-    page_label_->setGeometry(62, 194, 19, 22);
-
-    fit_box_buttons(component_buttons_, fit, [this](int position) {
-        // Every button of the box is a copy of the first, 手绘父按钮, told apart by its position.
-        QToolButton* b = make_box_button(this, QStringLiteral("手绘父按钮"),
-                                         QSize(SCHEMATIC_BOX_ICON_WIDTH, SCHEMATIC_BOX_ICON_HEIGHT));
-        b->setProperty("boxPosition", position);
-        connect(b, &QToolButton::clicked, this, [this, position] { on_component_button_clicked(position); });
-        return b;
-    });
-    stack_box_buttons(component_buttons_, 5);
-    box_page_offset_ = fit_page_label(page_label_, fit, entries, box_page_offset_);
-    refresh_component_buttons();
 }
 
 void SchematicWindow::resizeEvent(QResizeEvent* event) {
@@ -360,34 +356,12 @@ void SchematicWindow::resizeEvent(QResizeEvent* event) {
 
 // ---- the component box and the tools ------------------------------------------------
 
-void SchematicWindow::refresh_component_buttons() {
-    const auto& entries = schematic_component_box_entries();
-    const Tool tool = state_.schematic.current_tool;
-    show_box_page(component_buttons_, box_page_offset_, entries.size(), [&](std::size_t entry) {
-        return BoxButtonFace{to_qstring(schematic_box_caption(entries[entry])), box_icons_[entry],
-                             entries[entry] == tool};
-    });
-}
-
-void SchematicWindow::on_component_button_clicked(int position) {
-    if (closing_) return;
-    const auto& entries = schematic_component_box_entries();
-    if (const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries.size()))
-        switch_tool(entries[*entry]);
-}
-
-void SchematicWindow::on_page_label_pressed() {
-    work_area_->setFocus();
-    box_page_offset_ = turn_box_page(page_label_, box_page_offset_,
-                                     static_cast<int>(schematic_component_box_entries().size()),
-                                     static_cast<int>(component_buttons_.size()));
-    refresh_component_buttons();
-}
+void SchematicWindow::on_page_label_pressed() { shell_.turn_box_page(); }
 
 void SchematicWindow::sync_tool_controls() {
     const Tool tool = state_.schematic.current_tool;
-    tool_box_.show_tool(tool);
-    refresh_component_buttons();
+    shell_.tool_box().show_tool(tool);
+    shell_.refresh_component_box();
 }
 
 void SchematicWindow::switch_tool(Tool tool) {
@@ -472,8 +446,7 @@ void SchematicWindow::pick_colour(int x, int y) {
 }
 
 void SchematicWindow::show_colour() {
-    tool_box_.show_colour(state_.schematic.current_colour);
-    note_editor_->set_text_colour(state_.schematic.current_colour);
+    shell_.show_colour(state_.schematic.current_colour);
     draw_arrow_preview();
 }
 
@@ -585,26 +558,22 @@ void SchematicWindow::commit_note() {
 }
 
 Point SchematicWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
-    note_editor_->set_note_editor_text("");
-    note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
-    return note_editor_->focus_and_caret();
+    return shell_.open_note_editor(at, text_colour);
 }
 
 void SchematicWindow::draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) {
-    draw_polyline(back_canvas_, stroke.points, stroke.width, stroke.colour, origin.x, origin.y);
+    draw_polyline(shell_.back_canvas(), stroke.points, stroke.width, stroke.colour, origin.x, origin.y);
     present_back_canvas();
 }
 
-void SchematicWindow::show_hint(const std::string& text) {
-    show_hint_text(hint_box_, text);
-}
+void SchematicWindow::show_hint(const std::string& text) { shell_.show_hint(text); }
 
-int SchematicWindow::work_area_width() const { return work_area_->width(); }
-int SchematicWindow::work_area_height() const { return work_area_->height(); }
+int SchematicWindow::work_area_width() const { return shell_.work_area_width(); }
+int SchematicWindow::work_area_height() const { return shell_.work_area_height(); }
 long long SchematicWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
 
 void SchematicWindow::present_back_canvas() {
-    work_area_->present(back_canvas_);
+    shell_.present_back_canvas();
     if (note_editor_->note_editor_visible()) {
         note_editor_->raise();
         note_editor_->update();
@@ -613,9 +582,7 @@ void SchematicWindow::present_back_canvas() {
 
 NoteEditorControl& SchematicWindow::note_editor() { return *note_editor_; }
 
-QImage SchematicWindow::front_image() const { return work_area_->front().image(); }
-
-QAction* SchematicWindow::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
+QImage SchematicWindow::front_image() const { return shell_.front_image(); }
 
 // ---- commands -------------------------------------------------------------------------------
 
@@ -647,7 +614,7 @@ void SchematicWindow::on_toolbar_clicked(int index) {
 void SchematicWindow::on_menu_toolbar_clicked(int index) {
     if (closing_ || index < 0 || index > 1) return;
     workbench_->commit_note(true);
-    pop_up_menu_under(menu_toolbar_, index, index == 0 ? file_menu_ : help_menu_);
+    shell_.pop_up_menu(index);
 }
 
 bool SchematicWindow::open_file_at(const std::string& path) {
@@ -688,10 +655,10 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
         workbench_->lost_focus();
     } else if (watched == hint_box_->viewport() && left_press) {
         workbench_->commit_note(true);
-    } else if (watched == page_label_ && left_press) {
-        on_page_label_pressed();
+    } else if (watched == shell_.page_label() && left_press) {
+        shell_.turn_box_page();
         return true;
-    } else if (watched == tool_box_.wire_swatch && left_press) {
+    } else if (watched == shell_.tool_box().wire_swatch && left_press) {
         switch_tool(TOOL_WIRE);
         return true;
     } else if (watched == panel_->grid_icon && type == QEvent::MouseMove) {

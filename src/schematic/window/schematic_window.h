@@ -25,6 +25,7 @@
 #include "schematic/window/schematic_commands.h"
 #include "workbench/settings_menus.h"
 #include "workbench/window_frame.h"
+#include "workbench/window_shell.h"
 
 class QAction;
 class QLabel;
@@ -72,16 +73,19 @@ public:
 
     SchematicWorkbench& workbench() { return *workbench_; }
     SchematicPanel* panel() { return panel_; }
-    CanvasWidget* work_area() { return work_area_; }   // 手绘前画板
-    NoteEditorBox* note_editor_box() { return note_editor_; }  // 手绘注释编辑框
-    QTextEdit* hint_box() { return hint_box_; }                // 手绘提示超级编辑框
-    QLabel* page_label() { return page_label_; }               // 手绘上下标签
-    const std::vector<QToolButton*>& component_buttons() const { return component_buttons_; }
-    int box_page_offset() const { return box_page_offset_; }
+    // The frame: the work area 手绘前画板, the note editor 手绘注释编辑框, the
+    // hint box 手绘提示超级编辑框, the component box with its page label 手绘上下标签.
+    WindowShell& shell() { return shell_; }
+    CanvasWidget* work_area() { return shell_.work_area(); }
+    NoteEditorBox* note_editor_box() { return shell_.note_editor(); }
+    QTextEdit* hint_box() { return shell_.hint_box(); }
+    QLabel* page_label() { return shell_.page_label(); }
+    const std::vector<QToolButton*>& component_buttons() const { return shell_.component_buttons(); }
+    int box_page_offset() const { return shell_.box_page_offset(); }
     QMenu* file_menu() { return file_menu_; }
     QMenu* help_menu() { return help_menu_; }
     // A menu item by its text.
-    QAction* menu_action(const std::string& text) const;
+    QAction* menu_action(const std::string& text) const { return shell_.menu_action(text); }
     // The picture of the work area, as exported.
     QImage front_image() const;
 
@@ -106,8 +110,6 @@ public:
     // --- tools and panels -----------------------------------------------------------
     // switch_schematic_tool: the tool becomes current with its page, pointers and hint.
     void switch_tool(Tool tool);
-    // A press on button `position` (1-based) of the component box.
-    void on_component_button_clicked(int position);
     void on_page_label_pressed();
     // pick_schematic_colour with a pixel of the colour strip.
     void pick_colour(int x, int y);
@@ -130,7 +132,7 @@ public:
     int work_area_width() const override;
     int work_area_height() const override;
     long long now_ms() override;
-    Canvas& back_canvas() override { return back_canvas_; }  // 手绘后画板
+    Canvas& back_canvas() override { return shell_.back_canvas(); }  // 手绘后画板
     void present_back_canvas() override;
     void show_component_in_settings_panel(int index) override;
     void clear_settings_panel() override;
@@ -150,8 +152,6 @@ private:
     void build_hint_box();
     void read_board_settings();
     void init_annotation_font();
-    void fit_component_box();
-    void refresh_component_buttons();
     void sync_tool_controls();
     void show_colour();
     void draw_arrow_preview();
@@ -168,22 +168,15 @@ private:
     SchematicWindowPictures pictures_;
     std::unique_ptr<SchematicWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
-    Canvas back_canvas_;
+    WindowShell shell_;
+    // The frame's controls the window works with most, as the shell built them.
     CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;
     QTextEdit* hint_box_ = nullptr;
-    QToolBar* menu_toolbar_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
     QMenu* file_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
-    std::vector<QAction*> menu_actions_;
-    ToolBox tool_box_;
-    ComponentBoxLabels component_box_;
-    QLabel* page_label_ = nullptr;
-    std::vector<QToolButton*> component_buttons_;
     std::vector<QIcon> box_icons_;
-    int box_page_offset_ = 0;
     SchematicPanel* panel_ = nullptr;
     bool syncing_ = false;
     bool closing_ = false;  // the board is discarded; no control reaches it any more

@@ -1,0 +1,184 @@
+#include "workbench/window_shell.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/canvas_widget.h"
+#include "workbench/note_editor_box.h"
+#include "workbench/panel_pages.h"
+
+namespace vt {
+
+WindowShell::WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry)
+    : window_(window), client_(client), geometry_(geometry) {
+    // The designed work area; it follows the control's size from its first layout on.
+    back_canvas_.resize(621, 502);
+}
+
+// ---- building ----------------------------------------------------------------------------
+
+void WindowShell::build_work_area(const char* name, const QString& note_editor_name, CanvasMouse mouse) {
+    work_area_ = new CanvasWidget(client_, name);
+    work_area_->setMouseTracking(true);
+    work_area_->setFocusPolicy(Qt::ClickFocus);
+    route_canvas_mouse(work_area_, std::move(mouse));
+    note_editor_ = new NoteEditorBox(work_area_, note_editor_name);
+}
+
+void WindowShell::build_toolbars(const ToolbarTable& table, const std::function<void(int)>& menu_clicked,
+                                 const std::function<void(int)>& command_clicked) {
+    WindowToolbars bars = build_window_toolbars(window_, table, menu_clicked, command_clicked, client_);
+    menu_toolbar_ = bars.menu;
+    command_toolbar_ = bars.commands;
+    command_actions_ = std::move(bars.actions);
+}
+
+void WindowShell::build_tool_box(const char* prefix, const std::function<void(Tool)>& chosen) {
+    tool_box_ = vt::build_tool_box(client_, prefix, window_, chosen);
+}
+
+void WindowShell::build_component_box(const QString& page_label_name, ComponentBoxEntries entries) {
+    entries_ = std::move(entries);
+    box_labels_ = build_component_box_labels(client_);
+    if (entries_.page_faces.down.isNull()) {
+        page_label_ = build_page_label(client_, page_label_name);
+        return;
+    }
+    // A workbench with pictures for the page label shows them, plain, instead of the texts.
+    page_label_ = new QLabel(client_);
+    page_label_->setObjectName(page_label_name);
+    page_label_->setPixmap(entries_.page_faces.down);
+    page_label_->setToolTip(QStringLiteral("元件箱翻页"));
+    page_label_->hide();
+}
+
+void WindowShell::build_hint_box(const QString& name) {
+    hint_box_ = vt::build_hint_box(client_, name);
+}
+
+void WindowShell::connect_drawing_pages(WorkbenchPanel* p, const DrawingPageHandlers& handlers) const {
+    const auto font = handlers.font_changed;
+    QObject::connect(p->font_face, &QComboBox::currentIndexChanged, window_, [font] { font(); });
+    QObject::connect(p->font_size, &QComboBox::currentIndexChanged, window_, [font] { font(); });
+    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
+        QObject::connect(c, &QCheckBox::toggled, window_, [font] { font(); });
+    const auto arrow = handlers.arrow_changed;
+    const std::pair<QSpinBox*, ArrowSetting> spinners[] = {
+        {p->arrow_type, ArrowSetting::Type}, {p->arrow_head, ArrowSetting::Head}, {p->arrow_shaft, ArrowSetting::Shaft}};
+    for (const auto& [spinner, which] : spinners)
+        QObject::connect(spinner, &QSpinBox::valueChanged, window_, [arrow, which](int v) { arrow(which, v); });
+    const auto pen = handlers.pen_changed;
+    QObject::connect(p->pen_width, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });
+    QObject::connect(p->pen_style, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });
+}
+
+// ---- layout ----------------------------------------------------------------------------
+
+QSize WindowShell::laid_out_size(int client_width, int client_height) const {
+    return {std::max(client_width, geometry_.smallest_client.width()),
+            std::max(client_height, geometry_.smallest_client.height())};
+}
+
+void WindowShell::lay_out(int client_width, int client_height, const std::function<void(QRect)>& place_panel) {
+    const QSize size = laid_out_size(client_width, client_height);
+    const int cw = size.width();
+    const int ch = size.height();
+    const FrameGeometry& g = geometry_;
+    menu_toolbar_->setGeometry(0, 0, cw, g.menu_toolbar_height);
+    command_toolbar_->setGeometry(0, g.command_toolbar_top, cw, g.command_toolbar_height);
+
+    const ToolBoxPlaces& t = g.tool_box;
+    tool_box_.bottom->setGeometry(t.bottom);
+    tool_box_.top->setGeometry(t.top);
+    tool_box_.select->setGeometry(t.first_radio);
+    tool_box_.erase->setGeometry(t.first_radio.translated(0, BOX_BUTTON_HEIGHT));
+    tool_box_.wire->setGeometry(t.first_radio.translated(0, 2 * BOX_BUTTON_HEIGHT));
+    tool_box_.wire_swatch->setGeometry(t.wire_swatch);
+
+    work_area_->setGeometry(g.work_area.x(), g.work_area.y(), cw - g.work_area_right_room,
+                            ch - g.work_area_below_room);
+    if (place_panel) place_panel(QRect(cw - g.panel_from_right, g.panel_top, g.panel_width, ch - g.panel_below_room));
+    hint_box_->setGeometry(g.hint_left, ch - g.hint_from_bottom, cw - g.hint_right_room, g.hint_height);
+    fit_component_box();
+}
+
+void WindowShell::fit_component_box() {
+    const FrameGeometry& g = geometry_;
+    const int entries = static_cast<int>(entries_.count);
+    const int fit = box_buttons_fitting(work_area_->height(), entries);
+    box_labels_.bottom->setGeometry(0, g.box_top, g.work_area.x() - 1, fit * BOX_BUTTON_HEIGHT + g.box_room);
+    box_labels_.top->setGeometry(g.box_title);
+    page_label_->setGeometry(g.page_label);
+
+    fit_box_buttons(box_buttons_, fit, [this](int position) {
+        QToolButton* b = entries_.make_button(position);
+        QObject::connect(b, &QToolButton::clicked, window_, [this, position] {
+            if (const std::optional<std::size_t> entry = box_entry_at(position, box_page_offset_, entries_.count))
+                entries_.chosen(*entry);
+        });
+        return b;
+    });
+    stack_box_buttons(box_buttons_, g.box_button_left);
+    box_page_offset_ = fit_page_label(page_label_, fit, entries, box_page_offset_, entries_.page_faces);
+    refresh_component_box();
+}
+
+// ---- the component box -----------------------------------------------------------------
+
+void WindowShell::turn_box_page() {
+    work_area_->setFocus();
+    box_page_offset_ = vt::turn_box_page(page_label_, box_page_offset_, static_cast<int>(entries_.count),
+                                         static_cast<int>(box_buttons_.size()), entries_.page_faces);
+    refresh_component_box();
+}
+
+void WindowShell::refresh_component_box() { show_box_page(box_buttons_, box_page_offset_, entries_.count, entries_.face); }
+
+// ---- menus -------------------------------------------------------------------------------
+
+void WindowShell::pop_up_menu(int index) const {
+    if (index < 0 || index >= static_cast<int>(menus_.size())) return;
+    pop_up_menu_under(menu_toolbar_, index, menus_[static_cast<std::size_t>(index)]);
+}
+
+QAction* WindowShell::menu_action(const std::string& text) const { return find_menu_action(menu_actions_, text); }
+
+// ---- the work area, the hint box and the note editor ------------------------------------
+
+bool WindowShell::fit_back_canvas(int width, int height) {
+    if (back_canvas_.width() == width && back_canvas_.height() == height) return false;
+    back_canvas_.resize(std::max(width, 1), std::max(height, 1));
+    return true;
+}
+
+void WindowShell::present_back_canvas() { work_area_->present(back_canvas_); }
+
+int WindowShell::work_area_width() const { return work_area_->width(); }
+int WindowShell::work_area_height() const { return work_area_->height(); }
+
+QImage WindowShell::front_image() const { return work_area_->front().image(); }
+
+void WindowShell::show_hint(const std::string& text) const { show_hint_text(hint_box_, text); }
+
+void WindowShell::show_colour(Colour colour) const {
+    tool_box_.show_colour(colour);
+    note_editor_->set_text_colour(colour);
+}
+
+Point WindowShell::open_note_editor(const NotePlacement& at, Colour text_colour) const {
+    note_editor_->set_note_editor_text("");
+    note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
+    return note_editor_->focus_and_caret();
+}
+
+void WindowShell::release() const { release_window_controls(window_, work_area_); }
+
+}  // namespace vt

@@ -1,0 +1,217 @@
+// The frame every workbench window stands in, built and laid out once: the
+// menu toolbar and the command toolbar above, the tool box and the paged
+// component box on the left, the work area with its back canvas and note
+// editor, the hint box below, and the place of the settings panel on the
+// right. A workbench window describes itself (its frame's places, its
+// command table, its box entries) and adds only what it alone has: its
+// panel, its menus' own items, its clocks and what its commands do.
+//
+// The shell is a member of the window, not a base: the apparatus lab's
+// window is a main window with a central widget, the boards' windows are
+// plain windows, and the frame is the same in both.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/window_frame.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace vt {
+
+class CanvasWidget;
+class NoteEditorBox;
+class WorkbenchPanel;
+
+// What the note, arrow and pen pages of a settings panel report.
+struct DrawingPageHandlers {
+    // The note font's face, size, bold, italic or underline changed.
+    std::function<void()> font_changed;
+    // An arrow spinner moved to `value`.
+    std::function<void(ArrowSetting which, int value)> arrow_changed;
+    // The pen's width or line style changed.
+    std::function<void()> pen_changed;
+};
+
+// Where the tool box's controls stand; the three radios one under another,
+// BOX_BUTTON_HEIGHT apart, from the first.
+struct ToolBoxPlaces {
+    QRect bottom;
+    QRect top;
+    QRect first_radio;
+    QRect wire_swatch;
+};
+
+// A workbench's frame as data: the places at the designed size and how the
+// work area, the settings panel and the hint box follow the client size.
+struct FrameGeometry {
+    // The layout never goes below this client size.
+    QSize smallest_client;
+    int menu_toolbar_height = 0;
+    int command_toolbar_top = 0;
+    int command_toolbar_height = 0;
+    ToolBoxPlaces tool_box;
+    // The work area's top left; its size is the client size less the rooms.
+    QPoint work_area;
+    int work_area_right_room = 0;
+    int work_area_below_room = 0;
+    // The settings panel: its left is the client width less `panel_from_right`,
+    // its height the client height less `panel_below_room`.
+    int panel_from_right = 0;
+    int panel_top = 0;
+    int panel_width = 0;
+    int panel_below_room = 0;
+    // The hint box: its top is the client height less `hint_from_bottom`,
+    // its width the client width less `hint_right_room`.
+    int hint_left = 0;
+    int hint_from_bottom = 0;
+    int hint_right_room = 0;
+    int hint_height = 0;
+    // The component box: its bottom label at `box_top`, as high as the
+    // buttons that fit and `box_room` more; its title and its page label;
+    // the buttons' left edge.
+    int box_top = 0;
+    int box_room = 0;
+    QRect box_title;
+    QRect page_label;
+    int box_button_left = 0;
+};
+
+// What a workbench's component box holds and does.
+struct ComponentBoxEntries {
+    std::size_t count = 0;
+    // Makes the button at `position` (from 1); the shell connects its click.
+    std::function<QToolButton*(int position)> make_button;
+    // What the button showing an entry shows.
+    std::function<BoxButtonFace(std::size_t entry)> face;
+    // A button showing an entry was clicked.
+    std::function<void(std::size_t entry)> chosen;
+    // The page label's pictures (the texts "▼" and "▲" when empty).
+    PageLabelFaces page_faces;
+};
+
+class WindowShell {
+public:
+    // `window` is the workbench's window (the receiver of the controls'
+    // connections), `client` the widget the frame's controls stand in.
+    WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry);
+
+    // The frame stands in another widget (a main window's central widget,
+    // made after the shell); before anything is built.
+    void set_client(QWidget* client) { client_ = client; }
+
+    // ---- building, in this order -------------------------------------------------
+
+    // The work area (mouse tracked, focused by a click) routing its mouse as
+    // told, and the note editor over it.
+    void build_work_area(const char* name, const QString& note_editor_name, CanvasMouse mouse);
+    // Both toolbars from the workbench's command table.
+    void build_toolbars(const ToolbarTable& table, const std::function<void(int)>& menu_clicked,
+                        const std::function<void(int)>& command_clicked);
+    // The menus the menu toolbar's titles pop up, by title's place.
+    void set_menus(std::vector<QMenu*> menus) { menus_ = std::move(menus); }
+    void build_tool_box(const char* prefix, const std::function<void(Tool)>& chosen);
+    // The component box's labels and page label (named `page_label_name`).
+    void build_component_box(const QString& page_label_name, ComponentBoxEntries entries);
+    void build_hint_box(const QString& name);
+    // Connects the note, arrow and pen pages of a settings panel.
+    void connect_drawing_pages(WorkbenchPanel* panel, const DrawingPageHandlers& handlers) const;
+
+    // ---- layout ----------------------------------------------------------------------
+
+    // Another description for the next layouts (the apparatus lab's wide panel).
+    void set_geometry(const FrameGeometry& geometry) { geometry_ = geometry; }
+    const FrameGeometry& geometry() const { return geometry_; }
+    // The client size the frame is laid out at: never below the smallest.
+    QSize laid_out_size(int client_width, int client_height) const;
+    // Places the frame for a client size; `place_panel` places the settings
+    // panel at its place, after the work area and before the hint box.
+    void lay_out(int client_width, int client_height, const std::function<void(QRect)>& place_panel);
+    // Fits the component box to the work area's height.
+    void fit_component_box();
+
+    // ---- the component box ----------------------------------------------------------
+
+    // A press on the page label: the work area takes the focus and the box
+    // turns to its other page.
+    void turn_box_page();
+    // Shows the box's current page again (after the current tool changed).
+    void refresh_component_box();
+    int box_page_offset() const { return box_page_offset_; }
+    const std::vector<QToolButton*>& component_buttons() const { return box_buttons_; }
+    QLabel* page_label() const { return page_label_; }
+    const ComponentBoxLabels& box_labels() const { return box_labels_; }
+
+    // ---- menus -------------------------------------------------------------------------
+
+    // Pops up the menu of the menu toolbar's title at `index` (none out of range).
+    void pop_up_menu(int index) const;
+    // The menu items the window keeps for finding them by their text.
+    std::vector<QAction*>& menu_actions() { return menu_actions_; }
+    QAction* menu_action(const std::string& text) const;
+
+    // ---- the work area, the hint box and the note editor ------------------------------
+
+    CanvasWidget* work_area() const { return work_area_; }
+    NoteEditorBox* note_editor() const { return note_editor_; }
+    QTextEdit* hint_box() const { return hint_box_; }
+    const ToolBox& tool_box() const { return tool_box_; }
+    QToolBar* menu_toolbar() const { return menu_toolbar_; }
+    QToolBar* command_toolbar() const { return command_toolbar_; }
+    const std::vector<QAction*>& command_actions() const { return command_actions_; }
+
+    Canvas& back_canvas() { return back_canvas_; }
+    // The back canvas takes the work area's new size; true when it changed.
+    bool fit_back_canvas(int width, int height);
+    void present_back_canvas();
+    int work_area_width() const;
+    int work_area_height() const;
+    QImage front_image() const;
+    void show_hint(const std::string& text) const;
+    // The current colour on the wire swatch and in the note editor's text.
+    void show_colour(Colour colour) const;
+    // Opens the note editor empty at its place, focused; returns its caret.
+    Point open_note_editor(const NotePlacement& at, Colour text_colour) const;
+
+    // Called first in the window's destructor (release_window_controls).
+    void release() const;
+
+private:
+    QWidget* window_;
+    QWidget* client_;
+    FrameGeometry geometry_;
+    Canvas back_canvas_;
+    CanvasWidget* work_area_ = nullptr;
+    NoteEditorBox* note_editor_ = nullptr;
+    QTextEdit* hint_box_ = nullptr;
+    QToolBar* menu_toolbar_ = nullptr;
+    QToolBar* command_toolbar_ = nullptr;
+    std::vector<QAction*> command_actions_;
+    std::vector<QMenu*> menus_;
+    std::vector<QAction*> menu_actions_;
+    ToolBox tool_box_;
+    ComponentBoxLabels box_labels_;
+    QLabel* page_label_ = nullptr;
+    ComponentBoxEntries entries_;
+    std::vector<QToolButton*> box_buttons_;
+    int box_page_offset_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,146 @@
+// The window shell builds a workbench window's frame from its description:
+// the places follow the client size and never go below the smallest, the
+// settings panel is placed where the description says, and a button of the
+// paged component box chooses the entry it shows on the page turned to.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas_widget.h"
+#include "platform/qt_app.h"
+#include "workbench/window_shell.h"
+
+namespace vt {
+namespace {
+
+constexpr FrameGeometry TEST_FRAME{
+    .smallest_client = QSize(400, 300),
+    .menu_toolbar_height = 20,
+    .command_toolbar_top = 20,
+    .command_toolbar_height = 40,
+    .tool_box = {.bottom = QRect(0, 60, 80, 100),
+                 .top = QRect(2, 62, 76, 20),
+                 .first_radio = QRect(4, 84, 70, 24),
+                 .wire_swatch = QRect(20, 160, 30, 3)},
+    .work_area = QPoint(84, 60),
+    .work_area_right_room = 200,
+    .work_area_below_room = 100,
+    .panel_from_right = 110,
+    .panel_top = 55,
+    .panel_width = 105,
+    .panel_below_room = 90,
+    .hint_left = 4,
+    .hint_from_bottom = 36,
+    .hint_right_room = 8,
+    .hint_height = 30,
+    .box_top = 188,
+    .box_room = 36,
+    .box_title = QRect(4, 193, 75, 22),
+    .page_label = QRect(60, 193, 19, 22),
+    .box_button_left = 4,
+};
+
+constexpr std::size_t ENTRIES = 5;
+
+struct Shell {
+    QWidget window;
+    WindowShell shell{&window, &window, TEST_FRAME};
+    std::vector<std::size_t> chosen;
+    std::optional<QRect> panel;
+    std::vector<int> commands;
+
+    Shell() {
+        test::qt_app();
+        shell.build_work_area("测试前画板", QStringLiteral("测试注释编辑框"), {.active = [] { return true; }});
+        static constexpr const char* titles[] = {"文件&F", "帮助&H"};
+        static constexpr ToolbarCommand table[] = {{1, "开始", "开始", ToolbarIcon::New}};
+        shell.build_toolbars({.prefix = "测试", .menu_titles = titles, .commands = table}, [](int) {},
+                             [this](int i) { commands.push_back(i); });
+        shell.build_tool_box("测试", [](Tool) {});
+        shell.build_component_box(QStringLiteral("测试上下标签"),
+                                  {.count = ENTRIES,
+                                   .make_button =
+                                       [this](int) {
+                                           return make_box_button(&window, QStringLiteral("测试父按钮"), QSize(16, 16));
+                                       },
+                                   .face = [](std::size_t entry) { return BoxButtonFace{QString::number(entry)}; },
+                                   .chosen = [this](std::size_t entry) { chosen.push_back(entry); }});
+        shell.build_hint_box(QStringLiteral("测试提示框"));
+    }
+
+    void lay_out(int width, int height) {
+        shell.lay_out(width, height, [this](QRect place) { panel = place; });
+    }
+};
+
+TEST(WindowShell, TheFrameFollowsTheClientSizeAndNeverGoesBelowTheSmallest) {
+    struct Case {
+        QSize asked;
+        QSize laid_out;
+    };
+    for (const Case c : {Case{{500, 400}, {500, 400}}, Case{{900, 700}, {900, 700}}, Case{{120, 90}, {400, 300}},
+                         Case{{700, 10}, {700, 300}}}) {
+        SCOPED_TRACE(testing::Message() << c.asked.width() << "x" << c.asked.height());
+        Shell s;
+        s.lay_out(c.asked.width(), c.asked.height());
+        const int w = c.laid_out.width();
+        const int h = c.laid_out.height();
+        EXPECT_EQ(s.shell.menu_toolbar()->geometry(), QRect(0, 0, w, 20));
+        EXPECT_EQ(s.shell.command_toolbar()->geometry(), QRect(0, 20, w, 40));
+        EXPECT_EQ(s.shell.work_area()->geometry(), QRect(84, 60, w - 200, h - 100));
+        ASSERT_TRUE(s.panel.has_value());
+        EXPECT_EQ(*s.panel, QRect(w - 110, 55, 105, h - 90));
+        EXPECT_EQ(s.shell.hint_box()->geometry(), QRect(4, h - 36, w - 8, 30));
+        // The radios stand one under another from the first.
+        EXPECT_EQ(s.shell.tool_box().wire->geometry(), QRect(4, 84 + 48, 70, 24));
+    }
+}
+
+TEST(WindowShell, ABoxButtonChoosesTheEntryItShowsOnThePageTurnedTo) {
+    Shell s;
+    // A work area 48 px above the box's first row holds two buttons of five.
+    s.lay_out(500, 160 + 2 * BOX_BUTTON_HEIGHT + 100);
+    ASSERT_EQ(s.shell.component_buttons().size(), 2u);
+    EXPECT_TRUE(s.shell.page_label()->isVisibleTo(&s.window));
+    s.shell.component_buttons()[1]->click();
+    s.shell.turn_box_page();
+    EXPECT_EQ(s.shell.box_page_offset(), 3);
+    EXPECT_EQ(s.shell.component_buttons()[0]->text(), QStringLiteral("3"));
+    s.shell.component_buttons()[0]->click();
+    s.shell.component_buttons()[1]->click();
+    EXPECT_EQ(s.chosen, (std::vector<std::size_t>{1, 3, 4}));
+
+    // Tall enough for every entry: one page, the label hidden, the buttons from the first entry.
+    s.lay_out(500, 160 + 5 * BOX_BUTTON_HEIGHT + 100);
+    ASSERT_EQ(s.shell.component_buttons().size(), ENTRIES);
+    EXPECT_EQ(s.shell.box_page_offset(), 0);
+    EXPECT_FALSE(s.shell.page_label()->isVisibleTo(&s.window));
+    s.shell.component_buttons()[0]->click();
+    EXPECT_EQ(s.chosen.back(), 0u);
+}
+
+TEST(WindowShell, MenusAreFoundByTextAndOnlyExistingTitlesPopUp) {
+    Shell s;
+    auto* file = new QMenu(QStringLiteral("文件&F"), &s.window);
+    s.shell.menu_actions().push_back(file->addAction(QStringLiteral("打开")));
+    s.shell.set_menus({file});
+    EXPECT_EQ(s.shell.menu_action("打开"), s.shell.menu_actions().front());
+    EXPECT_EQ(s.shell.menu_action("保存"), nullptr);
+    // The second title has no menu: nothing pops up, nothing breaks.
+    s.shell.pop_up_menu(1);
+    s.shell.pop_up_menu(-1);
+    EXPECT_FALSE(file->isVisible());
+    s.shell.command_actions()[1]->trigger();
+    EXPECT_EQ(s.commands, (std::vector<int>{1}));
+}
+
+}  // namespace
+}  // namespace vt
