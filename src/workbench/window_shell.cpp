@@ -35,10 +35,25 @@ void WindowShell::build_work_area(const char* name, const QString& note_editor_n
 
 void WindowShell::build_toolbars(const ToolbarTable& table, const std::function<void(int)>& menu_clicked,
                                  const std::function<void(int)>& command_clicked) {
+    command_clicked_ = command_clicked;
     WindowToolbars bars = build_window_toolbars(window_, table, menu_clicked, command_clicked, client_);
     menu_toolbar_ = bars.menu;
     command_toolbar_ = bars.commands;
     command_actions_ = std::move(bars.actions);
+}
+
+QMenu* WindowShell::add_menu(const char* title, const QString& name, std::span<const MenuCommand> items) {
+    auto* menu = new QMenu(QString::fromUtf8(title), window_);
+    menu->setObjectName(name);
+    for (const MenuCommand& item : items) {
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        add_menu_commands(menu, std::span(&item, 1), window_, command_clicked_, menu_actions_);
+    }
+    menus_.push_back(menu);
+    return menu;
 }
 
 void WindowShell::build_tool_box(const char* prefix, const std::function<void(Tool)>& chosen) {

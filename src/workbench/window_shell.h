@@ -53,23 +53,23 @@ struct DrawingPageHandlers {
 // Where the tool box's controls stand; the three radios one under another,
 // BOX_BUTTON_HEIGHT apart, from the first.
 struct ToolBoxPlaces {
-    QRect bottom;
-    QRect top;
-    QRect first_radio;
-    QRect wire_swatch;
+    QRect bottom{};
+    QRect top{};
+    QRect first_radio{};
+    QRect wire_swatch{};
 };
 
 // A workbench's frame as data: the places at the designed size and how the
 // work area, the settings panel and the hint box follow the client size.
 struct FrameGeometry {
     // The layout never goes below this client size.
-    QSize smallest_client;
+    QSize smallest_client{};
     int menu_toolbar_height = 0;
     int command_toolbar_top = 0;
     int command_toolbar_height = 0;
-    ToolBoxPlaces tool_box;
+    ToolBoxPlaces tool_box{};
     // The work area's top left; its size is the client size less the rooms.
-    QPoint work_area;
+    QPoint work_area{};
     int work_area_right_room = 0;
     int work_area_below_room = 0;
     // The settings panel: its left is the client width less `panel_from_right`,
@@ -89,10 +89,41 @@ struct FrameGeometry {
     // the buttons' left edge.
     int box_top = 0;
     int box_room = 0;
-    QRect box_title;
-    QRect page_label;
+    QRect box_title{};
+    QRect page_label{};
     int box_button_left = 0;
 };
+
+// The top of the frame as the apparatus lab's window has it, under toolbars
+// 68 px high, and the household lab's window with it: the toolbars, the tool
+// box (its wire swatch `swatch_width` wide) and the work area's corner.
+constexpr FrameGeometry lab_frame_top(FrameGeometry own, int swatch_width) {
+    own.menu_toolbar_height = 21;
+    own.command_toolbar_top = 21;
+    own.command_toolbar_height = 47;
+    own.tool_box = {.bottom = QRect(0, 68, 83, 112),
+                    .top = QRect(4, 71, 75, 22),
+                    .first_radio = QRect(8, 97, 72, 24),
+                    .wire_swatch = QRect(27, 170, swatch_width, 3)};
+    own.work_area = QPoint(84, 69);
+    return own;
+}
+
+// A board window's frame: what follows the client size does so alike on
+// every board window (window_frame.h), as does the component box's height.
+constexpr FrameGeometry board_frame(FrameGeometry own) {
+    own.smallest_client = QSize(BOARD_MIN_WIDTH, BOARD_MIN_HEIGHT);
+    own.work_area_right_room = BOARD_CANVAS_RIGHT_ROOM;
+    own.work_area_below_room = BOARD_CANVAS_BELOW_ROOM;
+    own.panel_from_right = BOARD_PANEL_FROM_RIGHT;
+    own.panel_below_room = BOARD_PANEL_BELOW_ROOM;
+    own.hint_left = 4;
+    own.hint_from_bottom = BOARD_HINT_FROM_BOTTOM;
+    own.hint_right_room = BOARD_HINT_RIGHT_ROOM;
+    own.hint_height = BOARD_HINT_FROM_BOTTOM - 5;
+    own.box_room = 36;
+    return own;
+}
 
 // What a workbench's component box holds and does.
 struct ComponentBoxEntries {
@@ -125,8 +156,10 @@ public:
     // Both toolbars from the workbench's command table.
     void build_toolbars(const ToolbarTable& table, const std::function<void(int)>& menu_clicked,
                         const std::function<void(int)>& command_clicked);
-    // The menus the menu toolbar's titles pop up, by title's place.
-    void set_menus(std::vector<QMenu*> menus) { menus_ = std::move(menus); }
+    // The menu the next title of the menu toolbar pops up, named `name`:
+    // each item does the command of the command toolbar it names (an item
+    // without text is a separator). The window adds its own items after.
+    QMenu* add_menu(const char* title, const QString& name, std::span<const MenuCommand> items = {});
     void build_tool_box(const char* prefix, const std::function<void(Tool)>& chosen);
     // The component box's labels and page label (named `page_label_name`).
     void build_component_box(const QString& page_label_name, ComponentBoxEntries entries);
@@ -204,6 +237,7 @@ private:
     QToolBar* menu_toolbar_ = nullptr;
     QToolBar* command_toolbar_ = nullptr;
     std::vector<QAction*> command_actions_;
+    std::function<void(int)> command_clicked_;
     std::vector<QMenu*> menus_;
     std::vector<QAction*> menu_actions_;
     ToolBox tool_box_;

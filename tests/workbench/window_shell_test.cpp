@@ -127,19 +127,27 @@ TEST(WindowShell, ABoxButtonChoosesTheEntryItShowsOnThePageTurnedTo) {
     EXPECT_EQ(s.chosen.back(), 0u);
 }
 
-TEST(WindowShell, MenusAreFoundByTextAndOnlyExistingTitlesPopUp) {
+TEST(WindowShell, MenuItemsDoTheirCommandsAndAreFoundByTheirText) {
     Shell s;
-    auto* file = new QMenu(QStringLiteral("文件&F"), &s.window);
-    s.shell.menu_actions().push_back(file->addAction(QStringLiteral("打开")));
-    s.shell.set_menus({file});
-    EXPECT_EQ(s.shell.menu_action("打开"), s.shell.menu_actions().front());
-    EXPECT_EQ(s.shell.menu_action("保存"), nullptr);
-    // The second title has no menu: nothing pops up, nothing breaks.
+    static constexpr MenuCommand items[] = {{"打开", 2}, {nullptr, 0}, {"保存", 3}};
+    QMenu* file = s.shell.add_menu("文件&F", QStringLiteral("测试文件菜单"), items);
+    EXPECT_EQ(file->objectName(), QStringLiteral("测试文件菜单"));
+    EXPECT_EQ(file->title(), QStringLiteral("文件&F"));
+    const QList<QAction*> shown = file->actions();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1]->isSeparator());
+
+    ASSERT_NE(s.shell.menu_action("保存"), nullptr);
+    EXPECT_EQ(s.shell.menu_action("退出"), nullptr);
+    s.shell.menu_action("保存")->trigger();
+    s.shell.menu_action("打开")->trigger();
+    s.shell.command_actions()[1]->trigger();
+    EXPECT_EQ(s.commands, (std::vector<int>{3, 2, 1}));
+
+    // Only the first title has a menu: the others pop up nothing.
     s.shell.pop_up_menu(1);
     s.shell.pop_up_menu(-1);
     EXPECT_FALSE(file->isVisible());
-    s.shell.command_actions()[1]->trigger();
-    EXPECT_EQ(s.commands, (std::vector<int>{1}));
 }
 
 }  // namespace

@@ -49,32 +49,26 @@ namespace {
 // hint box under both; everything right and below follows the client size.
 constexpr int SMALL_PANEL_WIDTH = 136;
 constexpr int LARGE_PANEL_WIDTH = 226;
-constexpr FrameGeometry APPARATUS_FRAME{
-    .smallest_client = QSize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT),
-    .menu_toolbar_height = 21,
-    .command_toolbar_top = 21,
-    .command_toolbar_height = 47,
-    .tool_box = {.bottom = QRect(0, 68, 83, 112),
-                 .top = QRect(4, 71, 75, 22),
-                 .first_radio = QRect(8, 97, 72, 24),
-                 .wire_swatch = QRect(27, 170, 40, 3)},
-    .work_area = QPoint(84, 69),
-    .work_area_right_room = 84 + SMALL_PANEL_WIDTH + 1,
-    .work_area_below_room = 69 + 50,  // the hint box and the gaps round it
-    .panel_from_right = SMALL_PANEL_WIDTH,
-    .panel_top = 63,
-    .panel_width = SMALL_PANEL_WIDTH,
-    .panel_below_room = 63 + 50,
-    .hint_left = 4,
-    .hint_from_bottom = 42 + 4,
-    .hint_right_room = 8,
-    .hint_height = 42,
-    .box_top = 188,
-    .box_room = 38,
-    .box_title = QRect(4, 193, 75, 22),
-    .page_label = QRect(60, 193, 19, 22),
-    .box_button_left = 4,
-};
+constexpr FrameGeometry APPARATUS_FRAME = lab_frame_top(
+    {
+        .smallest_client = QSize(DESIGN_CLIENT_WIDTH, DESIGN_CLIENT_HEIGHT),
+        .work_area_right_room = 84 + SMALL_PANEL_WIDTH + 1,
+        .work_area_below_room = 69 + 50,  // the hint box and the gaps round it
+        .panel_from_right = SMALL_PANEL_WIDTH,
+        .panel_top = 63,
+        .panel_width = SMALL_PANEL_WIDTH,
+        .panel_below_room = 63 + 50,
+        .hint_left = 4,
+        .hint_from_bottom = 42 + 4,
+        .hint_right_room = 8,
+        .hint_height = 42,
+        .box_top = 188,
+        .box_room = 38,
+        .box_title = QRect(4, 193, 75, 22),
+        .page_label = QRect(60, 193, 19, 22),
+        .box_button_left = 4,
+    },
+    40);
 // The same with the wide settings panel, which takes its room from the work area.
 constexpr FrameGeometry APPARATUS_WIDE_PANEL_FRAME = [] {
     FrameGeometry g = APPARATUS_FRAME;
@@ -242,20 +236,10 @@ QAction* ApparatusWindow::add_choice(QMenu* menu, QActionGroup* group, const cha
 
 void ApparatusWindow::build_menus() {
     std::vector<QAction*>& menu_actions = shell_.menu_actions();
-    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
-    file_menu_->setObjectName(QStringLiteral("实物文件菜单"));
-    static constexpr MenuCommand items[] = {
-        {"开始新的实验", 1}, {"打开实验文件", 2}, {"保存实验文件", 3}, {"保存当前图片", 6}};
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
-    file_menu_->addSeparator();
-    {
-        QAction* a = file_menu_->addAction(QStringLiteral("退出"));
-        connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(11); });
-        menu_actions.push_back(a);
-    }
-
-    settings_menu_ = new QMenu(QStringLiteral("设置&S"), this);
-    settings_menu_->setObjectName(QStringLiteral("实物设置菜单"));
+    static constexpr MenuCommand file_items[] = {{"开始新的实验", 1}, {"打开实验文件", 2}, {"保存实验文件", 3},
+                                                 {"保存当前图片", 6}, {nullptr, 0},         {"退出", 11}};
+    file_menu_ = shell_.add_menu("文件&F", QStringLiteral("实物文件菜单"), file_items);
+    settings_menu_ = shell_.add_menu("设置&S", QStringLiteral("实物设置菜单"));
 
     // The display settings, one row of the shared table each.
     settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); }, this);
@@ -285,17 +269,11 @@ void ApparatusWindow::build_menus() {
         });
     }
 
-    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
-    help_menu_->setObjectName(QStringLiteral("实物帮助菜单"));
-    {
-        QAction* a = help_menu_->addAction(QStringLiteral("使用帮助"));
-        menu_actions.push_back(a);
-        connect(a, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
-        QAction* b = help_menu_->addAction(QStringLiteral("关于本软件"));
-        menu_actions.push_back(b);
-        connect(b, &QAction::triggered, this, [this] { commands_.about(); });
-    }
-    shell_.set_menus({file_menu_, settings_menu_, help_menu_});
+    static constexpr MenuCommand help_items[] = {{"使用帮助", 10}};
+    help_menu_ = shell_.add_menu("帮助&H", QStringLiteral("实物帮助菜单"), help_items);
+    QAction* about = help_menu_->addAction(QStringLiteral("关于本软件"));
+    menu_actions.push_back(about);
+    connect(about, &QAction::triggered, this, [this] { commands_.about(); });
 }
 
 void ApparatusWindow::build_tool_box() {

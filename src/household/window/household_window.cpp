@@ -48,32 +48,16 @@ namespace {
 // The lab's frame: the toolbars, the tool box and the work area's place as
 // on the main window; the work area's size, the settings tab and the hint box
 // follow the client size as on every board window.
-constexpr FrameGeometry HOUSEHOLD_FRAME{
-    .smallest_client = QSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT),
-    .menu_toolbar_height = 21,
-    .command_toolbar_top = 21,
-    .command_toolbar_height = 47,
-    .tool_box = {.bottom = QRect(0, 68, 83, 112),
-                 .top = QRect(4, 71, 75, 22),
-                 .first_radio = QRect(8, 97, 72, 24),
-                 .wire_swatch = QRect(27, 170, 30, 3)},
-    .work_area = QPoint(84, 69),
-    .work_area_right_room = BOARD_CANVAS_RIGHT_ROOM,
-    .work_area_below_room = BOARD_CANVAS_BELOW_ROOM,
-    .panel_from_right = BOARD_PANEL_FROM_RIGHT,
-    .panel_top = 63,
-    .panel_width = 136,
-    .panel_below_room = BOARD_PANEL_BELOW_ROOM,
-    .hint_left = 4,
-    .hint_from_bottom = BOARD_HINT_FROM_BOTTOM,
-    .hint_right_room = BOARD_HINT_RIGHT_ROOM,
-    .hint_height = BOARD_HINT_FROM_BOTTOM - 5,
-    .box_top = 188,
-    .box_room = 36,
-    .box_title = QRect(4, 193, 75, 22),
-    .page_label = QRect(58, 192, 23, 24),
-    .box_button_left = 4,
-};
+constexpr FrameGeometry HOUSEHOLD_FRAME = board_frame(lab_frame_top(
+    {
+        .panel_top = 63,
+        .panel_width = 136,
+        .box_top = 188,
+        .box_title = QRect(4, 193, 75, 22),
+        .page_label = QRect(58, 192, 23, 24),
+        .box_button_left = 4,
+    },
+    30));
 
 const std::vector<BoxEntry>& box_entries() {
     static const std::vector<BoxEntry> entries = [] {
@@ -200,24 +184,15 @@ void HouseholdWindow::build_toolbars() {
 }
 
 void HouseholdWindow::build_menus() {
-    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
-    file_menu_->setObjectName(QStringLiteral("家电文件菜单"));
-    static constexpr MenuCommand items[] = {{"开始新的电路", 1}, {"打开家电文件", 2}, {"保存家电文件", 3}};
-    std::vector<QAction*>& menu_actions = shell_.menu_actions();
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
-    file_menu_->addSeparator();
-    file_menu_->addSeparator();
+    static constexpr MenuCommand file_items[] = {
+        {"开始新的电路", 1}, {"打开家电文件", 2}, {"保存家电文件", 3}, {nullptr, 0}, {nullptr, 0}};
+    file_menu_ = shell_.add_menu("文件&F", QStringLiteral("家电文件菜单"), file_items);
     settings_menus_ = new SettingsMenus(
         state_, settings_, [this](SettingsEffect e) { on_setting_changed(static_cast<int>(e)); }, this);
     settings_menus_->build(file_menu_, household_settings_menus());
-    for (QAction* a : settings_menus_->actions()) menu_actions.push_back(a);
-
-    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
-    help_menu_->setObjectName(QStringLiteral("家电帮助菜单"));
-    QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
-    menu_actions.push_back(help);
-    connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
-    shell_.set_menus({file_menu_, help_menu_});
+    for (QAction* a : settings_menus_->actions()) shell_.menu_actions().push_back(a);
+    static constexpr MenuCommand help_items[] = {{"使用帮助", 10}};
+    help_menu_ = shell_.add_menu("帮助&H", QStringLiteral("家电帮助菜单"), help_items);
 }
 
 void HouseholdWindow::build_tool_box() {

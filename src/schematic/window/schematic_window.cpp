@@ -43,8 +43,7 @@ namespace {
 
 // The board's frame: the right and lower controls follow the client size
 // as on every board window.
-constexpr FrameGeometry SCHEMATIC_FRAME{
-    .smallest_client = QSize(SCHEMATIC_MIN_WIDTH, SCHEMATIC_MIN_HEIGHT),
+constexpr FrameGeometry SCHEMATIC_FRAME = board_frame({
     .menu_toolbar_height = 20,
     .command_toolbar_top = 20,
     .command_toolbar_height = 48,
@@ -53,22 +52,13 @@ constexpr FrameGeometry SCHEMATIC_FRAME{
                  .first_radio = QRect(5, 98, BOX_BUTTON_WIDTH, 24),
                  .wire_swatch = QRect(24, 169, 36, 3)},
     .work_area = QPoint(84, 68),
-    .work_area_right_room = BOARD_CANVAS_RIGHT_ROOM,
-    .work_area_below_room = BOARD_CANVAS_BELOW_ROOM,
-    .panel_from_right = BOARD_PANEL_FROM_RIGHT,
     .panel_top = 62,
     .panel_width = 135,
-    .panel_below_room = BOARD_PANEL_BELOW_ROOM,
-    .hint_left = 4,
-    .hint_from_bottom = BOARD_HINT_FROM_BOTTOM,
-    .hint_right_room = BOARD_HINT_RIGHT_ROOM,
-    .hint_height = BOARD_HINT_FROM_BOTTOM - 5,
     .box_top = 190,
-    .box_room = 36,
     .box_title = QRect(4, 193, 75, 24),
     .page_label = QRect(62, 194, 19, 22),
     .box_button_left = 5,
-};
+});
 
 }  // namespace
 
@@ -212,24 +202,15 @@ void SchematicWindow::build_toolbars() {
 }
 
 void SchematicWindow::build_menus() {
-    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
-    file_menu_->setObjectName(QStringLiteral("手绘文件菜单"));
-    static constexpr MenuCommand items[] = {{"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}};
-    std::vector<QAction*>& menu_actions = shell_.menu_actions();
-    add_menu_commands(file_menu_, items, this, [this](int index) { on_toolbar_clicked(index); }, menu_actions);
-    file_menu_->addSeparator();
-    file_menu_->addSeparator();
+    static constexpr MenuCommand file_items[] = {
+        {"开始新的手绘", 1}, {"打开手绘文件", 2}, {"保存手绘文件", 3}, {nullptr, 0}, {nullptr, 0}};
+    file_menu_ = shell_.add_menu("文件&F", QStringLiteral("手绘文件菜单"), file_items);
     QMenu* habits = file_menu_->addMenu(QStringLiteral("手绘习惯设置"));
     settings_menus_ = new SettingsMenus(state_, settings_, [this](SettingsEffect e) { on_setting_changed(e); });
     settings_menus_->build(habits, schematic_settings_menus());
-    for (QAction* a : settings_menus_->actions()) menu_actions.push_back(a);
-
-    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
-    help_menu_->setObjectName(QStringLiteral("手绘帮助菜单"));
-    QAction* help = help_menu_->addAction(QStringLiteral("使用帮助"));
-    connect(help, &QAction::triggered, this, [this] { on_toolbar_clicked(10); });
-    menu_actions.push_back(help);
-    shell_.set_menus({file_menu_, help_menu_});
+    for (QAction* a : settings_menus_->actions()) shell_.menu_actions().push_back(a);
+    static constexpr MenuCommand help_items[] = {{"使用帮助", 10}};
+    help_menu_ = shell_.add_menu("帮助&H", QStringLiteral("手绘帮助菜单"), help_items);
 }
 
 void SchematicWindow::build_tool_box() {
