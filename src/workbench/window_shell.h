@@ -135,7 +135,7 @@ struct ComponentBoxEntries {
     // A button showing an entry was clicked.
     std::function<void(std::size_t entry)> chosen;
     // The page label's pictures (the texts "▼" and "▲" when empty).
-    PageLabelFaces page_faces;
+    PageLabelFaces page_faces{};
 };
 
 class WindowShell {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,7 +60,14 @@ struct Shell {
 
     Shell() {
         test::qt_app();
-        shell.build_work_area("测试前画板", QStringLiteral("测试注释编辑框"), {.active = [] { return true; }});
+        shell.build_work_area("测试前画板", QStringLiteral("测试注释编辑框"),
+                              {.active = [] { return true; },
+                               .left_pressed = {},
+                               .left_released = {},
+                               .right_pressed = {},
+                               .right_released = {},
+                               .double_clicked = {},
+                               .moved = {}});
         static constexpr const char* titles[] = {"文件&F", "帮助&H"};
         static constexpr ToolbarCommand table[] = {{1, "开始", "开始", ToolbarIcon::New}};
         shell.build_toolbars({.prefix = "测试", .menu_titles = titles, .commands = table}, [](int) {},
@@ -71,7 +79,7 @@ struct Shell {
                                        [this](int) {
                                            return make_box_button(&window, QStringLiteral("测试父按钮"), QSize(16, 16));
                                        },
-                                   .face = [](std::size_t entry) { return BoxButtonFace{QString::number(entry)}; },
+                                   .face = [](std::size_t entry) { return BoxButtonFace{QString::number(entry), std::nullopt, false}; },
                                    .chosen = [this](std::size_t entry) { chosen.push_back(entry); }});
         shell.build_hint_box(QStringLiteral("测试提示框"));
     }
