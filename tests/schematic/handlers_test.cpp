@@ -396,6 +396,55 @@ TEST_F(SchematicRightPress, EachToolHasItsRule) {
     EXPECT_TRUE(board.undo.empty());
 }
 
+// The moves and the release of a stroke or an arrow belong to the tool that
+// began it, whatever tool is chosen before the button comes up; the tools the
+// board does not have take no press at all.
+class SchematicToolRouting : public BoardFixture {};
+
+TEST_F(SchematicToolRouting, AStrokeOrAnArrowUnderWayEndsWithItsOwnTool) {
+    struct Case {
+        Tool began_with;
+        Tool chosen_meanwhile;
+    };
+    const Case cases[] = {
+        {TOOL_PEN, TOOL_SELECT}, {TOOL_PEN, TOOL_DELETE}, {TOOL_ARROW, TOOL_SELECT}, {TOOL_ARROW, TOOL_COLOUR},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.began_with << " then " << k.chosen_meanwhile);
+        board.pen_drawings.clear();
+        board.arrows.clear();
+        gesture.reset();
+        board.current_tool = k.began_with;
+        press(node(4, 4));
+        board.current_tool = k.chosen_meanwhile;
+        move(node(6, 5));
+        move(node(8, 6));
+        on_schematic_front_canvas_left_mouse_released(ctx, node(8, 6).x, node(8, 6).y);
+        EXPECT_EQ(board.pen_drawings.size(), k.began_with == TOOL_PEN ? 1u : 0u);
+        EXPECT_EQ(board.arrows.size(), k.began_with == TOOL_ARROW ? 1u : 0u);
+        EXPECT_EQ(gesture.pen.stroke_in_progress, 0);
+        EXPECT_EQ(gesture.arrow.in_progress, 0);
+    }
+}
+
+TEST_F(SchematicToolRouting, ToolsOfOtherBoardsTakeNoPress) {
+    place(KindId::Lamp, 5, 5);
+    const Component before = comp(1);
+    for (Tool tool : {Tool{ToolId::TestPen, KindId::None}, Tool{ToolId::Eyedropper, KindId::None}}) {
+        board.current_tool = tool;
+        press(node(5, 5));
+        move(node(9, 9));
+        on_schematic_front_canvas_left_mouse_released(ctx, node(9, 9).x, node(9, 9).y);
+        on_schematic_front_canvas_double_clicked(ctx, node(5, 5).x, node(5, 5).y);
+        ASSERT_EQ(board.components.size(), 1u);
+        EXPECT_EQ(comp(1).x, before.x);
+        EXPECT_EQ(comp(1).y, before.y);
+        EXPECT_EQ(comp(1).orientation, before.orientation);
+        EXPECT_EQ(board.current_tool, tool);
+        EXPECT_EQ(gesture.held.component, 0);
+    }
+}
+
 class SchematicTurning : public BoardFixture {};
 
 TEST_F(SchematicTurning, WithoutASelectionOnlyTheToolIsReset) {

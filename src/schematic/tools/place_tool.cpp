@@ -5,7 +5,6 @@
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
 #include "schematic/tools/tools.h"
-#include "workbench/grid_tools/wire_tool.h"
 
 namespace vt {
 

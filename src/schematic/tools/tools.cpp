@@ -1,11 +1,6 @@
 #include "schematic/tools/tools.h"
 
-#include "workbench/grid_tools/arrow_tool.h"
-#include "workbench/grid_tools/delete_tool.h"
-#include "workbench/grid_tools/note_tool.h"
-#include "workbench/grid_tools/pen_tool.h"
-#include "workbench/grid_tools/recolour_tool.h"
-#include "workbench/grid_tools/wire_tool.h"
+#include "workbench/grid_tools/shared_tools.h"
 
 namespace vt {
 
@@ -30,16 +25,10 @@ void finish_schematic_wire(SchematicContext& c) { finish_grid_wire<SchematicGrid
 
 const ToolDispatch<SchematicContext>& schematic_tools() {
     static const ToolDispatch<SchematicContext> tools = [] {
-        using B = SchematicGridBoard;
         ToolDispatch<SchematicContext> d;
+        add_shared_grid_tools<SchematicGridBoard>(d);
         d.add(ToolId::Select, std::make_unique<SchematicSelectTool>());
         d.add(ToolId::Place, std::make_unique<SchematicPlaceTool>());
-        d.add(ToolId::Wire, std::make_unique<GridWireTool<B>>());
-        d.add(ToolId::Delete, std::make_unique<GridDeleteTool<B>>());
-        d.add(ToolId::Colour, std::make_unique<GridRecolourTool<B>>());
-        d.add(ToolId::Annotation, std::make_unique<NoteTool<B>>());
-        d.add(ToolId::Arrow, std::make_unique<ArrowTool<B>>());
-        d.add(ToolId::Pen, std::make_unique<PenTool<B>>());
         // Not tools of this board.
         d.add(ToolId::Eyedropper, std::make_unique<IdleTool<SchematicContext>>());
         d.add(ToolId::TestPen, std::make_unique<IdleTool<SchematicContext>>());

@@ -21,6 +21,9 @@
 
 namespace vt {
 
+// Shows the selected component in the settings panel without a repaint or a snapshot.
+inline constexpr Change SHOW_SELECTION{false, false, false, PanelUpdate::ShowSelected, false};
+
 // A board whose work area has the note, arrow and pen tools. `Context` has the
 // members `records` (the board's WorkbenchRecords), `view` (show_settings_page,
 // open_note_editor, now_ms, work_area_width, work_area_height) and `edit`.

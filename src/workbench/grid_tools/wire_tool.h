@@ -15,9 +15,6 @@
 
 namespace vt {
 
-// Shows the selected component in the settings panel without a repaint or a snapshot.
-inline constexpr Change SHOW_SELECTION{false, false, false, PanelUpdate::ShowSelected, false};
-
 // Forgets the wire being drawn; the board stays as it is.
 template <GridToolBoard B>
 void drop_grid_wire(typename B::Context& c) {

@@ -3,12 +3,7 @@
 #include <cstdlib>
 
 #include "platform/draw_helpers.h"
-#include "workbench/grid_tools/arrow_tool.h"
-#include "workbench/grid_tools/delete_tool.h"
-#include "workbench/grid_tools/note_tool.h"
-#include "workbench/grid_tools/pen_tool.h"
-#include "workbench/grid_tools/recolour_tool.h"
-#include "workbench/grid_tools/wire_tool.h"
+#include "workbench/grid_tools/shared_tools.h"
 
 namespace vt {
 
@@ -48,16 +43,10 @@ void finish_household_wire(HouseholdContext& c) { finish_grid_wire<HouseholdGrid
 
 const ToolDispatch<HouseholdContext>& household_tools() {
     static const ToolDispatch<HouseholdContext> tools = [] {
-        using B = HouseholdGridBoard;
         ToolDispatch<HouseholdContext> d;
+        add_shared_grid_tools<HouseholdGridBoard>(d);
         d.add(ToolId::Select, std::make_unique<HouseholdSelectTool>());
         d.add(ToolId::Place, std::make_unique<HouseholdPlaceTool>());
-        d.add(ToolId::Wire, std::make_unique<GridWireTool<B>>());
-        d.add(ToolId::Delete, std::make_unique<GridDeleteTool<B>>());
-        d.add(ToolId::Colour, std::make_unique<GridRecolourTool<B>>());
-        d.add(ToolId::Annotation, std::make_unique<NoteTool<B>>());
-        d.add(ToolId::Arrow, std::make_unique<ArrowTool<B>>());
-        d.add(ToolId::Pen, std::make_unique<PenTool<B>>());
         d.add(ToolId::TestPen, std::make_unique<HouseholdTestPenTool>());
         d.add(ToolId::Eyedropper, std::make_unique<IdleTool<HouseholdContext>>());  // not a tool of this lab
         return d;
