@@ -396,18 +396,21 @@ TEST_F(SchematicRightPress, EachToolHasItsRule) {
     EXPECT_TRUE(board.undo.empty());
 }
 
-// The moves and the release of a stroke or an arrow belong to the tool that
-// began it, whatever tool is chosen before the button comes up; the tools the
-// board does not have take no press at all.
+// A stroke under way belongs to the pen whatever tool is chosen before the
+// button comes up; an arrow follows the pointer only while the arrow tool is
+// current, so one left half drawn stores nothing. The tools the board does
+// not have take no press at all.
 class SchematicToolRouting : public BoardFixture {};
 
-TEST_F(SchematicToolRouting, AStrokeOrAnArrowUnderWayEndsWithItsOwnTool) {
+TEST_F(SchematicToolRouting, AStrokeUnderWayEndsWithThePenAnArrowOnlyWithItsTool) {
     struct Case {
         Tool began_with;
         Tool chosen_meanwhile;
+        std::size_t strokes, arrows;  // stored at the release
     };
     const Case cases[] = {
-        {TOOL_PEN, TOOL_SELECT}, {TOOL_PEN, TOOL_DELETE}, {TOOL_ARROW, TOOL_SELECT}, {TOOL_ARROW, TOOL_COLOUR},
+        {TOOL_PEN, TOOL_SELECT, 1, 0},   {TOOL_PEN, TOOL_DELETE, 1, 0},   {TOOL_PEN, TOOL_PEN, 1, 0},
+        {TOOL_ARROW, TOOL_SELECT, 0, 0}, {TOOL_ARROW, TOOL_COLOUR, 0, 0}, {TOOL_ARROW, TOOL_ARROW, 0, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.began_with << " then " << k.chosen_meanwhile);
@@ -420,8 +423,8 @@ TEST_F(SchematicToolRouting, AStrokeOrAnArrowUnderWayEndsWithItsOwnTool) {
         move(node(6, 5));
         move(node(8, 6));
         on_schematic_front_canvas_left_mouse_released(ctx, node(8, 6).x, node(8, 6).y);
-        EXPECT_EQ(board.pen_drawings.size(), k.began_with == TOOL_PEN ? 1u : 0u);
-        EXPECT_EQ(board.arrows.size(), k.began_with == TOOL_ARROW ? 1u : 0u);
+        EXPECT_EQ(board.pen_drawings.size(), k.strokes);
+        EXPECT_EQ(board.arrows.size(), k.arrows);
         EXPECT_EQ(gesture.pen.stroke_in_progress, 0);
         EXPECT_EQ(gesture.arrow.in_progress, 0);
     }
