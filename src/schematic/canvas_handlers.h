@@ -1,7 +1,7 @@
 // The mouse on the schematic board's work area 手绘前画板, and the turning
-// of the selected symbol: the handlers of the canvas events, placing a
-// component snapped to the grid, the orthogonal wire tool drawn node by node,
-// and the four turn and flip commands of the settings panel.
+// of the selected symbol: the handlers of the canvas events, each handing the
+// event to the current tool (schematic/tools), and the four turn and flip
+// commands of the settings panel.
 //
 // Pixel coordinates are those of the work area; grid node (c, r) lies at
 // (origin x + 30c, origin y + 30r) of the grid of the last repaint.
@@ -19,14 +19,16 @@ inline DrawingOrigin schematic_drawing_origin(const SchematicGrid& grid) { retur
 
 // ---- canvas events ------------------------------------------------------------------
 
-// Left press: commits a note being typed, records the press point and
-// dispatches on the current tool.
+// Left press: commits a note being typed, records the press point and hands
+// the press to the current tool.
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y);
-// Pointer moved: the hint of the tool, then the arrow, the pen stroke, the
-// wire's rubber band or the select tool's drag, whichever is under way.
+// Pointer moved: the hint of the tool, then the move goes to the tool whose
+// gesture is under way (the arrow, the pen stroke, the wire's rubber band),
+// else to the current tool (the select tool's drag).
 void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y);
-// Left release: stores the stroke or the arrow, drops what the select tool
-// holds, or moves the whole drawing by whole cells after a scroll drag.
+// Left release: goes to the tool whose gesture is under way: stores the
+// stroke or the arrow, drops what the select tool holds, or moves the whole
+// drawing by whole cells after a scroll drag.
 void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y);
 // Right press, for every tool: ends or leaves the wire tool, closes the note
 // being typed or leaves a tool for the select tool; nothing with the select tool.
@@ -44,43 +46,10 @@ void on_schematic_front_canvas_lost_focus(SchematicContext& c);
 // tool box follows (SchematicView::show_select_tool).
 void reset_schematic_tools(SchematicContext& c);
 
-// Places a component of the current tool's kind with its symbol centred on
-// the node nearest the press, kept inside the grid; a press on an existing
-// symbol selects that one and returns to the select tool instead.
-void place_schematic_component(SchematicContext& c, int x, int y);
-
-// The wire tool's press: starts a wire on a terminal or a wire, adds a bend
-// on any other node (straightened to a row or a column), ends the wire on a
-// terminal or a wire. The board changes only when the wire is laid, both its
-// ends joined at once, as one edit with one snapshot.
-void schematic_wire_tool_press(SchematicContext& c, int x, int y);
-// The rubber band from the wire's last node towards the pointer.
-void schematic_wire_rubber_band(SchematicContext& c, int x, int y);
 // Ends the wire being drawn where it stands: a wire of two points or more is
 // laid (its start joined, its last end free) with one snapshot; a shorter
 // one is dropped and the board stays exactly as it was.
 void finish_schematic_wire(SchematicContext& c);
-
-// The select tool's press: picks the pen drawing, arrow, note or component
-// under the pointer (in that order); on empty board a drag scrolls.
-void schematic_select_press(SchematicContext& c, int x, int y);
-// The select tool's drag by the pointer's offset from the press.
-void schematic_select_drag(SchematicContext& c, int x, int y);
-// A held component is let go: it lands on the node nearest its top-left
-// corner within the grid, replaces a component standing on exactly that
-// cell and is connected to the wiring there.
-void drop_schematic_component(SchematicContext& c);
-// The whole drawing moves by the scroll drag rounded to whole cells.
-void scroll_schematic_board(SchematicContext& c, int x, int y);
-
-// The delete tool's press: removes the pen stroke, arrow, note, wire or
-// component under the pointer, the first that is there.
-void schematic_delete_press(SchematicContext& c, int x, int y);
-// The colour brush's press: gives the current colour to the pen stroke,
-// arrow, note or wire under the pointer.
-void schematic_recolour_press(SchematicContext& c, int x, int y);
-// The note tool's press: opens the note editor at the press point.
-void schematic_annotation_press(SchematicContext& c, int x, int y);
 
 // 1 when of a rheostat's two ends only its "右∨" terminal is in some
 // junction, 2 when only its "左∧" terminal is, 0 when both or neither are.

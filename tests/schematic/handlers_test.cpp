@@ -396,6 +396,58 @@ TEST_F(SchematicRightPress, EachToolHasItsRule) {
     EXPECT_TRUE(board.undo.empty());
 }
 
+// A stroke under way belongs to the pen whatever tool is chosen before the
+// button comes up; an arrow follows the pointer only while the arrow tool is
+// current, so one left half drawn stores nothing. The tools the board does
+// not have take no press at all.
+class SchematicToolRouting : public BoardFixture {};
+
+TEST_F(SchematicToolRouting, AStrokeUnderWayEndsWithThePenAnArrowOnlyWithItsTool) {
+    struct Case {
+        Tool began_with;
+        Tool chosen_meanwhile;
+        std::size_t strokes, arrows;  // stored at the release
+    };
+    const Case cases[] = {
+        {TOOL_PEN, TOOL_SELECT, 1, 0},   {TOOL_PEN, TOOL_DELETE, 1, 0},   {TOOL_PEN, TOOL_PEN, 1, 0},
+        {TOOL_ARROW, TOOL_SELECT, 0, 0}, {TOOL_ARROW, TOOL_COLOUR, 0, 0}, {TOOL_ARROW, TOOL_ARROW, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.began_with << " then " << k.chosen_meanwhile);
+        board.pen_drawings.clear();
+        board.arrows.clear();
+        gesture.reset();
+        board.current_tool = k.began_with;
+        press(node(4, 4));
+        board.current_tool = k.chosen_meanwhile;
+        move(node(6, 5));
+        move(node(8, 6));
+        on_schematic_front_canvas_left_mouse_released(ctx, node(8, 6).x, node(8, 6).y);
+        EXPECT_EQ(board.pen_drawings.size(), k.strokes);
+        EXPECT_EQ(board.arrows.size(), k.arrows);
+        EXPECT_EQ(gesture.pen.stroke_in_progress, 0);
+        EXPECT_EQ(gesture.arrow.in_progress, 0);
+    }
+}
+
+TEST_F(SchematicToolRouting, ToolsOfOtherBoardsTakeNoPress) {
+    place(KindId::Lamp, 5, 5);
+    const Component before = comp(1);
+    for (Tool tool : {Tool{ToolId::TestPen, KindId::None}, Tool{ToolId::Eyedropper, KindId::None}}) {
+        board.current_tool = tool;
+        press(node(5, 5));
+        move(node(9, 9));
+        on_schematic_front_canvas_left_mouse_released(ctx, node(9, 9).x, node(9, 9).y);
+        on_schematic_front_canvas_double_clicked(ctx, node(5, 5).x, node(5, 5).y);
+        ASSERT_EQ(board.components.size(), 1u);
+        EXPECT_EQ(comp(1).x, before.x);
+        EXPECT_EQ(comp(1).y, before.y);
+        EXPECT_EQ(comp(1).orientation, before.orientation);
+        EXPECT_EQ(board.current_tool, tool);
+        EXPECT_EQ(gesture.held.component, 0);
+    }
+}
+
 class SchematicTurning : public BoardFixture {};
 
 TEST_F(SchematicTurning, WithoutASelectionOnlyTheToolIsReset) {

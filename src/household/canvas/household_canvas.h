@@ -64,14 +64,14 @@ std::string household_arrow_limit_hint(int limit);
 
 // ---- canvas events --------------------------------------------------------------------
 
-// Left press: commits a note being typed, records the press point and
-// dispatches on the tool: places a part, draws a wire, deletes, recolours,
-// swaps the test pen's grip, opens a note, starts an arrow or a pen stroke,
-// or with the select tool grabs what lies under the pointer (or presses a
-// residual-current switch's test button).
+// Left press: commits a note being typed, records the press point and hands
+// the press to the current tool (household/canvas/tools): it places a part,
+// draws a wire, deletes, recolours, swaps the test pen's grip, opens a note,
+// starts an arrow or a pen stroke, or with the select tool grabs what lies
+// under the pointer (or presses a residual-current switch's test button).
 void on_household_front_canvas_left_mouse_pressed(HouseholdContext& c, int x, int y);
-// Pointer moved: the hint line, then the arrow, stroke, rubber band, test pen
-// or drag in progress.
+// Pointer moved: the hint line, then the tool whose gesture is under way (the
+// arrow, stroke or rubber band), else the current tool (test pen, drag).
 void on_household_front_canvas_mouse_moved(HouseholdContext& c, int x, int y);
 // Left release: files a stroke, commits an arrow, drops what was dragged.
 void on_household_front_canvas_left_mouse_released(HouseholdContext& c, int x, int y);
@@ -87,14 +87,6 @@ void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y)
 // free last end (analysed, one snapshot); a single point is dropped and the
 // board stays exactly as it was.
 void finish_household_wire(HouseholdContext& c);
-
-// ---- the parts of the press ---------------------------------------------------------------
-
-void place_household_component(HouseholdContext& c, int x, int y);
-void household_wire_tool_press(HouseholdContext& c, int x, int y);
-void household_delete_tool_press(HouseholdContext& c, int x, int y);
-void household_recolour_press(HouseholdContext& c, int x, int y);
-void household_select_press(HouseholdContext& c, int x, int y);
 
 // ---- tools ----------------------------------------------------------------------------------
 

@@ -1,12 +1,12 @@
 // The select tool on the schematic board: picking up, dragging and dropping
 // symbols, notes, arrows and pen drawings, scrolling the whole drawing by
-// whole cells, and the release that ends every gesture of the work area.
+// whole cells, and operating switches, change-over switches and rheostats
+// with a double click.
 #include <algorithm>
 #include <cmath>
 
 #include "catalogue/defaults.h"
-#include "schematic/canvas_handlers.h"
-#include "schematic/wiring.h"
+#include "schematic/tools/tools.h"
 
 namespace vt {
 
@@ -40,9 +40,15 @@ int moved_by(int v, int d) {
 // Whole cells for a drag of `pixels`, halves away from zero.
 int whole_cells(int pixels) { return static_cast<int>(std::lround(pixels / static_cast<double>(SCHEMATIC_CELL))); }
 
+// Rheostat codes: the variant without its "右∨" end (37, 39, 41, 43), the
+// variant without its "左∧" end (38, 40, 42, 44), and the full symbol.
+int rheostat_without_right_end(int full) { return 37 + 2 * (full - 29); }
+int rheostat_without_left_end(int full) { return 38 + 2 * (full - 29); }
+bool is_rheostat_code(int code) { return (code >= 29 && code <= 32) || (code >= 37 && code <= 44); }
+
 }  // namespace
 
-void schematic_select_press(SchematicContext& c, int x, int y) {
+void SchematicSelectTool::press(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     c.view.show_settings_page(SettingsPage::Component);
     g.button_down = 1;
@@ -60,7 +66,7 @@ void schematic_select_press(SchematicContext& c, int x, int y) {
     c.edit.commit(kShowSelection);
 }
 
-void schematic_select_drag(SchematicContext& c, int x, int y) {
+void SchematicSelectTool::move(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     if (g.button_down == 0) return;
     const int dx = x - g.press_x, dy = y - g.press_y;
@@ -82,25 +88,11 @@ void schematic_select_drag(SchematicContext& c, int x, int y) {
     c.edit.commit(Change::view_only());
 }
 
-void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y) {
-    SchematicGesture& g = c.gesture;
-    g.button_down = 0;
-    const DrawingOrigin origin = schematic_drawing_origin(c.grid);
-    if (g.pen.stroke_in_progress == 1) {
-        finish_stroke(g.pen, c.edit, c.view.now_ms(), SCHEMATIC_DRAWING_TOOLS);
-    } else if (g.arrow.in_progress == 1) {
-        finish_arrow(g.arrow, c.edit, x, y, origin);
-    } else if (g.held.moved == 1 && g.held.component == 0) {
-        drop_grabbed_drawing(g.held, c.edit, origin);
-    } else if (g.held.moved == 1) {
-        drop_schematic_component(c);
-    } else if (g.scrolling == 1) {
-        scroll_schematic_board(c, x, y);
-    }
-    g.arrow.drop();
-    g.held.drop();
-}
+namespace {
 
+// A held component is let go: it lands on the node nearest its top-left
+// corner within the grid, replaces a component standing on exactly that
+// cell and is connected to the wiring there.
 void drop_schematic_component(SchematicContext& c) {
     SchematicBoard& b = c.records;
     SelectGrab& held = c.gesture.held;
@@ -143,6 +135,7 @@ void drop_schematic_component(SchematicContext& c) {
     c.edit.commit({.panel = PanelUpdate::ShowSelected, .snapshot = moved, .snapshot_when_changed = true});
 }
 
+// The whole drawing moves by the scroll drag rounded to whole cells.
 void scroll_schematic_board(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     g.drop_scroll();
@@ -173,6 +166,83 @@ void scroll_schematic_board(SchematicContext& c, int x, int y) {
                 for (Point& p : s.points) p = {moved_by(p.x, px), moved_by(p.y, py)};
     }
     c.edit.commit(dc != 0 || dr != 0 ? Change::drawing() : Change::view_only());
+}
+
+}  // namespace
+
+void SchematicSelectTool::release(SchematicContext& c, int x, int y) {
+    SchematicGesture& g = c.gesture;
+    if (g.held.moved == 1 && g.held.component == 0) {
+        drop_grabbed_drawing(g.held, c.edit, schematic_drawing_origin(c.grid));
+    } else if (g.held.moved == 1) {
+        drop_schematic_component(c);
+    } else if (g.scrolling == 1) {
+        scroll_schematic_board(c, x, y);
+    }
+}
+
+int rheostat_variant_from_junctions(const SchematicBoard& board, int index) {
+    if (index < 1 || index > static_cast<int>(board.components.size())) return 0;
+    const std::string& name = board.components[static_cast<std::size_t>(index - 1)].name;
+    const std::string left = name + "左∧", right = name + "右∨";
+    bool left_seen = false, right_seen = false;
+    for (const Junction& j : board.junctions) {
+        for (const TerminalName& t : j.terminals) {
+            left_seen = left_seen || t == left;
+            right_seen = right_seen || t == right;
+        }
+        if (left_seen && right_seen) break;
+    }
+    if (right_seen && !left_seen) return 1;
+    if (left_seen && !right_seen) return 2;
+    return 0;
+}
+
+int double_clicked_code(const SchematicBoard& board, const SchematicGrid& grid, int index, int x, int y) {
+    if (index < 1 || index > static_cast<int>(board.components.size())) return 0;
+    const Component& comp = board.components[static_cast<std::size_t>(index - 1)];
+    const int code = comp.orientation;
+    if (code == 5 || code == 7) return code + 1;
+    if (code == 6 || code == 8) return code - 1;
+    if (code >= 9 && code <= 20) {
+        // The blade swings to the contact on the side clicked: right of the
+        // centre line for a pivot north or south, below it for one west or east.
+        const Point corner = schematic_node_pixel(grid, {comp.x, comp.y});
+        const bool far_side = code <= 14 ? x > corner.x + SCHEMATIC_CELL : y > corner.y + SCHEMATIC_CELL;
+        const int a = 9 + 3 * ((code - 9) / 3);
+        if (far_side) return code == a + 2 ? a : a + 2;
+        return code == a + 1 ? a : a + 1;
+    }
+    if (code >= 29 && code <= 32) {
+        // Only the ends in use are shown.
+        switch (rheostat_variant_from_junctions(board, index)) {
+            case 1: return rheostat_without_left_end(code);
+            case 2: return rheostat_without_right_end(code);
+            default: return code;
+        }
+    }
+    if (code >= 37 && code <= 44) return 29 + (code - 37) / 2;
+    return code;
+}
+
+void SchematicSelectTool::double_click(SchematicContext& c, int x, int y) {
+    SchematicBoard& b = c.records;
+    const int i = find_schematic_component_at_point(b, c.grid, x, y);
+    if (i == 0) return;
+    b.selected = i;
+    Component& comp = b.components[static_cast<std::size_t>(i - 1)];
+    const int code = double_clicked_code(b, c.grid, i, x, y);
+    if (code == comp.orientation) return;
+    if (is_rheostat_code(code)) {
+        // An end shown again may meet wires or terminals.
+        detach_schematic_component(b, i);
+        set_orientation_code(comp, code);
+        attach_schematic_component(b, i);
+    } else {
+        set_orientation_code(comp, code);
+    }
+    // A switch thrown is an edit like any other: undo can throw it back.
+    c.edit.commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 
 }  // namespace vt

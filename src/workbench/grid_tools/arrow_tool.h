@@ -1,0 +1,35 @@
+// The arrow tool of a workbench with drawing tools: the press sets the start,
+// the moves show the arrow (stored at once when it reaches the margin of the
+// work area), the release stores it.
+#pragma once
+
+#include "workbench/grid_tools/board_adapter.h"
+#include "workbench/settings_page.h"
+
+namespace vt {
+
+template <DrawingToolBoard B>
+class ArrowTool final : public CanvasTool<typename B::Context> {
+public:
+    using Context = typename B::Context;
+
+    void press(Context& c, int x, int y) override {
+        c.view.show_settings_page(SettingsPage::Arrow);
+        B::button_down(c) = 1;
+        begin_arrow(B::arrow(c), x, y);
+    }
+
+    void move(Context& c, int x, int y) override {
+        if (B::button_down(c) != 1) return;
+        const ArrowMove m = follow_arrow(B::arrow(c), c.edit, x, y, c.view.work_area_width(),
+                                         c.view.work_area_height(), B::drawing_origin(c), B::DRAWING_TOOLS);
+        // Stored at the margin: the moves until the release draw nothing more.
+        if (m == ArrowMove::Committed) B::button_down(c) = 0;
+    }
+
+    void release(Context& c, int x, int y) override {
+        finish_arrow(B::arrow(c), c.edit, x, y, B::drawing_origin(c));
+    }
+};
+
+}  // namespace vt

@@ -1,0 +1,96 @@
+// What a grid board (the schematic board, the household lab) tells the tools
+// it shares with the other board. The shared tools are written once, as
+// templates over a board adapter: a class with static members that reach the
+// board's own records, gesture state and view, and say what the two boards
+// do differently (how a node is found, how a wire end joins, what kind of edit
+// a change of the wiring is). No shared tool asks which board it serves.
+//
+// The gesture state stays in each board's gesture struct: the board drawing,
+// the meter clock and the tests read it there. The adapter only says where
+// each piece lives.
+#pragma once
+
+#include <concepts>
+#include <optional>
+
+#include "core/model.h"
+#include "core/workbench.h"
+#include "workbench/canvas_tool.h"
+#include "workbench/drawing_tools.h"
+#include "workbench/edit_commit.h"
+
+namespace vt {
+
+// Shows the selected component in the settings panel without a repaint or a snapshot.
+inline constexpr Change SHOW_SELECTION{false, false, false, PanelUpdate::ShowSelected, false};
+
+// A board whose work area has the note, arrow and pen tools. `Context` has the
+// members `records` (the board's WorkbenchRecords), `view` (show_settings_page,
+// open_note_editor, now_ms, work_area_width, work_area_height) and `edit`.
+template <class B>
+concept DrawingToolBoard = requires(typename B::Context& c) {
+    { B::drawing_origin(c) } -> std::same_as<DrawingOrigin>;
+    { B::DRAWING_TOOLS } -> std::convertible_to<DrawingToolParams>;
+    { B::button_down(c) } -> std::same_as<int&>;  // the left button is down for the tool
+    { B::arrow(c) } -> std::same_as<ArrowGesture&>;
+    { B::pen(c) } -> std::same_as<PenGesture&>;
+    { B::note(c) } -> std::same_as<NoteEditorState&>;
+    B::paint_stroke(c);  // the free curve grew: paint it over the picture shown, no repaint
+    B::commit_note(c);   // the note being typed goes onto the board
+};
+
+// A grid board: a drawing-tool board with wires drawn node by node on a grid.
+template <class B>
+concept GridToolBoard = DrawingToolBoard<B> &&
+    requires(typename B::Context& c, typename B::Records& r, GridPoint p, int x, int y, PanelUpdate panel) {
+        // The node a pixel snaps to, none off the grid.
+        { B::snap(c, x, y) } -> std::same_as<std::optional<GridPoint>>;
+        // The terminal on node `p`, "" for none.
+        { B::terminal_at(r, p) } -> std::same_as<TerminalName>;
+        // Joins the end of wire `number` at `p` to what lies there (as starting there when `starts`).
+        B::join_wire_end(r, p, x, true);
+        // The component (1-based) under the pixel, 0 for none.
+        { B::component_at(c, x, y) } -> std::same_as<int>;
+        // The wire (1-based index) the delete tool takes at the pixel, 0 for none.
+        { B::wire_to_delete(c, x, y) } -> std::same_as<int>;
+        // Takes component `index` off the board; says how the settings panel follows.
+        { B::remove_component(c, x) } -> std::same_as<PanelUpdate>;
+        // Back to the select tool.
+        B::leave_tool(c);
+        // The edit a change of the wiring or the parts is on this board.
+        { B::edited(panel) } -> std::same_as<Change>;
+        // The wire being drawn.
+        { B::wire_drawing(c) } -> std::same_as<int&>;
+        { B::wire_in_progress(c) } -> std::same_as<Wire&>;
+        { B::last_wire_point(c) } -> std::same_as<GridPoint&>;
+        { B::wire_start_dot(c) } -> std::same_as<int&>;
+        // The pointer moved while a wire is drawn: the band from its last node.
+        B::rubber_band(c, x, y);
+        // A wire press took a node: the band is gone until the pointer moves.
+        B::rubber_band_off(c);
+        // Whether a wire may end on the terminal it began at.
+        { B::WIRE_MAY_END_WHERE_IT_BEGAN } -> std::convertible_to<bool>;
+        // The delete tool's press removed something (its double click then clears nothing).
+        { B::delete_hit(c) } -> std::same_as<int&>;
+    };
+
+// The tool of an id the board does not have: every event passes it by.
+template <class Context>
+class IdleTool final : public CanvasTool<Context> {
+public:
+    void press(Context&, int, int) override {}
+};
+
+// Which tool a pointer move belongs to: an arrow or a stroke under way, or a
+// wire being drawn, carries on with its own tool whatever tool was chosen
+// meanwhile; otherwise the current tool.
+template <GridToolBoard B>
+ToolId move_owner(typename B::Context& c) {
+    const Tool tool = c.records.current_tool;
+    if (B::button_down(c) == 1 && tool.is(ToolId::Arrow)) return ToolId::Arrow;
+    if (B::pen(c).stroke_in_progress == 1) return ToolId::Pen;
+    if (B::wire_drawing(c) == 1) return ToolId::Wire;
+    return tool.id;
+}
+
+}  // namespace vt

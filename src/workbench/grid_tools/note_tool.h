@@ -1,0 +1,32 @@
+// The note tool of a workbench with drawing tools: a press opens the note
+// editor there; a right press while a note is typed puts it on the board.
+#pragma once
+
+#include "workbench/grid_tools/board_adapter.h"
+#include "workbench/settings_page.h"
+
+namespace vt {
+
+template <DrawingToolBoard B>
+class NoteTool final : public CanvasTool<typename B::Context> {
+public:
+    using Context = typename B::Context;
+
+    void press(Context& c, int x, int y) override {
+        NoteEditorState& note = B::note(c);
+        const NotePlacement at = open_note_editor(note, x, y);
+        c.view.show_settings_page(SettingsPage::Note);
+        note.caret = c.view.open_note_editor(at, c.records.current_colour);
+    }
+
+    // Keeps the tool: only the note being typed ends.
+    bool right_press(Context& c, int, int) override {
+        NoteEditorState& note = B::note(c);
+        if (note.editing != 1) return false;
+        note.editing = 0;
+        B::commit_note(c);
+        return true;
+    }
+};
+
+}  // namespace vt

@@ -1,0 +1,33 @@
+// The pen of a workbench with drawing tools: a stroke from the press to the
+// release in the current line style, joining the last drawing when begun soon
+// enough after it.
+#pragma once
+
+#include "workbench/grid_tools/board_adapter.h"
+
+namespace vt {
+
+template <DrawingToolBoard B>
+class PenTool final : public CanvasTool<typename B::Context> {
+public:
+    using Context = typename B::Context;
+
+    // The pen keeps whatever settings page is shown.
+    void press(Context& c, int x, int y) override {
+        B::button_down(c) = 1;
+        begin_stroke(B::pen(c), c.records, x, y, B::drawing_origin(c), c.view.now_ms());
+    }
+
+    void move(Context& c, int x, int y) override {
+        PenGesture& pen = B::pen(c);
+        if (pen.stroke_in_progress != 1) return;
+        if (follow_stroke(pen, c.edit, c.records.pen_line_style, x, y, B::drawing_origin(c)) == StrokeMove::StrokeOnly)
+            B::paint_stroke(c);
+    }
+
+    void release(Context& c, int, int) override {
+        finish_stroke(B::pen(c), c.edit, c.view.now_ms(), B::DRAWING_TOOLS);
+    }
+};
+
+}  // namespace vt
