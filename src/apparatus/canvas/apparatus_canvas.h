@@ -1,5 +1,6 @@
-// The mouse interaction of the apparatus lab's work area 实物前画板: the tool
-// state machine, the event handlers and the routines the tools share. Every
+// The mouse interaction of the apparatus lab's work area 实物前画板: the event
+// handlers the window calls (each routes its event to a tool, canvas/tools.h)
+// and the routines the tools share. Every
 // routine takes the state it works on (ApparatusContext: the lab, the gesture
 // state, the display settings and the widget callbacks).
 #pragma once
@@ -12,9 +13,6 @@
 #include "apparatus/canvas/canvas_context.h"
 
 namespace vt {
-
-// ---- tools ------------------------------------------------------------------
-
 
 // ---- event handlers of 实物前画板 ---------------------------------------------------
 void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, int y);
@@ -32,10 +30,6 @@ void cancel_pending_apparatus_canvas_operation(ApparatusContext& c);
 // True when (x, y) lies in the flask clock's box at the top right of the work area.
 bool in_flask_clock_box(const ApparatusContext& c, int x, int y);
 
-// ---- placing ------------------------------------------------------------------------
-// Places a component of the current tool's kind with the press at (x, y).
-void place_apparatus_component(ApparatusContext& c, int x, int y);
-
 // ---- annotations ---------------------------------------------------------------------
 void open_note_editor(ApparatusContext& c, int x, int y);
 void on_note_text_changed(ApparatusContext& c);
@@ -48,7 +42,6 @@ void commit_note(ApparatusContext& c);
 void refit_note_editor(ApparatusContext& c);
 
 // ---- wire tool -------------------------------------------------------------------------
-void apparatus_wire_tool_press(ApparatusContext& c, int px, int py);
 void cancel_wire_drawing(ApparatusContext& c);
 // Ends the wire being drawn at `end` (a terminal, or "" for a free end) and
 // commits it, with the panel update the press asks for.
@@ -56,10 +49,7 @@ void finish_apparatus_wire(ApparatusContext& c, const TerminalName& end, int ex,
                            PanelUpdate panel = PanelUpdate::Keep);
 int wire_exists_between(const ApparatusLab& lab, const TerminalName& a, const TerminalName& b);
 
-// ---- delete tool, colour brush, eyedropper -----------------------------------------
-void apparatus_delete_tool_press(ApparatusContext& c, int x, int y);
-void apparatus_colour_brush_press(ApparatusContext& c, int x, int y);
-void apparatus_eyedropper_press(ApparatusContext& c);
+// ---- edits the tools share ---------------------------------------------------------
 // Remove or recolour the wire near the point; 1 when there was one. The
 // caller commits the change (delete: electrical, recolour: drawing).
 int delete_wire_at_point(ApparatusContext& c, int px, int py);
@@ -67,19 +57,16 @@ int recolour_wire_at_point(ApparatusContext& c, int px, int py);
 // Removes component `index` (1-based) with its wires and commits the change
 // without a snapshot of its own being left out: one edit, one commit.
 void delete_apparatus_component(ApparatusContext& c, int index);
+// Removes component `index` (1-based) with its wires and lets go of what
+// names it; returns what the removal changed, for the caller to commit.
+Change remove_apparatus_component(ApparatusContext& c, int index);
 
 // Empties the lab: the instrument windows bound to it close, its records are
 // cleared (undo history, tool and file stay), every gesture lets go of it and
 // the note editor is hidden. The caller commits the redraw and panel.
 void empty_apparatus_lab(ApparatusContext& c);
 
-// ---- the select tool -------------------------------------------------------------------
-// The select branch of the left press after the clock box: picks up a note,
-// arrow or pen drawing, puts a carried probe down or picks a probe up, takes
-// a wire by an end or an inner point (or marks it), a rheostat slider, a
-// test-stand clip or a component body with its wires; with nothing hit the
-// whole lab is dragged.
-void apparatus_select_press(ApparatusContext& c, int x, int y);
+// ---- the select tool's routines --------------------------------------------------------
 // Takes the wire held or clicked last (gesture.held.wire) by an end or an
 // inner point near (px, py), or marks the first wire with a point near it.
 void grab_wire_at_point(ApparatusContext& c, int px, int py);
@@ -90,10 +77,6 @@ bool rheostat_slider_holds(const Component& r, int px, int py);
 void collect_wires_of_component(const std::vector<Wire>& wires, const std::string& name,
                                 std::vector<HeldWireCopy>& from, std::vector<HeldWireCopy>& to,
                                 std::vector<HeldWireCopy>& loose);
-// The move of a select drag to (x, y); false when the select tool holds nothing to drag.
-bool apparatus_select_drag(ApparatusContext& c, int x, int y);
-// Ends what the select press picked up; one undo snapshot when the lab changed.
-void apparatus_select_release(ApparatusContext& c, int x, int y);
 // The dragged end of the held wire let go at (x, y): on a terminal, a busy
 // meter range, a probe tip or empty space; then short loose wires go.
 void drop_held_wire_end(ApparatusContext& c, int x, int y);
@@ -111,7 +94,7 @@ bool is_probe_contact(const Wire& w);
 // The select press that puts the carried probe down at (x, y).
 void drop_carried_probe(ApparatusContext& c, int x, int y);
 
-// ---- hover hints and the wheel -----------------------------------------------------------
+// ---- hover hints -----------------------------------------------------------------------
 // The hint box after a pointer move: the wire tool's or the delete tool's
 // instructions, the placing instructions on a lab without wires, or the hint
 // of the last solve.

@@ -1,6 +1,7 @@
 // The state one apparatus-canvas handler works on.
 #pragma once
 
+#include "apparatus/canvas/apparatus_tool.h"
 #include "apparatus/canvas/canvas_ui.h"
 #include "apparatus/canvas/gesture_state.h"
 #include "core/workbench.h"
@@ -16,6 +17,8 @@ struct ApparatusContext {
     // The lab's edit cycle: a handler changes the lab and commits what changed.
     EditCommit& edit;
     DisplaySettings& display;
+    // The work area's tools; each keeps what only its own gestures need.
+    ApparatusTools tools{};
 
     void commit(const Change& change) { edit.commit(change); }
 };

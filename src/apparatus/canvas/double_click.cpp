@@ -1,9 +1,9 @@
-// The double click on the work area: switches operated, meters converted,
-// supplies stepped through their families, resistor and lamp faults, the
-// flask's resistance dialog; with the delete tool, clearing the drawings.
+// The select tool's double click on the work area: switches operated, meters
+// converted, supplies stepped through their families, resistor and lamp
+// faults, the flask's resistance dialog.
 #include "analysis/nets.h"
-#include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
+#include "apparatus/canvas/tools.h"
 #include "catalogue/defaults.h"
 #include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
@@ -110,28 +110,13 @@ bool double_click_component(ApparatusContext& c, int i, int x, int y) {
 
 }  // namespace
 
-void on_apparatus_front_canvas_double_clicked(ApparatusContext& c, int x, int y) {
+void SelectTool::double_click(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
-    ApparatusGesture& g = c.gesture;
-    if (lab.current_tool == TOOL_SELECT && g.wire.active == 0 && c.view.select_radio_checked()) {
-        const int count = static_cast<int>(lab.components.size());
-        for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
-            if (!hit_test_component_body(lab.components, i, x, y)) continue;
-            if (double_click_component(c, i, x, y)) return;
-        }
-        return;
-    }
-    if (lab.current_tool == TOOL_DELETE && g.delete_press_hit == 0 &&
-        (!lab.wires.empty() || !lab.annotations.empty() || !lab.arrows.empty())) {
-        erase_apparatus_wires(c, [](const Wire&) { return true; });
-        lab.annotations.clear();
-        lab.arrows.clear();
-        lab.pen_drawings.clear();
-        g.pen.current_drawing = 0;
-        reset_unwired_dual_meters(lab.components, lab.wires);
-        // An emptied lab keeps its history: the snapshot of the empty lab is
-        // one more step that undo goes back over.
-        c.commit(Change::electrical(PanelUpdate::ShowSelected));
+    if (c.gesture.wire.active != 0 || !c.view.select_radio_checked()) return;
+    const int count = static_cast<int>(lab.components.size());
+    for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
+        if (!hit_test_component_body(lab.components, i, x, y)) continue;
+        if (double_click_component(c, i, x, y)) return;
     }
 }
 

@@ -11,7 +11,10 @@
 // flask-clock flags live in DisplaySettings::flask_clock_shown and
 // ApparatusLab::flask_clock (active, frozen); the zeroing marker is drawn from
 // DisplaySettings::manual_zeroing alone. Each tool's state is a struct of its
-// own with one way to let it go.
+// own with one way to let it go. A gesture outlives a change of tool, and the
+// redraw, the window and the tests read what is under way, so the gestures'
+// state lives here rather than in the tool objects (canvas/tools.h), which
+// keep only what no one else reads.
 //
 // Flags are ints 0 or 1; indices are 1-based into the named array, 0 for none.
 #pragma once
@@ -33,16 +36,6 @@ struct HeldWireCopy {
     friend bool operator==(const HeldWireCopy&, const HeldWireCopy&) = default;
 };
 
-// Copies of the five lab arrays, taken by a select press that hits nothing:
-// the whole lab is then dragged from them.
-struct DragSnapshot {
-    std::vector<Component> components;
-    std::vector<Wire> wires;
-    std::vector<Annotation> annotations;
-    std::vector<Arrow> arrows;
-    std::vector<PenDrawing> pen_drawings;
-};
-
 // The wire tool's wire being drawn: a terminal point, the press point and one
 // point per move.
 struct WireDrawing {
@@ -58,10 +51,13 @@ struct ProbeCarry {
     void drop() { probe = 0; }
 };
 
-// What the select tool holds from its press to its release.
+// What the select tool holds from its press to its release. The copies its
+// drags start from (the held component's origin, a slider's or clip's
+// position, the whole lab) are the select tool's own (canvas/tools.h); what
+// is here the tests, the window, the cancel routine and the routines the
+// tools share read as well.
 struct HeldItem {
     SelectGrab drawing;            // a note, arrow or pen drawing (moved in the records as it is dragged)
-    Point origin;                  // position of the held component at the press
     int wire = 0;                  // index into wires; outlives its gesture (see the select tool)
     int wire_end = 0;              // one end of `wire` is detached and follows the pointer
     int wire_point = 0;            // interior point by which `wire` is held, 0 none
@@ -71,13 +67,11 @@ struct HeldItem {
     int rheostat_slider = 0;
     int clip_1 = 0;                // clip 1 of the 电阻测试 stand
     int clip_2 = 0;                // clip 2
-    int part_start = 0;            // slider (state A) or clip (state A / state B) at the press
     int first_move = 0;            // set by a body or clip press, cleared by its first move
     std::vector<HeldWireCopy> wires_from;    // start at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_to;      // end at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_loose;   // one end at a moved terminal, the other free
-    int whole_lab = 0;             // the press hit nothing: the whole lab is dragged from `snapshot`
-    DragSnapshot snapshot;
+    int whole_lab = 0;             // the press hit nothing: the whole lab is dragged from copies
     // What the drag has done to the lab, for the one undo snapshot its
     // release (or the cancel routine) takes: `modified` tells that the last
     // move left what is held away from where it was at the press (a move

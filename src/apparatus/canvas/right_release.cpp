@@ -1,8 +1,8 @@
 // The right-button release on the work area with the select tool: the
 // instruments open their windows, the flask shows or hides its thermometer
 // close-up, resistors and lamps are shorted or mended.
-#include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
+#include "apparatus/canvas/tools.h"
 #include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 
@@ -74,15 +74,9 @@ void right_release_on(ApparatusContext& c, int i) {
 
 }  // namespace
 
-void on_apparatus_front_canvas_right_mouse_released(ApparatusContext& c, int x, int y) {
+void SelectTool::right_release(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
-    ApparatusGesture& g = c.gesture;
-    // A right press that cancelled a wire or a note, or went back to the
-    // select tool, has used the click.
-    const bool acts = g.right_press_consumed == 0 && lab.current_tool == TOOL_SELECT && g.wire.active == 0 &&
-                      c.view.select_radio_checked();
-    g.right_press_consumed = 0;
-    if (!acts) return;
+    if (c.gesture.wire.active != 0 || !c.view.select_radio_checked()) return;
     // Over overlapping components the first in the array answers.
     const int count = static_cast<int>(lab.components.size());
     for (int i = 1; i <= count; ++i) {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "apparatus/canvas/apparatus_canvas.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "apparatus/canvas/terminals.h"
+#include "apparatus/canvas/tools.h"
 #include "apparatus/canvas/wire_path.h"
 #include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
@@ -210,9 +210,16 @@ void grab_wire_at_point(ApparatusContext& c, int px, int py) {
     h.wire = w;
 }
 
-void apparatus_select_press(ApparatusContext& c, int x, int y) {
+void SelectTool::press(ApparatusContext& c, int x, int y) {
+    c.view.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
+    if (c.display.flask_clock_shown && lab.flask_clock.active == 1 && in_flask_clock_box(c, x, y)) {
+        // The clock's freeze button: the press does nothing else.
+        lab.flask_clock.frozen = !lab.flask_clock.frozen;
+        c.commit(Change::view_only());
+        return;
+    }
     HeldItem& h = g.held;
     g.button_down = 1;
     // A new gesture: nothing of an earlier one may decide this one's snapshot.
@@ -256,25 +263,25 @@ void apparatus_select_press(ApparatusContext& c, int x, int y) {
         if (comp.kind == KindId::Rheostat && rheostat_slider_holds(comp, x, y)) {
             h.wire = 0;
             h.rheostat_slider = 1;
-            h.part_start = slider_position(comp);
+            copies_.part_start = slider_position(comp);
         } else if (comp.kind == KindId::TestStand && x >= comp.x + clip1_x(comp) && x <= comp.x + clip1_x(comp) + 36 &&
                    y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
-            h.part_start = clip1_x(comp);
+            copies_.part_start = clip1_x(comp);
             h.clip_1 = 1;
             h.first_move = 1;
             collect_wires_at_terminal(lab.wires, comp.name + "∧", h.wires_from, h.wires_to, h.wires_loose);
         } else if (comp.kind == KindId::TestStand && x >= comp.x + clip2_x(comp) + 4 &&
                    x <= comp.x + clip2_x(comp) + 40 && y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
-            h.part_start = clip2_x(comp);
+            copies_.part_start = clip2_x(comp);
             h.clip_2 = 1;
             h.first_move = 1;
             collect_wires_at_terminal(lab.wires, comp.name + "∨", h.wires_from, h.wires_to, h.wires_loose);
         } else {
             h.component = 1;
             h.first_move = 1;
-            h.origin = {comp.x, comp.y};
+            copies_.origin = {comp.x, comp.y};
             // The multimeter's probes are dealt with by the moves.
             if (comp.kind != KindId::Multimeter)
                 collect_wires_of_component(lab.wires, comp.name, h.wires_from, h.wires_to, h.wires_loose);
@@ -290,25 +297,25 @@ void apparatus_select_press(ApparatusContext& c, int x, int y) {
 
     // Nothing hit: the whole lab is dragged from copies taken now.
     h.whole_lab = 1;
-    h.snapshot = {lab.components, lab.wires, lab.annotations, lab.arrows, lab.pen_drawings};
+    copies_.lab = {lab.components, lab.wires, lab.annotations, lab.arrows, lab.pen_drawings};
 }
 
 // ---- dragging -----------------------------------------------------------------------------
 
 namespace {
 
-void drag_rheostat_slider(ApparatusContext& c, int dx) {
+void drag_rheostat_slider(ApparatusContext& c, const SelectTool::PressCopies& copies, int dx) {
     HeldItem& h = c.gesture.held;
     Component* r = selected_of_kind(c.records, KindId::Rheostat);
     if (r == nullptr) return;
-    const int p = std::clamp(h.part_start + dx, 0, 100);
-    h.modified = p != h.part_start ? 1 : 0;
+    const int p = std::clamp(copies.part_start + dx, 0, 100);
+    h.modified = p != copies.part_start ? 1 : 0;
     set_slider_position(*r, p);
     // The panel's contact position shows the slider as it goes.
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
-void drag_test_stand_clip(ApparatusContext& c, int clip, int dx) {
+void drag_test_stand_clip(ApparatusContext& c, const SelectTool::PressCopies& copies, int clip, int dx) {
     HeldItem& h = c.gesture.held;
     Component* s = selected_of_kind(c.records, KindId::TestStand);
     if (s == nullptr) return;
@@ -320,13 +327,13 @@ void drag_test_stand_clip(ApparatusContext& c, int clip, int dx) {
         refresh_test_stand_wire(measured);
         if (measured.rated_voltage != s->rated_voltage || measured.resistance != s->resistance) h.lab_changed = 1;
     }
-    const int p = clip == 1 ? clamp_test_stand_clip1(h.part_start + dx, clip2_x(*s))
-                            : clamp_test_stand_clip2(h.part_start + dx, clip1_x(*s));
-    h.modified = p != h.part_start ? 1 : 0;
+    const int p = clip == 1 ? clamp_test_stand_clip1(copies.part_start + dx, clip2_x(*s))
+                            : clamp_test_stand_clip2(copies.part_start + dx, clip1_x(*s));
+    h.modified = p != copies.part_start ? 1 : 0;
     set_clip_x(*s, clip, p);
     refresh_test_stand_wire(*s);
     const TerminalName terminal = s->name + (clip == 1 ? "∧" : "∨");
-    if (update_probe_wires_for_moved_terminal(c, terminal, p - h.part_start) == 1) h.lab_changed = 1;
+    if (update_probe_wires_for_moved_terminal(c, terminal, p - copies.part_start) == 1) h.lab_changed = 1;
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
@@ -348,15 +355,15 @@ void drag_held_drawing(ApparatusContext& c, int dx, int dy) {
     c.commit(Change::view_only());
 }
 
-void drag_component_body(ApparatusContext& c, int dx, int dy) {
+void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& copies, int dx, int dy) {
     ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
     Component* comp = lab.selected_component();
     if (comp == nullptr) return;
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
     bool circuit_changed = false;
-    comp->x = h.origin.x + dx;
-    comp->y = h.origin.y + dy;
+    comp->x = copies.origin.x + dx;
+    comp->y = copies.origin.y + dy;
 
     if (comp->kind == KindId::Multimeter) {
         // The probes come home under the meter wherever it goes, and on the
@@ -378,8 +385,8 @@ void drag_component_body(ApparatusContext& c, int dx, int dy) {
             }
             // Tips that lay anywhere but at home have come home: that stays a
             // change even when the meter is brought back where it was.
-            if (touched == 1 || red_before != Point{h.origin.x + RED_REST_DX, h.origin.y + REST_DY} ||
-                black_before != Point{h.origin.x + BLACK_REST_DX, h.origin.y + REST_DY})
+            if (touched == 1 || red_before != Point{copies.origin.x + RED_REST_DX, copies.origin.y + REST_DY} ||
+                black_before != Point{copies.origin.x + BLACK_REST_DX, copies.origin.y + REST_DY})
                 h.lab_changed = 1;
         }
     } else if (multimeter_index(lab) > 0 && h.first_move == 1) {
@@ -426,10 +433,9 @@ void bend_held_wire(ApparatusContext& c, int dx, int dy) {
     c.commit(Change::view_only());
 }
 
-void drag_whole_lab(ApparatusContext& c, int dx, int dy) {
+void drag_whole_lab(ApparatusContext& c, const DragSnapshot& s, int dx, int dy) {
     ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
-    const DragSnapshot& s = h.snapshot;
     h.modified = dx != 0 || dy != 0 ? 1 : 0;
     // From the copies, so a pointer back at the press point puts everything back.
     const std::size_t nc = std::min(lab.components.size(), s.components.size());
@@ -469,7 +475,7 @@ void drag_whole_lab(ApparatusContext& c, int dx, int dy) {
 
 }  // namespace
 
-bool apparatus_select_drag(ApparatusContext& c, int x, int y) {
+bool SelectTool::follow(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
@@ -477,25 +483,32 @@ bool apparatus_select_drag(ApparatusContext& c, int x, int y) {
     // The slider, clip, drawing and body holds live from their press to the
     // release whatever the button state says.
     if (h.rheostat_slider == 1) {
-        drag_rheostat_slider(c, dx);
+        drag_rheostat_slider(c, copies_, dx);
     } else if (h.clip_1 == 1 || h.clip_2 == 1) {
-        drag_test_stand_clip(c, h.clip_1 == 1 ? 1 : 2, dx);
+        drag_test_stand_clip(c, copies_, h.clip_1 == 1 ? 1 : 2, dx);
     } else if (h.drawing.holds_something()) {
         drag_held_drawing(c, dx, dy);
     } else if (h.component == 1) {
-        drag_component_body(c, dx, dy);
+        drag_component_body(c, copies_, dx, dy);
     } else if (g.button_down == 1 && h.wire_end == 1 && valid_wire(lab, h.wire) &&
                (wire_at(lab, h.wire).start.empty() || wire_at(lab, h.wire).end.empty())) {
         drag_wire_end(c, dx, dy);
     } else if (g.button_down == 1 && valid_wire(lab, h.wire) && h.wire_point != 0) {
         bend_held_wire(c, dx, dy);
-    } else if (g.button_down == 1 && lab.current_tool == TOOL_SELECT && h.whole_lab == 1 && h.wire == 0 &&
-               g.probe.probe == 0) {
-        drag_whole_lab(c, dx, dy);
     } else {
         return false;
     }
     return true;
+}
+
+void SelectTool::move(ApparatusContext& c, int x, int y) {
+    // Nothing held follows the pointer (follow() came first): after a press
+    // on empty space the whole lab is dragged, as long as this tool is the
+    // current one.
+    const ApparatusGesture& g = c.gesture;
+    const HeldItem& h = g.held;
+    if (g.button_down == 1 && h.whole_lab == 1 && h.wire == 0 && g.probe.probe == 0)
+        drag_whole_lab(c, copies_.lab, x - g.press_x, y - g.press_y);
 }
 
 // ---- releasing ------------------------------------------------------------------------------
@@ -608,7 +621,7 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
     if (probe_message) c.view.message_box("提示：", WIRE_ON_PROBE_MESSAGE);
 }
 
-void apparatus_select_release(ApparatusContext& c, int x, int y) {
+void SelectTool::release(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
     if (h.drawing.holds_something()) {
@@ -645,7 +658,28 @@ void apparatus_select_release(ApparatusContext& c, int x, int y) {
     // what the drag changed, and nothing left over for a later release.
     snapshot_if_changed(c);
     h.whole_lab = 0;
-    h.snapshot = {};
+    copies_.lab = {};
+}
+
+void SelectTool::cancel(ApparatusContext& c) {
+    HeldItem& h = c.gesture.held;
+    // A body or wire drag ends where the last move left it; what it changed
+    // is one step of the history, as if the button had been let go there.
+    if ((h.component == 1 || h.wire_end == 1 || h.wire_point > 0) && (h.modified == 1 || h.lab_changed == 1)) {
+        h.modified = 0;
+        h.lab_changed = 0;
+        c.commit({.redraw = false, .snapshot = true});
+    }
+    if (h.component == 1) h.component = 0;
+    if (h.wire_end == 1) h.wire_end = 0;
+    if (h.wire_point > 0) {
+        if (h.wire_moved == 1) {
+            h.wire_moved = 0;
+            h.wire = 0;
+        }
+        h.wire_point = 0;
+        h.wire_points.clear();
+    }
 }
 
 }  // namespace vt

@@ -3,7 +3,7 @@
 // ends it as a loose wire, or throws it away while still near the start.
 #include <cstdlib>
 
-#include "apparatus/canvas/apparatus_canvas.h"
+#include "apparatus/canvas/tools.h"
 #include "apparatus/canvas/hit_tests.h"
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/canvas/wire_path.h"
@@ -21,6 +21,10 @@ constexpr int LOOSE_WIRE_MIN_DISTANCE = 50;
 
 // Probe tips are refused as wire ends within this many pixels in x and y.
 constexpr int PROBE_TIP_REACH = 20;
+
+const char* const WIRE_TOOL_HINT =
+    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。\r\n"
+    "取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
 
 const char* const PROBE_REFUSAL = "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。";
 
@@ -81,9 +85,10 @@ void finish_apparatus_wire(ApparatusContext& c, const TerminalName& end, int ex,
     c.commit(Change::electrical(panel));
 }
 
-void apparatus_wire_tool_press(ApparatusContext& c, int px, int py) {
+void WireTool::press(ApparatusContext& c, int px, int py) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
+    c.view.show_settings_page(SettingsPage::Component);
     if (lab.components.empty()) return;
 
     int found = 0;
@@ -149,6 +154,33 @@ void apparatus_wire_tool_press(ApparatusContext& c, int px, int py) {
             finish_apparatus_wire(c, "", px, py);
         }
     }
+}
+
+bool WireTool::follow(ApparatusContext& c, int x, int y) {
+    ApparatusGesture& g = c.gesture;
+    if (g.wire.active != 1) return false;
+    // The path grows by every move; the back canvas is not cleared, the
+    // drawn path simply gets longer.
+    g.wire.points.push_back({x, y});
+    c.view.draw_path_on_back_canvas(g.wire.points, c.records.wire_width, c.records.current_colour);
+    return true;
+}
+
+bool WireTool::right_press(ApparatusContext& c, int x, int y) {
+    ApparatusGesture& g = c.gesture;
+    if (g.wire.active != 1) return ApparatusTool::right_press(c, x, y);
+    // Drops the wire being drawn; the wire tool stays.
+    g.right_press_consumed = 1;
+    cancel_wire_drawing(c);
+    return true;
+}
+
+void WireTool::cancel(ApparatusContext& c) {
+    if (c.gesture.wire.active == 1) cancel_wire_drawing(c);
+}
+
+const char* WireTool::hint(const ApparatusContext& c) const {
+    return c.gesture.wire.active == 1 ? WIRE_TOOL_HINT : nullptr;
 }
 
 }  // namespace vt

@@ -1,5 +1,5 @@
-// The tools that only hit and act: the delete tool, the colour brush and the
-// eyedropper, with the removal of wires and components they share.
+// The edits the tools share: removing and recolouring wires, removing a
+// component with its wires, and emptying the lab.
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -57,6 +57,8 @@ Change after_last_component_deleted(ApparatusContext& c) {
     return Change::drawing(PanelUpdate::Clear);
 }
 
+}  // namespace
+
 // Removes component `index` with its wires and lets go of what names it;
 // returns what the removal changed, for the caller to commit.
 Change remove_apparatus_component(ApparatusContext& c, int index) {
@@ -110,8 +112,6 @@ Change remove_apparatus_component(ApparatusContext& c, int index) {
     return Change::electrical(panel);
 }
 
-}  // namespace
-
 void empty_apparatus_lab(ApparatusContext& c) {
     ApparatusLab& lab = c.records;
     for (int k = 0; k < 2; ++k) {
@@ -152,49 +152,6 @@ int recolour_wire_at_point(ApparatusContext& c, int px, int py) {
 void delete_apparatus_component(ApparatusContext& c, int index) {
     if (index < 1 || index > static_cast<int>(c.records.components.size())) return;
     c.commit(remove_apparatus_component(c, index));
-}
-
-void apparatus_delete_tool_press(ApparatusContext& c, int x, int y) {
-    ApparatusLab& lab = c.records;
-    ApparatusGesture& g = c.gesture;
-    g.delete_press_hit = 0;
-    if (delete_drawing_item_at(lab, c.edit, x, y, {}, g.pen.current_drawing)) {
-        g.delete_press_hit = 1;
-        return;
-    }
-
-    std::optional<Change> change;
-    if (delete_wire_at_point(c, x, y)) {
-        change = Change::electrical(PanelUpdate::ShowSelected);
-    } else {
-        const int count = static_cast<int>(lab.components.size());
-        for (int i = 1; i <= count && !change; ++i)
-            if (hit_test_component_body(lab.components, i, x, y)) change = remove_apparatus_component(c, i);
-    }
-
-    if (!change) return;
-    g.delete_press_hit = 1;
-    // Also when the lab is now empty the history stays: the empty lab is one
-    // more step that undo can go back over.
-    c.commit(*change);
-}
-
-void apparatus_colour_brush_press(ApparatusContext& c, int x, int y) {
-    ApparatusLab& lab = c.records;
-    const Colour colour = lab.current_colour;
-    if (const DrawingHit hit = hit_drawing_item(lab, x, y, {}); hit) {
-        recolour_drawing_item(lab, hit, colour);
-    } else if (!recolour_wire_at_point(c, x, y)) {
-        return;
-    }
-    c.commit(Change::drawing());
-}
-
-void apparatus_eyedropper_press(ApparatusContext& c) {
-    c.records.current_colour = c.view.screen_colour_under_pointer();
-    c.view.show_current_colour();
-    c.records.current_tool = TOOL_COLOUR;
-    c.view.set_canvas_cursor(CanvasCursor::Colour);
 }
 
 }  // namespace vt

@@ -1,12 +1,13 @@
-// Placing a component of the kind picked in the component box: a press on
-// the work area puts one there, numbered from the lab's kind counters.
-#include "apparatus/canvas/apparatus_canvas.h"
+// The place tool: a press on the work area puts a component of the kind
+// picked in the component box there, numbered from the lab's kind counters.
+#include "apparatus/canvas/tools.h"
 #include "catalogue/defaults.h"
 #include "catalogue/kinds.h"
 
 namespace vt {
 
-void place_apparatus_component(ApparatusContext& c, int x, int y) {
+void PlaceTool::press(ApparatusContext& c, int x, int y) {
+    c.view.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     const KindId kind = lab.current_tool.kind;
     const KindInfo* info = find_kind(LabType::Apparatus, kind);

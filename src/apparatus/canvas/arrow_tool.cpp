@@ -1,0 +1,29 @@
+// The arrow tool: the arrow starts at the press point and grows with the
+// moves; the release stores it.
+#include "apparatus/canvas/tools.h"
+
+namespace vt {
+
+void ArrowTool::press(ApparatusContext& c, int x, int y) {
+    c.view.show_settings_page(SettingsPage::Arrow);
+    c.gesture.button_down = 1;
+    begin_arrow(c.gesture.arrow, x, y);
+}
+
+void ArrowTool::move(ApparatusContext& c, int x, int y) {
+    ApparatusGesture& g = c.gesture;
+    if (g.button_down != 1) return;
+    // At the work area's margin the arrow is stored at once: the pointer
+    // may leave the area and the release never come.
+    if (follow_arrow(g.arrow, c.edit, x, y, c.view.work_area_width(), c.view.work_area_height(), {}) ==
+        ArrowMove::Committed)
+        g.button_down = 0;
+}
+
+bool ArrowTool::finish(ApparatusContext& c, int x, int y) {
+    if (c.gesture.arrow.armed != 1) return false;
+    finish_arrow(c.gesture.arrow, c.edit, x, y, {});
+    return true;
+}
+
+}  // namespace vt

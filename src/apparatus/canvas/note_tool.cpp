@@ -1,0 +1,21 @@
+// The note tool: a press opens the note editor 实物注释编辑框 there; the
+// right press while a note is being typed ends the note instead of the tool.
+#include "apparatus/canvas/tools.h"
+
+namespace vt {
+
+void NoteTool::press(ApparatusContext& c, int x, int y) {
+    c.view.show_settings_page(SettingsPage::Note);
+    open_note_editor(c, x, y);
+}
+
+bool NoteTool::right_press(ApparatusContext& c, int x, int y) {
+    ApparatusGesture& g = c.gesture;
+    if (g.note.editing != 1) return ApparatusTool::right_press(c, x, y);
+    g.right_press_consumed = 1;
+    g.note.editing = 0;
+    commit_note(c);
+    return true;
+}
+
+}  // namespace vt
