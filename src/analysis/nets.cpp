@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "analysis/token_table.h"
 #include "core/terminal.h"
 #include "core/text.h"
 
@@ -121,10 +122,7 @@ double max_with_tolerance(double a, double b) {
 }
 
 TokenNetIndex::TokenNetIndex(const NetList& nets) {
-    std::size_t tokens = 0;
-    for (const Net& net : nets) tokens += net.size();
-    std::size_t size = 8;
-    while (size < 2 * tokens) size *= 2;
+    const std::size_t size = token_table_size(token_count(nets), 8);
     slots_.resize(size);
     mask_ = size - 1;
     for (int n = 0; n < static_cast<int>(nets.size()); ++n)
@@ -137,11 +135,7 @@ TokenNetIndex::TokenNetIndex(const NetList& nets) {
 
 // The slot holding the token, or the empty slot where it would go.
 std::size_t TokenNetIndex::slot_of(std::string_view token) const {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (char c : token) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    std::size_t i = static_cast<std::size_t>(hash) & mask_;
-    while (slots_[i].net >= 0 && slots_[i].token != token) i = (i + 1) & mask_;
-    return i;
+    return token_slot(slots_, mask_, token, [](const Slot& slot) { return slot.net >= 0; });
 }
 
 int TokenNetIndex::find(std::string_view token) const { return slots_[slot_of(token)].net; }

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "analysis/token_table.h"
+
 namespace vt {
 
 TokenNets::TokenNets(const NetList& nets) {
-    std::size_t tokens = 0;
-    for (const Net& net : nets) tokens += net.size();
-    std::size_t size = 16;
-    while (size < 2 * tokens) size *= 2;
+    const std::size_t tokens = token_count(nets);
+    const std::size_t size = token_table_size(tokens, 16);
     slots_.resize(size);
     mask_ = size - 1;
     // First pass: the tokens and how many nets hold each; second: where the
@@ -48,11 +48,7 @@ TokenNets::TokenNets(const NetList& nets) {
 
 // The slot holding the token, or the empty slot where it would go.
 std::size_t TokenNets::slot_of(std::string_view token) const {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (char c : token) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    std::size_t i = static_cast<std::size_t>(hash) & mask_;
-    while (slots_[i].count > 0 && slots_[i].token != token) i = (i + 1) & mask_;
-    return i;
+    return token_slot(slots_, mask_, token, [](const Slot& slot) { return slot.count > 0; });
 }
 
 std::span<const int> TokenNets::holding(std::string_view token) const {

@@ -223,7 +223,7 @@ std::vector<TerminalName> household_terminal_names(const Component& c) {
     return out;
 }
 
-HouseholdGrid household_grid_for_canvas(int width, int height, int shown) {
+HouseholdGrid household_grid_for_canvas(int width, int height, bool shown) {
     HouseholdGrid g;
     g.shown = shown;
     const int h = std::max(0, height - 40);

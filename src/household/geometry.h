@@ -141,13 +141,13 @@ struct HouseholdGrid {
     int rows = 0;
     int origin_x = 0;
     int origin_y = 0;
-    int shown = 1;  // the dotted grid is drawn
+    bool shown = true;  // the dotted grid is drawn
     friend bool operator==(const HouseholdGrid&, const HouseholdGrid&) = default;
 };
 
 // The grid of a canvas of that size: an even number of whole cells with a
 // margin of at least 20 pixels, centred. `shown` is carried over.
-HouseholdGrid household_grid_for_canvas(int width, int height, int shown = 1);
+HouseholdGrid household_grid_for_canvas(int width, int height, bool shown = true);
 
 // Pixel of a grid node.
 inline Point household_node_pixel(const HouseholdGrid& g, GridPoint p) {

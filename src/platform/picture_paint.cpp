@@ -6,6 +6,8 @@
 
 namespace vt::paint {
 
+inline namespace kit {
+
 QImage blank(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -190,6 +192,8 @@ QLinearGradient cylinder_across_x(const QRectF& r, const QColor& base) {
     return rounded_along(r.topLeft(), r.topRight(), base, 0.3, 0.3, 0.6, 0.45);
 }
 
+}  // namespace kit
+
 QPen outline_pen(double width, const QColor& colour) {
     QPen pen(colour, width);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -254,6 +258,8 @@ void text_at(QPainter& p, QPointF centre, const QString& text, double px, bool b
 
 }  // namespace
 
+inline namespace kit {
+
 void centred_text(QPainter& p, QPointF centre, const QString& text, double px, bool bold,
                   const QColor& colour) {
     text_at(p, centre, text, px, bold, colour, QStringLiteral("Liberation Sans"));
@@ -263,5 +269,7 @@ void centred_cjk_text(QPainter& p, QPointF centre, const QString& text, double p
                       const QColor& colour) {
     text_at(p, centre, text, px, bold, colour, QStringLiteral("Noto Sans CJK SC"));
 }
+
+}  // namespace kit
 
 }  // namespace vt::paint

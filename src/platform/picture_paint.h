@@ -35,6 +35,11 @@ inline const QColor text{28, 28, 32};      // scales and captions
 inline const QColor red{206, 34, 34};      // red plastic
 }  // namespace ink
 
+// The kit below (canvases, keying, colours, shading, captions) is what every
+// lab's drawing kit takes over as it is: a lab's art says
+// `using namespace paint::kit;` and names only what it has of its own.
+inline namespace kit {
+
 // ---- canvases -------------------------------------------------------------------
 
 // A transparent ARGB canvas of the given size.
@@ -42,6 +47,18 @@ QImage blank(int w, int h);
 
 // Starts an antialiased painter on an image.
 void begin(QPainter& p, QImage& img);
+
+// A w×h picture that `draw(QPainter&)` paints with antialiasing on a
+// transparent canvas (the first step of every picture).
+template <class Draw>
+QImage painted(int w, int h, Draw&& draw) {
+    QImage img = blank(w, h);
+    QPainter p;
+    begin(p, img);
+    draw(p);
+    p.end();
+    return img;
+}
 
 // Keys a transparent drawing on `key`: pixels less than half covered become
 // the key, all others take their own colour at full strength. A pixel that
@@ -93,6 +110,15 @@ QLinearGradient left_lit(const QRectF& r, const QColor& base, double spread = 0.
 // upright (shade runs left to right): dark rim, highlight a third in.
 QLinearGradient cylinder_across_y(const QRectF& r, const QColor& base);
 QLinearGradient cylinder_across_x(const QRectF& r, const QColor& base);
+
+// Text centred on a point, in the sans face of the pictures (pixel size).
+void centred_text(QPainter& p, QPointF centre, const QString& text, double px, bool bold = false,
+                  const QColor& colour = ink::text);
+// The same in the CJK face, for the Chinese captions.
+void centred_cjk_text(QPainter& p, QPointF centre, const QString& text, double px,
+                      bool bold = false, const QColor& colour = ink::text);
+
+}  // namespace kit
 
 // A round-joined outline pen.
 QPen outline_pen(double width, const QColor& colour = ink::outline);
@@ -146,12 +172,5 @@ struct ScrewLook {
 // horizontal.
 void slotted_screw(QPainter& p, QPointF centre, double r, double slot_deg, const QColor& metal,
                    const ScrewLook& look);
-
-// Text centred on a point, in the sans face of the pictures (pixel size).
-void centred_text(QPainter& p, QPointF centre, const QString& text, double px, bool bold = false,
-                  const QColor& colour = ink::text);
-// The same in the CJK face, for the Chinese captions.
-void centred_cjk_text(QPainter& p, QPointF centre, const QString& text, double px,
-                      bool bold = false, const QColor& colour = ink::text);
 
 }  // namespace vt::paint

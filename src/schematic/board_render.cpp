@@ -229,7 +229,7 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
     back.fill(rgb(255, 255, 255));
     back.set_text_colour(kBlack);
     back.set_font(CanvasFont{});
-    if (grid.shown == 1) draw_grid(back, grid);
+    if (grid.shown) draw_grid(back, grid);
     back.set_pen(2, kBlack);
 
     const int sdx = g.scroll_dx, sdy = g.scroll_dy;

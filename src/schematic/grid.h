@@ -18,7 +18,7 @@ struct SchematicGrid {
     int columns = 0;    // cells across; always even
     int origin_x = 0;   // pixel of node (0, 0)
     int origin_y = 0;
-    int shown = 1;      // 1: the dotted grid is drawn (the window's grid icon toggles it)
+    bool shown = true;  // the dotted grid is drawn (the window's grid icon toggles it)
     friend bool operator==(const SchematicGrid&, const SchematicGrid&) = default;
 };
 

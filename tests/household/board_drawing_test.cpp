@@ -17,7 +17,7 @@ class HouseholdDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qt_app();
-        grid.shown = 0;  // the dotted grid would stand in the way of the probes
+        grid.shown = false;  // the dotted grid would stand in the way of the probes
     }
 
     const HouseholdPictureSet& pictures() const { return household_pictures(); }
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(HouseholdDrawing, GridOfTheFormCanvasAndItsDottedLines) {
     grid.columns = 99;  // whatever was there is recomputed
-    grid.shown = 1;
+    grid.shown = true;
     Canvas shown = draw();
     EXPECT_EQ(grid, (HouseholdGrid{18, 14, 40, 41, 1}));
     // The dotted grey lines start at the origin and end at the last node.
@@ -57,9 +57,9 @@ TEST_F(HouseholdDrawing, GridOfTheFormCanvasAndItsDottedLines) {
     EXPECT_GT(count(shown, 40, 41, 41, 462, 0xECECEC), 100);
     EXPECT_TRUE(all_white(shown, 0, 0, 621, 41));
     EXPECT_TRUE(all_white(shown, 0, 0, 40, 502));
-    grid.shown = 0;
+    grid.shown = false;
     EXPECT_TRUE(all_white(draw(), 0, 0, 621, 502));
-    EXPECT_EQ(grid.shown, 0);
+    EXPECT_FALSE(grid.shown);
 }
 
 TEST_F(HouseholdDrawing, MeterReadingDigitStandsOnTheLastDrum) {

@@ -284,9 +284,9 @@ TEST(HouseholdTestPen, TheRightGripGlowsOnTheLiveWireOnly) {
 TEST(HouseholdTools, TheGridIconHidesAndShowsTheGrid) {
     HouseholdRig rig;
     rig.wb.toggle_grid();
-    EXPECT_EQ(rig.grid().shown, 0);
+    EXPECT_FALSE(rig.grid().shown);
     rig.wb.toggle_grid();
-    EXPECT_EQ(rig.grid().shown, 1);
+    EXPECT_TRUE(rig.grid().shown);
     EXPECT_EQ(rig.wb.snapshots(), 0);
 }
 

@@ -29,7 +29,7 @@ TEST(HouseholdGrid, EvenCellCountsCentredWithAMargin) {
         {10, 5, {0, 0, 20, 20, 1}},       // smaller than the margins: still no cell, no negative count
     };
     for (const Case& c : cases) EXPECT_EQ(household_grid_for_canvas(c.w, c.h), c.grid) << c.w << "×" << c.h;
-    EXPECT_EQ(household_grid_for_canvas(621, 502, 0).shown, 0);
+    EXPECT_FALSE(household_grid_for_canvas(621, 502, false).shown);
 }
 
 TEST(HouseholdGrid, SnappingWindowsClosedAcrossAndHalfOpenDown) {

@@ -62,7 +62,7 @@ void check(const BoardRow& row) {
     EXPECT_EQ(r.live_neutral_short, row.short_to_neutral);
     EXPECT_EQ(r.live_earth_short, row.short_to_earth);
     EXPECT_EQ(r.shows_short(), row.short_to_neutral || row.short_to_earth);
-    EXPECT_EQ(r.busy, 0);
+    EXPECT_FALSE(r.busy);
     if (r.shows_short()) {
         EXPECT_TRUE(r.live_set.terminals.empty());
         EXPECT_TRUE(r.live_set.wires.empty());

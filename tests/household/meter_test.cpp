@@ -298,9 +298,9 @@ TEST(EnergyMeterClock, RedrawsOnlyOnAVisibleChange) {
     EXPECT_FALSE(on_energy_meter_clock_tick(none, {}));
     for (int flag = 0; flag < 7; ++flag) {
         MeterClockHold hold;
-        int* flags[] = {&hold.analysis_busy,    &hold.wire_drawing, &hold.stroke_in_progress, &hold.component_moved,
+        bool* flags[] = {&hold.analysis_busy,    &hold.wire_drawing, &hold.stroke_in_progress, &hold.component_moved,
                         &hold.annotation_moved, &hold.arrow_moved,  &hold.drawing_moved};
-        *flags[flag] = 1;
+        *flags[flag] = true;
         std::vector<Component> held{meter_with_load(100, 37)};
         held[0].rated_current = 25;
         EXPECT_FALSE(on_energy_meter_clock_tick(held, hold)) << flag;

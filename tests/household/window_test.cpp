@@ -107,7 +107,7 @@ TEST_F(HouseholdWindowTest, AFirstOpeningStartsFromTheDefaults) {
     EXPECT_EQ(state.household.pen_line_style, "自由曲线");
     EXPECT_EQ(state.household.current_tool, Tool::place(KindId::TwoWireEntry));
     EXPECT_EQ(state.household.current_colour, 0);
-    EXPECT_EQ(wb().grid().shown, 1);
+    EXPECT_TRUE(wb().grid().shown);
     EXPECT_EQ(wb().grid(), household_grid_for_canvas(621, 502));
     EXPECT_TRUE(w.menu_action("显示元件名")->isChecked());
     EXPECT_TRUE(w.menu_action("相线、中性线、保护线")->isChecked());

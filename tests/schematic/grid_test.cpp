@@ -20,13 +20,13 @@ TEST(SchematicGrid, CellsAndOriginFollowTheCanvasSize) {
     };
     for (const Case& c : cases) {
         SchematicGrid g;
-        g.shown = 0;
+        g.shown = false;
         compute_schematic_grid(g, c.width, c.height);
         EXPECT_EQ(g.columns, c.columns) << c.width << "x" << c.height;
         EXPECT_EQ(g.rows, c.rows) << c.width << "x" << c.height;
         EXPECT_EQ(g.origin_x, c.origin_x) << c.width << "x" << c.height;
         EXPECT_EQ(g.origin_y, c.origin_y) << c.width << "x" << c.height;
-        EXPECT_EQ(g.shown, 0);
+        EXPECT_FALSE(g.shown);
         EXPECT_EQ(g.columns % 2, 0);
         EXPECT_EQ(g.rows % 2, 0);
     }

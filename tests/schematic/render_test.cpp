@@ -62,7 +62,7 @@ TEST_F(SchematicRender, AWireBegunInsideAnotherShowsItsDotAtOnce) {
     place(KindId::Lamp, 4, 5);
     place(KindId::Resistor, 10, 5);
     wire({{5, 5}, {9, 5}});
-    grid.shown = 0;
+    grid.shown = false;
     const Point n = node(7, 5);
     press(n);
     ASSERT_EQ(board.wires.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(SchematicRender, TheTextbookCircuitHasItsDotsLeadsAndSymbols) {
     ASSERT_TRUE(commit.back.image().save(QString::fromStdString(png)));
     std::cout << "[ picture  ] " << png << "\n";
     // The pixels are checked without the grid, which would show between them.
-    grid.shown = 0;
+    grid.shown = false;
     commit.paint();
 
     // A dot of radius 3 at each branching point, beyond the two wires' width.
@@ -172,7 +172,7 @@ TEST_F(SchematicRender, WithNamesHiddenTheRoundSymbolsShowTheirLetters) {
 
 TEST_F(SchematicRender, ANameWrittenInsideTheCircleIsCentredAndClearOfItsOutline) {
     test::qt_app();  // the faces the program writes its names in
-    grid.shown = 0;
+    grid.shown = false;
     struct Case {
         KindId kind;
         std::string label;
@@ -294,7 +294,7 @@ TEST_F(SchematicRender, ACodeFromADamagedFileDrawsNothingAndBreaksNothing) {
 }
 
 TEST_F(SchematicRender, AStraightWireIsTheSameWhicheverWayItWasDrawn) {
-    grid.shown = 0;
+    grid.shown = false;
     board.current_colour = rgb(200, 0, 0);
     board.wires = {Wire{1, {{2, 3}, {7, 3}}, rgb(200, 0, 0), "", ""}};
     const QImage rightwards = picture();
@@ -325,7 +325,7 @@ TEST_F(SchematicRender, TheGridAlternatesTwoGreysAndCanBeHidden) {
     };
     EXPECT_EQ(colours_on_row(0), (std::set<Colour>{rgb(192, 192, 192), kWhite}));
     EXPECT_EQ(colours_on_row(1), (std::set<Colour>{rgb(236, 236, 236), kWhite}));
-    grid.shown = 0;
+    grid.shown = false;
     commit.paint();
     EXPECT_EQ(colours_on_row(0), (std::set<Colour>{kWhite}));
 }
@@ -351,7 +351,7 @@ TEST_F(SchematicRender, ADraggedSymbolIsDrawnOnceAtThePointer) {
 }
 
 TEST_F(SchematicRender, TheRubberBandRunsAlongTheRowOrColumnOfTheLastNode) {
-    grid.shown = 0;
+    grid.shown = false;
     place(KindId::Lamp, 4, 4);  // east terminal (5, 4)
     board.current_colour = rgb(0, 128, 0);
     wire({{5, 4}});

@@ -112,7 +112,7 @@ TEST_F(SchematicWindowTest, ANewWindowPlacesSourcesInBlackAndReadsTheBoardsSetti
     EXPECT_EQ(board().window_open, 1);
     EXPECT_EQ(board().current_tool, Tool::place(KindId::Supply));
     EXPECT_EQ(board().current_colour, 0);
-    EXPECT_EQ(w().workbench().grid().shown, 1);
+    EXPECT_TRUE(w().workbench().grid().shown);
     EXPECT_EQ(rig.state.display.schematic_names_shown, 0);
     EXPECT_EQ(rig.state.display.schematic_p_marks_shown, 1);
     EXPECT_EQ(board().arrow.type, 1);
@@ -280,10 +280,10 @@ TEST_F(SchematicWindowTest, TheDisplayMenusWriteTheirKeysAndRepaint) {
     const Point corner = node(0, 0);
     EXPECT_NE(w().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
     w().on_grid_icon_double_clicked();
-    EXPECT_EQ(w().workbench().grid().shown, 0);
+    EXPECT_FALSE(w().workbench().grid().shown);
     EXPECT_EQ(w().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
     w().on_grid_icon_double_clicked();
-    EXPECT_EQ(w().workbench().grid().shown, 1);
+    EXPECT_TRUE(w().workbench().grid().shown);
 }
 
 // ---- the toolbar ---------------------------------------------------------------------------

@@ -82,53 +82,43 @@ QColor meter_plate_colour() { return QColor(52, 53, 60); }
 
 QImage meter_body(int kind_index) {
     const MeterFace f = meter_face(kind_index);
-    QImage img = blank(149, 180);
-    QPainter p;
-    begin(p, img);
-    const QColor plate = meter_plate_colour();
-    // Case: a black box with a bevelled rim. Its top stays below row 12:
-    // the label is written just above, over the left half.
-    const QRectF outer(1.5, 12.8, 146, 165.7);
-    fill_outlined(p, outer, 9, QBrush(plate), 1.6);
-    p.setPen(QPen(QColor(96, 98, 108), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
-    // The window over the dial; its lower edge hides the needle's root.
-    const QRectF window(9, 17, 131, 51);
-    QPainterPath wp;
-    wp.addRoundedRect(window.adjusted(0, 0, 0, 6), 6, 6);
-    QPainterPath cut;
-    cut.addRect(QRectF(0, 68, 149, 20));
-    wp = wp.subtracted(cut);
-    fill_outlined(p, wp, QBrush(ink::face), 1.6);
-    p.save();
-    p.setClipPath(wp);
-    meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 75, 56.5, 8.5, 7.5);
-    centred_text(p, QPointF(73, 57), f.letter, 15, true, QColor(40, 40, 46));
-    p.restore();
-    // The zero adjuster sits in a sunk ring under the window (the screw
-    // picture covers the square inside it, so the ring stays clear of it).
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(24, 24, 28), 1.6));
-    p.drawEllipse(QPointF(71.5, 101.5), 10.6, 10.6);
-    p.setPen(QPen(QColor(110, 112, 122), 1.2));
-    p.drawArc(QRectF(71.5 - 12, 101.5 - 12, 24, 24), 200 * 16, 160 * 16);
-    // A glass glint across the window.
-    p.setPen(QPen(QColor(255, 255, 255, 90), 3));
-    p.drawLine(QPointF(16, 62), QPointF(30, 21));
-    // The terminal strip.
-    const QRectF strip(7, 117, 135, 57);
-    fill_outlined(p, strip, 5, QBrush(top_lit(strip, QColor(70, 72, 80), 0.1)), 1.2);
-    const bool dual = kind_index >= 3;
-    const double xs[3] = {29, 74, 121};
-    const int posts = dual ? 3 : 2;
-    for (int k = 0; k < posts; ++k) {
-        const double x = posts == 3 ? xs[k] : (k == 0 ? 29 : 121);
-        binding_post(p, QPointF(x, 139), k == 0 ? Cap::Black : Cap::Red, 9);
-        centred_text(p, QPointF(x, 162.5), f.terminal_marks[k], f.terminal_marks[k].size() > 1 ? 11 : 15,
-                     true, QColor(246, 246, 246));
-    }
-    p.end();
+    const QImage img = painted(149, 180, [&](QPainter& p) {
+        const QColor plate = meter_plate_colour();
+        // Case: a black box with a bevelled rim. Its top stays below row 12:
+        // the label is written just above, over the left half.
+        const QRectF outer(1.5, 12.8, 146, 165.7);
+        fill_outlined(p, outer, 9, QBrush(plate), 1.6);
+        p.setPen(QPen(QColor(96, 98, 108), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
+        // The window over the dial; its lower edge hides the needle's root.
+        open_meter_window(p, QRectF(9, 17, 131, 57), 6, QRectF(0, 68, 149, 20), 1.6);
+        meter_scale(p, f, QPointF(73, 95), 64, 67.5, 69, 71, 0.9, 75, 56.5, 8.5, 7.5);
+        centred_text(p, QPointF(73, 57), f.letter, 15, true, QColor(40, 40, 46));
+        p.restore();
+        // The zero adjuster sits in a sunk ring under the window (the screw
+        // picture covers the square inside it, so the ring stays clear of it).
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(24, 24, 28), 1.6));
+        p.drawEllipse(QPointF(71.5, 101.5), 10.6, 10.6);
+        p.setPen(QPen(QColor(110, 112, 122), 1.2));
+        p.drawArc(QRectF(71.5 - 12, 101.5 - 12, 24, 24), 200 * 16, 160 * 16);
+        // A glass glint across the window.
+        p.setPen(QPen(QColor(255, 255, 255, 90), 3));
+        p.drawLine(QPointF(16, 62), QPointF(30, 21));
+        // The terminal strip.
+        const QRectF strip(7, 117, 135, 57);
+        fill_outlined(p, strip, 5, QBrush(top_lit(strip, QColor(70, 72, 80), 0.1)), 1.2);
+        const bool dual = kind_index >= 3;
+        const double xs[3] = {29, 74, 121};
+        const int posts = dual ? 3 : 2;
+        for (int k = 0; k < posts; ++k) {
+            const double x = posts == 3 ? xs[k] : (k == 0 ? 29 : 121);
+            binding_post(p, QPointF(x, 139), k == 0 ? Cap::Black : Cap::Red, 9);
+            centred_text(p, QPointF(x, 162.5), f.terminal_marks[k], f.terminal_marks[k].size() > 1 ? 11 : 15,
+                         true, QColor(246, 246, 246));
+        }
+    });
     return keyed(img);
 }
 
@@ -141,91 +131,85 @@ QImage meter_screw(int turn) {
 
 QImage meter_dial(int kind_index) {
     const MeterFace f = meter_face(kind_index);
-    QImage img = blank(441, 232);
-    QPainter p;
-    begin(p, img);
-    const QPointF pivot(222, 273);
-    // Mirror strip under the scale, to read without parallax.
-    ScaleArc arc{pivot, ZERO_DEG, SWEEP_DEG};
-    arc.band(p, 191, 198, QColor(206, 218, 228), QColor(150, 160, 172));
-    meter_scale(p, f, pivot, 200, 209, 213, 220, 1.6, 235, 177, 22, 19);
-    centred_text(p, QPointF(222, 185), f.letter, 44, true, QColor(40, 40, 46));
-    // Instrument symbols in the corners: direct current, accuracy class, and
-    // the working position (lying flat).
-    p.setPen(QPen(ink::scale_text, 2));
-    p.drawLine(QPointF(22, 206), QPointF(46, 206));
-    p.setPen(QPen(ink::scale_text, 1.6, Qt::DashLine));
-    p.drawLine(QPointF(22, 212), QPointF(46, 212));
-    p.setPen(QPen(ink::scale_text, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(72, 208), 11, 11);
-    centred_text(p, QPointF(72, 208.5), "2.5", 11, false);
-    p.setPen(QPen(ink::scale_text, 2));
-    p.drawLine(QPointF(380, 212), QPointF(412, 212));
-    p.drawLine(QPointF(396, 212), QPointF(396, 196));
-    p.end();
+    const QImage img = painted(441, 232, [&](QPainter& p) {
+        const QPointF pivot(222, 273);
+        // Mirror strip under the scale, to read without parallax.
+        ScaleArc arc{pivot, ZERO_DEG, SWEEP_DEG};
+        arc.band(p, 191, 198, QColor(206, 218, 228), QColor(150, 160, 172));
+        meter_scale(p, f, pivot, 200, 209, 213, 220, 1.6, 235, 177, 22, 19);
+        centred_text(p, QPointF(222, 185), f.letter, 44, true, QColor(40, 40, 46));
+        // Instrument symbols in the corners: direct current, accuracy class, and
+        // the working position (lying flat).
+        p.setPen(QPen(ink::scale_text, 2));
+        p.drawLine(QPointF(22, 206), QPointF(46, 206));
+        p.setPen(QPen(ink::scale_text, 1.6, Qt::DashLine));
+        p.drawLine(QPointF(22, 212), QPointF(46, 212));
+        p.setPen(QPen(ink::scale_text, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(72, 208), 11, 11);
+        centred_text(p, QPointF(72, 208.5), "2.5", 11, false);
+        p.setPen(QPen(ink::scale_text, 2));
+        p.drawLine(QPointF(380, 212), QPointF(412, 212));
+        p.drawLine(QPointF(396, 212), QPointF(396, 196));
+    });
     return flattened(img, QColor(255, 255, 255));
 }
 
 QImage dial_screw(int turn) {
-    QImage img = blank(47, 47);
-    QPainter p;
-    begin(p, img);
-    // A black plastic adjuster with a slot, on the white face.
-    QRadialGradient g(QPointF(18, 16), 30);
-    g.setColorAt(0, QColor(110, 112, 122));
-    g.setColorAt(1, QColor(36, 36, 42));
-    ellipse_outlined(p, QRectF(2.5, 2.5, 41, 41), QBrush(g), 1.5);
-    p.setPen(QPen(QColor(84, 86, 96), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(23.5, 23.5), 15.5, 15.5);
-    const double a = 18.0 * turn * M_PI / 180;
-    const QPointF d(std::cos(a) * 15, std::sin(a) * 15);
-    QPen slot(QColor(16, 16, 18), 5.5);
-    slot.setCapStyle(Qt::FlatCap);
-    p.setPen(slot);
-    p.drawLine(QPointF(23, 23) - d, QPointF(23, 23) + d);
-    p.setPen(QPen(QColor(140, 142, 150), 1.2));
-    const QPointF n(-std::sin(a) * 2.9, std::cos(a) * 2.9);
-    p.drawLine(QPointF(23, 23) - d + n, QPointF(23, 23) + d + n);
-    p.end();
+    const QImage img = painted(47, 47, [&](QPainter& p) {
+        // A black plastic adjuster with a slot, on the white face.
+        QRadialGradient g(QPointF(18, 16), 30);
+        g.setColorAt(0, QColor(110, 112, 122));
+        g.setColorAt(1, QColor(36, 36, 42));
+        ellipse_outlined(p, QRectF(2.5, 2.5, 41, 41), QBrush(g), 1.5);
+        p.setPen(QPen(QColor(84, 86, 96), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(23.5, 23.5), 15.5, 15.5);
+        const double a = 18.0 * turn * M_PI / 180;
+        const QPointF d(std::cos(a) * 15, std::sin(a) * 15);
+        QPen slot(QColor(16, 16, 18), 5.5);
+        slot.setCapStyle(Qt::FlatCap);
+        p.setPen(slot);
+        p.drawLine(QPointF(23, 23) - d, QPointF(23, 23) + d);
+        p.setPen(QPen(QColor(140, 142, 150), 1.2));
+        const QPointF n(-std::sin(a) * 2.9, std::cos(a) * 2.9);
+        p.drawLine(QPointF(23, 23) - d + n, QPointF(23, 23) + d + n);
+    });
     return flattened(img, QColor(255, 255, 255));
 }
 
 QImage screw_turn_arrow(bool left) {
-    QImage img = blank(87, 77);
-    QPainter p;
-    begin(p, img);
-    const QPointF c(43.5, 38.5);
-    const double r = 32;
-    // An arc over the screw with its head at the end the screw turns towards:
-    // counter-clockwise for the left half, clockwise for the right half.
-    const double from = left ? -25.0 : -155.0;   // screen degrees
-    const double to = left ? -150.0 : -30.0;
-    QPainterPath arc;
-    const int n = 40;
-    for (int k = 0; k <= n; ++k) {
-        const QPointF q = polar(c, r, from + (to - from) * k / n);
-        if (k == 0) arc.moveTo(q); else arc.lineTo(q);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink::outline, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(arc);
-    p.setPen(QPen(QColor(40, 176, 70), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(arc);
-    // Head: a triangle along the tangent at the end of the arc.
-    const double a = to * M_PI / 180;
-    const double dir = left ? -1 : 1;  // direction of travel in screen angle
-    const QPointF tip = polar(c, r, to + dir * 16);
-    const QPointF tangent(-std::sin(a) * dir, std::cos(a) * dir);
-    const QPointF normal(std::cos(a), std::sin(a));
-    const QPointF base = polar(c, r, to);
-    QPolygonF head({tip, base + normal * 10 - tangent * 1, base - normal * 10 - tangent * 1});
-    QPainterPath hp;
-    hp.addPolygon(head);
-    hp.closeSubpath();
-    fill_outlined(p, hp, QBrush(QColor(40, 176, 70)), 1.5);
-    p.end();
+    const QImage img = painted(87, 77, [&](QPainter& p) {
+        const QPointF c(43.5, 38.5);
+        const double r = 32;
+        // An arc over the screw with its head at the end the screw turns towards:
+        // counter-clockwise for the left half, clockwise for the right half.
+        const double from = left ? -25.0 : -155.0;   // screen degrees
+        const double to = left ? -150.0 : -30.0;
+        QPainterPath arc;
+        const int n = 40;
+        for (int k = 0; k <= n; ++k) {
+            const QPointF q = polar(c, r, from + (to - from) * k / n);
+            if (k == 0) arc.moveTo(q); else arc.lineTo(q);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink::outline, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(arc);
+        p.setPen(QPen(QColor(40, 176, 70), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(arc);
+        // Head: a triangle along the tangent at the end of the arc.
+        const double a = to * M_PI / 180;
+        const double dir = left ? -1 : 1;  // direction of travel in screen angle
+        const QPointF tip = polar(c, r, to + dir * 16);
+        const QPointF tangent(-std::sin(a) * dir, std::cos(a) * dir);
+        const QPointF normal(std::cos(a), std::sin(a));
+        const QPointF base = polar(c, r, to);
+        QPolygonF head({tip, base + normal * 10 - tangent * 1, base - normal * 10 - tangent * 1});
+        QPainterPath hp;
+        hp.addPolygon(head);
+        hp.closeSubpath();
+        fill_outlined(p, hp, QBrush(QColor(40, 176, 70)), 1.5);
+    });
     return keyed(img);
 }
 

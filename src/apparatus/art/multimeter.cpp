@@ -124,57 +124,46 @@ void range_knob(QPainter& p, QPointF c, double r, int code) {
 // ---- body ------------------------------------------------------------------------------
 
 QImage multimeter_body() {
-    QImage img = blank(140, 251);
-    QPainter p;
-    begin(p, img);
-    // The holster's top stays below row 12: the label is written just above.
-    const QRectF holster(1.5, 12.8, 137, 236.7);
-    fill_outlined(p, holster, 12, QBrush(cylinder_across_x(holster, HOLSTER)), 1.6);
-    fill_outlined(p, QRectF(6, 16.8, 128, 228.2), 8, QBrush(PANEL), 1.2);
-    // Window: the lower edge hides the needle's root. The scales are drawn a
-    // little inside the needle's reach, so that they fit under the raised top.
-    QPainterPath wp;
-    wp.addRoundedRect(QRectF(10, 19, 120, 61), 6, 6);
-    QPainterPath cut;
-    cut.addRect(QRectF(0, 73, 140, 20));
-    wp = wp.subtracted(cut);
-    fill_outlined(p, wp, QBrush(ink::face), 1.4);
-    p.save();
-    p.setClipPath(wp);
-    multimeter_scales(p, QPointF(69, 85), 59, false);
-    p.restore();
-    // Range group captions round the switch.
-    centred_text(p, QPointF(26, 121), "OFF", 7, true, range_colour(1));
-    centred_text(p, QPointF(80, 117), QStringLiteral("Ω"), 10, true, range_colour(3));
-    centred_text(p, QPointF(118, 158), QStringLiteral("V~"), 8, true, range_colour(9));
-    centred_text(p, QPointF(69.5, 199), "V", 8.5, true, range_colour(14));
-    centred_text(p, QPointF(21, 158), "mA", 8, true, range_colour(18));
-    // Sockets for the leads: black common, red positive.
-    for (int k = 0; k < 2; ++k) {
-        const QPointF s = k == 0 ? QPointF(41, 211) : QPointF(98, 211);
-        const QColor c = k == 0 ? QColor(30, 30, 34) : ink::red_plastic;
-        ellipse_outlined(p, QRectF(s.x() - 8, s.y() - 8, 16, 16), QBrush(cylinder_across_x(QRectF(s.x() - 8, s.y() - 8, 16, 16), c)), 1.2);
-        ellipse_outlined(p, QRectF(s.x() - 3.5, s.y() - 3.5, 7, 7), QBrush(QColor(12, 12, 14)), 0.8);
-        centred_text(p, s + QPointF(0, 17), k == 0 ? "COM" : "+", k == 0 ? 8 : 11, true,
-                     QColor(236, 236, 236));
-    }
-    centred_cjk_text(p, QPointF(70, 240), QStringLiteral("多用电表"), 8, true, QColor(230, 230, 230));
-    p.end();
+    const QImage img = painted(140, 251, [&](QPainter& p) {
+        // The holster's top stays below row 12: the label is written just above.
+        const QRectF holster(1.5, 12.8, 137, 236.7);
+        fill_outlined(p, holster, 12, QBrush(cylinder_across_x(holster, HOLSTER)), 1.6);
+        fill_outlined(p, QRectF(6, 16.8, 128, 228.2), 8, QBrush(PANEL), 1.2);
+        // Window: the lower edge hides the needle's root. The scales are drawn a
+        // little inside the needle's reach, so that they fit under the raised top.
+        open_meter_window(p, QRectF(10, 19, 120, 61), 6, QRectF(0, 73, 140, 20), 1.4);
+        multimeter_scales(p, QPointF(69, 85), 59, false);
+        p.restore();
+        // Range group captions round the switch.
+        centred_text(p, QPointF(26, 121), "OFF", 7, true, range_colour(1));
+        centred_text(p, QPointF(80, 117), QStringLiteral("Ω"), 10, true, range_colour(3));
+        centred_text(p, QPointF(118, 158), QStringLiteral("V~"), 8, true, range_colour(9));
+        centred_text(p, QPointF(69.5, 199), "V", 8.5, true, range_colour(14));
+        centred_text(p, QPointF(21, 158), "mA", 8, true, range_colour(18));
+        // Sockets for the leads: black common, red positive.
+        for (int k = 0; k < 2; ++k) {
+            const QPointF s = k == 0 ? QPointF(41, 211) : QPointF(98, 211);
+            const QColor c = k == 0 ? QColor(30, 30, 34) : ink::red_plastic;
+            ellipse_outlined(p, QRectF(s.x() - 8, s.y() - 8, 16, 16), QBrush(cylinder_across_x(QRectF(s.x() - 8, s.y() - 8, 16, 16), c)), 1.2);
+            ellipse_outlined(p, QRectF(s.x() - 3.5, s.y() - 3.5, 7, 7), QBrush(QColor(12, 12, 14)), 0.8);
+            centred_text(p, s + QPointF(0, 17), k == 0 ? "COM" : "+", k == 0 ? 8 : 11, true,
+                         QColor(236, 236, 236));
+        }
+        centred_cjk_text(p, QPointF(70, 240), QStringLiteral("多用电表"), 8, true, QColor(230, 230, 230));
+    });
     return keyed(img);
 }
 
 QImage multimeter_switch(int code) {
-    QImage img = blank(65, 64);
-    QPainter p;
-    begin(p, img);
-    const QPointF c(32.5, 32);
-    for (int k = 1; k <= 20; ++k) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(k == code ? QColor(255, 255, 255) : range_colour(k));
-        p.drawEllipse(polar(c, 28.8, range_angle(k)), k == code ? 1.8 : 1.2, k == code ? 1.8 : 1.2);
-    }
-    range_knob(p, c, 24, std::clamp(code, 1, 20));
-    p.end();
+    const QImage img = painted(65, 64, [&](QPainter& p) {
+        const QPointF c(32.5, 32);
+        for (int k = 1; k <= 20; ++k) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(k == code ? QColor(255, 255, 255) : range_colour(k));
+            p.drawEllipse(polar(c, 28.8, range_angle(k)), k == code ? 1.8 : 1.2, k == code ? 1.8 : 1.2);
+        }
+        range_knob(p, c, 24, std::clamp(code, 1, 20));
+    });
     return flattened(img, PANEL);
 }
 
@@ -185,41 +174,39 @@ QImage multimeter_screw(int turn) {
 // ---- probes and leads -------------------------------------------------------------------
 
 QImage probe(bool red) {
-    QImage img = blank(81, 81);
-    QPainter p;
-    begin(p, img);
-    // Drawn along +x from the tip, then turned to 45°: the red tip at the
-    // bottom-left corner, the black tip at the bottom-right corner.
-    p.translate(red ? QPointF(0.5, 80.5) : QPointF(80.5, 80.5));
-    p.rotate(red ? -45 : -135);
-    const QColor handle = red ? ink::red_plastic : QColor(44, 44, 50);
-    // Steel point.
-    QPainterPath tip;
-    tip.moveTo(0, 0);
-    tip.lineTo(5, -1.6);
-    tip.lineTo(22, -1.8);
-    tip.lineTo(22, 1.8);
-    tip.lineTo(5, 1.6);
-    tip.closeSubpath();
-    fill_outlined(p, tip, QBrush(cylinder_across_y(QRectF(0, -2, 22, 4), ink::steel)), 0.9);
-    // Finger guard, handle and the boot where the lead comes out.
-    const QRectF guard(22, -8, 5, 16);
-    fill_outlined(p, guard, 2, QBrush(cylinder_across_y(guard, handle)), 1.1);
-    QPainterPath body;
-    body.moveTo(27, -5.5);
-    body.lineTo(92, -5);
-    body.quadTo(97, -5, 98, -3.6);
-    body.lineTo(98, 3.6);
-    body.quadTo(97, 5, 92, 5);
-    body.lineTo(27, 5.5);
-    body.closeSubpath();
-    fill_outlined(p, body, QBrush(cylinder_across_y(QRectF(27, -5.5, 71, 11), handle)), 1.2);
-    p.setPen(QPen(darker(handle, 0.35), 1.0));
-    for (double x = 34; x < 60; x += 4) p.drawLine(QPointF(x, -4.5), QPointF(x, 4.5));
-    // The lead leaves the boot 4 to 5 px inside the picture's rear corner.
-    const QRectF boot(97, -3, 11.5, 6);
-    fill_outlined(p, boot, 1.5, QBrush(cylinder_across_y(boot, darker(handle, 0.15))), 1.0);
-    p.end();
+    const QImage img = painted(81, 81, [&](QPainter& p) {
+        // Drawn along +x from the tip, then turned to 45°: the red tip at the
+        // bottom-left corner, the black tip at the bottom-right corner.
+        p.translate(red ? QPointF(0.5, 80.5) : QPointF(80.5, 80.5));
+        p.rotate(red ? -45 : -135);
+        const QColor handle = red ? ink::red_plastic : QColor(44, 44, 50);
+        // Steel point.
+        QPainterPath tip;
+        tip.moveTo(0, 0);
+        tip.lineTo(5, -1.6);
+        tip.lineTo(22, -1.8);
+        tip.lineTo(22, 1.8);
+        tip.lineTo(5, 1.6);
+        tip.closeSubpath();
+        fill_outlined(p, tip, QBrush(cylinder_across_y(QRectF(0, -2, 22, 4), ink::steel)), 0.9);
+        // Finger guard, handle and the boot where the lead comes out.
+        const QRectF guard(22, -8, 5, 16);
+        fill_outlined(p, guard, 2, QBrush(cylinder_across_y(guard, handle)), 1.1);
+        QPainterPath body;
+        body.moveTo(27, -5.5);
+        body.lineTo(92, -5);
+        body.quadTo(97, -5, 98, -3.6);
+        body.lineTo(98, 3.6);
+        body.quadTo(97, 5, 92, 5);
+        body.lineTo(27, 5.5);
+        body.closeSubpath();
+        fill_outlined(p, body, QBrush(cylinder_across_y(QRectF(27, -5.5, 71, 11), handle)), 1.2);
+        p.setPen(QPen(darker(handle, 0.35), 1.0));
+        for (double x = 34; x < 60; x += 4) p.drawLine(QPointF(x, -4.5), QPointF(x, 4.5));
+        // The lead leaves the boot 4 to 5 px inside the picture's rear corner.
+        const QRectF boot(97, -3, 11.5, 6);
+        fill_outlined(p, boot, 1.5, QBrush(cylinder_across_y(boot, darker(handle, 0.15))), 1.0);
+    });
     return keyed(img);
 }
 
@@ -293,80 +280,69 @@ std::vector<Point> probe_lead_curve(bool red) {
 // ---- the multimeter window ---------------------------------------------------------------
 
 QImage multimeter_panel() {
-    QImage img = blank(420, 612);
-    QPainter p;
-    begin(p, img);
-    fill_outlined(p, QRectF(2, 2, 416, 608), 26, QBrush(cylinder_across_x(QRectF(2, 2, 416, 608), HOLSTER)), 2);
-    fill_outlined(p, QRectF(14, 12, 392, 588), 18, QBrush(PANEL), 1.6);
-    // The window with both scales; its lower edge hides the needle's root.
-    QPainterPath wp;
-    wp.addRoundedRect(QRectF(26, 22, 368, 212), 14, 14);
-    QPainterPath cut;
-    cut.addRect(QRectF(0, 218, 420, 30));
-    wp = wp.subtracted(cut);
-    fill_outlined(p, wp, QBrush(ink::face), 2);
-    p.save();
-    p.setClipPath(wp);
-    multimeter_scales(p, QPointF(209, 256), 200, true);
-    // Symbols: direct and alternating current, accuracy class.
-    p.setPen(QPen(ink::scale_text, 1.6));
-    p.drawLine(QPointF(44, 200), QPointF(62, 200));
-    p.setPen(QPen(ink::scale_text, 1.3, Qt::DashLine));
-    p.drawLine(QPointF(44, 205), QPointF(62, 205));
-    centred_text(p, QPointF(86, 203), QStringLiteral("~"), 18, true);
-    centred_text(p, QPointF(360, 203), "2.5", 12, false);
-    p.restore();
-    p.setPen(QPen(QColor(255, 255, 255, 80), 5));
-    p.drawLine(QPointF(44, 210), QPointF(84, 40));
+    const QImage img = painted(420, 612, [&](QPainter& p) {
+        fill_outlined(p, QRectF(2, 2, 416, 608), 26, QBrush(cylinder_across_x(QRectF(2, 2, 416, 608), HOLSTER)), 2);
+        fill_outlined(p, QRectF(14, 12, 392, 588), 18, QBrush(PANEL), 1.6);
+        // The window with both scales; its lower edge hides the needle's root.
+        open_meter_window(p, QRectF(26, 22, 368, 212), 14, QRectF(0, 218, 420, 30), 2);
+        multimeter_scales(p, QPointF(209, 256), 200, true);
+        // Symbols: direct and alternating current, accuracy class.
+        p.setPen(QPen(ink::scale_text, 1.6));
+        p.drawLine(QPointF(44, 200), QPointF(62, 200));
+        p.setPen(QPen(ink::scale_text, 1.3, Qt::DashLine));
+        p.drawLine(QPointF(44, 205), QPointF(62, 205));
+        centred_text(p, QPointF(86, 203), QStringLiteral("~"), 18, true);
+        centred_text(p, QPointF(360, 203), "2.5", 12, false);
+        p.restore();
+        p.setPen(QPen(QColor(255, 255, 255, 80), 5));
+        p.drawLine(QPointF(44, 210), QPointF(84, 40));
 
-    centred_cjk_text(p, QPointF(100, 300), QStringLiteral("多用电表"), 22, true, QColor(236, 236, 236));
-    centred_cjk_text(p, QPointF(207, 330), QStringLiteral("机械调零"), 11, false, QColor(200, 200, 200));
-    // The ohm-adjust knob: ribbed, with a white index.
-    const QPointF kc(335, 371);
-    centred_cjk_text(p, QPointF(335, 322), QStringLiteral("Ω调零"), 13, true, range_colour(3));
-    QRadialGradient kg(kc + QPointF(-10, -12), 48);
-    kg.setColorAt(0, QColor(110, 112, 122));
-    kg.setColorAt(1, QColor(28, 28, 34));
-    ellipse_outlined(p, QRectF(kc.x() - 33, kc.y() - 33, 66, 66), QBrush(kg), 1.5);
-    p.setPen(QPen(QColor(20, 20, 24), 1.4));
-    for (int k = 0; k < 36; ++k) p.drawLine(polar(kc, 29, k * 10), polar(kc, 33, k * 10));
-    ellipse_outlined(p, QRectF(kc.x() - 22, kc.y() - 22, 44, 44), QBrush(QColor(58, 60, 68)), 1.2);
-    p.setPen(QPen(QColor(250, 250, 250), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(polar(kc, 8, -90), polar(kc, 20, -90));
+        centred_cjk_text(p, QPointF(100, 300), QStringLiteral("多用电表"), 22, true, QColor(236, 236, 236));
+        centred_cjk_text(p, QPointF(207, 330), QStringLiteral("机械调零"), 11, false, QColor(200, 200, 200));
+        // The ohm-adjust knob: ribbed, with a white index.
+        const QPointF kc(335, 371);
+        centred_cjk_text(p, QPointF(335, 322), QStringLiteral("Ω调零"), 13, true, range_colour(3));
+        QRadialGradient kg(kc + QPointF(-10, -12), 48);
+        kg.setColorAt(0, QColor(110, 112, 122));
+        kg.setColorAt(1, QColor(28, 28, 34));
+        ellipse_outlined(p, QRectF(kc.x() - 33, kc.y() - 33, 66, 66), QBrush(kg), 1.5);
+        p.setPen(QPen(QColor(20, 20, 24), 1.4));
+        for (int k = 0; k < 36; ++k) p.drawLine(polar(kc, 29, k * 10), polar(kc, 33, k * 10));
+        ellipse_outlined(p, QRectF(kc.x() - 22, kc.y() - 22, 44, 44), QBrush(QColor(58, 60, 68)), 1.2);
+        p.setPen(QPen(QColor(250, 250, 250), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(polar(kc, 8, -90), polar(kc, 20, -90));
 
-    // Range group captions round the switch.
-    centred_text(p, QPointF(210, 368), QStringLiteral("Ω"), 20, true, range_colour(3));
-    centred_text(p, QPointF(336, 470), QStringLiteral("V~"), 18, true, range_colour(9));
-    centred_text(p, QPointF(300, 584), "V", 18, true, range_colour(14));
-    centred_text(p, QPointF(84, 470), "mA", 17, true, range_colour(18));
-    // Sockets.
-    for (int k = 0; k < 2; ++k) {
-        const QPointF s = k == 0 ? QPointF(56, 556) : QPointF(364, 556);
-        const QColor c = k == 0 ? QColor(30, 30, 34) : ink::red_plastic;
-        const QRectF ring(s.x() - 18, s.y() - 18, 36, 36);
-        ellipse_outlined(p, ring, QBrush(cylinder_across_x(ring, c)), 1.6);
-        ellipse_outlined(p, QRectF(s.x() - 8, s.y() - 8, 16, 16), QBrush(QColor(12, 12, 14)), 1.0);
-        centred_text(p, s + QPointF(0, 32), k == 0 ? "COM" : "+", k == 0 ? 14 : 20, true,
-                     QColor(236, 236, 236));
-    }
-    p.end();
+        // Range group captions round the switch.
+        centred_text(p, QPointF(210, 368), QStringLiteral("Ω"), 20, true, range_colour(3));
+        centred_text(p, QPointF(336, 470), QStringLiteral("V~"), 18, true, range_colour(9));
+        centred_text(p, QPointF(300, 584), "V", 18, true, range_colour(14));
+        centred_text(p, QPointF(84, 470), "mA", 17, true, range_colour(18));
+        // Sockets.
+        for (int k = 0; k < 2; ++k) {
+            const QPointF s = k == 0 ? QPointF(56, 556) : QPointF(364, 556);
+            const QColor c = k == 0 ? QColor(30, 30, 34) : ink::red_plastic;
+            const QRectF ring(s.x() - 18, s.y() - 18, 36, 36);
+            ellipse_outlined(p, ring, QBrush(cylinder_across_x(ring, c)), 1.6);
+            ellipse_outlined(p, QRectF(s.x() - 8, s.y() - 8, 16, 16), QBrush(QColor(12, 12, 14)), 1.0);
+            centred_text(p, s + QPointF(0, 32), k == 0 ? "COM" : "+", k == 0 ? 14 : 20, true,
+                         QColor(236, 236, 236));
+        }
+    });
     return flattened(img, QColor(240, 240, 240));
 }
 
 QImage panel_switch(int code) {
-    QImage img = blank(186, 186);
-    QPainter p;
-    begin(p, img);
-    const QPointF c(93, 93);
-    for (int k = 1; k <= 20; ++k) {
-        const double a = range_angle(k);
-        p.setPen(Qt::NoPen);
-        p.setBrush(k == code ? QColor(255, 255, 255) : range_colour(k));
-        p.drawEllipse(polar(c, 64, a), k == code ? 3.2 : 2.2, k == code ? 3.2 : 2.2);
-        centred_text(p, polar(c, 79, a), RANGE_TEXT[k - 1], 10.5, k == code, range_colour(k));
-    }
-    range_knob(p, c, 56, std::clamp(code, 1, 20));
-    p.end();
+    const QImage img = painted(186, 186, [&](QPainter& p) {
+        const QPointF c(93, 93);
+        for (int k = 1; k <= 20; ++k) {
+            const double a = range_angle(k);
+            p.setPen(Qt::NoPen);
+            p.setBrush(k == code ? QColor(255, 255, 255) : range_colour(k));
+            p.drawEllipse(polar(c, 64, a), k == code ? 3.2 : 2.2, k == code ? 3.2 : 2.2);
+            centred_text(p, polar(c, 79, a), RANGE_TEXT[k - 1], 10.5, k == code, range_colour(k));
+        }
+        range_knob(p, c, 56, std::clamp(code, 1, 20));
+    });
     return flattened(img, PANEL);
 }
 

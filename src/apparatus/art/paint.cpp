@@ -62,12 +62,22 @@ void binding_post(QPainter& p, QPointF at, Cap cap, double r) {
 
 QImage screw_picture(int w, int h, QPointF centre, double r, double slot_deg, const QColor& metal,
                      const QColor& background) {
-    QImage img = blank(w, h);
-    QPainter p;
-    begin(p, img);
-    slotted_screw(p, centre, r, slot_deg, metal);
-    p.end();
+    const QImage img = painted(w, h, [&](QPainter& p) {
+        slotted_screw(p, centre, r, slot_deg, metal);
+    });
     return flattened(img, background);
+}
+
+void open_meter_window(QPainter& p, const QRectF& window, double radius, const QRectF& cut,
+                       double outline_width) {
+    QPainterPath wp;
+    wp.addRoundedRect(window, radius, radius);
+    QPainterPath below;
+    below.addRect(cut);
+    wp = wp.subtracted(below);
+    fill_outlined(p, wp, QBrush(ink::face), outline_width);
+    p.save();
+    p.setClipPath(wp);
 }
 
 void polarity_sign(QPainter& p, QPointF c, bool plus, double size, const QColor& colour,

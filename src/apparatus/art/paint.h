@@ -14,13 +14,7 @@ namespace vt::art {
 
 // ---- palette ----------------------------------------------------------------
 namespace ink {
-using paint::ink::bakelite;  // black plastic of cases and caps
-using paint::ink::brass;
-using paint::ink::copper;
-using paint::ink::face;  // meter faces, labels, porcelain
-using paint::ink::glass;
-using paint::ink::outline;
-using paint::ink::steel;
+using namespace paint::ink;  // outline, face, brass, copper, steel, bakelite, glass, text, red
 inline const QColor& red_plastic = paint::ink::red;
 inline const QColor& scale_text = paint::ink::text;
 inline const QColor off_white{250, 250, 250};
@@ -31,25 +25,8 @@ inline const QColor blue_case{40, 74, 140};
 inline const QColor needle_red{220, 20, 20};
 }  // namespace ink
 
-// ---- canvases, colours and shading, shared with every lab's pictures ----------------
-using paint::begin;
-using paint::blank;
-using paint::cylinder_across_x;
-using paint::cylinder_across_y;
-using paint::darker;
-using paint::flattened;
-using paint::Glow;
-using paint::GLOW_SNAP;
-using paint::glow_layer;
-using paint::keyed;
-using paint::keyed_in_glow;
-using paint::lighter;
-using paint::mix;
-using paint::top_lit;
-// Text centred on a point, in the sans face of the pictures (pixel size), and
-// the CJK face for the few Chinese captions on apparatus.
-using paint::centred_cjk_text;
-using paint::centred_text;
+// ---- canvases, colours, shading and captions, shared with every lab's pictures ----
+using namespace paint::kit;
 
 // The apparatus is outlined a little heavier than the household pictures.
 inline constexpr double OUTLINE_WIDTH = 1.3;
@@ -84,6 +61,13 @@ inline void slotted_screw(QPainter& p, QPointF centre, double r, double slot_deg
 // by `slot_deg`: the zero screws of the meters and the multimeter.
 QImage screw_picture(int w, int h, QPointF centre, double r, double slot_deg, const QColor& metal,
                      const QColor& background);
+
+// The window of a meter face: a rounded window whose lower edge, where `cut`
+// takes it off, hides the needle's root, filled with the face colour. The
+// painter is left saved and clipped to the window, for the scale drawn in it;
+// the caller restores it.
+void open_meter_window(QPainter& p, const QRectF& window, double radius, const QRectF& cut,
+                       double outline_width);
 
 // A "+" or "−" sign drawn with lines (crisper than a font at small sizes).
 void polarity_sign(QPainter& p, QPointF centre, bool plus, double size, const QColor& colour,

@@ -13,44 +13,42 @@ namespace vt::art {
 // ---- block battery -----------------------------------------------------------
 
 QImage battery_block(bool plus_left) {
-    QImage img = blank(75, 110);
-    QPainter p;
-    begin(p, img);
-    // A boxy battery seen from the front and a little from above and the right.
-    const QColor body = ink::blue_case;
-    QPainterPath side;
-    side.addPolygon(QPolygonF({QPointF(63, 21), QPointF(72, 13), QPointF(72, 99), QPointF(63, 107)}));
-    side.closeSubpath();
-    fill_outlined(p, side, QBrush(darker(body, 0.35)));
-    QPainterPath top;
-    top.addPolygon(QPolygonF({QPointF(3, 21), QPointF(12, 13), QPointF(72, 13), QPointF(63, 21)}));
-    top.closeSubpath();
-    fill_outlined(p, top, QBrush(lighter(body, 0.3)));
-    const QRectF front(3, 21, 60, 86);
-    QLinearGradient fg(front.topLeft(), front.topRight());
-    fg.setColorAt(0, lighter(body, 0.12));
-    fg.setColorAt(0.35, lighter(body, 0.28));
-    fg.setColorAt(1, darker(body, 0.1));
-    fill_outlined(p, front, 1.5, QBrush(fg));
-    // Label band with the maker's caption.
-    const QRectF band(3.7, 50, 58.6, 26);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(244, 206, 60));
-    p.drawRect(band);
-    p.setPen(outline_pen(0.8));
-    p.drawLine(band.topLeft(), band.topRight());
-    p.drawLine(band.bottomLeft(), band.bottomRight());
-    centred_cjk_text(p, QPointF(33, 62.5), QStringLiteral("高能电池"), 12, true, QColor(30, 40, 90));
-    // Polarity marks under the posts.
-    const QColor sign(245, 245, 245);
-    polarity_sign(p, QPointF(21, 36), plus_left, 11, sign, 2.6);
-    polarity_sign(p, QPointF(54 - 6, 36), !plus_left, 11, sign, 2.6);
-    // Little ribs along the bottom of the case.
-    p.setPen(QPen(darker(body, 0.3), 1));
-    for (double x = 10; x < 60; x += 6) p.drawLine(QPointF(x, 88), QPointF(x, 100));
-    binding_post(p, QPointF(21, 5), plus_left ? Cap::Red : Cap::Black, 6.5);
-    binding_post(p, QPointF(54, 5), plus_left ? Cap::Black : Cap::Red, 6.5);
-    p.end();
+    const QImage img = painted(75, 110, [&](QPainter& p) {
+        // A boxy battery seen from the front and a little from above and the right.
+        const QColor body = ink::blue_case;
+        QPainterPath side;
+        side.addPolygon(QPolygonF({QPointF(63, 21), QPointF(72, 13), QPointF(72, 99), QPointF(63, 107)}));
+        side.closeSubpath();
+        fill_outlined(p, side, QBrush(darker(body, 0.35)));
+        QPainterPath top;
+        top.addPolygon(QPolygonF({QPointF(3, 21), QPointF(12, 13), QPointF(72, 13), QPointF(63, 21)}));
+        top.closeSubpath();
+        fill_outlined(p, top, QBrush(lighter(body, 0.3)));
+        const QRectF front(3, 21, 60, 86);
+        QLinearGradient fg(front.topLeft(), front.topRight());
+        fg.setColorAt(0, lighter(body, 0.12));
+        fg.setColorAt(0.35, lighter(body, 0.28));
+        fg.setColorAt(1, darker(body, 0.1));
+        fill_outlined(p, front, 1.5, QBrush(fg));
+        // Label band with the maker's caption.
+        const QRectF band(3.7, 50, 58.6, 26);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(244, 206, 60));
+        p.drawRect(band);
+        p.setPen(outline_pen(0.8));
+        p.drawLine(band.topLeft(), band.topRight());
+        p.drawLine(band.bottomLeft(), band.bottomRight());
+        centred_cjk_text(p, QPointF(33, 62.5), QStringLiteral("高能电池"), 12, true, QColor(30, 40, 90));
+        // Polarity marks under the posts.
+        const QColor sign(245, 245, 245);
+        polarity_sign(p, QPointF(21, 36), plus_left, 11, sign, 2.6);
+        polarity_sign(p, QPointF(54 - 6, 36), !plus_left, 11, sign, 2.6);
+        // Little ribs along the bottom of the case.
+        p.setPen(QPen(darker(body, 0.3), 1));
+        for (double x = 10; x < 60; x += 6) p.drawLine(QPointF(x, 88), QPointF(x, 100));
+        binding_post(p, QPointF(21, 5), plus_left ? Cap::Red : Cap::Black, 6.5);
+        binding_post(p, QPointF(54, 5), plus_left ? Cap::Black : Cap::Red, 6.5);
+    });
     return keyed(img);
 }
 
@@ -93,11 +91,9 @@ static void one_cell(QPainter& p, double x0, bool plus_left) {
 }
 
 QImage dry_cells(int count, bool plus_left) {
-    QImage img = blank(72 * count, 34);
-    QPainter p;
-    begin(p, img);
-    for (int k = 0; k < count; ++k) one_cell(p, 72.0 * k, plus_left);
-    p.end();
+    const QImage img = painted(72 * count, 34, [&](QPainter& p) {
+        for (int k = 0; k < count; ++k) one_cell(p, 72.0 * k, plus_left);
+    });
     return keyed(img);
 }
 
@@ -182,109 +178,105 @@ QImage accumulator(int supply_type, int polarity) {
     const Vec down{0, height};
     const Vec A = from_uv(a0, b0), B = from_uv(a1, b0), C = from_uv(a1, b1), D = from_uv(a0, b1);
 
-    QImage img = blank(200, 200);
-    QPainter p;
-    begin(p, img);
-    const QColor case_colour(52, 58, 66);
+    const QImage img = painted(200, 200, [&](QPainter& p) {
+        const QColor case_colour(52, 58, 66);
 
-    // The right side: one panel per cell.
-    fill_outlined(p, quad(B, C, C + down, B + down), QBrush(darker(case_colour, 0.3)), 1.5);
-    p.setPen(QPen(QColor(104, 112, 124), 1.4));
-    for (int k = 1; k < cells; ++k) {
-        const Vec top = from_uv(a1, b0 + k * depth);
-        p.drawLine(qp(top + Vec{0, 3}), qp(top + down - Vec{0, 3}));
-    }
-    // The front with its plate: name and voltage.
-    QLinearGradient fg(qp(A), qp(B));
-    fg.setColorAt(0, lighter(case_colour, 0.12));
-    fg.setColorAt(0.4, lighter(case_colour, 0.22));
-    fg.setColorAt(1, case_colour);
-    fill_outlined(p, quad(A, B, B + down, A + down), QBrush(fg), 1.5);
-    {
-        const Vec l0 = A + U * ((a1 - a0) * 0.14) + Vec{0, height * 0.24};
-        const Vec l1 = A + U * ((a1 - a0) * 0.86) + Vec{0, height * 0.24};
-        const double lh = 44;
-        fill_outlined(p, quad(l0, l1, l1 + Vec{0, lh}, l0 + Vec{0, lh}), QBrush(QColor(240, 226, 170)), 1.0);
-        p.save();
-        const Vec mid = (l0 + l1) * 0.5;
-        p.translate(qp(mid));
-        p.rotate(std::atan2(U.y, U.x) * 180 / M_PI);
-        centred_cjk_text(p, QPointF(0, 12), QStringLiteral("蓄电池"), 14, true, QColor(120, 30, 20));
-        centred_text(p, QPointF(0, 31), QString::number(2 * cells) + "V", 19, true, QColor(30, 30, 36));
-        p.restore();
-    }
-    // The cells' lids, each a little inside its own strip of the top.
-    fill_outlined(p, quad(A, B, C, D), QBrush(QColor(40, 44, 50)), 1.5);
-    for (int k = 0; k < cells; ++k) {
-        const double f = b0 + k * depth + 2.2, g = b0 + (k + 1) * depth - 2.2;
-        const Vec a = from_uv(a0 + 2.5, f), b = from_uv(a1 - 2.5, f), c = from_uv(a1 - 2.5, g),
-                  d = from_uv(a0 + 2.5, g);
-        QLinearGradient lg(qp(d), qp(a));
-        lg.setColorAt(0, QColor(112, 118, 128));
-        lg.setColorAt(1, QColor(138, 144, 154));
-        fill_outlined(p, quad(a, b, c, d), QBrush(lg), 1.2);
-        // The vent plug in the middle of the lid.
-        const Vec v = from_uv((a_left + a_right) / 2, b0 + (k + 0.5) * depth);
-        const QRectF plug(v.x - 7, v.y - 4.2, 14, 8.4);
-        p.setPen(outline_pen(1.0));
-        p.setBrush(QColor(232, 180, 40));
-        p.drawRect(QRectF(plug.left(), plug.center().y(), plug.width(), 3.2));
-        ellipse_outlined(p, plug, QBrush(QColor(246, 204, 70)), 1.0);
-        p.setPen(QPen(QColor(160, 110, 20), 1.2));
-        p.drawLine(QPointF(v.x - 3.5, v.y), QPointF(v.x + 3.5, v.y));
-    }
-    // Straps between the cells, at the left end after the front cell, then
-    // alternately right and left.
-    for (int k = 0; k + 1 < cells; ++k) {
-        const double a = k % 2 == 0 ? a_left : a_right;
-        strap(p, from_uv(a, b0 + (k + 0.5) * depth), from_uv(a, b0 + (k + 1.5) * depth));
-    }
-    // The terminals with their polarity stamped beside them on the lid.
-    const auto terminal = [&](Vec at, bool positive) {
-        binding_post(p, qp(at), positive ? Cap::Red : Cap::Black, 8.5);
-        const bool right_end = to_uv(at).x > (a_left + a_right) / 2;
-        const Vec sign_at = at + U * (right_end ? -19 : 19) + Vec{0, 2};
-        polarity_sign(p, qp(sign_at), positive, 8,
-                      positive ? QColor(255, 120, 110) : QColor(235, 235, 235), 2.2);
-    };
-    terminal(T.plus[pol], true);
-    terminal(T.minus[pol], false);
-    p.end();
+        // The right side: one panel per cell.
+        fill_outlined(p, quad(B, C, C + down, B + down), QBrush(darker(case_colour, 0.3)), 1.5);
+        p.setPen(QPen(QColor(104, 112, 124), 1.4));
+        for (int k = 1; k < cells; ++k) {
+            const Vec top = from_uv(a1, b0 + k * depth);
+            p.drawLine(qp(top + Vec{0, 3}), qp(top + down - Vec{0, 3}));
+        }
+        // The front with its plate: name and voltage.
+        QLinearGradient fg(qp(A), qp(B));
+        fg.setColorAt(0, lighter(case_colour, 0.12));
+        fg.setColorAt(0.4, lighter(case_colour, 0.22));
+        fg.setColorAt(1, case_colour);
+        fill_outlined(p, quad(A, B, B + down, A + down), QBrush(fg), 1.5);
+        {
+            const Vec l0 = A + U * ((a1 - a0) * 0.14) + Vec{0, height * 0.24};
+            const Vec l1 = A + U * ((a1 - a0) * 0.86) + Vec{0, height * 0.24};
+            const double lh = 44;
+            fill_outlined(p, quad(l0, l1, l1 + Vec{0, lh}, l0 + Vec{0, lh}), QBrush(QColor(240, 226, 170)), 1.0);
+            p.save();
+            const Vec mid = (l0 + l1) * 0.5;
+            p.translate(qp(mid));
+            p.rotate(std::atan2(U.y, U.x) * 180 / M_PI);
+            centred_cjk_text(p, QPointF(0, 12), QStringLiteral("蓄电池"), 14, true, QColor(120, 30, 20));
+            centred_text(p, QPointF(0, 31), QString::number(2 * cells) + "V", 19, true, QColor(30, 30, 36));
+            p.restore();
+        }
+        // The cells' lids, each a little inside its own strip of the top.
+        fill_outlined(p, quad(A, B, C, D), QBrush(QColor(40, 44, 50)), 1.5);
+        for (int k = 0; k < cells; ++k) {
+            const double f = b0 + k * depth + 2.2, g = b0 + (k + 1) * depth - 2.2;
+            const Vec a = from_uv(a0 + 2.5, f), b = from_uv(a1 - 2.5, f), c = from_uv(a1 - 2.5, g),
+                      d = from_uv(a0 + 2.5, g);
+            QLinearGradient lg(qp(d), qp(a));
+            lg.setColorAt(0, QColor(112, 118, 128));
+            lg.setColorAt(1, QColor(138, 144, 154));
+            fill_outlined(p, quad(a, b, c, d), QBrush(lg), 1.2);
+            // The vent plug in the middle of the lid.
+            const Vec v = from_uv((a_left + a_right) / 2, b0 + (k + 0.5) * depth);
+            const QRectF plug(v.x - 7, v.y - 4.2, 14, 8.4);
+            p.setPen(outline_pen(1.0));
+            p.setBrush(QColor(232, 180, 40));
+            p.drawRect(QRectF(plug.left(), plug.center().y(), plug.width(), 3.2));
+            ellipse_outlined(p, plug, QBrush(QColor(246, 204, 70)), 1.0);
+            p.setPen(QPen(QColor(160, 110, 20), 1.2));
+            p.drawLine(QPointF(v.x - 3.5, v.y), QPointF(v.x + 3.5, v.y));
+        }
+        // Straps between the cells, at the left end after the front cell, then
+        // alternately right and left.
+        for (int k = 0; k + 1 < cells; ++k) {
+            const double a = k % 2 == 0 ? a_left : a_right;
+            strap(p, from_uv(a, b0 + (k + 0.5) * depth), from_uv(a, b0 + (k + 1.5) * depth));
+        }
+        // The terminals with their polarity stamped beside them on the lid.
+        const auto terminal = [&](Vec at, bool positive) {
+            binding_post(p, qp(at), positive ? Cap::Red : Cap::Black, 8.5);
+            const bool right_end = to_uv(at).x > (a_left + a_right) / 2;
+            const Vec sign_at = at + U * (right_end ? -19 : 19) + Vec{0, 2};
+            polarity_sign(p, qp(sign_at), positive, 8,
+                          positive ? QColor(255, 120, 110) : QColor(235, 235, 235), 2.2);
+        };
+        terminal(T.plus[pol], true);
+        terminal(T.minus[pol], false);
+    });
     return keyed(img);
 }
 
 // ---- flame -------------------------------------------------------------------------------
 
 QImage flame() {
-    QImage img = blank(35, 57);
-    QPainter p;
-    begin(p, img);
-    auto tongue = [](double cx, double bottom, double w, double h, double lean) {
-        QPainterPath path;
-        path.moveTo(cx, bottom);
-        path.cubicTo(cx - w * 0.9, bottom - h * 0.05, cx - w * 0.7, bottom - h * 0.55,
-                     cx + lean, bottom - h);
-        path.cubicTo(cx + w * 0.15, bottom - h * 0.6, cx + w * 1.05, bottom - h * 0.35, cx,
-                     bottom);
-        return path;
-    };
-    p.setPen(Qt::NoPen);
-    QRadialGradient outer(QPointF(17, 46), 40);
-    outer.setColorAt(0, QColor(255, 150, 30));
-    outer.setColorAt(1, QColor(214, 40, 20));
-    p.setBrush(outer);
-    p.drawPath(tongue(17.5, 56.5, 17, 53.5, -3));  // the tip stays clear of the top edge
-    p.setBrush(QColor(230, 70, 24));
-    p.drawPath(tongue(26, 56, 8, 30, 5));
-    p.drawPath(tongue(8, 56, 7, 26, -4));
-    QRadialGradient inner(QPointF(17, 48), 22);
-    inner.setColorAt(0, QColor(255, 246, 160));
-    inner.setColorAt(1, QColor(255, 196, 40));
-    p.setBrush(inner);
-    p.drawPath(tongue(17.5, 55, 10, 36, -1));
-    p.setBrush(QColor(255, 252, 214));
-    p.drawPath(tongue(17.5, 54, 5, 16, 0));
-    p.end();
+    const QImage img = painted(35, 57, [&](QPainter& p) {
+        auto tongue = [](double cx, double bottom, double w, double h, double lean) {
+            QPainterPath path;
+            path.moveTo(cx, bottom);
+            path.cubicTo(cx - w * 0.9, bottom - h * 0.05, cx - w * 0.7, bottom - h * 0.55,
+                         cx + lean, bottom - h);
+            path.cubicTo(cx + w * 0.15, bottom - h * 0.6, cx + w * 1.05, bottom - h * 0.35, cx,
+                         bottom);
+            return path;
+        };
+        p.setPen(Qt::NoPen);
+        QRadialGradient outer(QPointF(17, 46), 40);
+        outer.setColorAt(0, QColor(255, 150, 30));
+        outer.setColorAt(1, QColor(214, 40, 20));
+        p.setBrush(outer);
+        p.drawPath(tongue(17.5, 56.5, 17, 53.5, -3));  // the tip stays clear of the top edge
+        p.setBrush(QColor(230, 70, 24));
+        p.drawPath(tongue(26, 56, 8, 30, 5));
+        p.drawPath(tongue(8, 56, 7, 26, -4));
+        QRadialGradient inner(QPointF(17, 48), 22);
+        inner.setColorAt(0, QColor(255, 246, 160));
+        inner.setColorAt(1, QColor(255, 196, 40));
+        p.setBrush(inner);
+        p.drawPath(tongue(17.5, 55, 10, 36, -1));
+        p.setBrush(QColor(255, 252, 214));
+        p.drawPath(tongue(17.5, 54, 5, 16, 0));
+    });
     return keyed(img);
 }
 

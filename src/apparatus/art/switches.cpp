@@ -64,68 +64,62 @@ void blade(QPainter& p, QPointF pivot, double angle_deg, double length) {
 }  // namespace
 
 QImage knife_switch(bool closed) {
-    QImage img = blank(153, 80);
-    QPainter p;
-    begin(p, img);
-    porcelain_base(p, 2, 151, 38, 73, 79);
-    strip(p, QPointF(23, 62), QPointF(48, 56));
-    strip(p, QPointF(129, 62), QPointF(104, 56));
-    binding_post(p, QPointF(23, 62), Cap::Brass, 8);
-    binding_post(p, QPointF(129, 62), Cap::Brass, 8);
-    // Jaws first, so that a closed blade lies between their plates.
-    upright_jaws(p, QPointF(104, 59), 16);
-    upright_jaws(p, QPointF(48, 59), 16);
-    blade(p, QPointF(48, 50), closed ? 0.0 : -30.0, 60);
-    if (closed) {
-        // The front plate of the jaws shows over the blade.
-        const QRectF front(100, 45, 8, 14);
-        fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
-    }
-    p.end();
+    const QImage img = painted(153, 80, [&](QPainter& p) {
+        porcelain_base(p, 2, 151, 38, 73, 79);
+        strip(p, QPointF(23, 62), QPointF(48, 56));
+        strip(p, QPointF(129, 62), QPointF(104, 56));
+        binding_post(p, QPointF(23, 62), Cap::Brass, 8);
+        binding_post(p, QPointF(129, 62), Cap::Brass, 8);
+        // Jaws first, so that a closed blade lies between their plates.
+        upright_jaws(p, QPointF(104, 59), 16);
+        upright_jaws(p, QPointF(48, 59), 16);
+        blade(p, QPointF(48, 50), closed ? 0.0 : -30.0, 60);
+        if (closed) {
+            // The front plate of the jaws shows over the blade.
+            const QRectF front(100, 45, 8, 14);
+            fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
+        }
+    });
     return keyed(img);
 }
 
 QImage changeover_switch(int position) {
-    QImage img = blank(206, 80);
-    QPainter p;
-    begin(p, img);
-    porcelain_base(p, 2, 204, 38, 73, 79);
-    strip(p, QPointF(23, 62), QPointF(50, 56));
-    strip(p, QPointF(182, 62), QPointF(156, 56));
-    strip(p, QPointF(94, 67), QPointF(103, 57));
-    binding_post(p, QPointF(23, 62), Cap::Brass, 8);
-    binding_post(p, QPointF(182, 62), Cap::Brass, 8);
-    upright_jaws(p, QPointF(50, 59), 16);
-    upright_jaws(p, QPointF(156, 59), 16);
-    upright_jaws(p, QPointF(103, 59), 16);
-    // Positions: 0 raised to the left, 1 closed left, 2 raised to the right, 3 closed right.
-    static const double angles[4] = {180 + 36, 180, -36, 0};
-    const int pos = position < 0 || position > 3 ? 0 : position;
-    blade(p, QPointF(103, 50), angles[pos], 50);
-    if (pos == 1 || pos == 3) {
-        const double x = pos == 1 ? 46 : 152;
-        const QRectF front(x, 45, 8, 14);
-        fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
-    }
-    // The middle post sits in front of the hinge.
-    binding_post(p, QPointF(94, 67), Cap::Brass, 8);
-    p.end();
+    const QImage img = painted(206, 80, [&](QPainter& p) {
+        porcelain_base(p, 2, 204, 38, 73, 79);
+        strip(p, QPointF(23, 62), QPointF(50, 56));
+        strip(p, QPointF(182, 62), QPointF(156, 56));
+        strip(p, QPointF(94, 67), QPointF(103, 57));
+        binding_post(p, QPointF(23, 62), Cap::Brass, 8);
+        binding_post(p, QPointF(182, 62), Cap::Brass, 8);
+        upright_jaws(p, QPointF(50, 59), 16);
+        upright_jaws(p, QPointF(156, 59), 16);
+        upright_jaws(p, QPointF(103, 59), 16);
+        // Positions: 0 raised to the left, 1 closed left, 2 raised to the right, 3 closed right.
+        static const double angles[4] = {180 + 36, 180, -36, 0};
+        const int pos = position < 0 || position > 3 ? 0 : position;
+        blade(p, QPointF(103, 50), angles[pos], 50);
+        if (pos == 1 || pos == 3) {
+            const double x = pos == 1 ? 46 : 152;
+            const QRectF front(x, 45, 8, 14);
+            fill_outlined(p, front, 1, QBrush(cylinder_across_x(front, ink::brass)), 1.0);
+        }
+        // The middle post sits in front of the hinge.
+        binding_post(p, QPointF(94, 67), Cap::Brass, 8);
+    });
     return keyed(img);
 }
 
 QImage terminal_post() {
-    QImage img = blank(99, 44);
-    QPainter p;
-    begin(p, img);
-    // A broad black insulating foot with one big binding post screwed into
-    // it: the wire end goes under the cap, at the hole in its top.
-    block_base(p, 4, 95, 31, 37, 43, QColor(64, 66, 74), 12, 0.18, 0.3, 1.3, 2);
-    slotted_screw(p, QPointF(17, 34.5), 3.2, 20);
-    slotted_screw(p, QPointF(82, 34.5), 3.2, -30);
-    // A brass washer under the nut.
-    ellipse_outlined(p, QRectF(30, 32, 38, 7), QBrush(cylinder_across_x(QRectF(30, 32, 38, 7), ink::brass)), 1.1);
-    binding_post(p, QPointF(49, 23), Cap::Red, 13);
-    p.end();
+    const QImage img = painted(99, 44, [&](QPainter& p) {
+        // A broad black insulating foot with one big binding post screwed into
+        // it: the wire end goes under the cap, at the hole in its top.
+        block_base(p, 4, 95, 31, 37, 43, QColor(64, 66, 74), 12, 0.18, 0.3, 1.3, 2);
+        slotted_screw(p, QPointF(17, 34.5), 3.2, 20);
+        slotted_screw(p, QPointF(82, 34.5), 3.2, -30);
+        // A brass washer under the nut.
+        ellipse_outlined(p, QRectF(30, 32, 38, 7), QBrush(cylinder_across_x(QRectF(30, 32, 38, 7), ink::brass)), 1.1);
+        binding_post(p, QPointF(49, 23), Cap::Red, 13);
+    });
     return keyed(img);
 }
 

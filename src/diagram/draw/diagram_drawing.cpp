@@ -11,15 +11,11 @@ namespace vt {
 namespace {
 
 void draw_call(DiagramDrawContext& ctx, const DiagramDrawCall& call) {
-    DiagramItemCall item;
-    item.token = call.token;
-    item.x = call.x;
-    item.y = call.y;
-    item.w = call.width;
-    item.h = call.height;
-    item.tag_side = call.tag_mode;
+    // A top call is a part of nothing but the tag mode the result chose.
+    DiagramItemCall top;
+    top.tag_side = call.tag_mode;
     ctx.depth = 0;
-    draw_diagram_item(ctx, item);
+    draw_diagram_item(ctx, part_call(top, call.token, call.x, call.y, call.width, call.height));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 
 // Clears the busy flag on every way out of the analysis.
 struct BusyScope {
-    int& flag;
-    explicit BusyScope(int& f) : flag(f) { flag = 1; }
-    ~BusyScope() { flag = 0; }
+    bool& flag;
+    explicit BusyScope(bool& f) : flag(f) { flag = true; }
+    ~BusyScope() { flag = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 };

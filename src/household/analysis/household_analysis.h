@@ -46,7 +46,7 @@ struct HouseholdAnalysis {
     HouseholdNets nets_without_meters;
     std::vector<int> trip_list;  // the residual-current switches tripped by the last run, in order
     int junction_count = 0;
-    int busy = 0;                // 1 while the analysis runs; the meter clock stands still
+    bool busy = false;           // while the analysis runs; the meter clock stands still
 
     // The service entry shows the flames of a short.
     bool shows_short() const { return live_neutral_short != 0 || live_earth_short != 0; }

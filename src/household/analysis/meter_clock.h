@@ -22,13 +22,13 @@ inline constexpr double METER_LAST_READING = 5.0;
 // What keeps the meters still: the analysis running, or a gesture that paints
 // its own feedback. A new arrow being drawn does not stop them.
 struct MeterClockHold {
-    int analysis_busy = 0;
-    int wire_drawing = 0;
-    int stroke_in_progress = 0;
-    int component_moved = 0;
-    int annotation_moved = 0;
-    int arrow_moved = 0;
-    int drawing_moved = 0;
+    bool analysis_busy = false;
+    bool wire_drawing = false;
+    bool stroke_in_progress = false;
+    bool component_moved = false;
+    bool annotation_moved = false;
+    bool arrow_moved = false;
+    bool drawing_moved = false;
     bool holds() const {
         return analysis_busy || wire_drawing || stroke_in_progress || component_moved || annotation_moved ||
                arrow_moved || drawing_moved;

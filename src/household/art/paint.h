@@ -13,15 +13,7 @@ namespace vt::hart {
 
 // ---- palette ------------------------------------------------------------------
 namespace ink {
-using paint::ink::bakelite;
-using paint::ink::brass;
-using paint::ink::copper;
-using paint::ink::face;  // meter faces, labels
-using paint::ink::glass;
-using paint::ink::outline;
-using paint::ink::red;
-using paint::ink::steel;
-using paint::ink::text;
+using namespace paint::ink;  // outline, face, brass, copper, steel, bakelite, glass, text, red
 inline const QColor lead{0, 0, 0};               // leads continue the board's black wires
 inline const QColor casing{232, 232, 228};       // white plastic of modules and sockets
 inline const QColor casing_dark{196, 198, 200};
@@ -36,23 +28,9 @@ inline const QColor skin{238, 196, 160};
 inline const QColor skin_shade{204, 150, 116};
 }  // namespace ink
 
-// ---- canvases, colours and shading, shared with every lab's pictures --------------
+// ---- canvases, colours, shading and captions, shared with every lab's pictures ----
 // `keyed` keys on white; `hardened` keeps the real transparency (pointers).
-using paint::begin;
-using paint::blank;
-using paint::cylinder_across_x;
-using paint::cylinder_across_y;
-using paint::darker;
-using paint::hardened;
-using paint::keyed;
-using paint::keyed_in_glow;
-using paint::left_lit;
-using paint::lighter;
-using paint::mix;
-using paint::top_lit;
-// Text centred on a point, in the sans face or the CJK face (pixel size).
-using paint::centred_cjk_text;
-using paint::centred_text;
+using namespace paint::kit;
 
 // A soft glow round a light source as a layer of its own: `colour` at
 // `strength` within `inner` of the centre, fading to nothing at `outer`.

@@ -20,12 +20,10 @@ namespace {
 // (in box coordinates too).
 QImage framed(int box_w, int box_h, const std::function<void(QPainter&)>& draw,
               const std::function<QImage(int, int)>& glow = {}) {
-    QImage img = blank(box_w - 2, box_h - 2);
-    QPainter p;
-    begin(p, img);
-    p.translate(-1, -1);
-    draw(p);
-    p.end();
+    const QImage img = painted(box_w - 2, box_h - 2, [&](QPainter& p) {
+        p.translate(-1, -1);
+        draw(p);
+    });
     if (!glow) return keyed(img);
     return keyed_in_glow(img, glow(box_w - 2, box_h - 2));
 }
@@ -462,46 +460,40 @@ QImage part_picture(int code) {
 }
 
 QImage meter_digit(int digit) {
-    QImage img = blank(kDigitCell, kDigitCell);
-    QPainter p;
-    begin(p, img);
-    counter_cell(p, QRectF(0, 0, kDigitCell, kDigitCell), digit, true);
-    p.end();
+    const QImage img = painted(kDigitCell, kDigitCell, [&](QPainter& p) {
+        counter_cell(p, QRectF(0, 0, kDigitCell, kDigitCell), digit, true);
+    });
     return keyed(img);
 }
 
 QImage meter_lamp() {
-    QImage img = blank(15, 15);
-    QPainter p;
-    begin(p, img);
-    QRadialGradient g(QPointF(6, 6), 9);
-    g.setColorAt(0.0, QColor(255, 220, 200));
-    g.setColorAt(0.35, QColor(255, 60, 40));
-    g.setColorAt(1.0, QColor(190, 0, 0));
-    ellipse_outlined(p, QRectF(0.5, 0.5, 14, 14), QBrush(g), 0.9);
-    p.end();
+    const QImage img = painted(15, 15, [&](QPainter& p) {
+        QRadialGradient g(QPointF(6, 6), 9);
+        g.setColorAt(0.0, QColor(255, 220, 200));
+        g.setColorAt(0.35, QColor(255, 60, 40));
+        g.setColorAt(1.0, QColor(190, 0, 0));
+        ellipse_outlined(p, QRectF(0.5, 0.5, 14, 14), QBrush(g), 0.9);
+    });
     return keyed(img);
 }
 
 QImage flame() {
-    QImage img = blank(35, 57);
-    QPainter p;
-    begin(p, img);
-    const auto tongue = [&](double cx, double base, double w, double h, double lean, const QColor& c) {
-        QPainterPath f;
-        f.moveTo(cx, base);
-        f.cubicTo(cx - w, base - h * 0.25, cx - w * 0.6, base - h * 0.7, cx + lean, base - h);
-        f.cubicTo(cx + w * 0.7, base - h * 0.65, cx + w, base - h * 0.3, cx, base);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawPath(f);
-    };
-    tongue(17.5, 56, 16, 55, 2, QColor(226, 60, 20));
-    tongue(12, 56, 8, 34, -3, QColor(240, 110, 20));
-    tongue(23, 56, 8, 38, 3, QColor(240, 110, 20));
-    tongue(17.5, 56, 10, 38, 1, QColor(255, 170, 30));
-    tongue(17.5, 56, 6, 22, 0, QColor(255, 236, 120));
-    p.end();
+    const QImage img = painted(35, 57, [&](QPainter& p) {
+        const auto tongue = [&](double cx, double base, double w, double h, double lean, const QColor& c) {
+            QPainterPath f;
+            f.moveTo(cx, base);
+            f.cubicTo(cx - w, base - h * 0.25, cx - w * 0.6, base - h * 0.7, cx + lean, base - h);
+            f.cubicTo(cx + w * 0.7, base - h * 0.65, cx + w, base - h * 0.3, cx, base);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPath(f);
+        };
+        tongue(17.5, 56, 16, 55, 2, QColor(226, 60, 20));
+        tongue(12, 56, 8, 34, -3, QColor(240, 110, 20));
+        tongue(23, 56, 8, 38, 3, QColor(240, 110, 20));
+        tongue(17.5, 56, 10, 38, 1, QColor(255, 170, 30));
+        tongue(17.5, 56, 6, 22, 0, QColor(255, 236, 120));
+    });
     return keyed(img);
 }
 

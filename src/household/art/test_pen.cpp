@@ -135,11 +135,9 @@ void scene(QPainter& p, Grip grip, bool lit, const Placement& at) {
 }
 
 QImage scene_picture(int w, int h, Grip grip, bool lit, const Placement& at, bool keyed_on_white) {
-    QImage img = blank(w, h);
-    QPainter p;
-    begin(p, img);
-    scene(p, grip, lit, at);
-    p.end();
+    const QImage img = painted(w, h, [&](QPainter& p) {
+        scene(p, grip, lit, at);
+    });
     if (!(lit && grip == Grip::Right)) return keyed_on_white ? keyed(img) : hardened(img);
     // The lamp's glow round the neon window.
     const double mid = (kNeonFrom + kNeonTo) / 2 * at.scale;
@@ -168,40 +166,36 @@ TestPenPictures test_pen(Grip grip, bool lit) {
     out.big = scene_picture(124, 232, grip, lit, kBigPlacement, true);
     // The small pointer shows the pen alone, its lamp lit or not; a wrong grip
     // is marked with a small red cross.
-    QImage small = blank(32, 32);
-    QPainter p;
-    begin(p, small);
-    p.save();
-    p.translate(kSmallPlacement.tip);
-    p.rotate(-kSmallPlacement.angle);
-    p.scale(kSmallPlacement.scale, kSmallPlacement.scale);
-    pen_body(p, lit && grip == Grip::Right);
-    p.restore();
-    if (grip == Grip::Wrong) {
-        p.setPen(QPen(QColor(220, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(22, 22), QPointF(30, 30));
-        p.drawLine(QPointF(30, 22), QPointF(22, 30));
-    }
-    p.end();
+    const QImage small = painted(32, 32, [&](QPainter& p) {
+        p.save();
+        p.translate(kSmallPlacement.tip);
+        p.rotate(-kSmallPlacement.angle);
+        p.scale(kSmallPlacement.scale, kSmallPlacement.scale);
+        pen_body(p, lit && grip == Grip::Right);
+        p.restore();
+        if (grip == Grip::Wrong) {
+            p.setPen(QPen(QColor(220, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(22, 22), QPointF(30, 30));
+            p.drawLine(QPointF(30, 22), QPointF(22, 30));
+        }
+    });
     out.small_cursor = {hardened(small), QPoint(1, 30)};
     return out;
 }
 
 QImage grip_picture(Grip grip) {
-    QImage img = blank(124, 116);
-    QPainter p;
-    begin(p, img);
-    scene(p, grip, false, kGripPlacement);
-    // A mark a pupil reads at once: a green tick for the right grip, a red cross for the wrong one.
-    if (grip == Grip::Right) {
-        p.setPen(QPen(QColor(20, 150, 50), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(92, 96), QPointF(100, 104), QPointF(116, 86)}));
-    } else {
-        p.setPen(QPen(QColor(220, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(94, 86), QPointF(114, 106));
-        p.drawLine(QPointF(114, 86), QPointF(94, 106));
-    }
-    p.end();
+    const QImage img = painted(124, 116, [&](QPainter& p) {
+        scene(p, grip, false, kGripPlacement);
+        // A mark a pupil reads at once: a green tick for the right grip, a red cross for the wrong one.
+        if (grip == Grip::Right) {
+            p.setPen(QPen(QColor(20, 150, 50), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(92, 96), QPointF(100, 104), QPointF(116, 86)}));
+        } else {
+            p.setPen(QPen(QColor(220, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(94, 86), QPointF(114, 106));
+            p.drawLine(QPointF(114, 86), QPointF(94, 106));
+        }
+    });
     return keyed(img);
 }
 

@@ -156,7 +156,7 @@ void leave_household_test_pen(HouseholdContext& c) {
 }
 
 void toggle_household_grid(HouseholdContext& c) {
-    c.grid.shown = c.grid.shown ? 0 : 1;
+    c.grid.shown = !c.grid.shown;
     c.commit(Change::view_only());
 }
 
