@@ -88,8 +88,10 @@ void WindowShell::connect_drawing_pages(WorkbenchPanel* p, const DrawingPageHand
     const auto arrow = handlers.arrow_changed;
     const std::pair<QSpinBox*, ArrowSetting> spinners[] = {
         {p->arrow_type, ArrowSetting::Type}, {p->arrow_head, ArrowSetting::Head}, {p->arrow_shaft, ArrowSetting::Shaft}};
-    for (const auto& [spinner, which] : spinners)
-        QObject::connect(spinner, &QSpinBox::valueChanged, window_, [arrow, which](int v) { arrow(which, v); });
+    for (const auto& spinner : spinners) {
+        const ArrowSetting which = spinner.second;
+        QObject::connect(spinner.first, &QSpinBox::valueChanged, window_, [arrow, which](int v) { arrow(which, v); });
+    }
     const auto pen = handlers.pen_changed;
     QObject::connect(p->pen_width, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });
     QObject::connect(p->pen_style, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });

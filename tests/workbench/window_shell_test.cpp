@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -52,6 +53,8 @@ constexpr FrameGeometry TEST_FRAME{
 constexpr std::size_t ENTRIES = 5;
 
 struct Shell {
+    // The application comes first: the window needs it.
+    QApplication& app = test::qt_app();
     QWidget window;
     WindowShell shell{&window, &window, TEST_FRAME};
     std::vector<std::size_t> chosen;
@@ -59,7 +62,6 @@ struct Shell {
     std::vector<int> commands;
 
     Shell() {
-        test::qt_app();
         shell.build_work_area("测试前画板", QStringLiteral("测试注释编辑框"),
                               {.active = [] { return true; },
                                .left_pressed = {},
