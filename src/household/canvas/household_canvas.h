@@ -83,11 +83,6 @@ void on_household_front_canvas_lost_focus(HouseholdContext& c);
 // the pointer; with the delete tool on empty space clears everything but the parts.
 void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y);
 
-// Ends the wire in progress: two points or more are laid as a wire with a
-// free last end (analysed, one snapshot); a single point is dropped and the
-// board stays exactly as it was.
-void finish_household_wire(HouseholdContext& c);
-
 // ---- tools ----------------------------------------------------------------------------------
 
 // Where the board's notes, arrows and strokes are counted from: the grid origin.

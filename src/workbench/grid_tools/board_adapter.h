@@ -7,7 +7,7 @@
 //
 // The gesture state stays in each board's gesture struct: the board drawing,
 // the meter clock and the tests read it there. The adapter only says where
-// each piece lives.
+// each field lives.
 #pragma once
 
 #include <concepts>

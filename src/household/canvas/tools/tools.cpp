@@ -39,8 +39,6 @@ int HouseholdGridBoard::wire_to_delete(const Context& c, int x, int y) {
     return w.number > 0 ? w.index : 0;
 }
 
-void finish_household_wire(HouseholdContext& c) { finish_grid_wire<HouseholdGridBoard>(c); }
-
 const ToolDispatch<HouseholdContext>& household_tools() {
     static const ToolDispatch<HouseholdContext> tools = [] {
         ToolDispatch<HouseholdContext> d;
