@@ -70,7 +70,7 @@ void BM_HouseholdAnalysis(benchmark::State& state) {
     test::House house = generated_house(static_cast<int>(state.range(0)));
     HouseholdAnalysis result;
     analyse_household_circuit(house.lab, result);
-    if (result.shows_short() || house.lab.components[2].params_hidden != 1 ||
+    if (result.shows_short() || !house.lab.components[2].params_hidden ||
         house.lab.components[1].rated_power <= 0) {
         state.SkipWithError("the generated house is not a working installation");
         return;

@@ -21,7 +21,7 @@ vt::HouseholdLab busy_board() {
         c.kind = h->kind;
         c.name = "件" + std::to_string(k + 1);
         c.label = "L" + std::to_string(k + 1);
-        c.label_single_byte = 1;
+        c.label_single_byte = true;
         c.orientation = h->code;
         if (col + h->columns > 44) col = 0, row += 7;
         c.x = col;

@@ -91,7 +91,7 @@ void check_limits(const WorkbenchRecords& records, const char* after) {
 
 // The states the apparatus solve writes, each within its range.
 void check_apparatus_states(const ApparatusLab& lab) {
-    check(lab.solve_busy == 0 && !lab.general_hint.empty(), "the apparatus solve left no hint or stayed busy");
+    check(!lab.solve_busy && !lab.general_hint.empty(), "the apparatus solve left no hint or stayed busy");
     for (const Component& c : lab.components) {
         bool sound = true;
         switch (c.kind) {

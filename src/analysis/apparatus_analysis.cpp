@@ -657,7 +657,7 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
     // Potentials of every node, kept for last_apparatus_terminal_potential.
     w.last_node_potential = w.solution->potential;
 
-    lab.source_shorted = pass.shorted ? 1 : 0;
+    lab.source_shorted = pass.shorted;
     std::string hint;
     if (!pass.any_source) hint = HINT_NO_SOURCE;
     else if (pass.shorted) hint = HINT_SOURCE_SHORTED;
@@ -670,7 +670,7 @@ void analyse_apparatus_circuit(ApparatusLab& lab) {
     if (!w.report.converged) hint += HINT_NOT_CONVERGED;
     lab.general_hint = std::move(hint);
 
-    lab.flask_clock.active = pass.heating ? 1 : 0;
+    lab.flask_clock.active = pass.heating;
     if (!pass.heating) lab.flask_clock.frozen = false;
 
     lab.solve_busy = false;

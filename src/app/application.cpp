@@ -170,7 +170,7 @@ void Application::load_lab(const std::string& path, const std::string& text) {
     parse_lab_text(text, state_.apparatus);
     files_->remember(path);
     workbench().settle_loaded_lab();
-    state_.apparatus.modified = 0;  // as saved
+    state_.apparatus.modified = false;  // as saved
 }
 
 // ---- file commands -----------------------------------------------------------------

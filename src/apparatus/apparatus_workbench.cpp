@@ -106,7 +106,7 @@ void ApparatusWorkbench::take_snapshot() { push_apparatus_undo_snapshot(state_.a
 // ---- notes -------------------------------------------------------------------------
 
 void ApparatusWorkbench::commit_note(bool stop_editing) {
-    if (stop_editing) gesture_.note.editing = 0;
+    if (stop_editing) gesture_.note.editing = false;
     vt::commit_note(context_);
 }
 
@@ -114,7 +114,7 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
 
 void ApparatusWorkbench::reset_lab() {
     // A bell of the old lab rings no more.
-    if (state_.apparatus.bell_sound_playing == 1) {
+    if (state_.apparatus.bell_sound_playing) {
         state_.apparatus.bell_sound_playing = false;
         stop_bell_sound();
     }

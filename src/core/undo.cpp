@@ -75,7 +75,7 @@ void clear_records(WorkbenchRecords& records) {
     records.counters.clear();
     records.selected = 0;
     records.next_wire_id = 0;
-    records.modified = 0;
+    records.modified = false;
 }
 
 }  // namespace vt

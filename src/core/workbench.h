@@ -228,7 +228,7 @@ struct AppState {
     SchematicBoard schematic;
     HouseholdLab household;
     DiagramState diagram;
-    int modal_box_open = 0;  // the platform's message boxes keep it (set_modal_box_flag)
+    bool modal_box_open = false;  // the platform's message boxes keep it (set_modal_box_flag)
     bool schematic_front_pending = false;
     bool household_front_pending = false;
     int front_tick_count = 0;

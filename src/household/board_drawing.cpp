@@ -179,7 +179,7 @@ void redraw_household_board(Canvas& back, const HouseholdLab& lab, HouseholdGrid
         if (j.dot) dot(j.point.col, j.point.row);
     // The wire being drawn joins the board only when it is laid; the dot its
     // start will make is shown while it is drawn.
-    if (gesture.wire_drawing == 1 && gesture.wire_start_dot == 1 && !gesture.wire_in_progress.points.empty())
+    if (gesture.wire_drawing && gesture.wire_start_dot && !gesture.wire_in_progress.points.empty())
         dot(gesture.wire_in_progress.points.front().x, gesture.wire_in_progress.points.front().y);
 
     // 9. Notes, but the one being dragged.

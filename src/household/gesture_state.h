@@ -42,7 +42,7 @@ inline constexpr std::string_view TEST_PEN_TOOL_TEXT = "测电笔";
 struct HouseholdGesture {
     // --- pointer and buttons ------------------------------------------------
     Point press_point;        // last left press; drags of the select tool are measured from it
-    int button_down = 0;      // after a press of the select, arrow or pen tool until the release
+    bool button_down = false; // after a press of the select, arrow or pen tool until the release
 
     // --- the shared drawing tools (workbench/drawing_tools.h) -------------------
     ArrowGesture arrow;       // the arrow being drawn from its press point
@@ -53,29 +53,29 @@ struct HouseholdGesture {
     SelectGrab grab;
 
     // --- the whole board dragged ---------------------------------------------------
-    int board_scrolling = 0;       // the select tool drags the whole board
+    bool board_scrolling = false;  // the select tool drags the whole board
     Point scroll_offset;           // the pointer offset of that drag; the board is drawn shifted by it
 
     // --- wire in progress -----------------------------------------------------
-    int wire_drawing = 0;          // a wire is begun and not yet finished
+    bool wire_drawing = false;     // a wire is begun and not yet finished
     Wire wire_in_progress;         // its number, grid points and colour (no end names)
     GridPoint last_wire_point;     // the last point taken into it
     // The wire is laid on the board only when it is finished; while it is
     // drawn the board is untouched. 1 when the node where it began will get
     // a dot then, which the drawing shows meanwhile.
-    int wire_start_dot = 0;
+    bool wire_start_dot = false;
 
     // --- other ------------------------------------------------------------------
-    int delete_hit = 0;            // the last delete press removed something
+    bool delete_hit = false;       // the last delete press removed something
     PenCursor pen_cursor = PenCursor::None;
     SettingsPage settings_page = SettingsPage::Component;
 
     // What the select tool has moved since its press (the drawing shows a
     // moved note, arrow or part at its drag position; the meter clock waits).
-    int component_moved() const { return grab.moved && grab.component > 0 ? 1 : 0; }
-    int annotation_moved() const { return grab.moved && grab.annotation > 0 ? 1 : 0; }
-    int arrow_moved() const { return grab.moved && grab.arrow > 0 ? 1 : 0; }
-    int drawing_moved() const { return grab.moved && grab.pen_drawing > 0 ? 1 : 0; }
+    bool component_moved() const { return grab.moved && grab.component > 0; }
+    bool annotation_moved() const { return grab.moved && grab.annotation > 0; }
+    bool arrow_moved() const { return grab.moved && grab.arrow > 0; }
+    bool drawing_moved() const { return grab.moved && grab.pen_drawing > 0; }
 };
 
 // Ends every gesture and forgets what was held, as clearing the board and

@@ -39,7 +39,7 @@ void HouseholdWorkbench::take_snapshot() {
 // ---- notes ------------------------------------------------------------------------------------
 
 void HouseholdWorkbench::commit_note(bool stop_editing) {
-    if (stop_editing) gesture_.note.editing = 0;
+    if (stop_editing) gesture_.note.editing = false;
     vt::commit_note(context_);
 }
 
@@ -58,7 +58,7 @@ void HouseholdWorkbench::load_board(const std::string& lab_text) {
     lab.undo.clear();
     parse_lab_text(lab_text, lab);
     commit({.circuit = true, .panel = PanelUpdate::ShowSelected, .snapshot = true});
-    lab.modified = 0;
+    lab.modified = false;
 }
 
 void HouseholdWorkbench::empty_for_undo() { clear_board(); }

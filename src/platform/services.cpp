@@ -24,19 +24,18 @@ namespace vt {
 
 namespace {
 
-int* g_modal_flag = nullptr;
+bool* g_modal_flag = nullptr;
 MessageBoxHook g_box_hook;
 FileDialogHook g_dialog_hook;
 std::function<int(int, int)> g_random_hook;
 std::function<bool(const std::string&)> g_open_hook;
 
-// Keeps the modal flag at 1 for the lifetime of a box.
 // Sets the flag while a box is shown and puts back what it was, so a box
 // opened from inside another leaves the flag set for the outer one.
 class ModalFlagGuard {
 public:
-    ModalFlagGuard() : flag_(g_modal_flag), previous_(flag_ ? *flag_ : 0) {
-        if (flag_) *flag_ = 1;
+    ModalFlagGuard() : flag_(g_modal_flag), previous_(flag_ && *flag_) {
+        if (flag_) *flag_ = true;
     }
     ~ModalFlagGuard() {
         if (flag_) *flag_ = previous_;
@@ -45,8 +44,8 @@ public:
     ModalFlagGuard& operator=(const ModalFlagGuard&) = delete;
 
 private:
-    int* flag_;
-    int previous_;
+    bool* flag_;
+    bool previous_;
 };
 
 std::string trimmed(const std::string& s) {
@@ -112,7 +111,7 @@ std::optional<std::string> run_file_dialog(QWidget* parent, const FileDialogRequ
 
 // ---- message boxes ----------------------------------------------------------
 
-void set_modal_box_flag(int* flag) { g_modal_flag = flag; }
+void set_modal_box_flag(bool* flag) { g_modal_flag = flag; }
 
 void set_message_box_hook(MessageBoxHook hook) { g_box_hook = std::move(hook); }
 

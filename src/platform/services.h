@@ -40,9 +40,9 @@ struct MessageBoxRequest {
     const QWidget* parent = nullptr;
 };
 
-// The flag (AppState::modal_box_open) that is 1 while a message box is shown
-// and 0 again when it has been closed. Null: no flag is kept.
-void set_modal_box_flag(int* flag);
+// The flag (AppState::modal_box_open) that is set while a message box is
+// shown and cleared again when it has been closed. Null: no flag is kept.
+void set_modal_box_flag(bool* flag);
 
 // Shows a modal message box and returns the button chosen. Closing the box
 // by its frame or Escape answers Cancel, or No when there is no Cancel.

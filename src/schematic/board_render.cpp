@@ -239,7 +239,7 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
     };
 
     const SelectGrab& held = g.held;
-    const bool component_dragged = held.moved == 1 && held.component > 0;
+    const bool component_dragged = held.moved && held.component > 0;
     // Symbols; the one being dragged is drawn last, at the pointer.
     for (std::size_t i = 0; i < board.components.size(); ++i) {
         if (component_dragged && static_cast<int>(i) + 1 == held.component) continue;
@@ -262,39 +262,39 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
         if (j.dot == 1) dot(j.point);
     // The wire being drawn joins the board only when it is laid; the dot its
     // start will make is shown while it is drawn.
-    if (g.wire_drawing == 1 && g.wire_start_dot == 1 && !g.wire_in_progress.points.empty()) {
+    if (g.wire_drawing && g.wire_start_dot && !g.wire_in_progress.points.empty()) {
         const Point& first = g.wire_in_progress.points.front();
         dot({first.x, first.y});
     }
 
     const long long ox = grid.origin_x, oy = grid.origin_y;
     for (std::size_t i = 0; i < board.annotations.size(); ++i) {
-        if (held.moved == 1 && static_cast<int>(i) + 1 == held.annotation) continue;
+        if (held.moved && static_cast<int>(i) + 1 == held.annotation) continue;
         const Annotation& a = board.annotations[i];
         draw_note(back, a, shifted(a.x, ox + sdx), shifted(a.y, oy + sdy));
     }
 
     for (std::size_t i = 0; i < board.arrows.size(); ++i) {
-        if (held.moved == 1 && static_cast<int>(i) + 1 == held.arrow) continue;
+        if (held.moved && static_cast<int>(i) + 1 == held.arrow) continue;
         const Arrow& a = board.arrows[i];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, shifted(a.start_x, ox + sdx),
                    shifted(a.start_y, oy + sdy), a.dx, a.dy);
     }
-    if (g.arrow.in_progress == 1)
+    if (g.arrow.in_progress)
         draw_arrow(back, board.arrow.type, board.current_colour, board.arrow.head_length, board.arrow.shaft_width,
                    g.arrow.start.x, g.arrow.start.y, g.arrow.end.x - g.arrow.start.x, g.arrow.end.y - g.arrow.start.y);
 
     for (const PenDrawing& d : board.pen_drawings)
         for (const PenStroke& s : d.strokes)
             draw_polyline(back, shifted_points(s.points, ox + sdx, oy + sdy), s.width, s.colour);
-    if (g.pen.stroke_in_progress == 1)
+    if (g.pen.stroke_in_progress)
         draw_polyline(back, shifted_points(g.pen.stroke.points, ox, oy), g.pen.stroke.width, g.pen.stroke.colour);
 
     // What the select tool is dragging.
-    if (held.moved == 1 && held.arrow > 0 && held.arrow <= static_cast<int>(board.arrows.size())) {
+    if (held.moved && held.arrow > 0 && held.arrow <= static_cast<int>(board.arrows.size())) {
         const Arrow& a = board.arrows[static_cast<std::size_t>(held.arrow - 1)];
         draw_arrow(back, a.type, a.colour, a.head_length, a.shaft_width, held.drag.x, held.drag.y, a.dx, a.dy);
-    } else if (held.moved == 1 && held.annotation > 0 &&
+    } else if (held.moved && held.annotation > 0 &&
                held.annotation <= static_cast<int>(board.annotations.size())) {
         draw_note(back, board.annotations[static_cast<std::size_t>(held.annotation - 1)], held.drag.x, held.drag.y);
     } else if (component_dragged && held.component <= static_cast<int>(board.components.size())) {
@@ -303,7 +303,7 @@ void redraw_schematic_board(Canvas& back, const SchematicBoard& board, const Sch
     }
 
     // The rubber band of the wire being drawn, from its last node towards the pointer.
-    if (g.wire_drawing == 1 && g.rubber_band == 1) {
+    if (g.wire_drawing && g.rubber_band) {
         const Point a = schematic_node_pixel(grid, g.last_wire_point);
         const Point b = schematic_rubber_band_end(grid, g, g.pointer_x, g.pointer_y);
         back.set_pen(2, g.wire_in_progress.colour);

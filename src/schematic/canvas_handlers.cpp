@@ -23,9 +23,9 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
 // Which tool a release belongs to: the one whose gesture is under way.
 ToolId release_owner(const SchematicContext& c) {
     const SchematicGesture& g = c.gesture;
-    if (g.pen.stroke_in_progress == 1) return ToolId::Pen;
-    if (g.arrow.in_progress == 1) return ToolId::Arrow;
-    if (g.held.moved == 1 || g.scrolling == 1) return ToolId::Select;
+    if (g.pen.stroke_in_progress) return ToolId::Pen;
+    if (g.arrow.in_progress) return ToolId::Arrow;
+    if (g.held.moved || g.scrolling) return ToolId::Select;
     return c.records.current_tool.id;
 }
 
@@ -35,7 +35,7 @@ ToolId release_owner(const SchematicContext& c) {
 
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    g.note.editing = 0;
+    g.note.editing = false;
     c.view.commit_note();
     g.press_x = x;
     g.press_y = y;
@@ -50,7 +50,7 @@ void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
 
 void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    g.button_down = 0;
+    g.button_down = false;
     schematic_tools()[release_owner(c)].release(c, x, y);
     g.arrow.drop();
     g.held.drop();
@@ -70,7 +70,7 @@ void on_schematic_front_canvas_lost_focus(SchematicContext& c) { schematic_tools
 
 void reset_schematic_tools(SchematicContext& c) {
     c.records.current_tool = TOOL_SELECT;
-    c.gesture.note.editing = 0;
+    c.gesture.note.editing = false;
     c.view.commit_note();
     c.view.show_select_tool();
 }

@@ -3,14 +3,14 @@
 namespace vt {
 
 void SchematicGesture::drop_wire() {
-    wire_drawing = 0;
+    wire_drawing = false;
     wire_in_progress.points.clear();
-    wire_start_dot = 0;
-    rubber_band = 0;
+    wire_start_dot = false;
+    rubber_band = false;
 }
 
 void SchematicGesture::drop_scroll() {
-    scrolling = 0;
+    scrolling = false;
     scroll_dx = scroll_dy = 0;
 }
 

@@ -31,14 +31,14 @@ struct SchematicGesture {
     // --- pointer and buttons ----------------------------------------------
     int press_x = 0;               // last left press; the reference of every drag
     int press_y = 0;
-    int button_down = 0;           // left button went down with the select, arrow or pen tool
+    bool button_down = false;      // left button went down with the select, arrow or pen tool
 
     // --- wire in progress --------------------------------------------------
-    int wire_drawing = 0;
+    bool wire_drawing = false;
     Wire wire_in_progress;         // number, grid points, colour; its end names stay empty
     GridPoint last_wire_point;     // last node the wire tool accepted
-    int wire_start_dot = 0;        // the node where the wire began gets a dot when it is laid
-    int rubber_band = 0;           // the pointer has moved since the last wire press
+    bool wire_start_dot = false;   // the node where the wire began gets a dot when it is laid
+    bool rubber_band = false;      // the pointer has moved since the last wire press
     int pointer_x = 0;             // where the rubber band ends (before its axis correction)
     int pointer_y = 0;
 
@@ -46,7 +46,7 @@ struct SchematicGesture {
     SelectGrab held;               // the component, note, arrow or pen drawing and its drag
 
     // --- scrolling the whole drawing --------------------------------------
-    int scrolling = 0;
+    bool scrolling = false;
     int scroll_dx = 0;             // added to everything drawn but the grid
     int scroll_dy = 0;
 
@@ -56,7 +56,7 @@ struct SchematicGesture {
     NoteEditorState note;          // the note being typed and the measures of the editor's font
 
     // --- other -------------------------------------------------------------
-    int delete_press_hit = 0;      // the last delete press removed something
+    bool delete_press_hit = false; // the last delete press removed something
 
     // Forgets the wire being drawn and its rubber band.
     void drop_wire();

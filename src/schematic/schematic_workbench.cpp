@@ -25,7 +25,7 @@ void SchematicWorkbench::update_panel(PanelUpdate update) { update_component_pan
 // ---- notes and tools ----------------------------------------------------------------
 
 void SchematicWorkbench::commit_note(bool stop_editing) {
-    if (stop_editing) gesture_.note.editing = 0;
+    if (stop_editing) gesture_.note.editing = false;
     commit_note_editor(view_.note_editor(), gesture_.note, *this, origin());
 }
 
@@ -36,7 +36,7 @@ void SchematicWorkbench::set_note_measures(int margin, int line_height) {
 
 void SchematicWorkbench::choose_tool(Tool tool) {
     commit_note(false);
-    if (gesture_.wire_drawing == 1 && !tool.is(ToolId::Wire)) finish_schematic_wire(context_);
+    if (gesture_.wire_drawing && !tool.is(ToolId::Wire)) finish_schematic_wire(context_);
     state_.schematic.current_tool = tool;
 }
 
@@ -74,7 +74,7 @@ void SchematicWorkbench::load_text(const std::string& text) {
     parse_lab_text(text, b);
     reset_tools();
     commit({.panel = PanelUpdate::ShowSelected, .snapshot = true});
-    b.modified = 0;
+    b.modified = false;
 }
 
 void SchematicWorkbench::discard() {

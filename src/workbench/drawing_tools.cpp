@@ -40,18 +40,18 @@ void store_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, DrawingO
 
 void begin_arrow(ArrowGesture& arrow, int x, int y) {
     arrow = {};
-    arrow.armed = 1;
+    arrow.armed = true;
     arrow.start = {x, y};
     arrow.end = {x, y};
 }
 
 ArrowMove follow_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, int area_width, int area_height,
                        DrawingOrigin origin, const DrawingToolParams& params) {
-    if (arrow.armed == 0) return ArrowMove::Nothing;
+    if (!arrow.armed) return ArrowMove::Nothing;
     const int d = params.arrow_start_distance;
-    if (arrow.in_progress == 0 && (std::abs(x - arrow.start.x) >= d || std::abs(y - arrow.start.y) >= d))
-        arrow.in_progress = 1;
-    if (arrow.in_progress == 0) return ArrowMove::Nothing;
+    if (!arrow.in_progress && (std::abs(x - arrow.start.x) >= d || std::abs(y - arrow.start.y) >= d))
+        arrow.in_progress = true;
+    if (!arrow.in_progress) return ArrowMove::Nothing;
     arrow.end = {x, y};
     const int m = params.arrow_edge_margin;
     if (x < m || y < m || x > area_width - m || y > area_height - m) {
@@ -65,7 +65,7 @@ ArrowMove follow_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, in
 }
 
 bool finish_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, DrawingOrigin origin) {
-    if (arrow.in_progress == 0) {
+    if (!arrow.in_progress) {
         arrow.drop();
         return false;
     }
@@ -91,7 +91,7 @@ Arrow arrow_from_gesture(const ArrowGesture& arrow, const WorkbenchRecords& reco
 
 void begin_stroke(PenGesture& pen, const WorkbenchRecords& records, int x, int y, DrawingOrigin origin,
                   long long now) {
-    pen.stroke_in_progress = 1;
+    pen.stroke_in_progress = true;
     pen.press_time = now;
     pen.stroke = {};
     pen.stroke.points = {{x - origin.x, y - origin.y}};
@@ -101,7 +101,7 @@ void begin_stroke(PenGesture& pen, const WorkbenchRecords& records, int x, int y
 
 StrokeMove follow_stroke(PenGesture& pen, EditCommit& commit, const std::string& line_style, int x, int y,
                          DrawingOrigin origin) {
-    if (pen.stroke_in_progress == 0 || pen.stroke.points.empty()) return StrokeMove::Nothing;
+    if (!pen.stroke_in_progress || pen.stroke.points.empty()) return StrokeMove::Nothing;
     const Point q{x - origin.x, y - origin.y};
     const Point first = pen.stroke.points.front();
     std::vector<Point>& pts = pen.stroke.points;
@@ -123,8 +123,8 @@ StrokeMove follow_stroke(PenGesture& pen, EditCommit& commit, const std::string&
 }
 
 void finish_stroke(PenGesture& pen, EditCommit& commit, long long now, const DrawingToolParams& params) {
-    if (pen.stroke_in_progress == 0) return;
-    pen.stroke_in_progress = 0;
+    if (!pen.stroke_in_progress) return;
+    pen.stroke_in_progress = false;
     std::vector<PenDrawing>& drawings = commit.records().pen_drawings;
     const bool joins = pen.last_stroke_end != 0 && valid_index(drawings, pen.current_drawing) &&
                        pen.press_time - pen.last_stroke_end <= params.stroke_grouping_ms;
@@ -234,7 +234,7 @@ bool grab_drawing_item(SelectGrab& grab, const WorkbenchRecords& r, int x, int y
 GrabDrag drag_grabbed(SelectGrab& grab, WorkbenchRecords& r, int dx, int dy) {
     if (grab.pen_drawing > 0) {
         if (!valid_index(r.pen_drawings, grab.pen_drawing)) return GrabDrag::Nothing;
-        grab.moved = 1;
+        grab.moved = true;
         PenDrawing moved = grab.pen_copy;
         for (PenStroke& s : moved.strokes)
             for (Point& p : s.points) p = {moved_by(p.x, dx), moved_by(p.y, dy)};
@@ -246,13 +246,13 @@ GrabDrag drag_grabbed(SelectGrab& grab, WorkbenchRecords& r, int dx, int dy) {
     else if (grab.annotation > 0) what = GrabDrag::Annotation;
     else if (grab.component > 0) what = GrabDrag::Component;
     if (what == GrabDrag::Nothing) return what;
-    grab.moved = 1;
+    grab.moved = true;
     grab.drag = {moved_by(grab.origin.x, dx), moved_by(grab.origin.y, dy)};
     return what;
 }
 
 bool drop_grabbed_drawing(SelectGrab& grab, EditCommit& commit, DrawingOrigin o) {
-    if (grab.moved == 0) return false;
+    if (!grab.moved) return false;
     WorkbenchRecords& r = commit.records();
     const bool moved_away = grab.drag != grab.origin;
     if (grab.pen_drawing > 0) {
@@ -260,7 +260,7 @@ bool drop_grabbed_drawing(SelectGrab& grab, EditCommit& commit, DrawingOrigin o)
         // like any other once it left its place.
         const bool changed = valid_index(r.pen_drawings, grab.pen_drawing) &&
                              at(r.pen_drawings, grab.pen_drawing) != grab.pen_copy;
-        grab.moved = 0;
+        grab.moved = false;
         commit.commit(changed ? Change::drawing() : Change::view_only());
         return true;
     }
@@ -279,7 +279,7 @@ bool drop_grabbed_drawing(SelectGrab& grab, EditCommit& commit, DrawingOrigin o)
     } else {
         return false;
     }
-    grab.moved = 0;
+    grab.moved = false;
     commit.commit(moved_away ? Change::drawing() : Change::view_only());
     return true;
 }
@@ -287,7 +287,7 @@ bool drop_grabbed_drawing(SelectGrab& grab, EditCommit& commit, DrawingOrigin o)
 // ---- the note editor ----------------------------------------------------------------------
 
 NotePlacement open_note_editor(NoteEditorState& note, int x, int y) {
-    note.editing = 1;
+    note.editing = true;
     note.width = note.margin;
     note.height = note.line_height + 8;
     // The first line is centred vertically on the press point.

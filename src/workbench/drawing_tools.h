@@ -48,8 +48,8 @@ struct DrawingToolParams {
 // ---- the arrow tool -------------------------------------------------------------------
 
 struct ArrowGesture {
-    int armed = 0;        // the arrow tool was pressed and the arrow is not stored yet
-    int in_progress = 0;  // the arrow is shown from `start` to `end`
+    bool armed = false;   // the arrow tool was pressed and the arrow is not stored yet
+    bool in_progress = false;  // the arrow is shown from `start` to `end`
     Point start;          // the press point (drawing-area pixels)
     Point end;            // where the pointer is
     void drop() { *this = {}; }
@@ -85,7 +85,7 @@ inline constexpr std::string_view PEN_VERTICAL_LINE = "垂直线";
 inline constexpr std::string_view PEN_HORIZONTAL_LINE = "水平线";
 
 struct PenGesture {
-    int stroke_in_progress = 0;
+    bool stroke_in_progress = false;
     PenStroke stroke;             // points relative to the drawing origin
     long long press_time = 0;     // monotonic ms at the press that began the stroke
     long long last_stroke_end = 0;  // monotonic ms when the last stroke was stored, 0 none
@@ -93,7 +93,7 @@ struct PenGesture {
 
     // Forgets the stroke being drawn.
     void drop_stroke() {
-        stroke_in_progress = 0;
+        stroke_in_progress = false;
         stroke = {};
     }
     // Forgets the stroke and the drawing the next stroke would have joined
@@ -162,8 +162,8 @@ struct SelectGrab {
     PenDrawing pen_copy;  // the held drawing as it was at the press
     Point origin;         // the held arrow's start, note's corner or component's corner at the press (px)
     Point drag;           // where that point is drawn now
-    int moved = 0;        // the held item has moved since the press
-    int component_detached = 0;  // grid boards: the held component let go of its junctions on its first move
+    bool moved = false;   // the held item has moved since the press
+    bool component_detached = false;  // grid boards: the held component let go of its junctions on its first move
 
     bool holds_something() const { return pen_drawing > 0 || arrow > 0 || annotation > 0 || component > 0; }
     void drop() { *this = {}; }
@@ -188,7 +188,7 @@ bool drop_grabbed_drawing(SelectGrab& grab, EditCommit& commit, DrawingOrigin or
 // ---- the note editor ----------------------------------------------------------------------
 
 struct NoteEditorState {
-    int editing = 0;      // the note tool opened the editor and it is not closed yet
+    bool editing = false; // the note tool opened the editor and it is not closed yet
     int width = 0;        // the size given to the editor
     int height = 0;
     int margin = 0;       // width of "aaa" in the editor's font

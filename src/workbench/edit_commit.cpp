@@ -27,7 +27,7 @@ void EditCommit::commit(const Change& change) {
     if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);
     if (change.panel != PanelUpdate::Keep) update_panel(change.panel);
     if (change.snapshot || (change.snapshot_when_changed && differs_from_history_top(records_))) {
-        records_.modified = 1;
+        records_.modified = true;
         take_snapshot();
     }
 }
@@ -35,7 +35,7 @@ void EditCommit::commit(const Change& change) {
 bool EditCommit::step_back() {
     empty_for_undo();
     const std::optional<UndoRecord> record = undo_step(records_);
-    records_.modified = 1;
+    records_.modified = true;
     if (!record) return false;
     restore_from_snapshot(*record);
     commit(Change::restored());

@@ -138,7 +138,7 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
     SaveError save_error = SaveError::None;
     if (!save_file_atomically(path, *bytes, &save_error)) return refuse(std::string(save_error_text(save_error)));
     remember(path);
-    records_.modified = 0;
+    records_.modified = false;
     return true;
 }
 
@@ -157,7 +157,7 @@ std::optional<Bytes> saved_file_bytes(const WorkbenchRecords& records, const std
 }
 
 bool ExperimentFiles::may_discard(QWidget* parent) {
-    if (records_.modified == 0) return true;
+    if (!records_.modified) return true;
     const std::string name = records_.file_name.empty() ? "当前实验" : "“" + records_.file_name + "”";
     switch (message_box(parent, "提示：", name + "已修改，还没有保存。要保存吗？", BoxIcon::Question,
                         BoxButtons::SaveDiscardCancel)) {

@@ -36,7 +36,7 @@ TEST(ApparatusSolve, ClosedLoopLightsTheLampAndTellsTheCircuitIsClosed) {
     solve(b);
     const Component& lamp = b.get("电灯1");
     EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
-    EXPECT_EQ(b.lab.source_shorted, 0);
+    EXPECT_FALSE(b.lab.source_shorted);
     EXPECT_EQ(lamp.energised, 1);
     EXPECT_NEAR(lamp.current, 3 / device::LAMP_RESISTANCE, 1e-12);
     EXPECT_NEAR(lamp.voltage, 3, 1e-12);
@@ -186,7 +186,7 @@ TEST(ApparatusSolve, ShortedIdealSupply) {
     b.lamp("电灯1", "p", "n");
     solve(b);
     EXPECT_EQ(b.lab.general_hint, HINT_SOURCE_SHORTED);
-    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_TRUE(b.lab.source_shorted);
     EXPECT_EQ(b.get("电源1").current, -INFINITE_READING);
     EXPECT_EQ(b.get("理想电流表1").current, INFINITE_READING);
     EXPECT_EQ(b.get("理想电流计1").current, -INFINITE_READING);
@@ -203,7 +203,7 @@ TEST(ApparatusSolve, ShortedSupplyWithInternalResistance) {
     b.at("p", "导线");    // and a wire to no terminal, which is ignored
     solve(b);
     EXPECT_EQ(b.lab.general_hint, HINT_SOURCE_SHORTED);
-    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_TRUE(b.lab.source_shorted);
     EXPECT_NEAR(b.get("电源1").current, -3, 1e-12);
     EXPECT_NEAR(b.get("电源1").voltage, 0, 1e-12);
     EXPECT_EQ(b.get("电灯1").state_a, 0);
@@ -217,7 +217,7 @@ TEST(ApparatusSolve, AmmeterStraightAcrossTheSupplyIsAShort) {
     a.state_a = 2;
     a.rated_current = 3;
     solve(b);
-    EXPECT_EQ(b.lab.source_shorted, 1);
+    EXPECT_TRUE(b.lab.source_shorted);
     EXPECT_NEAR(a.current, 3 / 0.02, 1e-9);  // finite: the meter's own 0.02 Ω
 }
 
@@ -230,7 +230,7 @@ TEST(ApparatusSolve, NoSupplyAndEmptyLab) {
     LabBuilder empty;
     solve(empty);
     EXPECT_EQ(empty.lab.general_hint, HINT_NO_SOURCE);
-    EXPECT_EQ(empty.lab.source_shorted, 0);
+    EXPECT_FALSE(empty.lab.source_shorted);
 }
 
 TEST(ApparatusSolve, LampBurnsOutAndOpensItsBranch) {
@@ -323,7 +323,7 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     b.resistor("电阻1", "d", "n", 100);
     Component& back = b.two(KindId::Diode, "二极管2", "n", "p");  // reversed
     back.value_a = 2;
-    b.lab.flask_clock.frozen = 1;
+    b.lab.flask_clock.frozen = true;
     solve(b);
     EXPECT_EQ(motor.state_a, 1);  // 1.5 A: fast
     EXPECT_EQ(motor.state_b, 2);
@@ -331,8 +331,8 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     EXPECT_EQ(flask.state_a, 0);
     EXPECT_EQ(flask.rated_power, device::FLASK_START_TEMPERATURE);
     EXPECT_EQ(flask.rated_voltage, 0);
-    EXPECT_EQ(b.lab.flask_clock.active, 0);
-    EXPECT_EQ(b.lab.flask_clock.frozen, 0);
+    EXPECT_FALSE(b.lab.flask_clock.active);
+    EXPECT_FALSE(b.lab.flask_clock.frozen);
     EXPECT_EQ(led.state_a, 1);
     EXPECT_NEAR(led.current, (6 - 1.8) / 110, 1e-10);
     EXPECT_EQ(back.state_a, 0);
@@ -343,7 +343,7 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     b.lab.wires.push_back({0, {}, 0, "电热烧瓶1∨", "电源1∨"});
     analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(flask.state_a, 1);
-    EXPECT_EQ(b.lab.flask_clock.active, 1);
+    EXPECT_TRUE(b.lab.flask_clock.active);
 }
 
 TEST(ApparatusSolve, MetersAndTheirInternalResistance) {
@@ -502,10 +502,10 @@ TEST(ApparatusSolve, TheSolveLeavesItsResultsAndIsNoLongerBusy) {
     b.supply("电源1", "p", "n", 3, 0);
     b.lamp("电灯1", "p", "n");
     b.wire();
-    b.lab.solve_busy = 1;
+    b.lab.solve_busy = true;
     analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
-    EXPECT_EQ(b.lab.solve_busy, 0);
+    EXPECT_FALSE(b.lab.solve_busy);
 }
 
 // Every result of a solve is finite and every state the solve writes is in

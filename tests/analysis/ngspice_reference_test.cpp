@@ -444,7 +444,7 @@ TEST_F(NgspiceReference, ShortedSupplyWithInternalResistance) {
     s.resistive(KindId::Resistor, "电阻1", "0", "a", 10, 10);
     s.resistive(KindId::Resistor, "电阻2", "a", "0", 20, 20);
     s.check("shorted supply");
-    EXPECT_EQ(s.b.lab.source_shorted, 1);
+    EXPECT_TRUE(s.b.lab.source_shorted);
     EXPECT_NEAR(s.b.get("电源1").current, -3, 1e-12);
 }
 

@@ -149,10 +149,10 @@ TEST_F(ApplicationTest, StartWithAnUnreadableApparatusFileTellsTheUser) {
 TEST_F(ApplicationTest, UnsavedChangesAreOfferedForSavingFirst) {
     app->start({write_lab_file("lab.aie")});
     ApparatusLab& lab = app->state().apparatus;
-    EXPECT_EQ(lab.modified, 0);  // just opened
+    EXPECT_FALSE(lab.modified);  // just opened
     app->window().show_component_in_settings_panel(2);
     app->window().apply_panel_field(PanelField::Resistance, "25");
-    EXPECT_EQ(lab.modified, 1);
+    EXPECT_TRUE(lab.modified);
 
     boxes.clear();
     answer = BoxAnswer::Cancel;
@@ -171,7 +171,7 @@ TEST_F(ApplicationTest, UnsavedChangesAreOfferedForSavingFirst) {
     dialog_answer = path("saved.aie");
     app->new_lab();
     EXPECT_TRUE(lab.components.empty());
-    EXPECT_EQ(lab.modified, 0);
+    EXPECT_FALSE(lab.modified);
     std::string message;
     const auto saved = app->read_experiment_text(path("saved.aie"), message);
     ASSERT_TRUE(saved);
@@ -192,7 +192,7 @@ TEST_F(ApplicationTest, OpeningACorruptFileChangesNothing) {
     const std::size_t snapshots = lab.undo.size();
     const std::string text_before = write_lab_text(lab);
     ASSERT_EQ(snapshots, 2u);
-    lab.modified = 0;  // as if saved: no question about unsaved changes here
+    lab.modified = false;  // as if saved: no question about unsaved changes here
 
     // Truncated, random bytes, a file enciphered with another key.
     QFile good(to_qstring(path("good.aie")));

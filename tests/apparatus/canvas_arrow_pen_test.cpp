@@ -25,7 +25,7 @@ TEST_F(ArrowAndPen, AnArrowIsStoredFromItsPressToItsReleaseOrTheMargin) {
 
     press(100, 100);
     move(102, 100);
-    EXPECT_EQ(gesture.arrow.in_progress, 1);
+    EXPECT_TRUE(gesture.arrow.in_progress);
     move(250, 180);
     EXPECT_TRUE(lab.arrows.empty());  // only shown while the button is down
     const int snaps = snapshots();
@@ -43,7 +43,7 @@ TEST_F(ArrowAndPen, AnArrowIsStoredFromItsPressToItsReleaseOrTheMargin) {
     move(ui.width - 14, 420);
     ASSERT_EQ(lab.arrows.size(), 2u);
     EXPECT_EQ(lab.arrows[1].dx, ui.width - 14 - 300);
-    EXPECT_EQ(gesture.button_down, 0);
+    EXPECT_FALSE(gesture.button_down);
     move(ui.width + 40, 430);
     release(ui.width + 40, 430);
     EXPECT_EQ(lab.arrows.size(), 2u);

@@ -107,7 +107,7 @@ public:
     void reset_tool_to_select() override {
         ++tool_resets;
         if (canvas) {
-            canvas->gesture.note.editing = 0;
+            canvas->gesture.note.editing = false;
             commit_note(*canvas);
         }
         lab_.current_tool = TOOL_SELECT;
@@ -115,7 +115,7 @@ public:
     }
     void set_flask_clock_display(int show) override {
         display_.flask_clock_shown = show;
-        lab_.flask_clock.frozen = 0;
+        lab_.flask_clock.frozen = false;
         commit(Change::view_only());
     }
     void open_parameter_dialog(ParameterCommand command) override { dialogs.push_back(command); }

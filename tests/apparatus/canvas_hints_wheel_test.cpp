@@ -79,7 +79,7 @@ TEST_F(HintsAndWheel, TheHintBoxFollowsWhatTheUserIsDoing) {
     // Drawing a wire: the wire tool's instructions.
     lab.current_tool = TOOL_WIRE;
     click(terminal(resistor, "∧").x, terminal(resistor, "∧").y);
-    ASSERT_EQ(gesture.wire.active, 1);
+    ASSERT_TRUE(gesture.wire.active);
     move(500, 500);
     EXPECT_EQ(ui.hint_box.rfind("连接导线：", 0), 0u);
     // A lab without wires shows how to place components, with components on it.

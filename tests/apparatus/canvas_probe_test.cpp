@@ -47,7 +47,7 @@ TEST_F(Probes, TipsOnTheTwoEndsOfAResistorReadItsValue) {
     const int snaps = snapshots();
     pick(1);
     EXPECT_EQ(lab.selected, meter);
-    EXPECT_EQ(gesture.button_down, 0);
+    EXPECT_FALSE(gesture.button_down);
     // The probe does not follow the pointer.
     move(300, 300);
     EXPECT_EQ(tip(1), (Point{comp(meter).x - 1, comp(meter).y + 348}));

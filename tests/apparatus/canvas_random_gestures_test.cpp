@@ -187,7 +187,7 @@ protected:
             const Point b = somewhere();
             click(b.x, b.y);
         }
-        if (gesture.wire.active == 1) cancel_pending_apparatus_canvas_operation(canvas);
+        if (gesture.wire.active) cancel_pending_apparatus_canvas_operation(canvas);
         lab.current_tool = TOOL_SELECT;
     }
 
@@ -246,7 +246,7 @@ protected:
         }
         const int held = gesture.held.wire;
         ASSERT_TRUE(held >= 0 && held <= static_cast<int>(lab.wires.size()));
-        ASSERT_EQ(gesture.button_down, 0);
+        ASSERT_FALSE(gesture.button_down);
         // Between gestures the lab is what its history's top says; a carried
         // probe has let go of its contacts for the put-down to record.
         if (gesture.probe.probe == 0 && !lab.undo.empty()) {

@@ -86,7 +86,7 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
         {"a lamp after a right press that dropped a wire",
          [&] {
              comp(lamp).state_a = 0;
-             gesture.right_press_consumed = 1;
+             gesture.right_press_consumed = true;
          },
          LAMP, [&] { EXPECT_EQ(comp(lamp).state_a, 0); }, false, false,
          0},
@@ -101,7 +101,7 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
         SCOPED_TRACE(row.under);  // each row starts from what the rows before left
         row.before();
         lab.selected = 0;
-        lab.modified = 0;
+        lab.modified = false;
         const int analyses = ui.analyses;
         const std::size_t snapshots = lab.undo.size();
         const std::size_t requests = ui.window_requests.size();
@@ -115,7 +115,7 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
         if (!row.snapshot && !row.solved) {
             EXPECT_EQ(ui.window_requests.size(), requests);
         }
-        EXPECT_EQ(gesture.right_press_consumed, 0);
+        EXPECT_FALSE(gesture.right_press_consumed);
     }
 }
 
@@ -124,9 +124,9 @@ TEST_F(CanvasRightRelease, AfterAConsumedRightPressTheNextReleaseWorksAgain) {
     const int r2 = place(KindId::Resistor, 300, 1100);
     lab.current_tool = TOOL_WIRE;
     click(comp(r2).x + 26, comp(r2).y + 22);  // the resistor's "∧"
-    ASSERT_EQ(gesture.wire.active, 1);
+    ASSERT_TRUE(gesture.wire.active);
     right_click(RESISTOR.x, RESISTOR.y);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_EQ(comp(resistor).state_a, 0);
     // The wire tool stays; the next right press goes back to the select tool
     // and has used its click too.

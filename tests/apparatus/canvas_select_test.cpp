@@ -140,7 +140,7 @@ TEST_F(SelectTool, EveryHoldableThingFollowsTheDragAndIsOneStepOfTheHistory) {
         drag(p, {{p.x + o.x / 3, p.y + o.y / 3}, {p.x, p.y}, {p.x + o.x / 2, p.y + o.y / 2}, {p.x + o.x, p.y + o.y}});
         row.check(before);
         EXPECT_EQ(snapshots(), snaps + 1);
-        EXPECT_EQ(gesture.button_down, 0);
+        EXPECT_FALSE(gesture.button_down);
         EXPECT_EQ(gesture.held.component + gesture.held.rheostat_slider + gesture.held.clip_1 +
                       gesture.held.clip_2 + gesture.held.wire_end + gesture.held.wire_point,
                   0);
@@ -359,7 +359,7 @@ TEST_F(SelectTool, WireEndDropRules) {
         c.check();
         EXPECT_EQ(snapshots(), snaps + 1);
         EXPECT_EQ(gesture.held.wire, 0);
-        EXPECT_EQ(gesture.held.wire_end, 0);
+        EXPECT_FALSE(gesture.held.wire_end);
     }
 }
 
@@ -371,7 +371,7 @@ TEST_F(SelectTool, AWireWhoseFixedEndIsAProbeGoesWhenItsOtherEndFallsOnEmptySpac
     mark_wire(6);
     const Point start = wire_at(6).points.front();
     press(start.x, start.y);  // takes clip 2's end off
-    ASSERT_EQ(gesture.held.wire_end, 1);
+    ASSERT_TRUE(gesture.held.wire_end);
     move(start.x - 200, start.y - 300);
     release(start.x - 200, start.y - 300);
     EXPECT_EQ(lab.wires.size(), 5u);
@@ -421,7 +421,7 @@ TEST_F(SelectTool, TheMarkedWireFollowsItsWireOrIsForgottenWhenTheWireListChange
          }, 4},
         {"every wire cleared by the delete tool's double click", [this] {
              lab.current_tool = TOOL_DELETE;
-             gesture.delete_press_hit = 0;
+             gesture.delete_press_hit = false;
              on_apparatus_front_canvas_double_clicked(canvas, 1060, 30);
          }, 0},
         {"a probe put down and letting go of earlier contacts", [this] {
@@ -451,7 +451,7 @@ TEST_F(SelectTool, TheMarkedWireFollowsItsWireOrIsForgottenWhenTheWireListChange
         // another wire by its end.
         lab.current_tool = TOOL_SELECT;
         press(1000, 700);
-        if (gesture.held.wire_end == 1) {
+        if (gesture.held.wire_end) {
             EXPECT_EQ(wire_at(gesture.held.wire).points, marked.points);
         }
         release(1000, 700);
@@ -466,7 +466,7 @@ TEST_F(SelectTool, DragsOfWiresWithFewPointsKeepTheirEnds) {
     lab.wires = {Wire{0, {{100, 100}}, 0, "", "电源1∧"}};
     gesture.held.wire = 1;
     press(100, 100);
-    ASSERT_EQ(gesture.held.wire_end, 1);
+    ASSERT_TRUE(gesture.held.wire_end);
     move(150, 150);
     EXPECT_EQ(lab.wires[0].points, (std::vector<Point>{{100, 100}}));
     release(150, 150);

@@ -26,13 +26,13 @@ TEST_F(ToolChange, AGestureUnderWayOutlivesAChangeOfTool) {
              const Point start = terminal(resistor, "∧");
              press(start.x, start.y);
              release(start.x, start.y);
-             ASSERT_EQ(gesture.wire.active, 1);
+             ASSERT_TRUE(gesture.wire.active);
              lab.current_tool = TOOL_DELETE;
              move(600, 650);
              EXPECT_EQ(gesture.wire.points.back(), (Point{600, 650}));
              EXPECT_EQ(ui.hint_box.rfind("连接导线", 0), 0u) << ui.hint_box;
              cancel_pending_apparatus_canvas_operation(canvas);
-             EXPECT_EQ(gesture.wire.active, 0);
+             EXPECT_FALSE(gesture.wire.active);
              EXPECT_EQ(lab.wires.size(), wires);
          }},
         {"a pen stroke is drawn on and stored at the release", [this] {

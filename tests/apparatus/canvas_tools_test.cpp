@@ -33,7 +33,7 @@ TEST_F(CanvasPlacing, SupplyStandsAtItsOffsetSelectedWithOneSnapshot) {
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_EQ(lab.current_tool, Tool::place(KindId::Supply));  // the tool stays on the kind
     EXPECT_EQ(ui.analyses, 0);            // a new component has no wire
-    EXPECT_EQ(gesture.button_down, 0);
+    EXPECT_FALSE(gesture.button_down);
 
     // A second supply is refused by the counter, and the tool goes back to select.
     place(KindId::Supply, 400, 300);
@@ -178,7 +178,7 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     const auto undo_before = lab.undo.size();
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2);  // anywhere in the terminal's area
-    EXPECT_EQ(gesture.wire.active, 1);
+    EXPECT_TRUE(gesture.wire.active);
     EXPECT_EQ(gesture.wire.start, "电源1∧");
     EXPECT_EQ(gesture.wire.points,
               (std::vector<Point>{SUPPLY_PLUS, {SUPPLY_PLUS.x + 3, SUPPLY_PLUS.y + 2}}));
@@ -199,7 +199,7 @@ TEST_F(CanvasWiring, TwoWiresCloseTheLoopEachAnalysedAndSnapshotted) {
     EXPECT_EQ(w.points.front(), SUPPLY_PLUS);
     EXPECT_EQ(w.points.back(), LAMP_PLUS);
     EXPECT_GT(w.points.size(), 4u);  // smoothed
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_TRUE(gesture.wire.points.empty());
     EXPECT_EQ(ui.analyses, 1);
     EXPECT_EQ(lab.undo.size(), undo_before + 1);
@@ -219,7 +219,7 @@ TEST_F(CanvasWiring, RepeatedAndDuplicateWiresAreRefused) {
     // Back to the start terminal.
     wire(SUPPLY_PLUS, {SUPPLY_PLUS.x + 5, SUPPLY_PLUS.y});
     EXPECT_EQ(lab.wires.size(), 1u);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_TRUE(gesture.wire.start.empty());
     EXPECT_GT(ui.redraws, redraws);  // redrawn at once without the path
     // The same pair drawn the other way round.
@@ -233,7 +233,7 @@ TEST_F(CanvasWiring, LooseEndsNeedFiftyPixels) {
     // 49 px right and 49 px below the start terminal point: thrown away.
     wire(SUPPLY_MINUS, {SUPPLY_MINUS.x + 49, SUPPLY_MINUS.y + 49});
     EXPECT_TRUE(lab.wires.empty());
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_TRUE(gesture.wire.start.empty());
     EXPECT_EQ(ui.analyses, 0);
     // 50 px right: a loose wire with a free end at the press point.
@@ -250,7 +250,7 @@ TEST_F(CanvasWiring, LooseEndsNeedFiftyPixels) {
     const int redraws = ui.redraws;
     click(600, 20);
     EXPECT_EQ(ui.redraws, redraws);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
 }
 
 TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
@@ -272,14 +272,14 @@ TEST_F(CanvasWiring, DualMeterRangeTerminalSetsItsRange) {
     EXPECT_EQ(comp(m).state_a, 1);
     // The high range is busy while the low one carries a wire: the press starts nothing.
     click(547, 199);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_EQ(comp(m).state_a, 1);
     EXPECT_EQ(lab.selected, m);
     // ... and cancels a wire in progress.
     click(SUPPLY_MINUS.x, SUPPLY_MINUS.y);
-    ASSERT_EQ(gesture.wire.active, 1);
+    ASSERT_TRUE(gesture.wire.active);
     click(547, 199);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_EQ(lab.wires.size(), 1u);
     // The common terminal is always free to take.
     wire({455, 199}, SUPPLY_MINUS);
@@ -292,9 +292,9 @@ TEST_F(CanvasWiring, ProbeTipsAreRefusedWithAMessage) {
     const int m = place(KindId::Multimeter, 450, 150);
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_MINUS.x, SUPPLY_MINUS.y);
-    ASSERT_EQ(gesture.wire.active, 1);
+    ASSERT_TRUE(gesture.wire.active);
     click(457 + 20, 372 - 20);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_TRUE(lab.wires.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].first, "提示");
@@ -314,7 +314,7 @@ TEST_F(CanvasWiring, WireToolWithoutComponentsOnlySetsThePage) {
     ui.page = SettingsPage::Pen;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     EXPECT_EQ(ui.page, SettingsPage::Component);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
 }
 
 // ---- right press, cancel, clock box -------------------------------------------------------
@@ -323,34 +323,34 @@ TEST_F(CanvasWiring, RightPressDropsTheWireThenResetsTheTool) {
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
-    EXPECT_EQ(gesture.wire.active, 0);
-    EXPECT_EQ(gesture.right_press_consumed, 1);
+    EXPECT_FALSE(gesture.wire.active);
+    EXPECT_TRUE(gesture.right_press_consumed);
     EXPECT_EQ(lab.current_tool, TOOL_WIRE);
     on_apparatus_front_canvas_right_mouse_released(canvas, 300, 300);
-    EXPECT_EQ(gesture.right_press_consumed, 0);
+    EXPECT_FALSE(gesture.right_press_consumed);
     right_click(300, 300);
     EXPECT_EQ(lab.current_tool, TOOL_SELECT);
     // With the select tool and nothing pending the right press only forgets the held wire.
     gesture.held.wire = 1;
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 300, 300);
     EXPECT_EQ(gesture.held.wire, 0);
-    EXPECT_EQ(gesture.right_press_consumed, 0);
+    EXPECT_FALSE(gesture.right_press_consumed);
 }
 
 TEST_F(CanvasWiring, LeavingTheWorkAreaCancelsPendingGestures) {
     lab.current_tool = TOOL_WIRE;
     click(SUPPLY_PLUS.x, SUPPLY_PLUS.y);
     gesture.probe.probe = 2;
-    gesture.held.component = 1;
+    gesture.held.component = true;
     gesture.held.wire = 3;
     gesture.held.wire_point = 4;
-    gesture.held.wire_moved = 1;
+    gesture.held.wire_moved = true;
     gesture.held.wire_points = {{1, 1}};
     cancel_pending_apparatus_canvas_operation(canvas);
-    EXPECT_EQ(gesture.wire.active, 0);
+    EXPECT_FALSE(gesture.wire.active);
     EXPECT_TRUE(gesture.wire.start.empty());
     EXPECT_EQ(gesture.probe.probe, 0);
-    EXPECT_EQ(gesture.held.component, 0);
+    EXPECT_FALSE(gesture.held.component);
     EXPECT_EQ(gesture.held.wire, 0);
     EXPECT_EQ(gesture.held.wire_point, 0);
     EXPECT_TRUE(gesture.held.wire_points.empty());
@@ -362,23 +362,23 @@ TEST_F(CanvasWiring, LeavingTheWorkAreaCancelsPendingGestures) {
 
 TEST_F(CanvasWiring, ClockBoxFollowsTheCanvasWidth) {
     display.flask_clock_shown = 1;
-    lab.flask_clock.active = 1;
+    lab.flask_clock.active = true;
     lab.current_tool = TOOL_SELECT;
     ui.width = 621;
     press(621 - 135, 77);
-    EXPECT_EQ(lab.flask_clock.frozen, 1);
-    EXPECT_EQ(gesture.button_down, 0);
+    EXPECT_TRUE(lab.flask_clock.frozen);
+    EXPECT_FALSE(gesture.button_down);
     release(0, 0);
     press(621 - 136, 77);
-    EXPECT_EQ(lab.flask_clock.frozen, 1);
-    EXPECT_EQ(gesture.button_down, 1);
+    EXPECT_TRUE(lab.flask_clock.frozen);
+    EXPECT_TRUE(gesture.button_down);
     release(0, 0);
     press(621 - 135, 78);
-    EXPECT_EQ(gesture.button_down, 1);
+    EXPECT_TRUE(gesture.button_down);
     release(0, 0);
     ui.width = 800;
     press(621 - 135, 77);  // the same point is now outside the box
-    EXPECT_EQ(lab.flask_clock.frozen, 1);
+    EXPECT_TRUE(lab.flask_clock.frozen);
     // The right press in the box shows or hides the clock, also when it resets the tool.
     lab.current_tool = Tool::place(KindId::Lamp);
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 700, 10);
@@ -396,7 +396,7 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
     press(100, 100);
     EXPECT_EQ(ui.page, SettingsPage::Note);
     EXPECT_TRUE(ui.editor_visible);
-    EXPECT_EQ(gesture.note.editing, 1);
+    EXPECT_TRUE(gesture.note.editing);
     EXPECT_EQ(ui.editor_left, 100);
     EXPECT_EQ(ui.editor_top, 92);  // 100 − 15/2, truncated
     EXPECT_EQ(ui.editor_width, 12);
@@ -455,7 +455,7 @@ TEST_F(CanvasNotes, RightPressCommitsAndKeepsTheTool) {
     on_apparatus_front_canvas_right_mouse_pressed(canvas, 100, 100);
     EXPECT_EQ(lab.annotations.size(), 1u);
     EXPECT_FALSE(ui.editor_visible);
-    EXPECT_EQ(gesture.right_press_consumed, 1);
+    EXPECT_TRUE(gesture.right_press_consumed);
     EXPECT_EQ(lab.current_tool, TOOL_ANNOTATION);
     on_apparatus_front_canvas_right_mouse_released(canvas, 100, 100);
     // The next right press resets the tool.
@@ -467,7 +467,7 @@ TEST_F(CanvasNotes, RightPressCommitsAndKeepsTheTool) {
     ui.editor_text = "x";
     on_note_editor_right_pressed(canvas);
     EXPECT_EQ(lab.annotations.size(), 2u);
-    EXPECT_EQ(gesture.note.editing, 0);
+    EXPECT_FALSE(gesture.note.editing);
 }
 
 // ---- delete tool, colour brush, eyedropper ---------------------------------------------------
@@ -490,7 +490,7 @@ TEST_F(CanvasEditing, DeleteToolRemovesAWireNearAPathPointAndUndoBringsItBack) {
     ASSERT_EQ(lab.wires.size(), 1u);
     EXPECT_EQ(lab.wires[0], kept);
     EXPECT_EQ(ui.analyses, analyses + 1);
-    EXPECT_EQ(gesture.delete_press_hit, 1);
+    EXPECT_TRUE(gesture.delete_press_hit);
     EXPECT_EQ(lab.components.size(), 2u);
     undo();
     EXPECT_EQ(lab.wires.size(), 2u);
@@ -508,7 +508,7 @@ TEST_F(CanvasEditing, ColourBrushReachesFifteenPixelsDeleteToolTen) {
     lab.current_tool = TOOL_DELETE;
     click(p.x + 12, p.y - 12);
     EXPECT_EQ(lab.wires.size(), 2u);
-    EXPECT_EQ(gesture.delete_press_hit, 0);
+    EXPECT_FALSE(gesture.delete_press_hit);
 
     lab.current_colour = rgb(200, 10, 10);
     lab.current_tool = TOOL_COLOUR;
@@ -842,12 +842,12 @@ TEST_F(CanvasDoubleClick, OnlyWithTheSelectToolAndRadio) {
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
     ui.select_radio = true;
-    gesture.wire.active = 1;
+    gesture.wire.active = true;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 0);
     EXPECT_EQ(lab.undo.size(), steps);
     // With all three, the same double click closes the switch.
-    gesture.wire.active = 0;
+    gesture.wire.active = false;
     on_apparatus_front_canvas_double_clicked(canvas, 300, 100);
     EXPECT_EQ(comp(s).state_a, 1);
 }

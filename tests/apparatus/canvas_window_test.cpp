@@ -73,13 +73,13 @@ TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanva
     window->set_tool(TOOL_WIRE);
     lab.current_colour = rgb(0, 0, 200);
     click(190, 200);  // the supply's "∧"
-    ASSERT_EQ(binding->gesture().wire.active, 1);
+    ASSERT_TRUE(binding->gesture().wire.active);
     window->work_area()->on_move(0, 190, 300);
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(0, 0, 200));
     EXPECT_EQ(window->work_area()->front().pixel(190, 260), rgb(0, 0, 200));
     // The pointer moves onto another control of the window.
     window->cancel_pending_canvas_operation();
-    EXPECT_EQ(binding->gesture().wire.active, 0);
+    EXPECT_FALSE(binding->gesture().wire.active);
     EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(255, 255, 255));
 }
 
@@ -89,10 +89,10 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     click(300, 200);
     window->set_tool(TOOL_WIRE);
     click(190, 200);  // the supply's "∧": a wire starts there
-    ASSERT_EQ(binding->gesture().wire.active, 1);
+    ASSERT_TRUE(binding->gesture().wire.active);
     // A new lab (the File menu can be reached from the keyboard meanwhile).
     rig.workbench->reset_lab();
-    EXPECT_EQ(binding->gesture().wire.active, 0);
+    EXPECT_FALSE(binding->gesture().wire.active);
     EXPECT_TRUE(binding->gesture().wire.start.empty());
     EXPECT_TRUE(binding->gesture().wire.points.empty());
 
@@ -102,7 +102,7 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     click(500, 300);
     window->set_tool(TOOL_WIRE);
     click(390, 300);  // the new supply's "∧"
-    EXPECT_EQ(binding->gesture().wire.active, 1);
+    EXPECT_TRUE(binding->gesture().wire.active);
     EXPECT_EQ(binding->gesture().wire.start, "电源1∧");
     EXPECT_TRUE(lab.wires.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(CanvasWindow, ARightPressInTheNoteEditorEndsTheNote) {
     ASSERT_EQ(lab.annotations.size(), 1u);
     EXPECT_EQ(lab.annotations[0].text, "电阻");
     EXPECT_FALSE(editor->isVisibleTo(window.get()));
-    EXPECT_EQ(binding->gesture().note.editing, 0);
+    EXPECT_FALSE(binding->gesture().note.editing);
 }
 
 TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {

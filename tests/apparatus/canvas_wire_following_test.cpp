@@ -112,7 +112,7 @@ TEST_F(WireFollowing, ProbesOnTheMovedTerminalAreLiftedOnceAndLoseAllTheirWires)
     gesture.held.wire = 5;
     collect_wires_at_terminal(lab.wires, t, gesture.held.wires_from, gesture.held.wires_to,
                               gesture.held.wires_loose);
-    gesture.held.first_move = 1;
+    gesture.held.first_move = true;
     update_probe_wires_for_moved_terminal(canvas, t, 10);
 
     // The red probe's wire met first finds the tips together and spreads
@@ -126,7 +126,7 @@ TEST_F(WireFollowing, ProbesOnTheMovedTerminalAreLiftedOnceAndLoseAllTheirWires)
     EXPECT_EQ(indices(gesture.held.wires_loose), (std::vector<int>{1}));
     EXPECT_EQ(indices(gesture.held.wires_to), (std::vector<int>{2}));
     EXPECT_EQ(gesture.held.wire, 2);
-    EXPECT_EQ(gesture.held.first_move, 0);
+    EXPECT_FALSE(gesture.held.first_move);
 
     // The next move of the same drag only shifts.
     update_probe_wires_for_moved_terminal(canvas, t, -5);
@@ -142,7 +142,7 @@ TEST_F(WireFollowing, ACopyWhoseWireWentMovesNothing) {
     // A copy naming a wire that the rebuild removes (and one out of range).
     gesture.held.wires_loose = {{1, {{70, 70}}, "多用表1∧", ""}, {7, {{80, 80}}, "电源1∨", ""}};
     gesture.held.wire = 1;
-    gesture.held.wire_end = 1;
+    gesture.held.wire_end = true;
     int red = 0, black = 0;
     mark_probe_on_wire(canvas, 1, red, black);
     EXPECT_EQ(red, 1);
@@ -152,7 +152,7 @@ TEST_F(WireFollowing, ACopyWhoseWireWentMovesNothing) {
     ASSERT_EQ(lab.wires.size(), 1u);
     EXPECT_EQ(indices(gesture.held.wires_loose), (std::vector<int>{0, 0}));
     EXPECT_EQ(gesture.held.wire, 0);
-    EXPECT_EQ(gesture.held.wire_end, 0);
+    EXPECT_FALSE(gesture.held.wire_end);
     shift_attached_wire_points(canvas, 5, 5);
     EXPECT_EQ(lab.wires[0].points, (std::vector<Point>{{0, 0}, {9, 9}}));
 }

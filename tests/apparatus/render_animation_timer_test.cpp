@@ -89,7 +89,7 @@ TEST_F(AnimationTimer, TheBellSoundStartsAndStopsOnceForAnyNumberOfBells) {
     comp(b).state_a = 1;
     tick(5);
     EXPECT_EQ(bell_starts, 1);
-    EXPECT_EQ(state.apparatus.bell_sound_playing, 1);
+    EXPECT_TRUE(state.apparatus.bell_sound_playing);
     comp(a).state_a = 0;
     tick(2);
     EXPECT_EQ(bell_stops, 0);  // the other one still rings
@@ -110,7 +110,7 @@ TEST_F(AnimationTimer, TheFlaskClockFreezesAtExactly60MinutesAndCountsOnWhenFree
     comp(f).rated_power = 20;
     state.display.flask_clock_shown = 1;
     FlaskClock& clock = state.apparatus.flask_clock;
-    clock.active = 1;
+    clock.active = true;
     tick(10);
     EXPECT_EQ((std::array<int, 3>{clock.minutes, clock.seconds, clock.ticks}), (std::array<int, 3>{0, 1, 0}));
     // 5 Ω carrying 1 A warm by 5 × 1 × 0.1 / 105 degrees a tick.
@@ -120,7 +120,7 @@ TEST_F(AnimationTimer, TheFlaskClockFreezesAtExactly60MinutesAndCountsOnWhenFree
     clock.seconds = 59;
     clock.ticks = 8;
     tick();
-    EXPECT_EQ(clock.frozen, 0);
+    EXPECT_FALSE(clock.frozen);
     tick();
     EXPECT_EQ((std::array<int, 4>{clock.minutes, clock.seconds, clock.ticks, clock.frozen}),
               (std::array<int, 4>{60, 0, 0, 1}));
@@ -133,14 +133,14 @@ TEST_F(AnimationTimer, TheFlaskClockFreezesAtExactly60MinutesAndCountsOnWhenFree
     EXPECT_EQ(comp(f).rated_power, t);
     EXPECT_EQ(redraws, 0);
     // Freed by its button, it counts on past the hour and stops no more.
-    clock.frozen = 0;
+    clock.frozen = false;
     tick(600);
     EXPECT_EQ(clock.minutes, 61);
-    EXPECT_EQ(clock.frozen, 0);
+    EXPECT_FALSE(clock.frozen);
     EXPECT_GT(comp(f).rated_power, t);
 
     // Hidden, or with no flask heating, it stands at 00:00 and unfrozen.
-    clock.frozen = 1;
+    clock.frozen = true;
     state.display.flask_clock_shown = 0;
     tick();
     EXPECT_EQ((std::array<int, 4>{clock.minutes, clock.seconds, clock.ticks, clock.frozen}),
@@ -190,7 +190,7 @@ TEST_F(AnimationTimer, AtMostOneRedrawPerTickAndNoneForAStillLab) {
     comp(f).resistance = 5;
     comp(f).current = 1;
     state.display.flask_clock_shown = 1;
-    state.apparatus.flask_clock.active = 1;
+    state.apparatus.flask_clock.active = true;
     tick(7);
     EXPECT_EQ(redraws, 7);
 }
@@ -203,15 +203,15 @@ TEST_F(AnimationTimer, NothingMovesWhileASolveIsBusy) {
     const int b = add(KindId::Bell);
     comp(b).state_a = 1;
     state.display.flask_clock_shown = 1;
-    state.apparatus.flask_clock.active = 1;
-    state.apparatus.solve_busy = 1;
+    state.apparatus.flask_clock.active = true;
+    state.apparatus.solve_busy = true;
     tick(5);
     EXPECT_EQ(comp(m).orientation, 16);
     EXPECT_EQ(comp(m).value_a, 0);
     EXPECT_EQ(state.apparatus.flask_clock.ticks, 0);
     EXPECT_EQ(bell_starts, 0);
     EXPECT_EQ(redraws, 0);
-    state.apparatus.solve_busy = 0;
+    state.apparatus.solve_busy = false;
     tick();
     EXPECT_EQ(comp(m).orientation, 17);
     EXPECT_EQ(bell_starts, 1);

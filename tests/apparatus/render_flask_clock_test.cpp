@@ -46,7 +46,7 @@ TEST(RenderFlaskClock, DigitsKeepToTheirCellsAboveTheButton) {
         lab.components.back().state_b = 1;  // the thermometer close-up is shown
         lab.components.back().rated_power = 34.5;
         display.flask_clock_shown = 1;
-        lab.flask_clock.active = 1;
+        lab.flask_clock.active = true;
         lab.flask_clock.minutes = k.minutes;
         lab.flask_clock.seconds = k.seconds;
         lab.flask_clock.frozen = k.frozen;

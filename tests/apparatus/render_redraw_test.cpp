@@ -132,7 +132,7 @@ TEST_F(RenderRedraw, SelectedLampTellsItsStateToThePanel) {
     lab.components[0].state_a = 2;
     redraw();
     EXPECT_EQ(lamp_text, "正常");
-    lab.components[0].params_hidden = 1;
+    lab.components[0].params_hidden = true;
     lab.components[0].state_a = 7;
     redraw();
     EXPECT_EQ(lamp_text, "正常");
@@ -141,7 +141,7 @@ TEST_F(RenderRedraw, SelectedLampTellsItsStateToThePanel) {
 TEST_F(RenderRedraw, FourCellFlameAt272) {
     Component& s = add(KindId::Supply, 200, 200, "E");
     s.state_a = 4;
-    lab.source_shorted = 1;
+    lab.source_shorted = true;
     redraw();
     // The right flame spans x + 272 .. x + 306 above the cells.
     EXPECT_EQ(back.pixel(200 + 306, 200 - 38), FLAME);
@@ -159,7 +159,7 @@ TEST_F(RenderRedraw, BatteryFlamesOverThePicture) {
     Component& s = add(KindId::Supply, 200, 200);
     s.state_a = 5;
     s.state_b = 1;
-    lab.source_shorted = 1;
+    lab.source_shorted = true;
     redraw();
     EXPECT_EQ(back.pixel(200 + 22 + 17, 200 - 6 + 30), FLAME);  // drawn over the accumulator
     EXPECT_EQ(back.pixel(200 + 150, 200 + 150), slot_colour(54));
@@ -207,11 +207,11 @@ TEST_F(RenderRedraw, FlaskResistanceHiddenWithItsParameters) {
     Component& f = add(KindId::Flask, 100, 100);
     f.rated_power = 20;
     f.resistance = 5;
-    f.params_hidden = 1;
+    f.params_hidden = true;
     redraw();
     EXPECT_EQ(ink(100, 485, 220, 505, slot_colour(69)), 0);
     // Shown, the value stands in the same place.
-    f.params_hidden = 0;
+    f.params_hidden = false;
     redraw();
     EXPECT_GT(ink(100, 485, 220, 505, slot_colour(69)), 0);
 }
@@ -348,7 +348,7 @@ TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
     lab.components[0].voltage = 2;
     redraw(false);
     EXPECT_EQ(lab.hint_text, expected);
-    lab.circuit_hints_hidden = 1;
+    lab.circuit_hints_hidden = true;
     redraw(false);
     EXPECT_EQ(hint_box, "已隐藏电路提示，双击提示栏恢复显示。");
     // Without wires the usage hint shows whatever was composed.
@@ -434,15 +434,15 @@ TEST_F(RenderRedraw, ProbeTipsAtTheEndsOfIntDrawNothingOnTheLab) {
 TEST_F(RenderRedraw, ShapeInProgressOnTop) {
     lab.current_colour = rgb(0, 0, 255);
     lab.pen_drawings.push_back(PenDrawing{{PenStroke{{{10, 300}, {600, 300}}, rgb(0, 255, 0), 3}}});
-    gesture.wire.active = 1;
+    gesture.wire.active = true;
     gesture.wire.points = {{300, 200}, {300, 400}};
-    gesture.arrow.in_progress = 1;  // ignored while a wire is drawn
+    gesture.arrow.in_progress = true;  // ignored while a wire is drawn
     gesture.arrow.start = {100, 100};
     gesture.arrow.end = {200, 100};
     redraw();
     EXPECT_EQ(back.pixel(300, 300), rgb(0, 0, 255));
     EXPECT_EQ(back.pixel(150, 100), WHITE);
-    gesture.wire.active = 0;
+    gesture.wire.active = false;
     redraw();
     EXPECT_NE(back.pixel(150, 100), WHITE);
 }
@@ -458,7 +458,7 @@ TEST_F(RenderRedraw, WiresAnnotationsAndClock) {
     note.colour = rgb(0, 0, 255);
     lab.annotations.push_back(note);
     display.flask_clock_shown = 1;
-    lab.flask_clock.active = 1;
+    lab.flask_clock.active = true;
     lab.flask_clock.minutes = 5;
     lab.flask_clock.seconds = 7;
     redraw();
@@ -469,7 +469,7 @@ TEST_F(RenderRedraw, WiresAnnotationsAndClock) {
     EXPECT_GT(ink(50, 430, 80, 445), 0);
     EXPECT_GT(ink(900 - 135, 0, 900, 50), 0);     // MM:SS
     EXPECT_EQ(back.pixel(900 - 123, 60), rgb(128, 128, 128));  // the button's frame
-    lab.flask_clock.active = 0;
+    lab.flask_clock.active = false;
     redraw();
     EXPECT_EQ(ink(900 - 135, 0, 900, 80), 0);
 }

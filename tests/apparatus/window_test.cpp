@@ -519,11 +519,11 @@ TEST_F(ApparatusWindowTest, HintBoxDoubleClickHidesCircuitHints) {
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(box->viewport(), &dbl);
-    EXPECT_EQ(state.apparatus.circuit_hints_hidden, 1);
+    EXPECT_TRUE(state.apparatus.circuit_hints_hidden);
     EXPECT_EQ(to_std_string(box->toPlainText()), "已隐藏电路提示，双击提示栏恢复显示。");
     EXPECT_EQ(notes(), 1u);  // the note being typed was committed first
     QApplication::sendEvent(box->viewport(), &dbl);
-    EXPECT_EQ(state.apparatus.circuit_hints_hidden, 0);
+    EXPECT_FALSE(state.apparatus.circuit_hints_hidden);
     EXPECT_EQ(to_std_string(box->toPlainText()), "提示：电源没有形成回路。");
 }
 

@@ -258,20 +258,20 @@ TEST(Defaults, LabelTakesTheLowestFreeNumberOfItsPrefix) {
 TEST(Defaults, LabelSingleByteFlagFollowsTheLabel) {
     Component c;
     set_component_label(c, "R1");
-    EXPECT_EQ(c.label_single_byte, 1);
+    EXPECT_TRUE(c.label_single_byte);
     set_component_label(c, "电铃1");
-    EXPECT_EQ(c.label_single_byte, 0);
+    EXPECT_FALSE(c.label_single_byte);
     set_component_label(c, "");
-    EXPECT_EQ(c.label_single_byte, 1);
+    EXPECT_TRUE(c.label_single_byte);
 }
 
 TEST(Defaults, SupplyTypesAndMeterConversion) {
     Component s = make(KindId::Supply, LabType::Apparatus);
-    s.params_hidden = 1;
+    s.params_hidden = true;
     s.state_b = 1;
     EXPECT_TRUE(apply_supply_type(s, 0));
     EXPECT_DOUBLE_EQ(s.value_a, 6.0);
-    EXPECT_EQ(s.params_hidden, 0);
+    EXPECT_FALSE(s.params_hidden);
     EXPECT_EQ(s.state_b, 1);  // polarity is the caller's
     const double emf[] = {6, 1.5, 3, 4.5, 6, 2, 4, 6};
     for (int t = 0; t <= 7; ++t) {

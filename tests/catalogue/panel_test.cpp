@@ -115,7 +115,7 @@ TEST(Panel, DiodeLampSwitchAndResistorStates) {
     EXPECT_TRUE(apply_panel_field(PanelField::Contact, "短路", lamp, true).ok);
     EXPECT_EQ(lamp.state_a, -1);
     EXPECT_EQ(panel_content(lamp, true).contact.text, "短路");
-    lamp.params_hidden = 1;
+    lamp.params_hidden = true;
     EXPECT_EQ(panel_content(lamp, true).contact.text, "");
 
     Component r = make(KindId::Resistor);

@@ -94,7 +94,7 @@ TEST(ParameterDialog, ChangedAndElectricalFlags) {
     EXPECT_TRUE(e.changed);
     EXPECT_FALSE(e.electrical);
     EXPECT_EQ(c.label, "R9");
-    EXPECT_EQ(c.label_single_byte, 1);
+    EXPECT_TRUE(c.label_single_byte);
     EXPECT_EQ(c.name, "电阻1");  // the instance name never changes
 }
 
@@ -105,7 +105,7 @@ TEST(ParameterDialog, NamesOnEveryWorkbench) {
         const EditResult e = validate_and_apply(Cmd::Name, "总开关", c, lab);
         EXPECT_TRUE(e.ok);
         EXPECT_EQ(c.label, "总开关");
-        EXPECT_EQ(c.label_single_byte, 0);
+        EXPECT_FALSE(c.label_single_byte);
     }
     // The grid boards have no electrical values to edit.
     Component s = make(KindId::Resistor, LabType::Schematic);

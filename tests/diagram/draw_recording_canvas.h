@@ -104,9 +104,9 @@ inline Component element(const std::string& name, const std::string& label, int 
     Component c;
     c.name = name;
     c.label = label;
-    c.label_single_byte = 1;
+    c.label_single_byte = true;
     for (unsigned char ch : label)
-        if (ch >= 0x80) c.label_single_byte = 0;
+        if (ch >= 0x80) c.label_single_byte = false;
     c.state_a = state;
     return c;
 }

@@ -422,14 +422,14 @@ TEST_F(DiagramWindowTest, MinimisedAndRestoredTheCanvasShowsTheKeptPicture) {
     ASSERT_NE(w, nullptr);
     w->setWindowState(Qt::WindowMinimized);
     controller->on_state_changed(true);
-    EXPECT_EQ(state.diagram.window_minimised, 1);
+    EXPECT_TRUE(state.diagram.window_minimised);
     w->canvas()->front().fill(rgb(255, 255, 255));
     w->setWindowState(Qt::WindowMaximized);
     controller->on_state_changed(false);
-    EXPECT_EQ(state.diagram.window_minimised, 1);  // only the normal state puts it back
+    EXPECT_TRUE(state.diagram.window_minimised);  // only the normal state puts it back
     w->setWindowState(Qt::WindowNoState);
     controller->on_state_changed(false);
-    EXPECT_EQ(state.diagram.window_minimised, 0);
+    EXPECT_FALSE(state.diagram.window_minimised);
     EXPECT_EQ(w->canvas()->front().pixel(30, 100), rgb(0, 0, 0));
 }
 
@@ -442,7 +442,7 @@ TEST_F(DiagramWindowTest, TheLetterRLeansInTheDiagramAsOnTheApparatusLab) {
         lab.source("a", "b");
         lab.resistor("电阻1", "a", "b");
         lab.raw().components.back().label = "R1";
-        lab.raw().components.back().label_single_byte = 1;
+        lab.raw().components.back().label_single_byte = true;
         set_lab(where == LabType::Apparatus ? static_cast<WorkbenchRecords&>(state.apparatus)
                                             : static_cast<WorkbenchRecords&>(state.schematic),
                 lab);

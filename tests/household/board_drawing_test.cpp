@@ -149,7 +149,7 @@ TEST_F(HouseholdDrawing, PulseLampLitOnlyWhileLoadedAndInItsRange) {
 TEST_F(HouseholdDrawing, LabelsFollowTheSettingAndTheirPlaceByCode) {
     lab.components = {household_part(KindId::Lamp, "电灯1", 21, 2, 2), household_part(KindId::Breaker, "空气开关1", 25, 8, 2)};
     lab.components[0].label = "L1";
-    lab.components[0].label_single_byte = 1;
+    lab.components[0].label_single_byte = true;
     const Point l = at(2, 2), b = at(8, 2);
     // The horizontal lamp's label is written below it, at (22, 46).
     const Canvas shown = draw({1, 0});
@@ -224,11 +224,11 @@ TEST_F(HouseholdDrawing, WiresStayOnTheirRowsAndColumnsWithDotsWhereThreeMeet) {
     // A wire being drawn is not on the board yet; the dot its start will
     // make when it is laid is shown with it.
     lab.junctions.clear();
-    ui.wire_drawing = 1;
+    ui.wire_drawing = true;
     ui.wire_in_progress = test::household_wire(3, {{8, 6}, {8, 9}});
-    ui.wire_start_dot = 1;
+    ui.wire_start_dot = true;
     EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), 0);
-    ui.wire_start_dot = 0;
+    ui.wire_start_dot = false;
     EXPECT_EQ(draw().pixel(c.x + 1, c.y + 1), kWhite);
 }
 
@@ -239,7 +239,7 @@ TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {
     const Canvas still = draw();
     EXPECT_FALSE(all_white(still, s.x, s.y, s.x + 60, s.y + 60));
     ui.grab.component = 1;
-    ui.grab.moved = 1;
+    ui.grab.moved = true;
     ui.grab.drag = {300, 300};
     const Canvas dragged = draw();
     EXPECT_TRUE(all_white(dragged, s.x + 5, s.y + 5, s.x + 55, s.y + 55));
@@ -264,7 +264,7 @@ TEST_F(HouseholdDrawing, DraggedThingsShowOnlyAtTheDragPosition) {
         SCOPED_TRACE(held.what);
         ui = {};
         ui.grab.*held.index = 1;
-        ui.grab.moved = 1;
+        ui.grab.moved = true;
         ui.grab.drag = {100, 400};
         const Canvas c = draw();
         const bool note_held = held.index == &SelectGrab::annotation;

@@ -145,7 +145,7 @@ TEST(HouseholdWiring, AWireRunsAlongRowsAndColumnsFromTerminalToTerminal) {
     const Wire& w = rig.lab().wires[0];
     EXPECT_EQ(w.number, 1);
     EXPECT_EQ(w.points, (std::vector<Point>{{4, 2}, {8, 2}, {8, 6}}));
-    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_FALSE(rig.gesture().wire_drawing);
     EXPECT_TRUE(rig.gesture().wire_in_progress.points.empty());
     // Only the last press is an edit of the circuit: one analysis, one snapshot.
     EXPECT_EQ(rig.wb.analyses(), 1);
@@ -195,7 +195,7 @@ TEST(HouseholdWiring, AOnePointWireLeavesNoTraceButItsNumber) {
     const std::string before = rig.lab_text();
     rig.wire({{4, 2}});
     rig.wb.lost_focus();  // the work area lost the focus
-    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_FALSE(rig.gesture().wire_drawing);
     EXPECT_TRUE(rig.lab().wires.empty());
     EXPECT_EQ(rig.lab_text(), before);
     rig.wire({{4, 2}, {8, 2}, {8, 6}});
@@ -215,8 +215,8 @@ TEST(HouseholdWiring, AWireBegunOnAWireAndGivenUpIsNoEdit) {
     const std::size_t depth = rig.lab().undo.size();
 
     rig.wire({{6, 2}});  // inside the first wire
-    ASSERT_EQ(rig.gesture().wire_drawing, 1);
-    EXPECT_EQ(rig.gesture().wire_start_dot, 1);  // the dot its start will make is shown
+    ASSERT_TRUE(rig.gesture().wire_drawing);
+    EXPECT_TRUE(rig.gesture().wire_start_dot);  // the dot its start will make is shown
     // Saved now, the board reads back as it stands and names no missing wire.
     HouseholdLab read;
     ASSERT_TRUE(parse_lab_text(rig.lab_text(), read));
@@ -235,7 +235,7 @@ TEST(HouseholdWiring, AWireBegunOnAWireCutsItWhenItIsLaid) {
     rig.wire({{4, 2}, {8, 2}, {8, 6}});
     const std::string wired = rig.lab_text();
     rig.wire({{6, 2}, {6, 3}, {4, 3}});  // from inside the first wire to the neutral terminal
-    ASSERT_EQ(rig.gesture().wire_drawing, 0);
+    ASSERT_FALSE(rig.gesture().wire_drawing);
     ASSERT_EQ(rig.lab().wires.size(), 3u);
     EXPECT_EQ(rig.lab().wires[0].points, (std::vector<Point>{{4, 2}, {6, 2}}));
     EXPECT_EQ(rig.lab().wires[1].points, (std::vector<Point>{{6, 2}, {8, 2}, {8, 6}}));
@@ -248,7 +248,7 @@ TEST(HouseholdWiring, AWireBegunOnAWireCutsItWhenItIsLaid) {
 TEST(HouseholdWiring, AWireDoesNotEndWhereItBegan) {
     WiredLamp rig;
     rig.wire({{4, 2}, {6, 2}, {4, 2}});
-    EXPECT_EQ(rig.gesture().wire_drawing, 1);
+    EXPECT_TRUE(rig.gesture().wire_drawing);
     EXPECT_EQ(rig.gesture().wire_in_progress.points.size(), 2u);
     EXPECT_TRUE(rig.lab().wires.empty());
 }
@@ -266,7 +266,7 @@ TEST(HouseholdWiring, AWireEndingOnAWireCutsIt) {
 TEST(HouseholdWiring, TheWireToolOnAnEmptyBoardDoesNothing) {
     HouseholdRig rig;
     rig.wire({{4, 2}});
-    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_FALSE(rig.gesture().wire_drawing);
     EXPECT_TRUE(rig.wb.steps.empty());
 }
 
@@ -421,7 +421,7 @@ TEST(HouseholdDelete, AWireTakenAwayPutsTheLampOut) {
     rig.wb.choose_tool(TOOL_DELETE);
     rig.click({rig.node(10, 3).x, rig.node(10, 3).y + 3});  // on the wire from the switch to the lamp
     EXPECT_EQ(rig.lab().wires.size(), 2u);
-    EXPECT_EQ(rig.gesture().delete_hit, 1);
+    EXPECT_TRUE(rig.gesture().delete_hit);
     EXPECT_EQ(rig.part(rig.lamp).orientation, 21);
 }
 

@@ -142,9 +142,9 @@ TEST(HouseholdArrow, AMoveOfTwoPixelsStartsItAndTheEdgeCommitsIt) {
     rig.wb.choose_tool(TOOL_ARROW);
     rig.press({100, 100});
     rig.move({101, 101});
-    EXPECT_EQ(rig.gesture().arrow.in_progress, 0);
+    EXPECT_FALSE(rig.gesture().arrow.in_progress);
     rig.move({102, 100});
-    EXPECT_EQ(rig.gesture().arrow.in_progress, 1);
+    EXPECT_TRUE(rig.gesture().arrow.in_progress);
     rig.move({15, 100});
     EXPECT_TRUE(rig.lab().arrows.empty());
     rig.move({14, 100});  // at the edge it is committed with the button still down
@@ -317,11 +317,11 @@ TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {
     rig.wb.steps.clear();
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
-    rig.gesture().wire_drawing = 1;
+    rig.gesture().wire_drawing = true;
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
-    rig.gesture().wire_drawing = 0;
-    rig.gesture().arrow.in_progress = 1;  // a new arrow does not stop them
+    rig.gesture().wire_drawing = false;
+    rig.gesture().arrow.in_progress = true;  // a new arrow does not stop them
     rig.wb.meter_clock_tick();
     EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 4.0);
     EXPECT_EQ(rig.wb.snapshots(), 0);
@@ -473,7 +473,7 @@ TEST(HouseholdClosing, DiscardingTheBoardLeavesNothingBehind) {
     EXPECT_TRUE(rig.wb.analysis().hint.empty());
     EXPECT_EQ(rig.wb.analysis().live_neutral_short, 0);
     EXPECT_TRUE(rig.wb.analysis().live_set.terminals.empty());
-    EXPECT_EQ(rig.gesture().wire_drawing, 0);
+    EXPECT_FALSE(rig.gesture().wire_drawing);
     EXPECT_TRUE(rig.gesture().wire_in_progress.points.empty());
     // The clock is free again.
     rig.place(KindId::EnergyMeter, 10, 8);

@@ -608,7 +608,7 @@ TEST(HouseholdAnalysisDriver, EmptyBoardAndBoardWithoutSupply) {
     House h;
     h.lamp("电灯1").orientation = 22;
     h.meter("电能表1").rated_power = 77;
-    h.rcd("漏保开关1").params_hidden = 1;
+    h.rcd("漏保开关1").params_hidden = true;
     h.breaker("空气开关1");
     h.wire("空气开关1出∧", "空气开关1出∨");
     h.analyse();

@@ -65,8 +65,8 @@ public:
     void open(const std::string& text) override { rig.wb.load_board(text); }
     void let_time_pass(int ms) override { rig.view.clock += ms; }
 
-    bool button_held() override { return rig.gesture().button_down == 1; }
-    bool wire_drawing() override { return rig.gesture().wire_drawing == 1; }
+    bool button_held() override { return rig.gesture().button_down; }
+    bool wire_drawing() override { return rig.gesture().wire_drawing; }
 };
 
 // The board is painted once, for its grid: the drawing reads the records and

@@ -453,7 +453,7 @@ TEST_F(HouseholdWindowTest, ClosingDiscardsTheBoardAndDeletesTheWindowLater) {
     // The next window starts on an empty board with nothing in progress.
     open_window();
     EXPECT_TRUE(state.household.components.empty());
-    EXPECT_EQ(wb().gesture().wire_drawing, 0);
+    EXPECT_FALSE(wb().gesture().wire_drawing);
     EXPECT_TRUE(wb().analysis().hint.empty());
     place(KindId::Lamp, 5, 5);
     EXPECT_EQ(state.household.components[0].name, "电灯1");

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ServicesTest, MessageBoxesKeepTheModalFlagWhileShownAndCanBeAnsweredByAHook) {
-    int modal = 0;
+    bool modal = false;
     set_modal_box_flag(&modal);
     std::vector<MessageBoxRequest> shown;
     int flag_while_shown = -1;
@@ -52,7 +52,7 @@ TEST_F(ServicesTest, MessageBoxesKeepTheModalFlagWhileShownAndCanBeAnsweredByAHo
     });
     EXPECT_EQ(message_box(nullptr, "提示：", "只含一个电源的手绘图，程序才画出简化电路图。"), BoxAnswer::Ok);
     EXPECT_EQ(flag_while_shown, 1);
-    EXPECT_EQ(modal, 0);
+    EXPECT_FALSE(modal);
     EXPECT_EQ(message_box(nullptr, "询问", "打开图片？", BoxIcon::Question, BoxButtons::YesNo), BoxAnswer::Yes);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "提示：");
@@ -62,7 +62,7 @@ TEST_F(ServicesTest, MessageBoxesKeepTheModalFlagWhileShownAndCanBeAnsweredByAHo
 }
 
 TEST_F(ServicesTest, ABoxOpenedFromInsideAnotherLeavesTheFlagSetForTheOuterOne) {
-    int modal = 0;
+    bool modal = false;
     set_modal_box_flag(&modal);
     int depth = 0;
     std::vector<int> flag_after_inner;
@@ -76,7 +76,7 @@ TEST_F(ServicesTest, ABoxOpenedFromInsideAnotherLeavesTheFlagSetForTheOuterOne) 
     message_box(nullptr, "提示：", "外层");
     ASSERT_EQ(flag_after_inner.size(), 1u);
     EXPECT_EQ(flag_after_inner[0], 1);  // the outer box is still shown
-    EXPECT_EQ(modal, 0);
+    EXPECT_FALSE(modal);
 }
 
 TEST_F(ServicesTest, ProgramFiltersBecomeQtFilters) {

@@ -149,7 +149,7 @@ protected:
 
 TEST_F(SchematicWireTool, DoesNothingOnABoardWithoutSymbols) {
     wire({{3, 5}, {7, 5}});
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     EXPECT_TRUE(commit.steps.empty());
     EXPECT_TRUE(board.junctions.empty());
 }
@@ -157,14 +157,14 @@ TEST_F(SchematicWireTool, DoesNothingOnABoardWithoutSymbols) {
 TEST_F(SchematicWireTool, AWireStartsOnlyOnATerminalOrAWire) {
     two_symbols();
     press(node(7, 8));  // a free node
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     EXPECT_EQ(gesture.last_wire_point, (GridPoint{7, 8}));
     EXPECT_EQ(commit.steps, (std::vector<S>{S::Redraw}));
     press(node(7, 8));  // the same node again: still nothing starts
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     const std::string before = write_lab_text(board);
     press(node(5, 5));  // the lamp's east terminal
-    EXPECT_EQ(gesture.wire_drawing, 1);
+    EXPECT_TRUE(gesture.wire_drawing);
     EXPECT_EQ(gesture.wire_in_progress.number, 1);
     EXPECT_EQ(board.next_wire_id, 1);
     // The board itself is left alone until the wire is laid.
@@ -189,7 +189,7 @@ TEST_F(SchematicWireTool, NodesOffTheRowAndColumnAreStraightened) {
     EXPECT_EQ(gesture.last_wire_point, (GridPoint{7, 5}));
     press(node(9, 7));  // equal distances: along the row, to (9, 5)
     // (9, 5) is the resistor's terminal: the wire ended there.
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     ASSERT_EQ(board.wires.size(), 1u);
     EXPECT_EQ(board.wires[0].points, (std::vector<Point>{{3, 5}, {7, 5}, {9, 5}}));
     board.wires.clear();
@@ -207,7 +207,7 @@ TEST_F(SchematicWireTool, NodesOffTheRowAndColumnAreStraightened) {
 TEST_F(SchematicWireTool, AWireEndsOnATerminalOrAWireAndIsRecordedOnce) {
     two_symbols();
     wire({{5, 5}, {5, 8}, {9, 8}, {9, 5}});
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     ASSERT_EQ(board.wires.size(), 1u);
     EXPECT_EQ(board.wires[0].points, (std::vector<Point>{{5, 5}, {5, 8}, {9, 8}, {9, 5}}));
     EXPECT_EQ(board.wires[0].start, "");
@@ -226,7 +226,7 @@ TEST_F(SchematicWireTool, AWireEndsOnATerminalOrAWireAndIsRecordedOnce) {
     expect_board_invariants(board);
     // A wire crossing another joins nothing where it crosses.
     wire({{11, 5}, {11, 12}, {5, 12}, {5, 9}});
-    EXPECT_EQ(gesture.wire_drawing, 1);
+    EXPECT_TRUE(gesture.wire_drawing);
     EXPECT_EQ(junction_at(5, 10), nullptr);  // it crosses the second wire there
     on_schematic_front_canvas_lost_focus(ctx);
     EXPECT_EQ(junction_at(5, 9), nullptr);  // the free end
@@ -239,11 +239,11 @@ TEST_F(SchematicWireTool, StartingInsideAWireCutsItWhenTheWireIsLaid) {
     wire({{5, 5}, {9, 5}});  // wire 1
     const std::string one_wire = write_lab_text(board);
     wire({{7, 5}, {7, 9}});  // starts inside wire 1: it takes number 2
-    EXPECT_EQ(gesture.wire_drawing, 1);
+    EXPECT_TRUE(gesture.wire_drawing);
     // Wire 1 stays whole while the new wire is drawn; the dot its start
     // will make is shown already.
     EXPECT_EQ(write_lab_text(board), one_wire);
-    EXPECT_EQ(gesture.wire_start_dot, 1);
+    EXPECT_TRUE(gesture.wire_start_dot);
     EXPECT_EQ(board.undo.size(), 1u);
     right_press();  // laid with a free end: now the cut takes number 3
     const Junction* j = junction_at(7, 5);
@@ -272,7 +272,7 @@ TEST_F(SchematicWireTool, AWireBegunOnAWireAndGivenUpIsNoEdit) {
     ASSERT_EQ(board.undo.size(), 2u);
 
     wire({{7, 5}});  // inside the first wire
-    ASSERT_EQ(gesture.wire_drawing, 1);
+    ASSERT_TRUE(gesture.wire_drawing);
     // Saved now, the board reads back as it stands and names no missing wire.
     SchematicBoard read;
     ASSERT_TRUE(parse_lab_text(write_lab_text(board), read));
@@ -291,7 +291,7 @@ TEST_F(SchematicWireTool, AWireGivenUpLeavesTheBoardAsItWas) {
     press(node(5, 5));
     EXPECT_TRUE(board.junctions.empty());
     right_press();
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     EXPECT_TRUE(board.wires.empty());
     EXPECT_TRUE(board.junctions.empty());
     EXPECT_TRUE(board.undo.empty());
@@ -314,7 +314,7 @@ TEST_F(SchematicWireTool, DoubleClickAndFocusLossKeepAWireWithAFreeEnd) {
     ASSERT_EQ(board.wires.size(), 2u);
     EXPECT_EQ(board.wires[1].points.back(), (Point{6, 9}));
     EXPECT_EQ(board.undo.size(), 2u);
-    EXPECT_EQ(gesture.wire_drawing, 0);
+    EXPECT_FALSE(gesture.wire_drawing);
     EXPECT_TRUE(gesture.wire_in_progress.points.empty());
     // Without a wire being drawn neither does anything.
     commit.steps.clear();
@@ -340,7 +340,7 @@ TEST_F(SchematicWireTool, TheRubberBandRepaintsWithoutTouchingTheRecords) {
     commit.steps.clear();
     move({node(8, 5).x + 3, node(8, 5).y + 10});
     EXPECT_EQ(commit.steps, (std::vector<S>{S::Redraw}));
-    EXPECT_EQ(gesture.rubber_band, 1);
+    EXPECT_TRUE(gesture.rubber_band);
     EXPECT_EQ(write_lab_text(board), before);
     // Without a wire being drawn the pointer is not followed.
     on_schematic_front_canvas_lost_focus(ctx);
@@ -390,7 +390,7 @@ TEST_F(SchematicRightPress, EachToolHasItsRule) {
         view.annotation_commits = 0;
         right_press();
         EXPECT_EQ(board.current_tool, c.after) << c.tool;
-        EXPECT_EQ(gesture.note.editing, 0) << c.tool;
+        EXPECT_FALSE(gesture.note.editing) << c.tool;
         EXPECT_EQ(view.annotation_commits, c.commits) << c.tool;
     }
     EXPECT_TRUE(board.undo.empty());
@@ -425,8 +425,8 @@ TEST_F(SchematicToolRouting, AStrokeUnderWayEndsWithThePenAnArrowOnlyWithItsTool
         on_schematic_front_canvas_left_mouse_released(ctx, node(8, 6).x, node(8, 6).y);
         EXPECT_EQ(board.pen_drawings.size(), k.strokes);
         EXPECT_EQ(board.arrows.size(), k.arrows);
-        EXPECT_EQ(gesture.pen.stroke_in_progress, 0);
-        EXPECT_EQ(gesture.arrow.in_progress, 0);
+        EXPECT_FALSE(gesture.pen.stroke_in_progress);
+        EXPECT_FALSE(gesture.arrow.in_progress);
     }
 }
 

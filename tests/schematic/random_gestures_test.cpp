@@ -117,8 +117,8 @@ public:
     void open(const std::string& text) override { wb.load_text(text); }
     void let_time_pass(int ms) override { view.clock += ms; }
 
-    bool button_held() override { return wb.gesture().button_down == 1; }
-    bool wire_drawing() override { return wb.gesture().wire_drawing == 1; }
+    bool button_held() override { return wb.gesture().button_down; }
+    bool wire_drawing() override { return wb.gesture().wire_drawing; }
 
 private:
     void click(GridPoint n) {

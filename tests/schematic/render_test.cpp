@@ -166,7 +166,7 @@ TEST_F(SchematicRender, WithNamesHiddenTheRoundSymbolsShowTheirLetters) {
     EXPECT_NE(named, shown);
     // A round symbol labelled "M" shows the M picture whatever its kind.
     comp(am).label = "M";
-    comp(am).label_single_byte = 1;
+    comp(am).label_single_byte = true;
     EXPECT_TRUE(letter_at(picture(), m, comp(am)));
 }
 
@@ -334,7 +334,7 @@ TEST_F(SchematicRender, ADraggedSymbolIsDrawnOnceAtThePointer) {
     const int lamp = place(KindId::Lamp, 4, 4);
     const QImage still = picture();
     gesture.held.component = lamp;
-    gesture.held.moved = 1;
+    gesture.held.moved = true;
     gesture.held.drag = {node(3, 3).x + 300, node(3, 3).y};
     const QImage dragged = picture();
     // Nothing is left at the old cell; the symbol stands 300 px to the right.
@@ -366,7 +366,7 @@ TEST_F(SchematicRender, TheRubberBandRunsAlongTheRowOrColumnOfTheLastNode) {
     // A press ends the band until the pointer moves again.
     press(node(5, 7));
     EXPECT_EQ(px(a.x, a.y + 40), rgb(0, 128, 0));  // now part of the wire in progress
-    EXPECT_EQ(gesture.rubber_band, 0);
+    EXPECT_FALSE(gesture.rubber_band);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(SchematicTools, ADroppedSymbolLandsOnTheNodeNearestItsCorner) {
         // The drag position moved, so the drop is an edit even where it snapped back.
         EXPECT_EQ(snapshots(), before + 1);
         EXPECT_FALSE(gesture.held.holds_something());
-        EXPECT_EQ(gesture.held.moved, 0);
+        EXPECT_FALSE(gesture.held.moved);
     }
     // A press and release without a move changes nothing.
     commit.steps.clear();
@@ -108,7 +108,7 @@ TEST_F(SchematicTools, ADraggedSymbolLetsGoOfItsWiresAndIsConnectedWhereItIsDrop
     press(body(9, 4));
     move({body(9, 4).x, body(9, 4).y + 50});
     EXPECT_EQ(junction_at(9, 5), nullptr);  // detached on the first move
-    EXPECT_EQ(gesture.held.component_detached, 1);
+    EXPECT_TRUE(gesture.held.component_detached);
     move({body(9, 4).x, body(9, 4).y + 90});
     release({body(9, 4).x, body(9, 4).y + 90});
     EXPECT_EQ(comp(2).y, 7);
@@ -173,11 +173,11 @@ TEST_F(SchematicTools, ADragOnEmptyBoardScrollsTheWholeDrawingByWholeCells) {
         const int snaps = snapshots();
         press(empty);
         move({empty.x + c.dx, empty.y + c.dy});
-        EXPECT_EQ(gesture.scrolling, 1);
+        EXPECT_TRUE(gesture.scrolling);
         EXPECT_EQ(gesture.scroll_dx, c.dx);
         EXPECT_EQ(text(), write_lab_text(before));  // nothing moves before the release
         release({empty.x + c.dx, empty.y + c.dy});
-        EXPECT_EQ(gesture.scrolling, 0);
+        EXPECT_FALSE(gesture.scrolling);
         EXPECT_EQ(gesture.scroll_dx, 0);
         const int px = 30 * c.cells_x, py = 30 * c.cells_y;
         EXPECT_EQ(board.components[0].x, before.components[0].x + c.cells_x) << c.dx;
@@ -360,7 +360,7 @@ TEST_F(SchematicTools, ADeletePressThatRemovedSomethingKeepsTheDoubleClickFromCl
     board.annotations.push_back(Annotation{500, 400, 30, 20, 5, 12, {}, 0, "a"});
     board.current_tool = TOOL_DELETE;
     press(node(7, 5));  // the wire
-    EXPECT_EQ(gesture.delete_press_hit, 1);
+    EXPECT_TRUE(gesture.delete_press_hit);
     double_click(node(7, 5));
     EXPECT_EQ(board.annotations.size(), 1u);
 }
@@ -435,7 +435,7 @@ TEST_F(SchematicTools, TheDeleteToolRemovesTheFirstThingUnderThePointer) {
     const int before = snapshots();
     commit.steps.clear();
     press(node(16, 1));
-    EXPECT_EQ(gesture.delete_press_hit, 0);
+    EXPECT_FALSE(gesture.delete_press_hit);
     EXPECT_TRUE(commit.steps.empty());
     EXPECT_EQ(snapshots(), before);
 }
@@ -485,7 +485,7 @@ TEST_F(SchematicTools, TheNoteToolOpensTheEditorAtThePress) {
     EXPECT_EQ(view.note_editors[0].top, 92);
     EXPECT_EQ(view.note_editors[0].width, 18);
     EXPECT_EQ(view.note_editors[0].height, 23);
-    EXPECT_EQ(gesture.note.editing, 1);
+    EXPECT_TRUE(gesture.note.editing);
     EXPECT_EQ(gesture.note.caret, (Point{1, 1}));
     EXPECT_EQ(view.pages.back(), SettingsPage::Note);
     EXPECT_EQ(view.annotation_commits, 1);  // the note typed before is committed first
@@ -498,9 +498,9 @@ TEST_F(SchematicTools, ArrowsAreDrawnFromThePressAndStoredRelativeToTheGrid) {
     press({200, 200});
     EXPECT_EQ(view.pages.back(), SettingsPage::Arrow);
     move({201, 201});
-    EXPECT_EQ(gesture.arrow.in_progress, 0);
+    EXPECT_FALSE(gesture.arrow.in_progress);
     move({260, 180});
-    EXPECT_EQ(gesture.arrow.in_progress, 1);
+    EXPECT_TRUE(gesture.arrow.in_progress);
     release({262, 180});
     ASSERT_EQ(board.arrows.size(), 1u);
     const Point o = node(0, 0);
@@ -510,7 +510,7 @@ TEST_F(SchematicTools, ArrowsAreDrawnFromThePressAndStoredRelativeToTheGrid) {
     press({100, 100});
     move({100, 14});
     EXPECT_EQ(board.arrows.size(), 2u);
-    EXPECT_EQ(gesture.button_down, 0);
+    EXPECT_FALSE(gesture.button_down);
     move({100, 5});
     release({100, 5});
     EXPECT_EQ(board.arrows.size(), 2u);

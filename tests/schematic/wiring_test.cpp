@@ -255,7 +255,7 @@ TEST_F(SchematicAttach, RandomEditsKeepTheJunctionInvariants) {
         } else {
             move(p);
         }
-        if (gesture.wire_drawing == 0) expect_board_invariants(board);
+        if (!gesture.wire_drawing) expect_board_invariants(board);
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "after step " << step;
             return;

@@ -51,7 +51,7 @@ TEST_F(DrawingTools, AnArrowShowsAfterTwoPixelsAndIsStoredAtTheRelease) {
     EXPECT_TRUE(commit.steps.empty());
     EXPECT_FALSE(finish_arrow(a, commit, 201, 101, origin));  // a click adds nothing
     EXPECT_TRUE(board.arrows.empty());
-    EXPECT_EQ(a.armed, 0);
+    EXPECT_FALSE(a.armed);
 
     begin_arrow(a, 200, 100);
     EXPECT_EQ(follow_arrow(a, commit, 200, 102, W, H, origin), ArrowMove::Preview);
@@ -63,8 +63,8 @@ TEST_F(DrawingTools, AnArrowShowsAfterTwoPixelsAndIsStoredAtTheRelease) {
     // Settings and colour of the workbench, start relative to the origin, extent to the release.
     EXPECT_EQ(board.arrows[0], (Arrow{1, rgb(200, 0, 0), 20, 5, 160, 59, 62, 31}));
     EXPECT_EQ(commit.snapshots(), 1);
-    EXPECT_EQ(a.in_progress, 0);
-    EXPECT_EQ(a.armed, 0);
+    EXPECT_FALSE(a.in_progress);
+    EXPECT_FALSE(a.armed);
 }
 
 TEST_F(DrawingTools, AnArrowReachingTheMarginIsStoredThereAndTheReleaseAddsNothing) {
@@ -270,7 +270,7 @@ TEST_F(DrawingTools, TheEditorOpensCentredOnThePress) {
     EXPECT_EQ(at_top.top, -2);
     EXPECT_EQ(at_top.width, 18);
     EXPECT_EQ(at_top.height, 23);
-    EXPECT_EQ(note.editing, 1);
+    EXPECT_TRUE(note.editing);
 }
 
 TEST_F(DrawingTools, TheEditorsTextBecomesANoteWhereItStood) {

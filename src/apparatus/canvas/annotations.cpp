@@ -8,7 +8,7 @@ namespace vt {
 
 void open_note_editor(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    g.note.editing = 1;
+    g.note.editing = true;
     g.note.width = g.note.margin;
     g.note.height = g.note.line_height + 8;
     c.view.show_settings_page(SettingsPage::Note);
@@ -29,7 +29,7 @@ void on_note_text_changed(ApparatusContext& c) {
 }
 
 void on_note_editor_right_pressed(ApparatusContext& c) {
-    c.gesture.note.editing = 0;
+    c.gesture.note.editing = false;
     commit_note(c);
 }
 

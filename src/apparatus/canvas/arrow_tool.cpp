@@ -6,22 +6,22 @@ namespace vt {
 
 void ArrowTool::press(ApparatusContext& c, int x, int y) {
     c.view.show_settings_page(SettingsPage::Arrow);
-    c.gesture.button_down = 1;
+    c.gesture.button_down = true;
     begin_arrow(c.gesture.arrow, x, y);
 }
 
 void ArrowTool::move(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.button_down != 1) return;
+    if (!g.button_down) return;
     // At the work area's margin the arrow is stored at once: the pointer
     // may leave the area and the release never come.
     if (follow_arrow(g.arrow, c.edit, x, y, c.view.work_area_width(), c.view.work_area_height(), {}) ==
         ArrowMove::Committed)
-        g.button_down = 0;
+        g.button_down = false;
 }
 
 bool ArrowTool::finish(ApparatusContext& c, int x, int y) {
-    if (c.gesture.arrow.armed != 1) return false;
+    if (!c.gesture.arrow.armed) return false;
     finish_arrow(c.gesture.arrow, c.edit, x, y, {});
     return true;
 }

@@ -20,7 +20,7 @@ ApparatusTools::ApparatusTools() {
 }
 
 bool ApparatusTool::right_press(ApparatusContext& c, int, int) {
-    c.gesture.right_press_consumed = 1;
+    c.gesture.right_press_consumed = true;
     c.view.reset_tool_to_select();
     return false;
 }
@@ -33,8 +33,8 @@ void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, in
     ApparatusGesture& g = c.gesture;
     g.press_x = x;
     g.press_y = y;
-    g.button_down = 0;
-    g.note.editing = 0;
+    g.button_down = false;
+    g.note.editing = false;
     // A note being typed is committed (or dropped when blank) before the press acts.
     commit_note(c);
     c.tools.current(c.records).press(c, x, y);
@@ -44,13 +44,13 @@ void on_apparatus_front_canvas_right_mouse_pressed(ApparatusContext& c, int x, i
     ApparatusGesture& g = c.gesture;
     if (g.held.wire > 0) g.held.wire = 0;
     if (c.tools.current(c.records).right_press(c, x, y)) return;
-    if (c.records.flask_clock.active == 1 && in_flask_clock_box(c, x, y))
+    if (c.records.flask_clock.active && in_flask_clock_box(c, x, y))
         c.view.set_flask_clock_display(c.display.flask_clock_shown ? 0 : 1);
 }
 
 void cancel_pending_apparatus_canvas_operation(ApparatusContext& c) {
     ApparatusGesture& g = c.gesture;
-    g.button_down = 0;
+    g.button_down = false;
     g.probe.drop();  // the probe stays where it is, no longer carried
     // The gestures that outlive a change of tool end whatever tool is current.
     c.tools[ToolId::Wire].cancel(c);
@@ -71,16 +71,16 @@ void on_apparatus_front_canvas_mouse_moved(ApparatusContext& c, int x, int y) {
 
 void on_apparatus_front_canvas_left_mouse_released(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.held.clip_1 == 1 || g.held.clip_2 == 1) {
+    if (g.held.clip_1 || g.held.clip_2) {
         g.held.wires_from.clear();
         g.held.wires_to.clear();
         g.held.wires_loose.clear();
     }
-    g.button_down = 0;
-    g.held.first_move = 0;
-    g.held.rheostat_slider = 0;
-    g.held.clip_1 = 0;
-    g.held.clip_2 = 0;
+    g.button_down = false;
+    g.held.first_move = false;
+    g.held.rheostat_slider = false;
+    g.held.clip_1 = false;
+    g.held.clip_2 = false;
     // A stroke or an arrow under way ends here whatever tool is current;
     // otherwise the select tool lets go of what its press picked up.
     for (ToolId id : {ToolId::Pen, ToolId::Arrow})
@@ -96,8 +96,8 @@ void on_apparatus_front_canvas_right_mouse_released(ApparatusContext& c, int x, 
     ApparatusGesture& g = c.gesture;
     // A right press that cancelled a wire or a note, or went back to the
     // select tool, has used the click.
-    const bool consumed = g.right_press_consumed != 0;
-    g.right_press_consumed = 0;
+    const bool consumed = g.right_press_consumed;
+    g.right_press_consumed = false;
     if (consumed) return;
     c.tools.current(c.records).right_release(c, x, y);
 }

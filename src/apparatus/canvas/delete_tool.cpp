@@ -22,9 +22,9 @@ void DeleteTool::press(ApparatusContext& c, int x, int y) {
     c.view.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    g.delete_press_hit = 0;
+    g.delete_press_hit = false;
     if (delete_drawing_item_at(lab, c.edit, x, y, {}, g.pen.current_drawing)) {
-        g.delete_press_hit = 1;
+        g.delete_press_hit = true;
         return;
     }
 
@@ -38,7 +38,7 @@ void DeleteTool::press(ApparatusContext& c, int x, int y) {
     }
 
     if (!change) return;
-    g.delete_press_hit = 1;
+    g.delete_press_hit = true;
     // Also when the lab is now empty the history stays: the empty lab is one
     // more step that undo can go back over.
     c.commit(*change);
@@ -47,7 +47,7 @@ void DeleteTool::press(ApparatusContext& c, int x, int y) {
 void DeleteTool::double_click(ApparatusContext& c, int, int) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    if (g.delete_press_hit != 0 || (lab.wires.empty() && lab.annotations.empty() && lab.arrows.empty())) return;
+    if (g.delete_press_hit || (lab.wires.empty() && lab.annotations.empty() && lab.arrows.empty())) return;
     erase_apparatus_wires(c, [](const Wire&) { return true; });
     lab.annotations.clear();
     lab.arrows.clear();

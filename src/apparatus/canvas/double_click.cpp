@@ -112,7 +112,7 @@ bool double_click_component(ApparatusContext& c, int i, int x, int y) {
 
 void SelectTool::double_click(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
-    if (c.gesture.wire.active != 0 || !c.view.select_radio_checked()) return;
+    if (c.gesture.wire.active || !c.view.select_radio_checked()) return;
     const int count = static_cast<int>(lab.components.size());
     for (int i = 1; i <= count && i <= static_cast<int>(lab.components.size()); ++i) {
         if (!hit_test_component_body(lab.components, i, x, y)) continue;

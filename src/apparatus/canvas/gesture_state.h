@@ -39,7 +39,7 @@ struct HeldWireCopy {
 // The wire tool's wire being drawn: a terminal point, the press point and one
 // point per move.
 struct WireDrawing {
-    int active = 0;
+    bool active = false;
     std::vector<Point> points;
     TerminalName start;            // "" when none
     void drop() { *this = {}; }
@@ -59,19 +59,19 @@ struct ProbeCarry {
 struct HeldItem {
     SelectGrab drawing;            // a note, arrow or pen drawing (moved in the records as it is dragged)
     int wire = 0;                  // index into wires; outlives its gesture (see the select tool)
-    int wire_end = 0;              // one end of `wire` is detached and follows the pointer
+    bool wire_end = false;         // one end of `wire` is detached and follows the pointer
     int wire_point = 0;            // interior point by which `wire` is held, 0 none
-    int wire_moved = 0;            // the wire held at an interior point has been bent
+    bool wire_moved = false;       // the wire held at an interior point has been bent
     std::vector<Point> wire_points;          // the held wire's points at the press
-    int component = 0;             // the body of the selected component is dragged
-    int rheostat_slider = 0;
-    int clip_1 = 0;                // clip 1 of the 电阻测试 stand
-    int clip_2 = 0;                // clip 2
-    int first_move = 0;            // set by a body or clip press, cleared by its first move
+    bool component = false;        // the body of the selected component is dragged
+    bool rheostat_slider = false;
+    bool clip_1 = false;           // clip 1 of the 电阻测试 stand
+    bool clip_2 = false;           // clip 2
+    bool first_move = false;       // set by a body or clip press, cleared by its first move
     std::vector<HeldWireCopy> wires_from;    // start at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_to;      // end at a moved terminal, other end on a terminal
     std::vector<HeldWireCopy> wires_loose;   // one end at a moved terminal, the other free
-    int whole_lab = 0;             // the press hit nothing: the whole lab is dragged from copies
+    bool whole_lab = false;        // the press hit nothing: the whole lab is dragged from copies
     // What the drag has done to the lab, for the one undo snapshot its
     // release (or the cancel routine) takes: `modified` tells that the last
     // move left what is held away from where it was at the press (a move
@@ -79,14 +79,14 @@ struct HeldItem {
     // `lab_changed` that the gesture changed the lab in a way no move undoes
     // (a wire end taken off its terminal by the press, probes lifted off a
     // moved terminal, the multimeter's probes brought home).
-    int modified = 0;
-    int lab_changed = 0;
+    bool modified = false;
+    bool lab_changed = false;
     void drop() { *this = {}; }
 };
 
 // The note editor 实物注释编辑框 and the metrics of its font.
 struct NoteEditing {
-    int editing = 0;               // opened by the annotation tool, waiting for text
+    bool editing = false;          // opened by the annotation tool, waiting for text
     int width = 0;
     int height = 0;
     int margin = 0;                // width of "aaa" in the editor's font
@@ -100,9 +100,9 @@ struct ApparatusGesture {
     int press_y = 0;
     int last_pointer_x = 0;        // last move over the canvas; the wheel acts here
     int last_pointer_y = 0;
-    int button_down = 0;           // left button held after a select, arrow or pen press
-    int right_press_consumed = 0;  // the right press cancelled something; the release only clears it
-    int delete_press_hit = 0;      // the last delete press removed something
+    bool button_down = false;      // left button held after a select, arrow or pen press
+    bool right_press_consumed = false;  // the right press cancelled something; the release only clears it
+    bool delete_press_hit = false; // the last delete press removed something
 
     WireDrawing wire;
     ProbeCarry probe;

@@ -20,13 +20,13 @@ void update_apparatus_hint_box(ApparatusContext& c) {
     else if (lab.wires.empty())
         c.view.show_hint_box_text(DEFAULT_HINT_TEXT);
     else if (!lab.hint_text.empty())
-        c.view.show_hint_box_text(filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text));
+        c.view.show_hint_box_text(filter_hint_text(lab.circuit_hints_hidden, lab.hint_text));
 }
 
 void SelectTool::wheel(ApparatusContext& c, int notches) {
     ApparatusLab& lab = c.records;
     const ApparatusGesture& g = c.gesture;
-    if (g.button_down != 0) return;
+    if (g.button_down) return;
     // The slider drawn on top is the one turned.
     for (int i = static_cast<int>(lab.components.size()); i >= 1; --i) {
         Component& r = lab.components[static_cast<std::size_t>(i - 1)];

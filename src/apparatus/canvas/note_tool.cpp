@@ -11,9 +11,9 @@ void NoteTool::press(ApparatusContext& c, int x, int y) {
 
 bool NoteTool::right_press(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.note.editing != 1) return ApparatusTool::right_press(c, x, y);
-    g.right_press_consumed = 1;
-    g.note.editing = 0;
+    if (!g.note.editing) return ApparatusTool::right_press(c, x, y);
+    g.right_press_consumed = true;
+    g.note.editing = false;
     commit_note(c);
     return true;
 }

@@ -6,13 +6,13 @@ namespace vt {
 
 void PenTool::press(ApparatusContext& c, int x, int y) {
     c.view.show_settings_page(SettingsPage::Pen);
-    c.gesture.button_down = 1;
+    c.gesture.button_down = true;
     begin_stroke(c.gesture.pen, c.records, x, y, {}, c.view.now_ms());
 }
 
 bool PenTool::follow(ApparatusContext& c, int x, int y) {
     PenGesture& pen = c.gesture.pen;
-    if (pen.stroke_in_progress != 1) return false;
+    if (!pen.stroke_in_progress) return false;
     // A free curve only adds its new piece to the picture shown; the
     // straight styles have the lab drawn again under the new line.
     if (follow_stroke(pen, c.edit, c.records.pen_line_style, x, y, {}) == StrokeMove::StrokeOnly)
@@ -21,7 +21,7 @@ bool PenTool::follow(ApparatusContext& c, int x, int y) {
 }
 
 bool PenTool::finish(ApparatusContext& c, int, int) {
-    if (c.gesture.pen.stroke_in_progress != 1) return false;
+    if (!c.gesture.pen.stroke_in_progress) return false;
     finish_stroke(c.gesture.pen, c.edit, c.view.now_ms());
     return true;
 }

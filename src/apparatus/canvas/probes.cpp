@@ -35,7 +35,7 @@ Wire contact(std::string_view probe, const TerminalName& touched) {
 void drop_carried_probe(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    g.button_down = 0;
+    g.button_down = false;
     const int m = multimeter_index(lab);
     if (m < 1 || m > static_cast<int>(lab.components.size()) || (g.probe.probe != 1 && g.probe.probe != 2)) {
         g.probe.drop();

@@ -76,7 +76,7 @@ void right_release_on(ApparatusContext& c, int i) {
 
 void SelectTool::right_release(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
-    if (c.gesture.wire.active != 0 || !c.view.select_radio_checked()) return;
+    if (c.gesture.wire.active || !c.view.select_radio_checked()) return;
     // Over overlapping components the first in the array answers.
     const int count = static_cast<int>(lab.components.size());
     for (int i = 1; i <= count; ++i) {

@@ -116,9 +116,9 @@ constexpr int RED_REST_DX = -1, BLACK_REST_DX = 77, REST_DY = 348;
 // changed, and the flags cleared for the next gesture.
 void snapshot_if_changed(ApparatusContext& c) {
     HeldItem& h = c.gesture.held;
-    if (h.modified == 1 || h.lab_changed == 1) c.commit(DRAG_SNAPSHOT);
-    h.modified = 0;
-    h.lab_changed = 0;
+    if (h.modified || h.lab_changed) c.commit(DRAG_SNAPSHOT);
+    h.modified = false;
+    h.lab_changed = false;
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ void grab_wire_at_point(ApparatusContext& c, int px, int py) {
                 // Taken off its terminal: the circuit is open there from now on.
                 here.clear();
                 h.wire_points = wire.points;
-                h.wire_end = 1;
-                h.lab_changed = 1;
+                h.wire_end = true;
+                h.lab_changed = true;
                 h.wire = w;
                 reset_unwired_dual_meters(lab.components, lab.wires);
                 c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
@@ -169,7 +169,7 @@ void grab_wire_at_point(ApparatusContext& c, int px, int py) {
             if (here.empty() && !other.empty()) {
                 // The free end is picked up.
                 h.wire_points = wire.points;
-                h.wire_end = 1;
+                h.wire_end = true;
                 h.wire = w;
                 return;
             }
@@ -178,7 +178,7 @@ void grab_wire_at_point(ApparatusContext& c, int px, int py) {
                 const Wire* gone = &wire;
                 erase_apparatus_wires(c, [gone](const Wire& x) { return &x == gone; });
                 h.wire = 0;
-                h.wire_end = 0;
+                h.wire_end = false;
                 reset_unwired_dual_meters(lab.components, lab.wires);
                 c.commit({.redraw = true, .panel = PanelUpdate::ShowSelected, .snapshot = true});
                 return;
@@ -214,19 +214,19 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
     c.view.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    if (c.display.flask_clock_shown && lab.flask_clock.active == 1 && in_flask_clock_box(c, x, y)) {
+    if (c.display.flask_clock_shown && lab.flask_clock.active && in_flask_clock_box(c, x, y)) {
         // The clock's freeze button: the press does nothing else.
         lab.flask_clock.frozen = !lab.flask_clock.frozen;
         c.commit(Change::view_only());
         return;
     }
     HeldItem& h = g.held;
-    g.button_down = 1;
+    g.button_down = true;
     // A new gesture: nothing of an earlier one may decide this one's snapshot.
     h.drawing.drop();
-    h.modified = 0;
-    h.lab_changed = 0;
-    h.whole_lab = 0;
+    h.modified = false;
+    h.lab_changed = false;
+    h.whole_lab = false;
 
     // Notes, arrows and pen drawings lie over everything.
     if (grab_drawing_item(h.drawing, lab, x, y, {})) return;
@@ -242,10 +242,10 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
         if (g.probe.probe == 1 || g.probe.probe == 2) {
             // The probe is carried until the next press puts it down; it does
             // not follow the pointer.
-            g.button_down = 0;
+            g.button_down = false;
             h.wire = 0;
-            h.wire_end = 0;
-            h.component = 0;
+            h.wire_end = false;
+            h.component = false;
             lab.selected = m;
             c.commit(SHOW_SELECTED);
             return;
@@ -253,7 +253,7 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
     }
 
     grab_wire_at_point(c, x, y);
-    if (h.wire_end == 1 || h.wire_point >= 1) return;
+    if (h.wire_end || h.wire_point >= 1) return;
 
     // The top-most picture wins.
     for (int i = static_cast<int>(lab.components.size()); i >= 1; --i) {
@@ -262,25 +262,25 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
         lab.selected = i;
         if (comp.kind == KindId::Rheostat && rheostat_slider_holds(comp, x, y)) {
             h.wire = 0;
-            h.rheostat_slider = 1;
+            h.rheostat_slider = true;
             copies_.part_start = slider_position(comp);
         } else if (comp.kind == KindId::TestStand && x >= comp.x + clip1_x(comp) && x <= comp.x + clip1_x(comp) + 36 &&
                    y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
             copies_.part_start = clip1_x(comp);
-            h.clip_1 = 1;
-            h.first_move = 1;
+            h.clip_1 = true;
+            h.first_move = true;
             collect_wires_at_terminal(lab.wires, comp.name + "∧", h.wires_from, h.wires_to, h.wires_loose);
         } else if (comp.kind == KindId::TestStand && x >= comp.x + clip2_x(comp) + 4 &&
                    x <= comp.x + clip2_x(comp) + 40 && y >= comp.y && y <= comp.y + 48) {
             h.wire = 0;
             copies_.part_start = clip2_x(comp);
-            h.clip_2 = 1;
-            h.first_move = 1;
+            h.clip_2 = true;
+            h.first_move = true;
             collect_wires_at_terminal(lab.wires, comp.name + "∨", h.wires_from, h.wires_to, h.wires_loose);
         } else {
-            h.component = 1;
-            h.first_move = 1;
+            h.component = true;
+            h.first_move = true;
             copies_.origin = {comp.x, comp.y};
             // The multimeter's probes are dealt with by the moves.
             if (comp.kind != KindId::Multimeter)
@@ -296,7 +296,7 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
     }
 
     // Nothing hit: the whole lab is dragged from copies taken now.
-    h.whole_lab = 1;
+    h.whole_lab = true;
     copies_.lab = {lab.components, lab.wires, lab.annotations, lab.arrows, lab.pen_drawings};
 }
 
@@ -309,7 +309,7 @@ void drag_rheostat_slider(ApparatusContext& c, const SelectTool::PressCopies& co
     Component* r = selected_of_kind(c.records, KindId::Rheostat);
     if (r == nullptr) return;
     const int p = std::clamp(copies.part_start + dx, 0, 100);
-    h.modified = p != copies.part_start ? 1 : 0;
+    h.modified = p != copies.part_start;
     set_slider_position(*r, p);
     // The panel's contact position shows the slider as it goes.
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
@@ -319,21 +319,21 @@ void drag_test_stand_clip(ApparatusContext& c, const SelectTool::PressCopies& co
     HeldItem& h = c.gesture.held;
     Component* s = selected_of_kind(c.records, KindId::TestStand);
     if (s == nullptr) return;
-    if (h.first_move == 1) {
+    if (h.first_move) {
         // A length typed in the parameter dialog gives way to the length the
         // clips measure as soon as one moves: that much changes even when the
         // clip comes back to where it was.
         Component measured = *s;
         refresh_test_stand_wire(measured);
-        if (measured.rated_voltage != s->rated_voltage || measured.resistance != s->resistance) h.lab_changed = 1;
+        if (measured.rated_voltage != s->rated_voltage || measured.resistance != s->resistance) h.lab_changed = true;
     }
     const int p = clip == 1 ? clamp_test_stand_clip1(copies.part_start + dx, clip2_x(*s))
                             : clamp_test_stand_clip2(copies.part_start + dx, clip1_x(*s));
-    h.modified = p != copies.part_start ? 1 : 0;
+    h.modified = p != copies.part_start;
     set_clip_x(*s, clip, p);
     refresh_test_stand_wire(*s);
     const TerminalName terminal = s->name + (clip == 1 ? "∧" : "∨");
-    if (update_probe_wires_for_moved_terminal(c, terminal, p - copies.part_start) == 1) h.lab_changed = 1;
+    if (update_probe_wires_for_moved_terminal(c, terminal, p - copies.part_start) == 1) h.lab_changed = true;
     c.commit({.circuit = true, .panel = PanelUpdate::ShowSelected});
 }
 
@@ -351,7 +351,7 @@ void drag_held_drawing(ApparatusContext& c, int dx, int dy) {
         n.x = grab.drag.x;
         n.y = grab.drag.y;
     }
-    c.gesture.held.modified = dx != 0 || dy != 0 ? 1 : 0;
+    c.gesture.held.modified = dx != 0 || dy != 0;
     c.commit(Change::view_only());
 }
 
@@ -360,7 +360,7 @@ void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& cop
     HeldItem& h = c.gesture.held;
     Component* comp = lab.selected_component();
     if (comp == nullptr) return;
-    h.modified = dx != 0 || dy != 0 ? 1 : 0;
+    h.modified = dx != 0 || dy != 0;
     bool circuit_changed = false;
     comp->x = copies.origin.x + dx;
     comp->y = copies.origin.y + dy;
@@ -370,7 +370,7 @@ void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& cop
         // first move they let go of what they touched.
         const Point red_before = red_probe_tip(*comp), black_before = black_probe_tip(*comp);
         set_probe_tips(*comp, {comp->x + RED_REST_DX, comp->y + REST_DY}, {comp->x + BLACK_REST_DX, comp->y + REST_DY});
-        if (h.first_move == 1) {
+        if (h.first_move) {
             int touched = 0;
             for (Wire& w : lab.wires) {
                 TerminalName* end = is_probe_terminal(w.start) ? &w.start : is_probe_terminal(w.end) ? &w.end : nullptr;
@@ -387,9 +387,9 @@ void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& cop
             // change even when the meter is brought back where it was.
             if (touched == 1 || red_before != Point{copies.origin.x + RED_REST_DX, copies.origin.y + REST_DY} ||
                 black_before != Point{copies.origin.x + BLACK_REST_DX, copies.origin.y + REST_DY})
-                h.lab_changed = 1;
+                h.lab_changed = true;
         }
-    } else if (multimeter_index(lab) > 0 && h.first_move == 1) {
+    } else if (multimeter_index(lab) > 0 && h.first_move) {
         // A probe resting on one of this component's terminals is lifted off.
         int red = 0, black = 0;
         const std::string name = comp->name;
@@ -403,10 +403,10 @@ void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& cop
         if (red == 1 || black == 1) {
             rebuild_probe_wires(c, red, black);
             circuit_changed = true;
-            h.lab_changed = 1;
+            h.lab_changed = true;
         }
     }
-    h.first_move = 0;
+    h.first_move = false;
     shift_attached_wire_points(c, dx, dy);
     c.commit(circuit_changed ? Change{.circuit = true} : Change::view_only());
 }
@@ -414,9 +414,9 @@ void drag_component_body(ApparatusContext& c, const SelectTool::PressCopies& cop
 void drag_wire_end(ApparatusContext& c, int dx, int dy) {
     HeldItem& h = c.gesture.held;
     Wire& w = wire_at(c.records, h.wire);
-    h.modified = dx != 0 || dy != 0 ? 1 : 0;
+    h.modified = dx != 0 || dy != 0;
     // A single point is the attached end as well: it stays, and is not smoothed into two.
-    w.points = h.modified == 1 && h.wire_points.size() >= 2
+    w.points = h.modified && h.wire_points.size() >= 2
                    ? thin_and_smooth_wire_path(pulled_by_free_end(h.wire_points, w.start.empty(), dx, dy))
                    : h.wire_points;
     c.commit(Change::view_only());
@@ -425,9 +425,9 @@ void drag_wire_end(ApparatusContext& c, int dx, int dy) {
 void bend_held_wire(ApparatusContext& c, int dx, int dy) {
     HeldItem& h = c.gesture.held;
     Wire& w = wire_at(c.records, h.wire);
-    h.wire_moved = 1;
-    h.modified = dx != 0 || dy != 0 ? 1 : 0;
-    w.points = h.modified == 1 && h.wire_points.size() >= 2
+    h.wire_moved = true;
+    h.modified = dx != 0 || dy != 0;
+    w.points = h.modified && h.wire_points.size() >= 2
                    ? thin_and_smooth_wire_path(bent_at(h.wire_points, h.wire_point, dx, dy))
                    : h.wire_points;
     c.commit(Change::view_only());
@@ -436,7 +436,7 @@ void bend_held_wire(ApparatusContext& c, int dx, int dy) {
 void drag_whole_lab(ApparatusContext& c, const DragSnapshot& s, int dx, int dy) {
     ApparatusLab& lab = c.records;
     HeldItem& h = c.gesture.held;
-    h.modified = dx != 0 || dy != 0 ? 1 : 0;
+    h.modified = dx != 0 || dy != 0;
     // From the copies, so a pointer back at the press point puts everything back.
     const std::size_t nc = std::min(lab.components.size(), s.components.size());
     for (std::size_t i = 0; i < nc; ++i) {
@@ -482,18 +482,18 @@ bool SelectTool::follow(ApparatusContext& c, int x, int y) {
     const int dx = x - g.press_x, dy = y - g.press_y;
     // The slider, clip, drawing and body holds live from their press to the
     // release whatever the button state says.
-    if (h.rheostat_slider == 1) {
+    if (h.rheostat_slider) {
         drag_rheostat_slider(c, copies_, dx);
-    } else if (h.clip_1 == 1 || h.clip_2 == 1) {
-        drag_test_stand_clip(c, copies_, h.clip_1 == 1 ? 1 : 2, dx);
+    } else if (h.clip_1 || h.clip_2) {
+        drag_test_stand_clip(c, copies_, h.clip_1 ? 1 : 2, dx);
     } else if (h.drawing.holds_something()) {
         drag_held_drawing(c, dx, dy);
-    } else if (h.component == 1) {
+    } else if (h.component) {
         drag_component_body(c, copies_, dx, dy);
-    } else if (g.button_down == 1 && h.wire_end == 1 && valid_wire(lab, h.wire) &&
+    } else if (g.button_down && h.wire_end && valid_wire(lab, h.wire) &&
                (wire_at(lab, h.wire).start.empty() || wire_at(lab, h.wire).end.empty())) {
         drag_wire_end(c, dx, dy);
-    } else if (g.button_down == 1 && valid_wire(lab, h.wire) && h.wire_point != 0) {
+    } else if (g.button_down && valid_wire(lab, h.wire) && h.wire_point != 0) {
         bend_held_wire(c, dx, dy);
     } else {
         return false;
@@ -507,7 +507,7 @@ void SelectTool::move(ApparatusContext& c, int x, int y) {
     // current one.
     const ApparatusGesture& g = c.gesture;
     const HeldItem& h = g.held;
-    if (g.button_down == 1 && h.whole_lab == 1 && h.wire == 0 && g.probe.probe == 0)
+    if (g.button_down && h.whole_lab && h.wire == 0 && g.probe.probe == 0)
         drag_whole_lab(c, copies_.lab, x - g.press_x, y - g.press_y);
 }
 
@@ -523,12 +523,12 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
     const int hw = h.wire;
     if (!valid_wire(lab, hw) || wire_at(lab, hw).points.empty() ||
         (!wire_at(lab, hw).start.empty() && !wire_at(lab, hw).end.empty())) {
-        h.wire_end = 0;
+        h.wire_end = false;
         h.wire = 0;
         h.wire_points.clear();
         return;
     }
-    bool changed = h.modified == 1 || h.lab_changed == 1;
+    bool changed = h.modified || h.lab_changed;
     const bool start_free = wire_at(lab, hw).start.empty();
     const TerminalName fixed = start_free ? wire_at(lab, hw).end : wire_at(lab, hw).start;
     const Point free_end = start_free ? wire_at(lab, hw).points.front() : wire_at(lab, hw).points.back();
@@ -596,7 +596,7 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
         erase_apparatus_wires(c, [gone](const Wire& w) { return &w == gone; });
         changed = true;
     }
-    h.wire_end = 0;
+    h.wire_end = false;
     h.wire = 0;
     h.wire_points.clear();
 
@@ -612,8 +612,8 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
         changed = true;
     }
 
-    h.modified = 0;
-    h.lab_changed = 0;
+    h.modified = false;
+    h.lab_changed = false;
     c.commit({.circuit = target != 0,
               .redraw = true,
               .panel = target != 0 || pruned > 0 || removed ? PanelUpdate::ShowSelected : PanelUpdate::Keep,
@@ -629,26 +629,26 @@ void SelectTool::release(ApparatusContext& c, int x, int y) {
         // takes the one snapshot when it left its place.
         drop_grabbed_drawing(h.drawing, c.edit, {});
         h.drawing.drop();
-        h.modified = 0;
+        h.modified = false;
         return;
     }
-    if (h.component == 1) {
-        h.component = 0;
+    if (h.component) {
+        h.component = false;
         h.wires_from.clear();
         h.wires_to.clear();
         h.wires_loose.clear();
         snapshot_if_changed(c);
         return;
     }
-    if (h.wire_end == 1) {
+    if (h.wire_end) {
         drop_held_wire_end(c, x, y);
         return;
     }
     if (h.wire_point >= 1) {
         h.wire_point = 0;
         h.wire_points.clear();
-        if (h.wire_moved == 1) {
-            h.wire_moved = 0;
+        if (h.wire_moved) {
+            h.wire_moved = false;
             h.wire = 0;
         }
         snapshot_if_changed(c);
@@ -657,7 +657,7 @@ void SelectTool::release(ApparatusContext& c, int x, int y) {
     // A slider, clip or whole-lab drag, or a plain click: one snapshot for
     // what the drag changed, and nothing left over for a later release.
     snapshot_if_changed(c);
-    h.whole_lab = 0;
+    h.whole_lab = false;
     copies_.lab = {};
 }
 
@@ -665,16 +665,16 @@ void SelectTool::cancel(ApparatusContext& c) {
     HeldItem& h = c.gesture.held;
     // A body or wire drag ends where the last move left it; what it changed
     // is one step of the history, as if the button had been let go there.
-    if ((h.component == 1 || h.wire_end == 1 || h.wire_point > 0) && (h.modified == 1 || h.lab_changed == 1)) {
-        h.modified = 0;
-        h.lab_changed = 0;
+    if ((h.component || h.wire_end || h.wire_point > 0) && (h.modified || h.lab_changed)) {
+        h.modified = false;
+        h.lab_changed = false;
         c.commit({.redraw = false, .snapshot = true});
     }
-    if (h.component == 1) h.component = 0;
-    if (h.wire_end == 1) h.wire_end = 0;
+    if (h.component) h.component = false;
+    if (h.wire_end) h.wire_end = false;
     if (h.wire_point > 0) {
-        if (h.wire_moved == 1) {
-            h.wire_moved = 0;
+        if (h.wire_moved) {
+            h.wire_moved = false;
             h.wire = 0;
         }
         h.wire_point = 0;

@@ -159,9 +159,9 @@ int erase_apparatus_wires(ApparatusContext& c, const std::function<bool(const Wi
     // a wire that went cannot be held by an end or a point any longer.
     repoint(g.held.wire);
     if (g.held.wire == 0) {
-        g.held.wire_end = 0;
+        g.held.wire_end = false;
         g.held.wire_point = 0;
-        g.held.wire_moved = 0;
+        g.held.wire_moved = false;
         g.held.wire_points.clear();
     }
     return removed;
@@ -207,7 +207,7 @@ void shift_attached_wire_points(ApparatusContext& c, int dx, int dy) {
 int update_probe_wires_for_moved_terminal(ApparatusContext& c, const TerminalName& terminal, int dx) {
     ApparatusGesture& g = c.gesture;
     int lifted = 0;
-    if (g.held.first_move == 1 && multimeter_index(c.records) > 0) {
+    if (g.held.first_move && multimeter_index(c.records) > 0) {
         // A probe resting on the moved terminal does not travel with it: it is
         // lifted off, and every wire of that probe goes.
         int red = 0, black = 0;
@@ -221,7 +221,7 @@ int update_probe_wires_for_moved_terminal(ApparatusContext& c, const TerminalNam
             lifted = 1;
         }
     }
-    g.held.first_move = 0;
+    g.held.first_move = false;
     shift_attached_wire_points(c, dx, 0);
     return lifted;
 }
@@ -235,7 +235,7 @@ void follow_moved_test_stand_clips(ApparatusContext& c, int index, int clip1_shi
         if (shift == 0) continue;
         const TerminalName terminal = name + mark;
         collect_wires_at_terminal(c.records.wires, terminal, g.held.wires_from, g.held.wires_to, g.held.wires_loose);
-        g.held.first_move = 1;
+        g.held.first_move = true;
         update_probe_wires_for_moved_terminal(c, terminal, shift);
     }
     // The copies describe the wires before this change: no later move may

@@ -108,14 +108,14 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
         if (!dual_meter || hit.part == 0 || take_meter_range(comp, hit.part)) {
             // A dual-range meter takes its range at the press, before any wire exists.
             hit_name = hit.name;
-            if (g.wire.active == 0) {
-                g.wire.active = 1;
+            if (!g.wire.active) {
+                g.wire.active = true;
                 g.wire.points = {terminal_point, {px, py}};
                 g.wire.start = hit_name;
                 c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
                 c.view.draw_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
             } else {
-                g.wire.active = 0;
+                g.wire.active = false;
                 finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);
             }
         } else {
@@ -136,7 +136,7 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
         const Point red = red_probe_tip(m), black = black_probe_tip(m);
         if (near_probe_tip(px, py, black.x, black.y) || near_probe_tip(px, py, red.x, red.y)) {
             found = 1;
-            if (g.wire.active == 1) cancel_wire_drawing(c);
+            if (g.wire.active) cancel_wire_drawing(c);
             c.records.selected = multimeter_index(lab);
             c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.view.reset_tool_to_select();
@@ -144,8 +144,8 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
         }
     }
 
-    if (found == 0 && g.wire.active == 1) {
-        g.wire.active = 0;
+    if (found == 0 && g.wire.active) {
+        g.wire.active = false;
         const PolylineEnds ends = polyline_end_points(g.wire.points);
         if (std::abs(px - ends.first_x) < LOOSE_WIRE_MIN_DISTANCE &&
             std::abs(py - ends.first_y) < LOOSE_WIRE_MIN_DISTANCE) {
@@ -158,7 +158,7 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
 
 bool WireTool::follow(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.wire.active != 1) return false;
+    if (!g.wire.active) return false;
     // The path grows by every move; the back canvas is not cleared, the
     // drawn path simply gets longer.
     g.wire.points.push_back({x, y});
@@ -168,19 +168,19 @@ bool WireTool::follow(ApparatusContext& c, int x, int y) {
 
 bool WireTool::right_press(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
-    if (g.wire.active != 1) return ApparatusTool::right_press(c, x, y);
+    if (!g.wire.active) return ApparatusTool::right_press(c, x, y);
     // Drops the wire being drawn; the wire tool stays.
-    g.right_press_consumed = 1;
+    g.right_press_consumed = true;
     cancel_wire_drawing(c);
     return true;
 }
 
 void WireTool::cancel(ApparatusContext& c) {
-    if (c.gesture.wire.active == 1) cancel_wire_drawing(c);
+    if (c.gesture.wire.active) cancel_wire_drawing(c);
 }
 
 const char* WireTool::hint(const ApparatusContext& c) const {
-    return c.gesture.wire.active == 1 ? WIRE_TOOL_HINT : nullptr;
+    return c.gesture.wire.active ? WIRE_TOOL_HINT : nullptr;
 }
 
 }  // namespace vt

@@ -10,7 +10,7 @@ namespace {
 
 // Advances the flask clock by a tenth of a second; true when it counted.
 bool count_flask_clock(FlaskClock& clock) {
-    if (clock.frozen != 0) return false;
+    if (clock.frozen) return false;
     if (++clock.ticks >= 10) {
         clock.ticks = 0;
         if (++clock.seconds >= 60) {
@@ -49,11 +49,11 @@ void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     if (s.schematic_front_pending == 1 || s.household_front_pending == 1) return;
     ApparatusLab& lab = s.apparatus;
     // The components are being solved: nothing may read them half done.
-    if (lab.solve_busy == 1) return;
+    if (lab.solve_busy) return;
 
     bool redraw = false;
     FlaskClock& clock = lab.flask_clock;
-    if (s.display.flask_clock_shown && clock.active == 1) {
+    if (s.display.flask_clock_shown && clock.active) {
         redraw = count_flask_clock(clock) || redraw;
     } else {
         clock.frozen = false;
@@ -65,7 +65,7 @@ void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     bool bell_rings = false;
     for (Component& c : lab.components) {
         if (c.kind == KindId::Flask) {
-            if (clock.frozen == 0 && flask_heating(c)) {
+            if (!clock.frozen && flask_heating(c)) {
                 c.rated_power = flask_temperature_after_tick(c.rated_power, c.resistance, c.current);
                 redraw = true;
             }
@@ -82,10 +82,10 @@ void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     }
 
     // One sound for all bells, started and stopped once.
-    if (!bell_rings && lab.bell_sound_playing == 1) {
+    if (!bell_rings && lab.bell_sound_playing) {
         lab.bell_sound_playing = false;
         view.stop_bell_sound();
-    } else if (bell_rings && lab.bell_sound_playing == 0) {
+    } else if (bell_rings && !lab.bell_sound_playing) {
         lab.bell_sound_playing = true;
         view.start_bell_sound();
     }

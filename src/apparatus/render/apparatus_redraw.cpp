@@ -43,7 +43,7 @@ void slot_keyed(Canvas& back, const PictureSet& pics, int s, int x, int y) {
 }
 
 bool flames_shown(const ApparatusLab& lab, const DisplaySettings& d) {
-    return lab.source_shorted == 1 && !d.short_circuit_text_only;
+    return lab.source_shorted && !d.short_circuit_text_only;
 }
 
 void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c, bool flames) {
@@ -60,7 +60,7 @@ void draw_power_supply(Canvas& back, const PictureSet& pics, const Component& c,
 
 void draw_lamp(Canvas& back, const PictureSet& pics, Component& c, int index,
                const ApparatusLab& lab, const DisplaySettings& d, ApparatusRenderView& view) {
-    if (index == lab.selected && c.params_hidden == 0)
+    if (index == lab.selected && !c.params_hidden)
         view.set_lamp_state_text(lamp_open(c) ? "断路" : lamp_shorted(c) ? "短路" : "正常");
     const int base = c.kind == KindId::Lamp ? slot::LAMP_BASE : slot::VARIABLE_LAMP_BASE;
     auto l = lamp_picture(base, lamp_level(c), c.energised, d.burnt_lamp_unchanged);
@@ -106,7 +106,7 @@ void draw_flask(Canvas& back, const PictureSet& pics, Component& c) {
     slot_keyed(back, pics, slot::FLASK, c.x, c.y);
     if (const QImage* liquid = picture_at(pics.apparatus_pictures, slot::FLASK_LIQUID); liquid && col.height > 0)
         back.draw_picture_stretched(c.x + 58, col.top, 4, col.height, *liquid);
-    if (c.params_hidden != 0) return;
+    if (c.params_hidden) return;
     back.set_font_bold(true);
     back.set_font_size(15);
     const std::string r = hint_number(c.resistance);
@@ -296,7 +296,7 @@ std::string two_digits(int n) {
 
 void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
     const int w = back.width();
-    const char* button = clock.frozen == 1 ? "恢 复" : "冻 结";
+    const char* button = clock.frozen ? "恢 复" : "冻 结";
     CanvasFont f;
     f.face = "宋体";
     f.size = CLOCK_FONT_SIZE;
@@ -319,7 +319,7 @@ void draw_flask_clock(Canvas& back, const FlaskClock& clock) {
 
 std::string apparatus_hint_box_text(const ApparatusLab& lab) {
     if (lab.wires.empty()) return DEFAULT_HINT_TEXT;
-    return filter_hint_text(lab.circuit_hints_hidden == 1, lab.hint_text);
+    return filter_hint_text(lab.circuit_hints_hidden, lab.hint_text);
 }
 
 void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings& d,
@@ -393,19 +393,19 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
         for (const auto& s : drawing.strokes) draw_polyline(back, s.points, s.width, s.colour);
 
     // 9. The shape being drawn, at most one.
-    if (g.wire.active == 1)
+    if (g.wire.active)
         draw_polyline(back, g.wire.points, lab.wire_width, lab.current_colour);
-    else if (g.arrow.in_progress == 1)
+    else if (g.arrow.in_progress)
         draw_arrow(back, lab.arrow.type, lab.current_colour, lab.arrow.head_length, lab.arrow.shaft_width,
                    g.arrow.start.x, g.arrow.start.y, g.arrow.end.x - g.arrow.start.x, g.arrow.end.y - g.arrow.start.y);
-    else if (g.pen.stroke_in_progress == 1)
+    else if (g.pen.stroke_in_progress)
         draw_polyline(back, g.pen.stroke.points, g.pen.stroke.width,
                       g.pen.stroke.colour);
 
     // 10 - 11. Zeroing marker and run clock.
     if (d.manual_zeroing)
         keyed(back, picture_or_null(pics.zeroing_marker_picture), 2, 2);
-    if (d.flask_clock_shown && lab.flask_clock.active == 1) draw_flask_clock(back, lab.flask_clock);
+    if (d.flask_clock_shown && lab.flask_clock.active) draw_flask_clock(back, lab.flask_clock);
 
     // 12 - 13. Show the finished picture; keep the note editor on top.
     view.present(back);

@@ -111,7 +111,7 @@ Canvas draw_component_sample(const ComponentSample& sample, const PictureSet& pi
     Canvas back(size.x, size.y);
     ApparatusLab lab;
     lab.components.push_back(sample.component);
-    lab.source_shorted = sample.flames ? 1 : 0;
+    lab.source_shorted = sample.flames;
     DisplaySettings display;
     display.label_display = LabelDisplay::AllHidden;
     display.rheostat_marks = 0;

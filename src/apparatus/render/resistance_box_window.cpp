@@ -139,9 +139,9 @@ int ResistanceBoxWindow::draw_knobs(double ohms) {
     if (widget) {
         Canvas& c = widget->front();
         const auto& knobs = resistance_box_knobs();
-        if (st.first_draw_done == 0) c.copy_from(face());
+        if (!st.first_draw_done) c.copy_from(face());
         for (std::size_t k = 0; k < knobs.size(); ++k) {
-            if (st.first_draw_done == 1 && digits[k] == st.digits_shown[k]) continue;
+            if (st.first_draw_done && digits[k] == st.digits_shown[k]) continue;
             const Point at = knobs[k].picture;
             // The knob's square is cleared to the bare panel, then the knob goes on it.
             c.copy_region(face(), at.x, at.y, KNOB_PICTURE_SIZE, KNOB_PICTURE_SIZE, at.x, at.y);

@@ -477,7 +477,7 @@ void ApparatusWindow::set_hint_text(const std::string& text) {
 }
 
 void ApparatusWindow::refresh_hint_box() {
-    show_hint_box_text(filter_hint_text(state_.apparatus.circuit_hints_hidden != 0, state_.apparatus.hint_text));
+    show_hint_box_text(filter_hint_text(state_.apparatus.circuit_hints_hidden, state_.apparatus.hint_text));
 }
 
 void ApparatusWindow::show_hint_box_text(const std::string& shown) { shell_.show_hint(shown); }

@@ -68,7 +68,7 @@ void ApparatusWindow::fill_panel_from_component(int index) {
         p->help_text->setText(to_qstring(content.help));
         // Another component's help is read from its beginning.
         p->help_area->verticalScrollBar()->setValue(0);
-        p->question_box->set_image(question_box_picture(c.params_hidden != 0));
+        p->question_box->set_image(question_box_picture(c.params_hidden));
         p->question_box->setToolTip(QStringLiteral("√：显示元件参数；？：隐藏元件参数。双击可切换。"));
         p->field_edits[static_cast<std::size_t>(PanelField::Resistance)]->setToolTip(
             content.resistance_opens_box ? QStringLiteral("单击打开电阻箱设置面板") : QString());

@@ -279,7 +279,7 @@ void DiagramController::on_state_changed(bool minimised) {
     DiagramState& d = state_.diagram;
     if (!window_) return;
     const bool normal = window_->windowState() == Qt::WindowNoState;
-    if (d.window_minimised == 1 && normal) {
+    if (d.window_minimised && normal) {
         draw_view();
         d.window_minimised = false;
     } else if (minimised) {

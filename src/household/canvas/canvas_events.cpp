@@ -9,7 +9,7 @@ namespace {
 
 void update_hint_line(HouseholdContext& c) {
     const Tool tool = c.records.current_tool;
-    if (c.gesture.wire_drawing == 1)
+    if (c.gesture.wire_drawing)
         c.view.show_hint(std::string(HOUSEHOLD_WIRE_HINT));
     else if (!c.analysis.hint.empty())
         c.view.show_hint(c.analysis.hint);
@@ -24,16 +24,16 @@ void update_hint_line(HouseholdContext& c) {
 // Which tool a release belongs to: the one whose gesture is under way.
 ToolId release_owner(const HouseholdContext& c) {
     const HouseholdGesture& g = c.gesture;
-    if (g.pen.stroke_in_progress == 1) return ToolId::Pen;
-    if (g.arrow.armed == 1) return ToolId::Arrow;  // a click without a move of 2 px stores nothing
-    if (g.grab.moved == 1 || g.board_scrolling == 1) return ToolId::Select;
+    if (g.pen.stroke_in_progress) return ToolId::Pen;
+    if (g.arrow.armed) return ToolId::Arrow;  // a click without a move of 2 px stores nothing
+    if (g.grab.moved || g.board_scrolling) return ToolId::Select;
     return c.records.current_tool.id;
 }
 
 }  // namespace
 
 void on_household_front_canvas_left_mouse_pressed(HouseholdContext& c, int x, int y) {
-    c.gesture.note.editing = 0;
+    c.gesture.note.editing = false;
     commit_note(c);
     c.gesture.press_point = {x, y};
     household_tools()[c.records.current_tool].press(c, x, y);
@@ -45,7 +45,7 @@ void on_household_front_canvas_mouse_moved(HouseholdContext& c, int x, int y) {
 }
 
 void on_household_front_canvas_left_mouse_released(HouseholdContext& c, int x, int y) {
-    c.gesture.button_down = 0;
+    c.gesture.button_down = false;
     household_tools()[release_owner(c)].release(c, x, y);
     c.gesture.grab.drop();
 }

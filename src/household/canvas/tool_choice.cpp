@@ -67,14 +67,14 @@ void switch_household_tool(HouseholdContext& c, Tool t) {
     HouseholdGesture& gesture = c.gesture;
     if (t == TOOL_ARROW) {
         v.show_settings_page(SettingsPage::Arrow);
-        gesture.note.editing = 0;
+        gesture.note.editing = false;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
         v.show_current_colour();  // the arrow preview
     } else if (t == TOOL_ANNOTATION) {
         v.show_settings_page(SettingsPage::Note);
-        gesture.note.editing = 1;
+        gesture.note.editing = true;
         v.set_canvas_pointer(HouseholdPointer::IBeam);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint("");
@@ -85,19 +85,19 @@ void switch_household_tool(HouseholdContext& c, Tool t) {
         v.show_hint("");
     } else if (t == TOOL_SELECT) {
         v.show_settings_page(SettingsPage::Component);
-        gesture.note.editing = 0;
+        gesture.note.editing = false;
         v.set_canvas_pointer(HouseholdPointer::Hand);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_SELECT_HINT));
     } else if (t == TOOL_WIRE) {
         v.show_settings_page(SettingsPage::Component);
-        gesture.note.editing = 0;
+        gesture.note.editing = false;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Arrow);
         v.show_hint(std::string(HOUSEHOLD_WIRE_HINT));
     } else if (t == TOOL_DELETE) {
         v.show_settings_page(SettingsPage::Component);
-        gesture.note.editing = 0;
+        gesture.note.editing = false;
         v.set_canvas_pointer(HouseholdPointer::Eraser);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_DELETE_HINT));
@@ -109,7 +109,7 @@ void switch_household_tool(HouseholdContext& c, Tool t) {
         if (gesture.pen_cursor != PenCursor::None) v.set_pen_pointer(gesture.pen_cursor);
     } else {
         v.show_settings_page(SettingsPage::Component);
-        gesture.note.editing = 0;
+        gesture.note.editing = false;
         v.set_canvas_pointer(HouseholdPointer::Arrow);
         v.set_colour_bar_pointer(HouseholdPointer::Brush);
         v.show_hint(std::string(HOUSEHOLD_PLACE_HINT));
@@ -143,7 +143,7 @@ void pick_household_colour(HouseholdContext& c, Colour colour) {
 void choose_household_test_pen(HouseholdContext& c, bool held_correctly) {
     commit_note(c);
     c.records.current_tool = TOOL_TEST_PEN;
-    c.gesture.note.editing = 0;
+    c.gesture.note.editing = false;
     c.gesture.pen_cursor = pen_cursor_for_grip(held_correctly);
     c.view.show_tool_controls(TOOL_TEST_PEN, true);
     c.view.set_pen_pointer(c.gesture.pen_cursor);

@@ -105,7 +105,7 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     // The window's first state: the grid shown, the two-wire entry's button
     // pressed, black, the pen 3 px wide drawing free curves, the settings read.
     HouseholdLab& lab = state_.household;
-    workbench_->grid().shown = 1;
+    workbench_->grid().shown = true;
     show_settings_page(SettingsPage::Component);
     lab.current_tool = Tool::place(KindId::TwoWireEntry);
     lab.current_colour = 0;

@@ -51,7 +51,7 @@ bool is_rheostat_code(int code) { return (code >= 29 && code <= 32) || (code >= 
 void SchematicSelectTool::press(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     c.view.show_settings_page(SettingsPage::Component);
-    g.button_down = 1;
+    g.button_down = true;
     // A release that never reached the work area leaves its drag pending;
     // the next release finishes it.
     if (g.held.holds_something()) return;
@@ -68,20 +68,20 @@ void SchematicSelectTool::press(SchematicContext& c, int x, int y) {
 
 void SchematicSelectTool::move(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    if (g.button_down == 0) return;
+    if (!g.button_down) return;
     const int dx = x - g.press_x, dy = y - g.press_y;
     const GrabDrag what = drag_grabbed(g.held, c.records, dx, dy);
-    if (what == GrabDrag::Component && g.held.component_detached == 0 && valid_component(c.records, g.held.component)) {
+    if (what == GrabDrag::Component && !g.held.component_detached && valid_component(c.records, g.held.component)) {
         // It leaves its place on the first move: its terminals let go of the
         // wiring until it is dropped.
         detach_schematic_component(c.records, g.held.component);
         Component& comp = c.records.components[static_cast<std::size_t>(g.held.component - 1)];
         set_orientation_code(comp, full_rheostat_code(comp.orientation));
-        g.held.component_detached = 1;
+        g.held.component_detached = true;
     }
     if (what == GrabDrag::Nothing) {
         if (g.held.holds_something()) return;
-        g.scrolling = 1;
+        g.scrolling = true;
         g.scroll_dx = dx;
         g.scroll_dy = dy;
     }
@@ -96,8 +96,8 @@ namespace {
 void drop_schematic_component(SchematicContext& c) {
     SchematicBoard& b = c.records;
     SelectGrab& held = c.gesture.held;
-    held.moved = 0;
-    held.component_detached = 0;
+    held.moved = false;
+    held.component_detached = false;
     if (!valid_component(b, held.component)) return;
     const std::string name = b.components[static_cast<std::size_t>(held.component - 1)].name;
 
@@ -172,11 +172,11 @@ void scroll_schematic_board(SchematicContext& c, int x, int y) {
 
 void SchematicSelectTool::release(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    if (g.held.moved == 1 && g.held.component == 0) {
+    if (g.held.moved && g.held.component == 0) {
         drop_grabbed_drawing(g.held, c.edit, schematic_drawing_origin(c.grid));
-    } else if (g.held.moved == 1) {
+    } else if (g.held.moved) {
         drop_schematic_component(c);
-    } else if (g.scrolling == 1) {
+    } else if (g.scrolling) {
         scroll_schematic_board(c, x, y);
     }
 }

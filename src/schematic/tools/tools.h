@@ -25,7 +25,7 @@ struct SchematicGridBoard {
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = true;
 
     static DrawingOrigin drawing_origin(const Context& c) { return schematic_drawing_origin(c.grid); }
-    static int& button_down(Context& c) { return c.gesture.button_down; }
+    static bool& button_down(Context& c) { return c.gesture.button_down; }
     static ArrowGesture& arrow(Context& c) { return c.gesture.arrow; }
     static PenGesture& pen(Context& c) { return c.gesture.pen; }
     static NoteEditorState& note(Context& c) { return c.gesture.note; }
@@ -47,19 +47,19 @@ struct SchematicGridBoard {
     // Nothing on this board is analysed: every change is a drawing edit.
     static Change edited(PanelUpdate panel) { return Change::drawing(panel); }
 
-    static int& wire_drawing(Context& c) { return c.gesture.wire_drawing; }
+    static bool& wire_drawing(Context& c) { return c.gesture.wire_drawing; }
     static Wire& wire_in_progress(Context& c) { return c.gesture.wire_in_progress; }
     static GridPoint& last_wire_point(Context& c) { return c.gesture.last_wire_point; }
-    static int& wire_start_dot(Context& c) { return c.gesture.wire_start_dot; }
+    static bool& wire_start_dot(Context& c) { return c.gesture.wire_start_dot; }
     // The band is painted by the repaint, from the pointer kept here.
     static void rubber_band(Context& c, int x, int y) {
         c.gesture.pointer_x = x;
         c.gesture.pointer_y = y;
-        c.gesture.rubber_band = 1;
+        c.gesture.rubber_band = true;
         c.edit.commit(Change::view_only());
     }
-    static void rubber_band_off(Context& c) { c.gesture.rubber_band = 0; }
-    static int& delete_hit(Context& c) { return c.gesture.delete_press_hit; }
+    static void rubber_band_off(Context& c) { c.gesture.rubber_band = false; }
+    static bool& delete_hit(Context& c) { return c.gesture.delete_press_hit; }
 };
 static_assert(GridToolBoard<SchematicGridBoard>);
 

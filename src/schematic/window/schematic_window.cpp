@@ -95,7 +95,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     board.pen_line_style = std::string(PEN_FREE_CURVE);
 
     workbench_ = std::make_unique<SchematicWorkbench>(state_, *this, schematic_pictures());
-    workbench_->grid().shown = 1;
+    workbench_->grid().shown = true;
     files_ = std::make_unique<ExperimentFiles>(board, [this] { return commands_.cipher_key(); });
     for (Tool entry : schematic_component_box_entries()) {
         const QImage icon = schematic_box_icon(entry);
@@ -363,13 +363,13 @@ void SchematicWindow::show_select_tool() {
         case ToolId::Arrow:
             bar = p->arrow_colour_bar;
             bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = 0;
+            note.editing = false;
             break;
         case ToolId::Annotation:
             canvas = QCursor(Qt::IBeamCursor);
             bar = p->annotation_colour_bar;
             bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = 1;
+            note.editing = true;
             break;
         case ToolId::Pen:
             canvas = QCursor(Qt::CrossCursor);
@@ -378,18 +378,18 @@ void SchematicWindow::show_select_tool() {
             break;
         case ToolId::Select:
             canvas = pictures_.select_hand;
-            note.editing = 0;
+            note.editing = false;
             break;
         case ToolId::Wire:
             bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = 0;
+            note.editing = false;
             break;
         case ToolId::Delete:
             canvas = pictures_.eraser;
-            note.editing = 0;
+            note.editing = false;
             break;
         case ToolId::Colour: canvas = pictures_.colour_brush; break;
-        default: note.editing = 0; break;  // a kind to place
+        default: note.editing = false; break;  // a kind to place
     }
     work_area_->setCursor(canvas);
     bar->setCursor(bar_cursor);
@@ -492,8 +492,8 @@ void SchematicWindow::on_setting_changed(SettingsEffect) {
 void SchematicWindow::on_grid_icon_double_clicked() {
     if (closing_) return;
     SchematicGrid& grid = workbench_->grid();
-    grid.shown = grid.shown == 1 ? 0 : 1;
-    panel_->show_grid_icon(grid.shown == 1);
+    grid.shown = grid.shown ? 0 : 1;
+    panel_->show_grid_icon(grid.shown);
     workbench_->commit(Change::view_only());
 }
 

@@ -15,16 +15,16 @@ public:
 
     void press(Context& c, int x, int y) override {
         c.view.show_settings_page(SettingsPage::Arrow);
-        B::button_down(c) = 1;
+        B::button_down(c) = true;
         begin_arrow(B::arrow(c), x, y);
     }
 
     void move(Context& c, int x, int y) override {
-        if (B::button_down(c) != 1) return;
+        if (!B::button_down(c)) return;
         const ArrowMove m = follow_arrow(B::arrow(c), c.edit, x, y, c.view.work_area_width(),
                                          c.view.work_area_height(), B::drawing_origin(c), B::DRAWING_TOOLS);
         // Stored at the margin: the moves until the release draw nothing more.
-        if (m == ArrowMove::Committed) B::button_down(c) = 0;
+        if (m == ArrowMove::Committed) B::button_down(c) = false;
     }
 
     void release(Context& c, int x, int y) override {

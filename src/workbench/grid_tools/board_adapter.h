@@ -31,7 +31,7 @@ template <class B>
 concept DrawingToolBoard = requires(typename B::Context& c) {
     { B::drawing_origin(c) } -> std::same_as<DrawingOrigin>;
     { B::DRAWING_TOOLS } -> std::convertible_to<DrawingToolParams>;
-    { B::button_down(c) } -> std::same_as<int&>;  // the left button is down for the tool
+    { B::button_down(c) } -> std::same_as<bool&>;  // the left button is down for the tool
     { B::arrow(c) } -> std::same_as<ArrowGesture&>;
     { B::pen(c) } -> std::same_as<PenGesture&>;
     { B::note(c) } -> std::same_as<NoteEditorState&>;
@@ -60,10 +60,10 @@ concept GridToolBoard = DrawingToolBoard<B> &&
         // The edit a change of the wiring or the parts is on this board.
         { B::edited(panel) } -> std::same_as<Change>;
         // The wire being drawn.
-        { B::wire_drawing(c) } -> std::same_as<int&>;
+        { B::wire_drawing(c) } -> std::same_as<bool&>;
         { B::wire_in_progress(c) } -> std::same_as<Wire&>;
         { B::last_wire_point(c) } -> std::same_as<GridPoint&>;
-        { B::wire_start_dot(c) } -> std::same_as<int&>;
+        { B::wire_start_dot(c) } -> std::same_as<bool&>;
         // The pointer moved while a wire is drawn: the band from its last node.
         B::rubber_band(c, x, y);
         // A wire press took a node: the band is gone until the pointer moves.
@@ -71,7 +71,7 @@ concept GridToolBoard = DrawingToolBoard<B> &&
         // Whether a wire may end on the terminal it began at.
         { B::WIRE_MAY_END_WHERE_IT_BEGAN } -> std::convertible_to<bool>;
         // The delete tool's press removed something (its double click then clears nothing).
-        { B::delete_hit(c) } -> std::same_as<int&>;
+        { B::delete_hit(c) } -> std::same_as<bool&>;
     };
 
 // The tool of an id the board does not have: every event passes it by.
@@ -87,9 +87,9 @@ public:
 template <GridToolBoard B>
 ToolId move_owner(typename B::Context& c) {
     const Tool tool = c.records.current_tool;
-    if (B::button_down(c) == 1 && tool.is(ToolId::Arrow)) return ToolId::Arrow;
-    if (B::pen(c).stroke_in_progress == 1) return ToolId::Pen;
-    if (B::wire_drawing(c) == 1) return ToolId::Wire;
+    if (B::button_down(c) && tool.is(ToolId::Arrow)) return ToolId::Arrow;
+    if (B::pen(c).stroke_in_progress) return ToolId::Pen;
+    if (B::wire_drawing(c)) return ToolId::Wire;
     return tool.id;
 }
 

@@ -18,29 +18,29 @@ public:
 
     void press(Context& c, int x, int y) override {
         auto& board = c.records;
-        int& hit = B::delete_hit(c);
-        hit = 0;
+        bool& hit = B::delete_hit(c);
+        hit = false;
         c.view.show_settings_page(SettingsPage::Component);
         if (delete_drawing_item_at(board, c.edit, x, y, B::drawing_origin(c), B::pen(c).current_drawing)) {
-            hit = 1;
+            hit = true;
             return;
         }
         if (const int w = B::wire_to_delete(c, x, y); w > 0) {
             // The wires it touched keep their cuts.
-            hit = 1;
+            hit = true;
             remove_grid_wire(board, w);
             c.edit.commit(B::edited(PanelUpdate::Keep));
             return;
         }
         if (const int k = B::component_at(c, x, y); k > 0) {
-            hit = 1;
+            hit = true;
             const PanelUpdate panel = B::remove_component(c, k);
             c.edit.commit(B::edited(panel));
         }
     }
 
     void double_click(Context& c, int, int) override {
-        if (B::delete_hit(c) != 0) return;
+        if (B::delete_hit(c)) return;
         if (!c.records.clear_besides_components()) return;
         B::pen(c).current_drawing = 0;
         c.edit.commit(B::edited(PanelUpdate::Keep));

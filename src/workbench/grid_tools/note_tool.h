@@ -22,8 +22,8 @@ public:
     // Keeps the tool: only the note being typed ends.
     bool right_press(Context& c, int, int) override {
         NoteEditorState& note = B::note(c);
-        if (note.editing != 1) return false;
-        note.editing = 0;
+        if (!note.editing) return false;
+        note.editing = false;
         B::commit_note(c);
         return true;
     }

@@ -14,13 +14,13 @@ public:
 
     // The pen keeps whatever settings page is shown.
     void press(Context& c, int x, int y) override {
-        B::button_down(c) = 1;
+        B::button_down(c) = true;
         begin_stroke(B::pen(c), c.records, x, y, B::drawing_origin(c), c.view.now_ms());
     }
 
     void move(Context& c, int x, int y) override {
         PenGesture& pen = B::pen(c);
-        if (pen.stroke_in_progress != 1) return;
+        if (!pen.stroke_in_progress) return;
         if (follow_stroke(pen, c.edit, c.records.pen_line_style, x, y, B::drawing_origin(c)) == StrokeMove::StrokeOnly)
             B::paint_stroke(c);
     }

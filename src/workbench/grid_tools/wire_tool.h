@@ -18,9 +18,9 @@ namespace vt {
 // Forgets the wire being drawn; the board stays as it is.
 template <GridToolBoard B>
 void drop_grid_wire(typename B::Context& c) {
-    B::wire_drawing(c) = 0;
+    B::wire_drawing(c) = false;
     B::wire_in_progress(c).points.clear();
-    B::wire_start_dot(c) = 0;
+    B::wire_start_dot(c) = false;
     B::rubber_band_off(c);
 }
 
@@ -29,7 +29,7 @@ void drop_grid_wire(typename B::Context& c) {
 // never reached the board and leaves nothing to take away.
 template <GridToolBoard B>
 void finish_grid_wire(typename B::Context& c) {
-    B::button_down(c) = 0;
+    B::button_down(c) = false;
     Change change = Change::view_only();
     if (B::wire_in_progress(c).points.size() >= 2) {
         lay_grid_wire(c.records, B::wire_in_progress(c), false, B::join_wire_end);
@@ -51,7 +51,7 @@ public:
         const std::optional<GridPoint> snapped = B::snap(c, x, y);
         if (!snapped) return;
         GridPoint p = *snapped;
-        int& drawing = B::wire_drawing(c);
+        bool& drawing = B::wire_drawing(c);
         Wire& wire = B::wire_in_progress(c);
         GridPoint& last = B::last_wire_point(c);
 
@@ -61,7 +61,7 @@ public:
             if (std::abs(p.col - last.col) >= std::abs(p.row - last.row)) p.row = last.row;
             else p.col = last.col;
         }
-        if (drawing == 1 && p == last) return;
+        if (drawing && p == last) return;
 
         const GridWireAt at = find_grid_wire_at(board.wires, p);
         // A wire already at the node takes precedence over a terminal there.
@@ -69,7 +69,7 @@ public:
         const bool connects = at.wire > 0 || !terminal.empty();
         const Point node{p.col, p.row};
 
-        if (drawing == 0) {
+        if (!drawing) {
             if (!connects) {
                 // Not on a connection point: a press on a component selects it.
                 if (const int hit = B::component_at(c, x, y)) {
@@ -85,13 +85,13 @@ public:
             // The wire begins. The board is left as it is until the wire is
             // laid, so a wire given up leaves nothing behind and the laying is
             // one step back for undo; only the dot its start will make is shown.
-            drawing = 1;
+            drawing = true;
             B::rubber_band_off(c);
             wire = Wire{};
             wire.number = take_grid_wire_number(board);
             wire.colour = board.current_colour;
             wire.points.push_back(node);
-            B::wire_start_dot(c) = grid_wire_start_has_dot(board, p, wire.number, B::join_wire_end) ? 1 : 0;
+            B::wire_start_dot(c) = grid_wire_start_has_dot(board, p, wire.number, B::join_wire_end);
             last = p;
             c.edit.commit(Change::view_only());
             return;
@@ -116,22 +116,22 @@ public:
     }
 
     void move(Context& c, int x, int y) override {
-        if (B::wire_drawing(c) == 1) B::rubber_band(c, x, y);
+        if (B::wire_drawing(c)) B::rubber_band(c, x, y);
     }
 
     void double_click(Context& c, int, int) override {
-        if (B::wire_drawing(c) == 1) finish_grid_wire<B>(c);
+        if (B::wire_drawing(c)) finish_grid_wire<B>(c);
     }
 
     // Ends the wire being drawn, or with none leaves the tool.
     bool right_press(Context& c, int, int) override {
-        if (B::wire_drawing(c) == 1) finish_grid_wire<B>(c);
+        if (B::wire_drawing(c)) finish_grid_wire<B>(c);
         else B::leave_tool(c);
         return true;
     }
 
     void cancel(Context& c) override {
-        if (B::wire_drawing(c) == 1) finish_grid_wire<B>(c);
+        if (B::wire_drawing(c)) finish_grid_wire<B>(c);
     }
 };
 

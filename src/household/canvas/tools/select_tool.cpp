@@ -87,7 +87,7 @@ void drop_component(HouseholdContext& c) {
 void drop_board(HouseholdContext& c, int x, int y) {
     HouseholdLab& lab = c.records;
     HouseholdGesture& gesture = c.gesture;
-    gesture.board_scrolling = 0;
+    gesture.board_scrolling = false;
     gesture.scroll_offset = {0, 0};
     int dc = rounded((x - gesture.press_point.x) / static_cast<double>(HOUSEHOLD_CELL));
     int dr = rounded((y - gesture.press_point.y) / static_cast<double>(HOUSEHOLD_CELL));
@@ -195,7 +195,7 @@ void HouseholdSelectTool::press(HouseholdContext& c, int x, int y) {
     HouseholdLab& lab = c.records;
     HouseholdGesture& gesture = c.gesture;
     c.view.show_settings_page(SettingsPage::Component);
-    gesture.button_down = 1;
+    gesture.button_down = true;
     // A grab left over from a press without its release stays as it is.
     if (gesture.grab.arrow > 0 || gesture.grab.annotation > 0 || gesture.grab.component > 0) return;
     // A pen drawing, an arrow or a note under the pointer, in that order.
@@ -214,7 +214,7 @@ void HouseholdSelectTool::press(HouseholdContext& c, int x, int y) {
     const bool horizontal_button = on_button_x && y >= corner.y + 10 && y <= corner.y + 21;
     const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
     const bool on_button = part_lies(part) == HouseholdOrientation::Horizontal ? horizontal_button : vertical_button;
-    if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden == 1 &&
+    if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden &&
         part_shows(part, KindId::ResidualCurrentSwitch, HouseholdShows::Closed) && on_button) {
         gesture.grab.drop();
         set_orientation_code(part, tripped_code(part.orientation));
@@ -225,18 +225,18 @@ void HouseholdSelectTool::press(HouseholdContext& c, int x, int y) {
 }
 
 void HouseholdSelectTool::move(HouseholdContext& c, int x, int y) {
-    if (c.gesture.button_down != 1) return;
+    if (!c.gesture.button_down) return;
     HouseholdGesture& gesture = c.gesture;
     const int dx = x - gesture.press_point.x, dy = y - gesture.press_point.y;
     const GrabDrag what = drag_grabbed(gesture.grab, c.records, dx, dy);
-    if (what == GrabDrag::Component && gesture.grab.component_detached == 0) {
+    if (what == GrabDrag::Component && !gesture.grab.component_detached) {
         // Taken up at its first move: its terminals leave the junctions.
         detach_household_component(c.records, gesture.grab.component);
-        gesture.grab.component_detached = 1;
+        gesture.grab.component_detached = true;
     }
     if (what == GrabDrag::Nothing) {
         if (gesture.grab.holds_something()) return;
-        gesture.board_scrolling = 1;
+        gesture.board_scrolling = true;
         gesture.scroll_offset = {dx, dy};
     }
     c.commit(Change::view_only());
@@ -244,12 +244,12 @@ void HouseholdSelectTool::move(HouseholdContext& c, int x, int y) {
 
 void HouseholdSelectTool::release(HouseholdContext& c, int x, int y) {
     HouseholdGesture& gesture = c.gesture;
-    if (gesture.grab.moved == 1 && gesture.grab.component == 0) {
+    if (gesture.grab.moved && gesture.grab.component == 0) {
         // A pen drawing, an arrow or a note put down; one snapshot when it left its place.
         drop_grabbed_drawing(gesture.grab, c.edit, household_drawing_origin(c.grid));
-    } else if (gesture.grab.moved == 1) {
+    } else if (gesture.grab.moved) {
         drop_component(c);
-    } else if (gesture.board_scrolling == 1) {
+    } else if (gesture.board_scrolling) {
         drop_board(c, x, y);
     }
 }

@@ -31,7 +31,7 @@ struct HouseholdGridBoard {
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = false;
 
     static DrawingOrigin drawing_origin(const Context& c) { return household_drawing_origin(c.grid); }
-    static int& button_down(Context& c) { return c.gesture.button_down; }
+    static bool& button_down(Context& c) { return c.gesture.button_down; }
     static ArrowGesture& arrow(Context& c) { return c.gesture.arrow; }
     static PenGesture& pen(Context& c) { return c.gesture.pen; }
     static NoteEditorState& note(Context& c) { return c.gesture.note; }
@@ -54,14 +54,14 @@ struct HouseholdGridBoard {
     // Every change of the wiring or the parts is analysed again.
     static Change edited(PanelUpdate panel) { return Change::electrical(panel); }
 
-    static int& wire_drawing(Context& c) { return c.gesture.wire_drawing; }
+    static bool& wire_drawing(Context& c) { return c.gesture.wire_drawing; }
     static Wire& wire_in_progress(Context& c) { return c.gesture.wire_in_progress; }
     static GridPoint& last_wire_point(Context& c) { return c.gesture.last_wire_point; }
-    static int& wire_start_dot(Context& c) { return c.gesture.wire_start_dot; }
+    static bool& wire_start_dot(Context& c) { return c.gesture.wire_start_dot; }
     // The band is drawn on the front of the work area over the redrawn board.
     static void rubber_band(Context& c, int x, int y);
     static void rubber_band_off(Context&) {}
-    static int& delete_hit(Context& c) { return c.gesture.delete_hit; }
+    static bool& delete_hit(Context& c) { return c.gesture.delete_hit; }
 };
 static_assert(GridToolBoard<HouseholdGridBoard>);
 
