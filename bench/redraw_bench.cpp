@@ -29,7 +29,7 @@ vt::ApparatusLab busy_lab() {
         c.y = 60 + (i / 7) * 100;
         c.state_a = c.kind == KindId::Lamp || c.kind == KindId::VariableLamp ? 4 : 0;
         c.state_b = 1;
-        c.energised = 1;
+        c.energised = true;
         c.value_a = vt::is_apparatus_meter_kind(c.kind) ? 230.8 : 1;
         c.rated_current = 3;
         c.rated_voltage = 15;
@@ -53,7 +53,7 @@ vt::ApparatusLab busy_lab() {
     m.resistance = 90;
     m.ints = {700, 600, 950, 650};
     m.voltage = 4;
-    m.energised = 1;
+    m.energised = true;
     lab.components.push_back(m);
     for (int w = 0; w < 100; ++w) {
         vt::Wire wire;

@@ -619,7 +619,7 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
                 break;
         }
         c.voltage = voltage;
-        c.energised = energised ? 1 : 0;
+        c.energised = energised;
         // A branch on no closed path through a supply carries no current; what
         // the solve left there is rounding. (The current is written on its
         // own: written beside the voltage, the two were copied as one pair

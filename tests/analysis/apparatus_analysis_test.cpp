@@ -37,7 +37,7 @@ TEST(ApparatusSolve, ClosedLoopLightsTheLampAndTellsTheCircuitIsClosed) {
     const Component& lamp = b.get("电灯1");
     EXPECT_EQ(b.lab.general_hint, HINT_CIRCUIT_CLOSED);
     EXPECT_FALSE(b.lab.source_shorted);
-    EXPECT_EQ(lamp.energised, 1);
+    EXPECT_TRUE(lamp.energised);
     EXPECT_NEAR(lamp.current, 3 / device::LAMP_RESISTANCE, 1e-12);
     EXPECT_NEAR(lamp.voltage, 3, 1e-12);
     EXPECT_EQ(lamp.state_a, 6);  // 3 V on a 2.5 V lamp: brighter than normal
@@ -337,7 +337,7 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     EXPECT_NEAR(led.current, (6 - 1.8) / 110, 1e-10);
     EXPECT_EQ(back.state_a, 0);
     EXPECT_NEAR(back.current, 0, 1e-10);
-    EXPECT_EQ(back.energised, 1);  // in a closed circuit, but blocking
+    EXPECT_TRUE(back.energised);  // in a closed circuit, but blocking
 
     // Now the flask heats.
     b.lab.wires.push_back({0, {}, 0, "电热烧瓶1∨", "电源1∨"});
@@ -365,7 +365,7 @@ TEST(ApparatusSolve, MetersAndTheirInternalResistance) {
     EXPECT_NEAR(v.current, amps * load / 3000, 1e-15);
     EXPECT_NEAR(ideal.voltage, -amps * load, 1e-12);
     EXPECT_EQ(ideal.current, 0);
-    EXPECT_EQ(ideal.energised, 1);
+    EXPECT_TRUE(ideal.energised);
 }
 
 TEST(ApparatusSolve, IdealVoltmeterInSeriesReadsTheSupply) {
@@ -418,7 +418,7 @@ TEST(ApparatusSolve, ChangeOverSwitchAndRheostat) {
     analyse_apparatus_circuit(b.lab);
     EXPECT_EQ(sw.current, 0);
     EXPECT_NEAR(sw.voltage, 6, 1e-12);  // pivot against the right contact
-    EXPECT_EQ(rh.energised, 0);
+    EXPECT_FALSE(rh.energised);
     sw.state_a = 1;
     analyse_apparatus_circuit(b.lab);
     EXPECT_NEAR(b.get("电阻1").current, 0.6, 1e-12);
@@ -438,18 +438,18 @@ TEST(ApparatusSolve, MultimeterRanges) {
     analyse_apparatus_circuit(b.lab);
     const double shunt = 1 / (1 / 20.0 + 1 / 200000.0);
     EXPECT_NEAR(meter.voltage, 3 * shunt / (11 + shunt), 1e-12);
-    EXPECT_EQ(meter.energised, 1);
+    EXPECT_TRUE(meter.energised);
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     meter.state_a = 5;  // ×10 Ω: the network between the probes, supply as its 1 Ω
     analyse_apparatus_circuit(b.lab);
     EXPECT_NEAR(meter.reading, 1 / (1 / 20.0 + 1 / 11.0), 1e-12);
-    EXPECT_EQ(meter.energised, 1);
+    EXPECT_TRUE(meter.energised);
     EXPECT_NEAR(b.get("电阻2").voltage, 3.0 * 20 / 31, 1e-12);  // the ohm ranges draw nothing from the lab
 
     meter.state_a = 1;  // off
     analyse_apparatus_circuit(b.lab);
-    EXPECT_EQ(meter.energised, 0);
+    EXPECT_FALSE(meter.energised);
     EXPECT_EQ(meter.current, 0);
 
     meter.state_a = 17;  // 1 mA range: 250 Ω between a and n
@@ -465,22 +465,22 @@ TEST(ApparatusSolve, MultimeterOhmRangeProbes) {
     b.resistor("电阻1", "a", "b", 47);
     b.at("a", "多用表1∧");
     solve(b);  // black probe touches nothing
-    EXPECT_EQ(meter.energised, 0);
+    EXPECT_FALSE(meter.energised);
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     b.lab.wires.push_back({0, {}, 0, "多用表1∨", "电阻1∨"});
     analyse_apparatus_circuit(b.lab);
-    EXPECT_EQ(meter.energised, 1);
+    EXPECT_TRUE(meter.energised);
     EXPECT_NEAR(meter.reading, 47, 1e-12);
 
     b.get("电阻1").state_a = 1;  // opened: nothing between the probes
     analyse_apparatus_circuit(b.lab);
-    EXPECT_EQ(meter.energised, 1);
+    EXPECT_TRUE(meter.energised);
     EXPECT_EQ(meter.reading, INFINITE_READING);
 
     b.lab.wires = {{0, {}, 0, "多用表1∧", "多用表1∨"}};  // tips touching
     analyse_apparatus_circuit(b.lab);
-    EXPECT_EQ(meter.energised, 1);
+    EXPECT_TRUE(meter.energised);
     EXPECT_EQ(meter.reading, 0);
 }
 
@@ -585,7 +585,7 @@ TEST(ApparatusSolve, NumbersOutOfRangeNeverMakeResultsUnsound) {
             EXPECT_TRUE(last_apparatus_solve_report().converged) << what.str();
             if (std::isnan(value)) {
                 EXPECT_EQ(part->current, 0) << what.str();
-                EXPECT_EQ(part->energised, 0) << what.str();
+                EXPECT_FALSE(part->energised) << what.str();
             }
         }
     }

@@ -69,7 +69,7 @@ TEST_F(CanvasCircuit, CellAndLampLightOnceTheSecondWireClosesTheLoop) {
     wire(SUPPLY_MINUS, LAMP_MINUS);
     EXPECT_EQ(lab.general_hint, HINT_CIRCUIT_CLOSED);
     const Component& l = comp(lamp);
-    EXPECT_EQ(l.energised, 1);
+    EXPECT_TRUE(l.energised);
     EXPECT_GE(l.state_a, 1);
     EXPECT_EQ(l.state_a, device::lamp_level(l.voltage, l.rated_voltage));
     EXPECT_NE(picture_colour(lamp), unlit);

@@ -128,7 +128,7 @@ public:
     void open_multimeter_window() override { window_requests.push_back("multimeter"); }
     void show_resistance_box_window(const std::string& name) override {
         window_requests.push_back("box " + name);
-        lab_.resistance_box_window.open = 1;
+        lab_.resistance_box_window.open = true;
         lab_.resistance_box_window.box_name = name;
     }
     void disable_panel_fields(bool category, bool contact) override {

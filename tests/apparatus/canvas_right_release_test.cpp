@@ -66,7 +66,7 @@ TEST_F(CanvasRightRelease, WhatLiesUnderThePointerAndWhatHappens) {
          [&] {
              ASSERT_FALSE(ui.destroyed_windows.empty());
              EXPECT_EQ(ui.destroyed_windows.back(), InstrumentWindow::ResistanceBox);
-             EXPECT_EQ(lab.resistance_box_window.open, 0);
+             EXPECT_FALSE(lab.resistance_box_window.open);
              EXPECT_EQ(lab.resistance_box_window.box_name, "");
          },
          false, true, box},

@@ -55,7 +55,7 @@ TEST(RenderHint, MultimeterMessages) {
     Component m;
     m.kind = KindId::Multimeter;
     m.label = "M";
-    m.energised = 1;
+    m.energised = true;
     auto at = [&](int code, double u, double i, double reading) {
         m.state_a = code;
         m.voltage = u;
@@ -75,7 +75,7 @@ TEST(RenderHint, MultimeterMessages) {
     EXPECT_EQ(at(1, 5, 1, 0), "");
     EXPECT_EQ(at(9, 5, 1, 0), "");
 
-    m.energised = 0;
+    m.energised = false;
     EXPECT_EQ(at(15, 0, 0, 0), "   M某端空接或者与无效电路连接。");
     EXPECT_EQ(at(18, 0, 0, 0), "   M某端空接或者与无效电路连接。");
     EXPECT_EQ(at(4, 0, 0, 0), "   M某端空接。");

@@ -296,7 +296,7 @@ TEST_F(RenderRedraw, MeterNeedleAndScrew) {
     a.value_a = 230.8;
     a.state_b = 4;
     a.current = 3;
-    a.energised = 1;
+    a.energised = true;
     redraw();
     const double r = lab.components[0].rated_power;
     EXPECT_NEAR(r, 308.5 * DEG_TO_RAD, 1e-12);
@@ -314,7 +314,7 @@ TEST_F(RenderRedraw, DeadMeterReadsZero) {
     v.value_a = 230.8;
     v.state_b = 1;
     v.voltage = 4;
-    v.energised = 0;
+    v.energised = false;
     redraw();
     EXPECT_EQ(lab.components[0].voltage, 0);
     EXPECT_NEAR(lab.components[0].rated_power, 230.8 * DEG_TO_RAD, 1e-12);
@@ -324,17 +324,17 @@ TEST_F(RenderRedraw, HintComposedOnlyOnRequest) {
     Component& v = add(KindId::DualVoltmeter, 100, 100, "V1");
     v.rated_voltage = 3;
     v.voltage = 1.5;
-    v.energised = 1;
+    v.energised = true;
     Component& a = add(KindId::DualAmmeter, 300, 100, "A1");
     a.rated_current = 0.6;
     a.current = -0.2;
-    a.energised = 1;
+    a.energised = true;
     Component& g = add(KindId::Galvanometer, 500, 100, "G");
     g.rated_current = 0.001;
-    g.energised = 0;
+    g.energised = false;
     Component& v2 = add(KindId::SingleVoltmeter, 100, 400, "V2");
     v2.rated_voltage = 10;
-    v2.energised = 0;
+    v2.energised = false;
     lab.wires.push_back(Wire{0, {{1, 1}, {50, 50}}, 0, "流计单3∧", ""});
     lab.general_hint = "提示：电路畅通。";
     redraw(true);
@@ -392,7 +392,7 @@ TEST_F(RenderRedraw, MultimeterLeadsAndProbes) {
     m.resistance = 90;
     m.ints = {299, 448, 377, 448};  // probes at rest
     m.voltage = 5;
-    m.energised = 1;
+    m.energised = true;
     lab.wires.push_back(Wire{0, {}, 0, "多用表1∧", "电阻2∧"});
     lab.general_hint = "提示：电路畅通。";
     redraw(true);

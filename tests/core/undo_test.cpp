@@ -25,9 +25,9 @@ TEST(UndoTest, ApparatusSnapshotKeys) {
     lab.dial_windows[0] = {1, "流表双1", 0};
     lab.dial_windows[1] = {0, "压表双2", 0};  // closed: its name is not kept
     lab.last_dial_window = 1;
-    lab.resistance_box_window.open = 1;
+    lab.resistance_box_window.open = true;
     lab.resistance_box_window.box_name = "电阻箱1";
-    lab.multimeter_window.open = 1;
+    lab.multimeter_window.open = true;
     push_apparatus_undo_snapshot(lab, display);
     ASSERT_EQ(lab.undo.size(), 1u);
     const UndoRecord& r = lab.undo.back();

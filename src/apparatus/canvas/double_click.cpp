@@ -24,7 +24,7 @@ bool convert_meter(ApparatusContext& c, Component& m) {
     convert_meter_range_form(m, c.display.manual_zeroing, random);
     bool shown_in_dial = false;
     for (const DialWindowBinding& d : c.records.dial_windows)
-        if (d.open == 1 && d.meter_name == m.name) shown_in_dial = true;
+        if (d.open && d.meter_name == m.name) shown_in_dial = true;
     return shown_in_dial;
 }
 

@@ -75,18 +75,18 @@ Change remove_apparatus_component(ApparatusContext& c, int index) {
 
     for (int k = 0; k < 2; ++k) {
         DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
-        if (d.open == 1 && d.meter_name == name)
+        if (d.open && d.meter_name == name)
             close_window(c.view, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
     }
-    if (lab.resistance_box_window.open == 1 && lab.resistance_box_window.box_name == name)
+    if (lab.resistance_box_window.open && lab.resistance_box_window.box_name == name)
         close_window(c.view, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
                      InstrumentWindow::ResistanceBox);
 
     if (index == multimeter_index(lab)) {
         g.probe.drop();
         lab.counters[kind_slot(LabType::Apparatus, KindId::Multimeter)] = 0;
-        if (lab.multimeter_window.open == 1) {
-            lab.multimeter_window.open = 0;
+        if (lab.multimeter_window.open) {
+            lab.multimeter_window.open = false;
             c.view.destroy_instrument_window(InstrumentWindow::Multimeter);
         }
     }
@@ -116,13 +116,13 @@ void empty_apparatus_lab(ApparatusContext& c) {
     ApparatusLab& lab = c.records;
     for (int k = 0; k < 2; ++k) {
         DialWindowBinding& d = lab.dial_windows[static_cast<std::size_t>(k)];
-        if (d.open == 1) close_window(c.view, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
+        if (d.open) close_window(c.view, d.open, d.meter_name, k == 0 ? InstrumentWindow::Dial1 : InstrumentWindow::Dial2);
     }
-    if (lab.resistance_box_window.open == 1)
+    if (lab.resistance_box_window.open)
         close_window(c.view, lab.resistance_box_window.open, lab.resistance_box_window.box_name,
                      InstrumentWindow::ResistanceBox);
-    if (lab.multimeter_window.open == 1) {
-        lab.multimeter_window.open = 0;
+    if (lab.multimeter_window.open) {
+        lab.multimeter_window.open = false;
         c.view.destroy_instrument_window(InstrumentWindow::Multimeter);
     }
     clear_records(lab);

@@ -47,10 +47,10 @@ void right_release_on(ApparatusContext& c, int i) {
     const KindId kind = comp.kind;
     if (kind == KindId::ResistanceBox) {
         ResistanceBoxWindowState& box = lab.resistance_box_window;
-        if (box.open == 1 && box.box_name == comp.name) {
+        if (box.open && box.box_name == comp.name) {
             // A second right release on the box shown closes its panel.
             box.box_name.clear();
-            box.open = 0;
+            box.open = false;
             c.view.destroy_instrument_window(InstrumentWindow::ResistanceBox);
         } else {
             c.view.show_resistance_box_window(comp.name);

@@ -145,10 +145,10 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
                 ApparatusRenderView& view, bool rebuild_hint, MeterLines& lines) {
     const bool voltmeter = c.kind == KindId::SingleVoltmeter || c.kind == KindId::DualVoltmeter;
     // A meter outside any working circuit reads nothing; its needle rests too.
-    if (c.energised != 1) (voltmeter ? c.voltage : c.current) = 0;
+    if (!c.energised) (voltmeter ? c.voltage : c.current) = 0;
     c.rated_power = draw_apparatus_meter(back, c, pics);
     if (!rebuild_hint) return;
-    const bool wired = c.energised != 1 && is_apparatus_terminal_wired(lab.wires, c.name) == 1;
+    const bool wired = !c.energised && is_apparatus_terminal_wired(lab.wires, c.name) == 1;
     std::string line = meter_hint_line(c, wired);
     if (voltmeter)
         lines.voltmeters += line;
@@ -373,9 +373,9 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
         if (m.kind == KindId::Multimeter) {
             if (rebuild_hint)
                 lines.multimeter =
-                    multimeter_hint_line(m, m.energised != 1 && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
+                    multimeter_hint_line(m, !m.energised && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
             m.rated_power = draw_apparatus_multimeter(back, m, lab.wire_width, pics);
-            if (rebuild_hint && lab.multimeter_window.open == 1) view.draw_multimeter_window();
+            if (rebuild_hint && lab.multimeter_window.open) view.draw_multimeter_window();
         }
     }
 

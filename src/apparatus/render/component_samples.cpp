@@ -65,7 +65,7 @@ std::vector<ComponentSample> apparatus_component_samples() {
         for (int level = 0; level <= 7; ++level) {
             Component c = fresh(kind);
             set_lamp_level(c, level);
-            c.energised = level >= 1 && level <= 6 ? 1 : 0;
+            c.energised = level >= 1 && level <= 6;
             add(std::string(kind_text(kind)) + " level " + std::to_string(level), c);
         }
     for (KindId kind : {KindId::Resistor, KindId::ResistanceBox, KindId::Bell, KindId::Post, KindId::TestStand,

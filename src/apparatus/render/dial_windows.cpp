@@ -77,7 +77,7 @@ void DialWindows::place_at(int k, int left, int top) {
 void DialWindows::draw_enlarged_meter_dial(int k) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);
-    if (b.open != 1 || !windows_[k - 1]) return;
+    if (!b.open || !windows_[k - 1]) return;
     // The bound meter may have been renamed by its conversion or deleted
     // behind the window's back: follow it or close.
     if (reconcile_dial_binding(lab_, k) == DialBinding::Gone) {
@@ -164,7 +164,7 @@ void DialWindows::on_closed(int k) {
     windows_[k - 1] = nullptr;
     fronts_[k - 1] = nullptr;
     DialWindowBinding& b = binding(k);
-    b.open = 0;
+    b.open = false;
     b.meter_name.clear();
     b.screw_hover = 0;
     const int other = 3 - k;
@@ -245,7 +245,7 @@ void DialWindows::fit_zeroing_mode() {
 void DialWindows::track_zero_screw_hover(int k, int x, int y) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);
-    if (b.open != 1) return;
+    if (!b.open) return;
     const int state = zero_screw_hover_state(display_.manual_zeroing, x, y);
     if (state == b.screw_hover) return;
     b.screw_hover = state;
@@ -255,7 +255,7 @@ void DialWindows::track_zero_screw_hover(int k, int x, int y) {
 void DialWindows::clear_zero_screw_hover() {
     for (int k = 1; k <= 2; ++k) {
         DialWindowBinding& b = binding(k);
-        if (b.open != 1 || b.screw_hover == 0) continue;
+        if (!b.open || b.screw_hover == 0) continue;
         b.screw_hover = 0;
         draw_enlarged_meter_dial(k);
     }
@@ -264,7 +264,7 @@ void DialWindows::clear_zero_screw_hover() {
 void DialWindows::adjust_meter_zero_on_dial_click(int k) {
     if (k != 1 && k != 2) return;
     DialWindowBinding& b = binding(k);
-    if (b.open != 1 || !display_.manual_zeroing || (b.screw_hover != 1 && b.screw_hover != 2)) return;
+    if (!b.open || !display_.manual_zeroing || (b.screw_hover != 1 && b.screw_hover != 2)) return;
     if (reconcile_dial_binding(lab_, k) == DialBinding::Gone) {
         close(k);
         return;

@@ -71,7 +71,7 @@ int follow_renamed_meter(ApparatusLab& lab, const std::string& old_name, const s
     if (old_name.empty() || old_name == new_name) return 0;
     for (int k = 0; k < 2; ++k) {
         auto& w = lab.dial_windows[static_cast<std::size_t>(k)];
-        if (w.open == 1 && w.meter_name == old_name) {
+        if (w.open && w.meter_name == old_name) {
             w.meter_name = new_name;
             changed |= 1 << k;
         }
@@ -96,7 +96,7 @@ std::string converted_meter_name(const std::string& name) {
 DialBinding reconcile_dial_binding(ApparatusLab& lab, int k) {
     if (k < 1 || k > 2) return DialBinding::Intact;
     auto& w = lab.dial_windows[static_cast<std::size_t>(k - 1)];
-    if (w.open != 1) return DialBinding::Intact;
+    if (!w.open) return DialBinding::Intact;
     auto is_meter = [&](const std::string& name) {
         const int i = find_component_by_name(lab.components, name);
         return i > 0 && is_apparatus_meter_kind(lab.components[static_cast<std::size_t>(i - 1)].kind);

@@ -41,7 +41,7 @@ std::string hint_number(double v) {
 }
 
 std::string meter_hint_line(const Component& c, bool wired) {
-    if (c.energised != 1) return wired ? line(c, "某端空接或者与无效电路连接。") : std::string();
+    if (!c.energised) return wired ? line(c, "某端空接或者与无效电路连接。") : std::string();
     if (c.kind == KindId::Galvanometer) return line(c, galvanometer_message(c.current, c.rated_current));
     if (c.kind == KindId::SingleAmmeter || c.kind == KindId::DualAmmeter)
         return line(c, ammeter_message(c.current, c.rated_current, "实际电流超出了测量范围！"));
@@ -63,7 +63,7 @@ std::string multimeter_hint_line(const Component& c, bool wired) {
     const bool voltage = code >= 12 && code <= 16;
     const bool current = code >= 17 && code <= 20;
     const bool ohms = code >= 2 && code <= 6;
-    if (c.energised == 1) {
+    if (c.energised) {
         if (voltage)
             return line(c, voltmeter_message(c.voltage, multimeter_full_scale(code),
                                              "两端电压超出了当前档位测量范围！"));

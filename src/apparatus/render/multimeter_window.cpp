@@ -94,7 +94,7 @@ void MultimeterWindow::open() {
 
 void MultimeterWindow::on_created() {
     MultimeterWindowState& st = lab_.multimeter_window;
-    st.open = 1;
+    st.open = true;
     st.controls = {};
     if (const Component* m = multimeter()) {
         st.range_position = multimeter_range(*m);
@@ -125,7 +125,7 @@ void MultimeterWindow::on_closed() {
     window_ = nullptr;
     front_ = nullptr;
     status_ = nullptr;
-    lab_.multimeter_window.open = 0;
+    lab_.multimeter_window.open = false;
     lab_.multimeter_window.controls = {};
     host_.focus_work_area();
 }

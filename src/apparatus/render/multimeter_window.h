@@ -72,7 +72,7 @@ public:
     void place();
     // Closes the window; its closing clears the open flag.
     void close();
-    bool is_open() const { return lab_.multimeter_window.open == 1; }
+    bool is_open() const { return lab_.multimeter_window.open; }
 
     // Repaints the window from the multimeter (a window whose multimeter is
     // gone closes). The arrows go until the pointer moves again.

@@ -91,7 +91,7 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
 
 void ResistanceBoxWindow::on_created() {
     ResistanceBoxWindowState& st = lab_.resistance_box_window;
-    st.open = 1;
+    st.open = true;
     st.first_draw_done = false;
     st.pressed_knob_name.clear();
     st.pressed_knob_position = -1;
@@ -122,7 +122,7 @@ void ResistanceBoxWindow::on_closed() {
     status_ = nullptr;
     shown_value_ = -1;
     ResistanceBoxWindowState& st = lab_.resistance_box_window;
-    st.open = 0;
+    st.open = false;
     st.box_name.clear();
     st.first_draw_done = false;
     st.pressed_knob_name.clear();

@@ -56,7 +56,7 @@ public:
     void show_box(const std::string& box_name);
     // Closes the window; its closing clears the binding.
     void close();
-    bool is_open() const { return lab_.resistance_box_window.open == 1; }
+    bool is_open() const { return lab_.resistance_box_window.open; }
     const std::string& box_name() const { return lab_.resistance_box_window.box_name; }
     // In the bottom-right corner of the work area, and wholly on the screen.
     void place();
