@@ -1,6 +1,8 @@
 #include "workbench/window_shell.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -155,6 +157,30 @@ void WindowShell::turn_box_page() {
     box_page_offset_ = vt::turn_box_page(page_label_, box_page_offset_, static_cast<int>(entries_.count),
                                          static_cast<int>(box_buttons_.size()), entries_.page_faces);
     refresh_component_box();
+}
+
+std::optional<bool> WindowShell::frame_event(QObject* watched, QEvent* event, const FrameEvents& events) {
+    const QEvent::Type type = event->type();
+    const bool left_press =
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == work_area_ && type == QEvent::FocusOut) {
+        if (events.work_area_lost_focus) events.work_area_lost_focus();
+        return false;
+    }
+    if (!left_press) return std::nullopt;
+    if (hint_box_ && watched == hint_box_->viewport()) {
+        if (events.hint_box_pressed) events.hint_box_pressed();
+        return false;
+    }
+    if (watched == page_label_) {
+        turn_box_page();
+        return true;
+    }
+    if (watched == tool_box_.wire_swatch) {
+        if (events.wire_swatch_pressed) events.wire_swatch_pressed();
+        return true;
+    }
+    return std::nullopt;
 }
 
 void WindowShell::refresh_component_box() { show_box_page(box_buttons_, box_page_offset_, entries_.count, entries_.face); }

@@ -27,8 +27,10 @@
 #include "workbench/window_frame.h"
 
 class QAction;
+class QEvent;
 class QLabel;
 class QMenu;
+class QObject;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
@@ -138,6 +140,14 @@ struct ComponentBoxEntries {
     PageLabelFaces page_faces{};
 };
 
+// What a board does when its frame's own controls are used: the work area
+// losing the focus, a left press on the hint box or on the wire swatch.
+struct FrameEvents {
+    std::function<void()> work_area_lost_focus;
+    std::function<void()> hint_box_pressed;
+    std::function<void()> wire_swatch_pressed;
+};
+
 class WindowShell {
 public:
     // `window` is the workbench's window (the receiver of the controls'
@@ -222,6 +232,14 @@ public:
     void show_colour(Colour colour) const;
     // Opens the note editor empty at its place, focused; returns its caret.
     Point open_note_editor(const NotePlacement& at, Colour text_colour) const;
+
+    // The frame's share of a board window's event filter (the window installs
+    // itself as the filter of the work area, the hint box's viewport, the page
+    // label and the wire swatch). A left press on the page label turns the
+    // box's page and one on the wire swatch is taken: both give true; the
+    // focus leaving the work area and a left press on the hint box are
+    // reported and passed on: false. Any other event is the window's: nothing.
+    std::optional<bool> frame_event(QObject* watched, QEvent* event, const FrameEvents& events);
 
     // Called first in the window's destructor (release_window_controls).
     void release() const;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/canvas_widget.h"
@@ -158,6 +161,45 @@ TEST(WindowShell, MenuItemsDoTheirCommandsAndAreFoundByTheirText) {
     s.shell.pop_up_menu(1);
     s.shell.pop_up_menu(-1);
     EXPECT_FALSE(file->isVisible());
+}
+
+TEST(WindowShell, TheFramesOwnControlsTakeTheirEventsAndLeaveTheRestToTheWindow) {
+    Shell s;
+    s.lay_out(500, 400);
+    std::vector<std::string> calls;
+    const FrameEvents events{.work_area_lost_focus = [&] { calls.push_back("focus"); },
+                             .hint_box_pressed = [&] { calls.push_back("hint"); },
+                             .wire_swatch_pressed = [&] { calls.push_back("swatch"); }};
+    const auto press = [](Qt::MouseButton button) {
+        return QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), button, button, Qt::NoModifier);
+    };
+    QFocusEvent focus_out(QEvent::FocusOut);
+    QMouseEvent left = press(Qt::LeftButton);
+    QMouseEvent right = press(Qt::RightButton);
+    struct Case {
+        QObject* watched;
+        QEvent* event;
+        std::optional<bool> handled;
+        const char* call;
+    };
+    const int page_before = s.shell.box_page_offset();
+    for (const Case& c : {Case{s.shell.work_area(), &focus_out, false, "focus"},
+                          Case{s.shell.hint_box()->viewport(), &left, false, "hint"},
+                          Case{s.shell.hint_box()->viewport(), &right, std::nullopt, nullptr},
+                          Case{s.shell.tool_box().wire_swatch, &left, true, "swatch"},
+                          Case{s.shell.tool_box().wire_swatch, &right, std::nullopt, nullptr},
+                          Case{s.shell.page_label(), &right, std::nullopt, nullptr},
+                          Case{s.shell.work_area(), &left, std::nullopt, nullptr},
+                          Case{&s.window, &focus_out, std::nullopt, nullptr}}) {
+        calls.clear();
+        EXPECT_EQ(s.shell.frame_event(c.watched, c.event, events), c.handled);
+        EXPECT_EQ(calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(s.shell.box_page_offset(), page_before);
+    // A left press on the page label is the shell's own (it turns the box's page): taken, and no window handler runs.
+    calls.clear();
+    EXPECT_EQ(s.shell.frame_event(s.shell.page_label(), &left, events), true);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -370,26 +370,15 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) {
 bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
     // Nothing is handled while the window is being built or taken down.
     if (closing_ || !workbench_) return false;
+    const std::optional<bool> frame = shell_.frame_event(
+        watched, event,
+        {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
+         .hint_box_pressed = [this] { workbench_->commit_note(true); },
+         .wire_swatch_pressed = [this] { workbench_->choose_tool(TOOL_WIRE); }});
+    if (frame) return *frame;
     const QEvent::Type type = event->type();
-    const bool press = type == QEvent::MouseButtonPress;
-    const Qt::MouseButton button = press ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
-    const bool left_press = button == Qt::LeftButton;
-    if (watched == work_area_ && type == QEvent::FocusOut) {
-        workbench_->lost_focus();
-        return false;
-    }
-    if (watched == hint_box_->viewport() && left_press) {
-        workbench_->commit_note(true);
-        return false;
-    }
-    if (watched == shell_.page_label() && left_press) {
-        shell_.turn_box_page();
-        return true;
-    }
-    if (watched == shell_.tool_box().wire_swatch && left_press) {
-        workbench_->choose_tool(TOOL_WIRE);
-        return true;
-    }
+    const bool left_press =
+        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (watched == panel_->name_edit && left_press) {
         on_name_pressed();
         return true;

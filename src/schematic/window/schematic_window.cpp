@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -629,20 +628,13 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     // Events come while the window is built and after it closed: only a
     // finished, open window handles them.
     if (closing_ || !hint_box_ || !panel_) return QWidget::eventFilter(watched, event);
+    const std::optional<bool> frame = shell_.frame_event(watched, event,
+                                                          {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
+                                                           .hint_box_pressed = [this] { workbench_->commit_note(true); },
+                                                           .wire_swatch_pressed = [this] { switch_tool(TOOL_WIRE); }});
+    if (frame) return *frame;
     const QEvent::Type type = event->type();
-    const bool left_press =
-        type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (watched == work_area_ && type == QEvent::FocusOut) {
-        workbench_->lost_focus();
-    } else if (watched == hint_box_->viewport() && left_press) {
-        workbench_->commit_note(true);
-    } else if (watched == shell_.page_label() && left_press) {
-        shell_.turn_box_page();
-        return true;
-    } else if (watched == shell_.tool_box().wire_swatch && left_press) {
-        switch_tool(TOOL_WIRE);
-        return true;
-    } else if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
+    if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
         show_hint(std::string(SCHEMATIC_GRID_ICON_HINT));
     } else if (type == QEvent::MouseMove) {
         for (ColourBar* bar : panel_->colour_bars())
