@@ -54,8 +54,6 @@ public:
     }
     CanvasTool<Context>& operator[](const Tool& tool) const { return (*this)[tool.id]; }
 
-    bool has(ToolId id) const { return tools_[index(id)] != nullptr; }
-
 private:
     static constexpr std::size_t COUNT = static_cast<std::size_t>(ToolId::TestPen) + 1;
     static constexpr std::size_t index(ToolId id) { return static_cast<std::size_t>(id); }

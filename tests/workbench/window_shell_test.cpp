@@ -165,7 +165,8 @@ TEST(WindowShell, MenuItemsDoTheirCommandsAndAreFoundByTheirText) {
 
 TEST(WindowShell, TheFramesOwnControlsTakeTheirEventsAndLeaveTheRestToTheWindow) {
     Shell s;
-    s.lay_out(500, 400);
+    // Two buttons of five: the box has pages, so a press that turns one shows.
+    s.lay_out(500, 160 + 2 * BOX_BUTTON_HEIGHT + 100);
     std::vector<std::string> calls;
     const FrameEvents events{.work_area_lost_focus = [&] { calls.push_back("focus"); },
                              .hint_box_pressed = [&] { calls.push_back("hint"); },
@@ -196,9 +197,11 @@ TEST(WindowShell, TheFramesOwnControlsTakeTheirEventsAndLeaveTheRestToTheWindow)
         EXPECT_EQ(calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{});
     }
     EXPECT_EQ(s.shell.box_page_offset(), page_before);
-    // A left press on the page label is the shell's own (it turns the box's page): taken, and no window handler runs.
+    // A left press on the page label is the shell's own: the box turns its
+    // page, the press is taken and no window handler runs.
     calls.clear();
     EXPECT_EQ(s.shell.frame_event(s.shell.page_label(), &left, events), true);
+    EXPECT_NE(s.shell.box_page_offset(), page_before);
     EXPECT_TRUE(calls.empty());
 }
 
