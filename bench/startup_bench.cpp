@@ -2,13 +2,14 @@
 //
 // BM_StartUpFreshProcess runs the start-up probe, a program that starts as
 // Veltrane does (Qt, the windows, the command line) and quits after the main
-// window's first frame: launch to first frame, in a new process each time,
-// loading of the libraries and fonts included. Each iteration also runs the
-// bare window probe, the smallest Qt program that shows a window and quits
-// after its first paint, so that the two are measured side by side on a
-// machine whose load changes: `over_bare` is the ratio of their median
-// times, `cpu_s` and `bare_cpu_s` the processor time (user and system) of
-// one start of each.
+// window's first frame, in a new process each time, loading of the libraries
+// and fonts included. Each iteration also runs the bare window probe, the
+// smallest Qt program that shows a window and quits after its first paint, so
+// that the two are measured side by side on a machine whose load changes.
+// Two ratios of their median times: `over_bare` from launch to the process's
+// exit, `first_frame_over_bare` from launch to the moment each probe reports
+// its first frame done (without tearing down); `cpu_s` and `bare_cpu_s` are
+// the processor time (user and system) of one start of each.
 //
 // BM_StartUp measures the application object and its start() inside this
 // process; the pictures are drawn when first shown, once per process.
@@ -16,11 +17,13 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,25 +34,55 @@
 namespace {
 
 struct ProbeRun {
-    double seconds = 0;      // launch to exit
-    double cpu_seconds = 0;  // user and system time of the process
+    double seconds = 0;              // launch to exit
+    double first_frame_seconds = 0;  // launch to the first frame done
+    double cpu_seconds = 0;          // user and system time of the process
     bool ok = false;
 };
+
+// The probe's "first-frame <ns>" line: the steady clock (CLOCK_MONOTONIC,
+// shared by every process) when its first frame was done.
+std::optional<std::chrono::steady_clock::time_point> first_frame_reported(const std::string& output) {
+    const std::string tag = "first-frame ";
+    const std::size_t at = output.find(tag);
+    if (at == std::string::npos) return std::nullopt;
+    const long long ns = std::strtoll(output.c_str() + at + tag.size(), nullptr, 10);
+    if (ns <= 0) return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
+}
 
 ProbeRun run_probe(const std::string& program, std::vector<char*>& env) {
     ProbeRun run;
     std::string path = program;
     char* argv[] = {path.data(), nullptr};
+    int out[2];
+    if (pipe(out) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, env.data()) != 0) return run;
+    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     run.cpu_seconds = secs(usage.ru_utime) + secs(usage.ru_stime);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto first_frame = first_frame_reported(output);
+    if (first_frame) run.first_frame_seconds = std::chrono::duration<double>(*first_frame - start).count();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && first_frame;
     return run;
 }
 
@@ -67,7 +100,7 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
 
-    std::vector<double> ours, bare, ours_cpu, bare_cpu;
+    std::vector<double> ours, bare, ours_first, bare_first, ours_cpu, bare_cpu;
     for (auto _ : state) {
         const ProbeRun b = run_probe(VELTRANE_BARE_WINDOW_PROBE, env);
         const ProbeRun o = run_probe(VELTRANE_STARTUP_PROBE, env);
@@ -78,12 +111,17 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
         state.SetIterationTime(o.seconds);
         ours.push_back(o.seconds);
         bare.push_back(b.seconds);
+        ours_first.push_back(o.first_frame_seconds);
+        bare_first.push_back(b.first_frame_seconds);
         ours_cpu.push_back(o.cpu_seconds);
         bare_cpu.push_back(b.cpu_seconds);
     }
     state.counters["median_ms"] = median(ours) * 1e3;
     state.counters["bare_ms"] = median(bare) * 1e3;
     state.counters["over_bare"] = median(bare) > 0 ? median(ours) / median(bare) : 0;
+    state.counters["first_frame_ms"] = median(ours_first) * 1e3;
+    state.counters["bare_first_frame_ms"] = median(bare_first) * 1e3;
+    state.counters["first_frame_over_bare"] = median(bare_first) > 0 ? median(ours_first) / median(bare_first) : 0;
     state.counters["cpu_s"] = median(ours_cpu);
     state.counters["bare_cpu_s"] = median(bare_cpu);
 }

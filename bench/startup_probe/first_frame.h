@@ -1,12 +1,17 @@
 // Quits the application after the first paint in a shown window, once the
 // rest of that frame (the other widgets' paints of the same pass) is done:
-// what the start-up probes measure up to.
+// what the start-up probes measure up to. At that moment the probe writes
+// "first-frame <ns>" to its standard output, the monotonic clock in
+// nanoseconds, so that the benchmark can tell the first frame from the
+// process's exit (tearing the windows down is no part of starting).
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 class FirstFrame : public QObject {
 public:
@@ -14,7 +19,13 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window()->isVisible()) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first-frame %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

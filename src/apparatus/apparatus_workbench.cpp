@@ -29,9 +29,6 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
     multimeter_window_ = std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.instrument_owner(), meter_host);
     ResistanceBoxWindow::Host& box_host = *this;
     box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_host);
-
-    // The editor's margin and line height for its starting font.
-    refit_note_editor();
 }
 
 ApparatusWorkbench::~ApparatusWorkbench() = default;

@@ -15,11 +15,12 @@ NoteEditorBox::NoteEditorBox(QWidget* drawing_area, const QString& name) : QPlai
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setContextMenuPolicy(Qt::NoContextMenu);
     document()->setDocumentMargin(0);
-    set_canvas_font(CanvasFont{});
     hide();
+    set_canvas_font(CanvasFont{});
 }
 
 void NoteEditorBox::show_at(int left, int top, int width, int height, Colour text_colour) {
+    apply_document_font();
     set_text_colour(text_colour);
     setGeometry(left, top, width, height);
     show();
@@ -35,6 +36,24 @@ void NoteEditorBox::set_text_colour(Colour c) {
 void NoteEditorBox::set_canvas_font(const CanvasFont& font) {
     font_ = font;
     setFont(qfont_from_canvas_font(font));
+}
+
+void NoteEditorBox::changeEvent(QEvent* event) {
+    // A hidden editor's document takes a new font when the editor next
+    // shows: laying the document out in it opens the face, and the window
+    // starts with no note being written.
+    if (event->type() == QEvent::FontChange && isHidden()) {
+        document_font_pending_ = true;
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void NoteEditorBox::apply_document_font() {
+    if (!document_font_pending_) return;
+    document_font_pending_ = false;
+    document()->setDefaultFont(font());
 }
 
 Point NoteEditorBox::focus_and_caret() {

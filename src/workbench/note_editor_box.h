@@ -48,9 +48,13 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void apply_document_font();
+
     CanvasFont font_;
+    bool document_font_pending_ = false;
 };
 
 }  // namespace vt

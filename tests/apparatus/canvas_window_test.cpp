@@ -1,6 +1,8 @@
 // The canvas behind the real main window: mouse events of 实物前画板, the
 // note editor 实物注释编辑框, and the window's note commit and cancel.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "apparatus/window/main_window.h"
+#include "apparatus/window/settings_panel.h"
+#include "platform/draw_helpers.h"
 #include "workbench/parameter_dialog.h"
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
@@ -105,6 +109,44 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     EXPECT_TRUE(binding->gesture().wire.active);
     EXPECT_EQ(binding->gesture().wire.start, "电源1∧");
     EXPECT_TRUE(lab.wires.empty());
+}
+
+// The editor is measured and given its font when a note opens, not when the
+// window is made: the first note opens in the starting font, and one opened
+// after the font was changed without a note open opens in the new font.
+TEST_F(CanvasWindow, ANoteOpensInTheFontChosenBeforeIt) {
+    auto* panel = window->findChild<SettingsPanel*>(QStringLiteral("实物选择夹小"));
+    ASSERT_NE(panel, nullptr);
+    QPlainTextEdit* editor = window->note_editor_box();
+    auto opens_in = [&](const CanvasFont& font) {
+        window->set_tool(TOOL_ANNOTATION);
+        click(100, 100);
+        ASSERT_TRUE(editor->isVisibleTo(window.get()));
+        const QFont expected = qfont_from_canvas_font(font);
+        EXPECT_EQ(editor->font().pointSizeF(), expected.pointSizeF());
+        EXPECT_EQ(editor->font().pixelSize(), expected.pixelSize());
+        EXPECT_EQ(editor->font().bold(), font.bold);
+        const AnnotationMetrics m = measure_annotation_editor("", font);
+        EXPECT_EQ(binding->gesture().note.line_height, m.line_height);
+        EXPECT_EQ(binding->gesture().note.margin, m.margin);
+        EXPECT_EQ(editor->height(), m.line_height + 8);
+        window->reset_apparatus_tool_to_select();  // the empty note ends
+        EXPECT_FALSE(editor->isVisibleTo(window.get()));
+    };
+    const CanvasFont starting = panel->chosen_font();
+    opens_in(starting);
+
+    panel->font_size->setCurrentIndex(panel->font_size->count() - 1);
+    panel->font_bold->setChecked(true);
+    const CanvasFont chosen = panel->chosen_font();
+    ASSERT_NE(measure_annotation_editor("", chosen).line_height, measure_annotation_editor("", starting).line_height);
+    opens_in(chosen);
+
+    // A change while a note is open reaches the editor at once.
+    window->set_tool(TOOL_ANNOTATION);
+    click(100, 100);
+    panel->font_bold->setChecked(false);
+    EXPECT_FALSE(editor->font().bold());
 }
 
 TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {

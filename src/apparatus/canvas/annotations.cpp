@@ -8,6 +8,9 @@ namespace vt {
 
 void open_note_editor(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
+    // The margin and line height of the editor's font, measured here rather
+    // than at start: measuring opens the face, which the first frame does not need.
+    refit_note_editor(c);
     g.note.editing = true;
     g.note.width = g.note.margin;
     g.note.height = g.note.line_height + 8;
