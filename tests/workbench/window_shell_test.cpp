@@ -212,9 +212,12 @@ TEST(WindowShell, TheFramesOwnControlsTakeTheirEventsAndLeaveTheRestToTheWindow)
 
 // A window standing in its shell as every workbench window does: its close,
 // resize and state-change handlers are forwards.
-class PolicyWindow : public QWidget {
+struct ApplicationFirst {
+    ApplicationFirst() { test::qt_app(); }
+};
+
+class PolicyWindow : private ApplicationFirst, public QWidget {
 public:
-    PolicyWindow() { test::qt_app(); }
     WindowShell shell{this, this, TEST_FRAME};
 
 protected:
