@@ -1,6 +1,7 @@
 #include "workbench/side_windows.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/closing_window.h"
 #include "platform/windows.h"
@@ -8,11 +9,20 @@
 namespace vt {
 
 ClosingWindow* SideWindows::open(std::function<void()> on_close) {
-    // Forget the windows that have gone, so the list stays as short as the open ones.
-    std::erase_if(windows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    auto* w = new ClosingWindow(owner_.data(), std::move(on_close));
+    // A window that closes is no longer open from its closing on, though it
+    // is deleted only once the event that closed it has finished.
+    auto self = std::make_shared<QWidget*>(nullptr);
+    auto* w = new ClosingWindow(owner_.data(), [this, self, on_close = std::move(on_close)] {
+        forget(*self);
+        if (on_close) on_close();
+    });
+    *self = w;
     windows_.emplace_back(w);
     return w;
+}
+
+void SideWindows::forget(QWidget* window) {
+    std::erase_if(windows_, [window](const QPointer<QWidget>& w) { return w.isNull() || w.data() == window; });
 }
 
 void SideWindows::raise(QWidget* window) const {
@@ -30,7 +40,7 @@ void SideWindows::close_all() {
 }
 
 void SideWindows::discard(QWidget* window) {
-    std::erase_if(windows_, [window](const QPointer<QWidget>& w) { return w.isNull() || w.data() == window; });
+    forget(window);
     ClosingWindow::discard(window);
 }
 

@@ -28,7 +28,8 @@ public:
     QWidget* owner() const { return owner_.data(); }
 
     // A new side window of the owner (hidden; the caller builds and shows
-    // it). It deletes itself on closing, after calling `on_close` once.
+    // it). On closing it is no longer one of the open ones, calls `on_close`
+    // once and deletes itself once the event that closed it has finished.
     ClosingWindow* open(std::function<void()> on_close);
     // Brings an open side window of this frame forward (shown, raised and
     // focused); a window that is gone or is not one of them is left alone.
@@ -45,8 +46,11 @@ public:
     std::vector<QWidget*> open_windows() const;
 
 private:
+    void forget(QWidget* window);
+
     QPointer<QWidget> owner_;
-    // A window that closed (and deleted itself) drops out as a null pointer.
+    // The open ones: a window drops out when it closes or is discarded (and
+    // one deleted behind the frame's back stands here as a null pointer).
     std::vector<QPointer<QWidget>> windows_;
 };
 

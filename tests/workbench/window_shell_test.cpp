@@ -311,14 +311,16 @@ TEST(WindowShell, SideWindowsAreClosedOnceEachAndGoSilentlyWithTheFrame) {
     SideWindows& side = w.shell.side_windows();
     QPointer<QWidget> a = side.open([&] { calls.push_back("a"); });
     QPointer<QWidget> b = side.open([&] { calls.push_back("b"); });
-    // One the user closes says so once and drops out.
+    // One the user closes says so once and drops out at once, before the
+    // event loop deletes it.
     b->close();
+    EXPECT_EQ(side.open_windows(), (std::vector<QWidget*>{a.data()}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(b.isNull());
-    EXPECT_EQ(side.open_windows(), (std::vector<QWidget*>{a.data()}));
     // The lab emptied: every open one closes, through its closing routine.
     QPointer<QWidget> c = side.open([&] { calls.push_back("c"); });
     side.close_all();
+    EXPECT_TRUE(side.open_windows().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_TRUE(a.isNull());
