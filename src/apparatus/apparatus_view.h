@@ -1,7 +1,8 @@
 // What the apparatus lab's workbench asks of its main window, beside the
 // widget operations of the canvas (ApparatusUi): the drawing surface, the hint
-// box, the settings panels and the owner of the instrument windows. The main
-// window implements it; the workbench never includes the window's header.
+// box, the settings panels and the frame's side windows the instrument
+// windows open among. The main window implements it; the workbench never
+// includes the window's header.
 #pragma once
 
 #include <QRect>
@@ -11,9 +12,9 @@
 #include "platform/canvas.h"
 #include "workbench/edit_commit.h"
 
-class QWidget;
-
 namespace vt {
+
+class SideWindows;
 
 class ApparatusView : public ApparatusUi, public ComponentPanelView {
 public:
@@ -31,8 +32,9 @@ public:
     virtual void refresh_component_box() = 0;
     virtual void sync_controls_with_state() = 0;
 
-    // The window the instrument windows belong to, and the work area's focus.
-    virtual QWidget* instrument_owner() = 0;
+    // The frame's side windows the instrument windows open among, and the
+    // work area's focus.
+    virtual SideWindows& side_windows() = 0;
     virtual void focus_work_area() = 0;
     // Where the instrument windows are placed: the work area's rectangle on
     // the screen and the top of the main window.

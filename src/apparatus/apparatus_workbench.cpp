@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "platform/windows.h"
 #include "platform/settings_file.h"
+#include "workbench/side_windows.h"
 
 namespace vt {
 
@@ -24,11 +25,11 @@ ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, Set
       pictures_(pictures),
       context_{state.apparatus, gesture_, view, *this, state.display} {
     DialWindows::Host& dial_host = *this;
-    dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.instrument_owner(), dial_host);
+    dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.side_windows(), dial_host);
     MultimeterWindow::Host& meter_host = *this;
-    multimeter_window_ = std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.instrument_owner(), meter_host);
+    multimeter_window_ = std::make_unique<MultimeterWindow>(state.apparatus, pictures, view.side_windows(), meter_host);
     ResistanceBoxWindow::Host& box_host = *this;
-    box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.instrument_owner(), box_host);
+    box_window_ = std::make_unique<ResistanceBoxWindow>(state.apparatus, pictures, view.side_windows(), box_host);
 }
 
 ApparatusWorkbench::~ApparatusWorkbench() = default;
@@ -119,6 +120,10 @@ void ApparatusWorkbench::reset_lab() {
     window_places_ = {place_of(dials_->window(1)), place_of(dials_->window(2)), place_of(multimeter_window_->window()),
                       place_of(box_window_->window())};
     empty_apparatus_lab(context_);
+    // The frame closes every side window with the lab, each clearing its
+    // binding on closing; a binding left open without its window (an undo
+    // record read into the lab) is cleared as a closing would.
+    view_.side_windows().close_all();
     dials_->close_all();
     multimeter_window_->close();
     box_window_->close();

@@ -323,18 +323,6 @@ int turn_box_page(QLabel* page_label, int page_offset, int entries, int buttons,
 
 // ---- the hint box and the work area ---------------------------------------------
 
-bool snap_board_window_to_minimum(QWidget* window) {
-    if (window->height() < BOARD_MIN_HEIGHT) {
-        window->resize(window->width(), BOARD_MIN_HEIGHT);
-        return true;
-    }
-    if (window->width() < BOARD_MIN_WIDTH) {
-        window->resize(BOARD_MIN_WIDTH, window->height());
-        return true;
-    }
-    return false;
-}
-
 QTextEdit* build_hint_box(QWidget* parent, const QString& name) {
     auto* box = new QTextEdit(parent);
     box->setObjectName(name);

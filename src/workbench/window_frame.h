@@ -211,11 +211,6 @@ inline constexpr int BOARD_PANEL_BELOW_ROOM = 143;   // its height = client heig
 inline constexpr int BOARD_HINT_FROM_BOTTOM = 77;    // the hint box's top = client height - this
 inline constexpr int BOARD_HINT_RIGHT_ROOM = 15;     // its width = client width - this
 
-// A board window made smaller than its minimum (where the window system lets
-// it) snaps back, the height first and the width at the next size event.
-// True when it asked for a new size: the layout waits for that event.
-bool snap_board_window_to_minimum(QWidget* window);
-
 // ---- the hint box and the work area ---------------------------------------------
 
 QTextEdit* build_hint_box(QWidget* parent, const QString& name);

@@ -1,6 +1,7 @@
 #include "workbench/window_shell.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QComboBox>
@@ -20,7 +21,7 @@
 namespace vt {
 
 WindowShell::WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry)
-    : window_(window), client_(client), geometry_(geometry) {
+    : window_(window), client_(client), geometry_(geometry), side_windows_(window) {
     // The designed work area; it follows the control's size from its first layout on.
     back_canvas_.resize(621, 502);
 }
@@ -222,6 +223,79 @@ Point WindowShell::open_note_editor(const NotePlacement& at, Colour text_colour)
     return note_editor_->focus_and_caret();
 }
 
-void WindowShell::release() const { release_window_controls(window_, work_area_); }
+// ---- close, resize and state changes -------------------------------------------------------
+
+bool WindowShell::close_request(QCloseEvent* event) {
+    const bool once = policy_.ends == ClosingEnds::Window;
+    if (!(once && closing_) && policy_.may_close && !policy_.may_close()) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    if (once) {
+        close_now();
+    } else if (policy_.closing) {
+        policy_.closing();
+    }
+    return true;
+}
+
+void WindowShell::close_now() {
+    if (closing_) return;
+    closing_ = true;
+    // What the side windows say on closing still reaches a workbench that stands.
+    side_windows_.close_all();
+    if (policy_.closing) policy_.closing();
+}
+
+namespace {
+
+// A window made smaller than `smallest` (where the window system lets it)
+// snaps back, the height first and the width at the next size event. True
+// when it asked for a new size: the layout waits for that event.
+bool snap_to_smallest(QWidget* window, QSize smallest) {
+    if (window->height() < smallest.height()) {
+        window->resize(window->width(), smallest.height());
+        return true;
+    }
+    if (window->width() < smallest.width()) {
+        window->resize(smallest.width(), window->height());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void WindowShell::resized() {
+    if (policy_.wait_while_minimised && !restored_) return;
+    if (policy_.snap_to_smallest && snap_to_smallest(window_, geometry_.smallest_client)) return;
+    if (policy_.lay_out) policy_.lay_out(client_->width(), client_->height());
+}
+
+void WindowShell::state_changed(QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates state = window_->windowState();
+    const bool minimised = state & Qt::WindowMinimized;
+    if (!minimised) last_state_ = state;
+    if (!policy_.wait_while_minimised) return;
+    restored_ = !minimised;
+    if (restored_) resized();
+}
+
+void WindowShell::bring_to_front() {
+    if (window_->windowState() & Qt::WindowMinimized) window_->setWindowState(last_state_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void WindowShell::release() {
+    // The window is being taken down: nothing reaches its workbench any more,
+    // and closing, which did not run, does not run now.
+    closing_ = true;
+    side_windows_.discard_all();
+    release_window_controls(window_, work_area_);
+}
 
 }  // namespace vt

@@ -8,7 +8,9 @@
 //
 // The shell is a member of the window, not a base: the apparatus lab's
 // window is a main window with a central widget, the boards' windows are
-// plain windows, and the frame is the same in both.
+// plain windows, and the frame is the same in both. So the window's own
+// close, resize and state-change handlers are one-line forwards to the
+// shell, which runs them by the workbench's `WindowPolicy`.
 #pragma once
 
 #include <QImage>
@@ -24,9 +26,11 @@
 
 #include "platform/canvas.h"
 #include "workbench/drawing_tools.h"
+#include "workbench/side_windows.h"
 #include "workbench/window_frame.h"
 
 class QAction;
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QMenu;
@@ -148,6 +152,37 @@ struct FrameEvents {
     std::function<void()> wire_swatch_pressed;
 };
 
+// What closing a workbench window ends.
+enum class ClosingEnds {
+    // The window and its workbench: closing runs once, and a close asked for
+    // after it is taken without asking again (the boards).
+    Window,
+    // The program: the window stays as it is until the program has gone, so
+    // every close asked for is asked again and, when taken, ends it (the
+    // apparatus lab).
+    Program,
+};
+
+// How a workbench window takes the window system's close, resize and state
+// changes: the same protocol for every workbench, its differences as values.
+struct WindowPolicy {
+    // Asked before the window closes (unsaved work offered for saving); false
+    // keeps it open.
+    std::function<bool()> may_close;
+    // What closing does, once the close was taken.
+    std::function<void()> closing;
+    ClosingEnds ends = ClosingEnds::Window;
+    // Lays the frame out for a client size.
+    std::function<void(int client_width, int client_height)> lay_out;
+    // A window made smaller than the frame's smallest client size grows back
+    // to it (one side at a time, the height first) and is laid out when that
+    // resize arrives.
+    bool snap_to_smallest = false;
+    // Minimised, the window keeps its layout; it is laid out again when
+    // restored.
+    bool wait_while_minimised = false;
+};
+
 class WindowShell {
 public:
     // `window` is the workbench's window (the receiver of the controls'
@@ -241,8 +276,39 @@ public:
     // reported and passed on: false. Any other event is the window's: nothing.
     std::optional<bool> frame_event(QObject* watched, QEvent* event, const FrameEvents& events);
 
-    // Called first in the window's destructor (release_window_controls).
-    void release() const;
+    // ---- close, resize and state changes ---------------------------------------------
+
+    // The window's close, resize and state-change protocol; set once the
+    // controls the layout places stand (no resize reaches a hidden window).
+    void set_policy(WindowPolicy policy) { policy_ = std::move(policy); }
+    // The window's closeEvent: asks (unless closing is under way), then takes
+    // the close and runs what closing does. When closing ends the window, its
+    // side windows close first, and closing runs once. True when taken.
+    bool close_request(QCloseEvent* event);
+    // Closing without asking, as when the window is deleted without a close:
+    // runs what closing does unless it has run.
+    void close_now();
+    // From the first close taken on (a window whose closing ends it): no
+    // control reaches the workbench any more.
+    bool closing() const { return closing_; }
+    // The window's resizeEvent, after the base class's.
+    void resized();
+    // The window's changeEvent, before the base class's.
+    void state_changed(QEvent* event);
+    // The window's state before it was last minimised, and the window brought
+    // back to it, shown, raised and focused.
+    Qt::WindowStates last_window_state() const { return last_state_; }
+    void bring_to_front();
+
+    // ---- side windows ------------------------------------------------------------------
+
+    SideWindows& side_windows() { return side_windows_; }
+
+    // Called first in the window's destructor (after close_now where the
+    // window's deletion closes it): closing() holds from here on, the side
+    // windows go without their closing routines and the controls stop
+    // reaching the window (release_window_controls).
+    void release();
 
 private:
     QWidget* window_;
@@ -264,6 +330,12 @@ private:
     ComponentBoxEntries entries_;
     std::vector<QToolButton*> box_buttons_;
     int box_page_offset_ = 0;
+    SideWindows side_windows_;
+    WindowPolicy policy_;
+    bool closing_ = false;
+    // Not minimised (the layout follows the size), as far as the policy waits.
+    bool restored_ = true;
+    Qt::WindowStates last_state_ = Qt::WindowMaximized;
 };
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
 #include "platform/qt_app.h"
+#include "workbench/side_windows.h"
 
 namespace vt {
 namespace {
@@ -37,7 +38,8 @@ protected:
         // The windows' owner stands for the main window, framed as it is.
         owner = std::make_unique<QWidget>();
         owner->show();
-        dials = std::make_unique<DialWindows>(lab, display, shared, owner.get(), host);
+        side_windows = std::make_unique<SideWindows>(owner.get());
+        dials = std::make_unique<DialWindows>(lab, display, shared, *side_windows, host);
     }
     void TearDown() override { dials.reset(); }
 
@@ -56,6 +58,7 @@ protected:
     ApparatusLab lab;
     QRect screen_area{0, 0, 1280, 1024};
     std::unique_ptr<QWidget> owner;  // made once the application exists
+    std::unique_ptr<SideWindows> side_windows;  // the owner's frame keeps the windows
     DisplaySettings display;
     RecordingHost host{*this};
     std::unique_ptr<DialWindows> dials;

@@ -12,6 +12,7 @@
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
 #include "platform/qt_app.h"
+#include "workbench/side_windows.h"
 
 namespace vt {
 namespace {
@@ -54,7 +55,8 @@ protected:
         // The window's owner stands for the main window, framed as it is.
         owner = std::make_unique<QWidget>();
         owner->show();
-        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), owner.get(), host);
+        side_windows = std::make_unique<SideWindows>(owner.get());
+        win = std::make_unique<ResistanceBoxWindow>(lab, shared_pictures(), *side_windows, host);
     }
     void TearDown() override { win.reset(); }
 
@@ -82,6 +84,7 @@ protected:
     ApparatusLab lab;
     QRect work_area = WORK_AREA;
     std::unique_ptr<QWidget> owner;  // made once the application exists
+    std::unique_ptr<SideWindows> side_windows;  // the owner's frame keeps the windows
     RecordingHost host{*this};
     std::unique_ptr<ResistanceBoxWindow> win;
     std::vector<int> changes;
@@ -263,7 +266,8 @@ protected:
         lab.components.push_back(m);
         owner = std::make_unique<QWidget>();
         owner->show();
-        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), owner.get(), host);
+        side_windows = std::make_unique<SideWindows>(owner.get());
+        win = std::make_unique<MultimeterWindow>(lab, shared_pictures(), *side_windows, host);
     }
     void TearDown() override { win.reset(); }
 
@@ -303,6 +307,7 @@ protected:
     ApparatusLab lab;
     int main_window_top = 30;
     std::unique_ptr<QWidget> owner;  // made once the application exists
+    std::unique_ptr<SideWindows> side_windows;  // the owner's frame keeps the windows
     RecordingHost host{*this};
     std::unique_ptr<MultimeterWindow> win;
     int solves = 0, redraws = 0, focus_returns = 0;

@@ -18,6 +18,7 @@
 #include "platform/qt_app.h"
 #include "platform/windows.h"
 #include "window_rig.h"
+#include "workbench/side_windows.h"
 
 namespace vt {
 namespace {
@@ -194,10 +195,13 @@ TEST_F(WindowInstruments, PanelsFollowTheirComponents) {
     EXPECT_FALSE(box_panel.is_open());
     EXPECT_EQ(lab().resistance_box_window.box_name, "");
     EXPECT_TRUE(meter_panel.is_open());
+    // The panels are the main window's side windows: the frame keeps the open one.
+    EXPECT_EQ(window->shell().side_windows().open_windows(), std::vector<QWidget*>{meter_panel.window()});
     // Emptying the lab closes the multimeter's.
     rig.workbench->reset_lab();
     EXPECT_FALSE(meter_panel.is_open());
     EXPECT_EQ(meter_panel.window(), nullptr);
+    EXPECT_TRUE(window->shell().side_windows().open_windows().empty());
 }
 
 TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPosition) {

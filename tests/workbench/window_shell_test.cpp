@@ -2,9 +2,13 @@
 // the places follow the client size and never go below the smallest, the
 // settings panel is placed where the description says, and a button of the
 // paged component box chooses the entry it shows on the page turned to.
+// A window forwards its close, resize and state changes to the shell, which
+// runs them by the workbench's policy, and the side windows the frame opened
+// close with it.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QApplication>
@@ -21,6 +25,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/qt_app.h"
+#include "platform/closing_window.h"
 #include "workbench/window_shell.h"
 
 namespace vt {
@@ -203,6 +208,203 @@ TEST(WindowShell, TheFramesOwnControlsTakeTheirEventsAndLeaveTheRestToTheWindow)
     EXPECT_EQ(s.shell.frame_event(s.shell.page_label(), &left, events), true);
     EXPECT_NE(s.shell.box_page_offset(), page_before);
     EXPECT_TRUE(calls.empty());
+}
+
+// A window standing in its shell as every workbench window does: its close,
+// resize and state-change handlers are forwards.
+struct ApplicationFirst {
+    ApplicationFirst() { test::qt_app(); }
+};
+
+class PolicyWindow : private ApplicationFirst, public QWidget {
+public:
+    WindowShell shell{this, this, TEST_FRAME};
+
+protected:
+    void closeEvent(QCloseEvent* event) override { shell.close_request(event); }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        shell.resized();
+    }
+    void changeEvent(QEvent* event) override {
+        shell.state_changed(event);
+        QWidget::changeEvent(event);
+    }
+};
+
+TEST(WindowShell, ACloseIsAskedForThenTakenAndClosingRunsAsThePolicySays) {
+    // Each close asked for in turn: what the user answers and whether the
+    // close is taken; then how often the user was asked and closing ran.
+    struct Case {
+        const char* name;
+        ClosingEnds ends;
+        std::vector<bool> answers;
+        std::vector<bool> taken;
+        int asked;
+        int closings;
+    };
+    const Case cases[] = {
+        // A board: a refusal keeps the window; once closed, a second close
+        // neither asks nor runs closing again.
+        {"window", ClosingEnds::Window, {false, true, false}, {false, true, true}, 2, 1},
+        {"window taken at once", ClosingEnds::Window, {true, true}, {true, true}, 1, 1},
+        // The apparatus lab: every close is asked, and each one taken ends the program.
+        {"program", ClosingEnds::Program, {false, true, false, true}, {false, true, false, true}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolicyWindow w;
+        std::size_t answer = 0;
+        int asked = 0;
+        int closings = 0;
+        w.shell.set_policy({.may_close = [&] { ++asked; return c.answers[answer]; },
+                            .closing = [&] { ++closings; },
+                            .ends = c.ends,
+                            .lay_out = {}});
+        for (std::size_t i = 0; i < c.taken.size(); ++i) {
+            answer = i;
+            w.show();
+            EXPECT_EQ(w.close(), c.taken[i]) << "close " << i;
+            EXPECT_EQ(w.isVisible(), !c.taken[i]) << "close " << i;
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(closings, c.closings);
+        EXPECT_EQ(w.shell.closing(), c.ends == ClosingEnds::Window);
+    }
+}
+
+TEST(WindowShell, SideWindowsCloseWithAWindowThatClosesButStayWithOneThatEndsTheProgram) {
+    for (const ClosingEnds ends : {ClosingEnds::Window, ClosingEnds::Program}) {
+        SCOPED_TRACE(ends == ClosingEnds::Window ? "window" : "program");
+        PolicyWindow w;
+        std::vector<std::string> calls;
+        w.shell.set_policy({.may_close = [] { return true; },
+                            .closing = [&] { calls.push_back("closing"); },
+                            .ends = ends,
+                            .lay_out = {}});
+        SideWindows& side = w.shell.side_windows();
+        QPointer<QWidget> first = side.open([&] { calls.push_back("first"); });
+        QPointer<QWidget> second = side.open([&] { calls.push_back("second"); });
+        EXPECT_EQ(first->parentWidget(), &w);
+        w.show();
+        first->show();
+        second->show();
+        EXPECT_TRUE(w.close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ends == ClosingEnds::Window) {
+            // Each side window says it closed, in the order they were opened,
+            // while the workbench still stands; then the window's closing.
+            EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "closing"}));
+            EXPECT_TRUE(first.isNull());
+            EXPECT_TRUE(second.isNull());
+            EXPECT_TRUE(side.open_windows().empty());
+        } else {
+            EXPECT_EQ(calls, (std::vector<std::string>{"closing"}));
+            EXPECT_EQ(side.open_windows(), (std::vector<QWidget*>{first.data(), second.data()}));
+        }
+    }
+}
+
+TEST(WindowShell, SideWindowsAreClosedOnceEachAndGoSilentlyWithTheFrame) {
+    PolicyWindow w;
+    std::vector<std::string> calls;
+    SideWindows& side = w.shell.side_windows();
+    QPointer<QWidget> a = side.open([&] { calls.push_back("a"); });
+    QPointer<QWidget> b = side.open([&] { calls.push_back("b"); });
+    // One the user closes says so once and drops out at once, before the
+    // event loop deletes it.
+    b->close();
+    EXPECT_EQ(side.open_windows(), (std::vector<QWidget*>{a.data()}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    // The lab emptied: every open one closes, through its closing routine.
+    QPointer<QWidget> c = side.open([&] { calls.push_back("c"); });
+    side.close_all();
+    EXPECT_TRUE(side.open_windows().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(c.isNull());
+    side.close_all();
+    EXPECT_EQ(calls.size(), 3u);
+
+    // A window not of this frame is never raised by it.
+    QWidget stranger;
+    side.raise(&stranger);
+    side.raise(nullptr);
+    EXPECT_FALSE(stranger.isVisible());
+    QPointer<QWidget> d = side.open([&] { calls.push_back("d"); });
+    side.raise(d);
+    EXPECT_TRUE(d->isVisible());
+
+    // The window taken down: the side windows go without a word, and no
+    // control reaches the workbench any more.
+    w.shell.release();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(w.shell.closing());
+}
+
+TEST(WindowShell, TheLayoutFollowsTheSizeSnapsToTheSmallestAndWaitsWhileMinimised) {
+    // The window (hidden, so each size event is one call of the forward) is
+    // made `asked`; the layout sizes seen until the first layout, and the size
+    // the window ends at.
+    struct Case {
+        const char* name;
+        bool snap;
+        QSize asked;
+        std::vector<QSize> laid_out;
+        QSize ends_at;
+    };
+    const Case cases[] = {
+        {"large enough", true, {500, 400}, {{500, 400}}, {500, 400}},
+        {"no snapping", false, {300, 200}, {{300, 200}}, {300, 200}},
+        // The height first, then the width, each at its own size event.
+        {"too low", true, {500, 200}, {{500, 300}}, {500, 300}},
+        {"too small", true, {300, 200}, {{400, 300}}, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolicyWindow w;
+        std::vector<QSize> laid_out;
+        w.shell.set_policy({.may_close = {},
+                            .closing = {},
+                            .lay_out = [&](int cw, int ch) { laid_out.emplace_back(cw, ch); },
+                            .snap_to_smallest = c.snap});
+        w.resize(c.asked);
+        for (int event = 0; event < 3 && laid_out.empty(); ++event) w.shell.resized();
+        EXPECT_EQ(laid_out, c.laid_out);
+        EXPECT_EQ(w.size(), c.ends_at);
+    }
+
+    for (const bool wait : {false, true}) {
+        SCOPED_TRACE(wait ? "waits while minimised" : "lays out while minimised");
+        PolicyWindow w;
+        std::vector<QSize> laid_out;
+        w.shell.set_policy({.may_close = {},
+                            .closing = {},
+                            .lay_out = [&](int cw, int ch) { laid_out.emplace_back(cw, ch); },
+                            .snap_to_smallest = true,
+                            .wait_while_minimised = wait});
+        w.resize(600, 500);
+        w.setWindowState(Qt::WindowMaximized);
+        w.setWindowState(Qt::WindowMinimized);
+        laid_out.clear();
+        w.shell.resized();
+        EXPECT_EQ(laid_out.size(), wait ? 0u : 1u);
+        // Restored, a waiting window is laid out at once; the window comes
+        // back to the state it had before it was minimised.
+        EXPECT_EQ(w.shell.last_window_state(), Qt::WindowMaximized);
+        laid_out.clear();
+        w.shell.bring_to_front();
+        EXPECT_EQ(w.windowState(), Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        if (wait) {
+            EXPECT_FALSE(laid_out.empty());
+        }
+        w.shell.resized();
+        EXPECT_FALSE(laid_out.empty());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/closing_window.h"
+#include "workbench/side_windows.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -50,12 +51,12 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
 }
 
 DialWindows::DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
-                         QWidget* owner, Host& host)
-    : lab_(lab), display_(display), pictures_(pictures), owner_(owner), host_(host) {}
+                         SideWindows& side_windows, Host& host)
+    : lab_(lab), display_(display), pictures_(pictures), side_windows_(side_windows), host_(host) {}
 
 DialWindows::~DialWindows() {
     // The program is going: the windows go without their closing routine.
-    for (auto& w : windows_) ClosingWindow::discard(w.data());
+    for (auto& w : windows_) side_windows_.discard(w.data());
 }
 
 QWidget* DialWindows::window(int k) const { return k == 1 || k == 2 ? windows_[k - 1].data() : nullptr; }
@@ -71,7 +72,7 @@ int DialWindows::screen_width() const {
 void DialWindows::place_at(int k, int left, int top) {
     QWidget* w = window(k);
     if (!w) return;
-    place_side_window(w, {left, top}, host_.available_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, top}, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
 }
 
 void DialWindows::draw_enlarged_meter_dial(int k) {
@@ -107,10 +108,10 @@ void DialWindows::draw_open_dials() {
 void DialWindows::load(int k) {
     if (k != 1 && k != 2) return;
     if (windows_[k - 1]) {
-        bring_to_front(windows_[k - 1]);
+        side_windows_.raise(windows_[k - 1]);
         return;
     }
-    auto* w = new ClosingWindow(owner_.data(), [this, k] { on_closed(k); });
+    auto* w = side_windows_.open([this, k] { on_closed(k); });
     w->setObjectName(to_qstring(DIAL_WINDOW_NAMES[k - 1]));
     auto* front = new CanvasWidget(w, k == 1 ? "前面画板1" : "前面画板2");
     front->move(DIAL_MARGIN, DIAL_MARGIN);
@@ -212,7 +213,7 @@ void DialWindows::show_meter(const std::string& name) {
     binding(k).meter_name = name;
     if (binding(k).open == 1 && windows_[k - 1]) {
         place(k);
-        bring_to_front(windows_[k - 1]);
+        side_windows_.raise(windows_[k - 1]);
     } else {
         load(k);
     }

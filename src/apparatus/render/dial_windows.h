@@ -20,6 +20,7 @@
 namespace vt {
 
 class CanvasWidget;
+class SideWindows;
 
 // Object names of the two windows.
 inline constexpr const char* DIAL_WINDOW_NAMES[2] = {"表盘窗口1", "表盘窗口2"};
@@ -50,10 +51,11 @@ public:
         virtual QRect available_area(QWidget* near) = 0;
     };
 
-    // `owner` is the main window: the dial windows stay above it and go with it.
+    // The windows open among the main window's side windows: they stay above
+    // it and go with it.
     // The host outlives the windows.
     DialWindows(ApparatusLab& lab, DisplaySettings& display, const PictureSet& pictures,
-                QWidget* owner, Host& host);
+                SideWindows& side_windows, Host& host);
     ~DialWindows();
     DialWindows(const DialWindows&) = delete;
     DialWindows& operator=(const DialWindows&) = delete;
@@ -108,7 +110,7 @@ private:
     ApparatusLab& lab_;
     DisplaySettings& display_;
     const PictureSet& pictures_;
-    QPointer<QWidget> owner_;
+    SideWindows& side_windows_;
     Host& host_;
     std::array<QPointer<QWidget>, 2> windows_{};
     std::array<QPointer<CanvasWidget>, 2> fronts_{};

@@ -7,6 +7,7 @@
 #include "catalogue/kind_fields.h"
 #include "platform/canvas_widget.h"
 #include "platform/closing_window.h"
+#include "workbench/side_windows.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -46,12 +47,12 @@ void paint_turn_arrows(Canvas& canvas, MultimeterControl control, bool upper) {
     }
 }
 
-MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host)
-    : lab_(lab), pictures_(pictures), owner_(owner), host_(host) {}
+MultimeterWindow::MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, SideWindows& side_windows, Host& host)
+    : lab_(lab), pictures_(pictures), side_windows_(side_windows), host_(host) {}
 
 MultimeterWindow::~MultimeterWindow() {
     // The program is going: the window goes without its closing routine.
-    ClosingWindow::discard(window_.data());
+    side_windows_.discard(window_.data());
 }
 
 Component* MultimeterWindow::multimeter() {
@@ -70,9 +71,9 @@ std::string MultimeterWindow::status_text() const {
 void MultimeterWindow::open() {
     if (!multimeter()) return;
     if (window_) {
-        bring_to_front(window_);
+        side_windows_.raise(window_);
     } else {
-        auto* w = new ClosingWindow(owner_.data(), [this] { on_closed(); });
+        auto* w = side_windows_.open([this] { on_closed(); });
         w->setObjectName(to_qstring(MULTIMETER_WINDOW_NAME));
         auto* front = new CanvasWidget(w, "多用表画板");
         front->setGeometry(0, 0, FACE_WIDTH, FACE_HEIGHT);
@@ -110,7 +111,7 @@ void MultimeterWindow::place() {
     if (!is_open() || !w) return;
     const QRect area = host_.work_area_on_screen();
     const int left = area.x() + area.width() - side_window_frame_size(w).width();
-    place_side_window(w, {left, host_.main_window_top()}, host_.available_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, host_.main_window_top()}, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
 }
 
 void MultimeterWindow::close() {

@@ -24,6 +24,7 @@ class QLabel;
 namespace vt {
 
 class CanvasWidget;
+class SideWindows;
 
 // Object name of the window.
 inline constexpr const char* MULTIMETER_WINDOW_NAME = "多用表设置面板";
@@ -57,9 +58,10 @@ public:
         virtual QRect available_area(QWidget* near) = 0;
     };
 
-    // `owner` is the main window: the panel stays above it and goes with it.
+    // The panel opens among the main window's side windows: it stays above it
+    // and goes with it.
     // The host outlives the window.
-    MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host);
+    MultimeterWindow(ApparatusLab& lab, const PictureSet& pictures, SideWindows& side_windows, Host& host);
     ~MultimeterWindow();
     MultimeterWindow(const MultimeterWindow&) = delete;
     MultimeterWindow& operator=(const MultimeterWindow&) = delete;
@@ -105,7 +107,7 @@ private:
 
     ApparatusLab& lab_;
     const PictureSet& pictures_;
-    QPointer<QWidget> owner_;
+    SideWindows& side_windows_;
     Host& host_;
     QPointer<QWidget> window_;
     QPointer<CanvasWidget> front_;

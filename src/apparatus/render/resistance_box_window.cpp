@@ -9,6 +9,7 @@
 #include "catalogue/defaults.h"
 #include "platform/canvas_widget.h"
 #include "platform/closing_window.h"
+#include "workbench/side_windows.h"
 #include "platform/qt_text.h"
 #include "platform/windows.h"
 
@@ -23,9 +24,9 @@ constexpr Colour FACE_FALLBACK = rgb(52, 52, 58);
 
 }  // namespace
 
-ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner,
-                                         Host& host)
-    : lab_(lab), pictures_(pictures), owner_(owner), host_(host) {}
+ResistanceBoxWindow::ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures,
+                                         SideWindows& side_windows, Host& host)
+    : lab_(lab), pictures_(pictures), side_windows_(side_windows), host_(host) {}
 
 const Canvas& ResistanceBoxWindow::face() {
     // Laid out when the window first shows: most lessons never open it.
@@ -39,7 +40,7 @@ const Canvas& ResistanceBoxWindow::face() {
 
 ResistanceBoxWindow::~ResistanceBoxWindow() {
     // The program is going: the window goes without its closing routine.
-    ClosingWindow::discard(window_.data());
+    side_windows_.discard(window_.data());
 }
 
 CanvasWidget* ResistanceBoxWindow::canvas() const { return canvas_.data(); }
@@ -63,10 +64,10 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
     st.box_name = name;
     if (window_) {
         draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
-        bring_to_front(window_);
+        side_windows_.raise(window_);
         place();
     } else {
-        auto* w = new ClosingWindow(owner_.data(), [this] { on_closed(); });
+        auto* w = side_windows_.open([this] { on_closed(); });
         w->setObjectName(to_qstring(RESISTANCE_BOX_WINDOW_NAME));
         auto* canvas = new CanvasWidget(w, "电阻箱画板");
         canvas->setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
@@ -105,7 +106,7 @@ void ResistanceBoxWindow::place() {
     const QSize frame = side_window_frame_size(w);
     const int left = area.x() + area.width() - frame.width();
     const int top = area.y() + area.height() - frame.height();
-    place_side_window(w, {left, top}, host_.available_area(owner_ ? owner_.data() : w));
+    place_side_window(w, {left, top}, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
 }
 
 void ResistanceBoxWindow::close() {

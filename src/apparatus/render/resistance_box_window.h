@@ -21,6 +21,7 @@ class QLabel;
 namespace vt {
 
 class CanvasWidget;
+class SideWindows;
 
 // Object name of the window.
 inline constexpr const char* RESISTANCE_BOX_WINDOW_NAME = "电阻箱设置面板";
@@ -42,9 +43,10 @@ public:
         virtual QRect available_area(QWidget* near) = 0;
     };
 
-    // `owner` is the main window: the panel stays above it and goes with it.
+    // The panel opens among the main window's side windows: it stays above it
+    // and goes with it.
     // The host outlives the window.
-    ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, QWidget* owner, Host& host);
+    ResistanceBoxWindow(ApparatusLab& lab, const PictureSet& pictures, SideWindows& side_windows, Host& host);
     ~ResistanceBoxWindow();
     ResistanceBoxWindow(const ResistanceBoxWindow&) = delete;
     ResistanceBoxWindow& operator=(const ResistanceBoxWindow&) = delete;
@@ -86,7 +88,7 @@ private:
 
     ApparatusLab& lab_;
     const PictureSet& pictures_;
-    QPointer<QWidget> owner_;
+    SideWindows& side_windows_;
     Host& host_;
     QPointer<QWidget> window_;
     QPointer<CanvasWidget> canvas_;

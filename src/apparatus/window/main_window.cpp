@@ -176,19 +176,30 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
     state_.apparatus.hint_text = DEFAULT_HINT_TEXT;
     sync_controls_with_state();
 
-    // The workbench comes last: its instrument windows belong to this window
-    // and its note editor measures itself in the window's editor.
+    // The workbench comes last: its instrument windows are this window's side
+    // windows and its note editor measures itself in the window's editor.
     workbench_ = make_workbench ? make_workbench(state_, *this, settings_, pictures)
                                 : std::make_unique<ApparatusWorkbench>(state_, *this, settings_, pictures);
     update_canvas_cursor();
+
+    // Closing the apparatus lab ends the program, board windows included;
+    // unsaved changes are offered for saving first. The instrument windows
+    // go with the program. The window never goes below its designed size
+    // (its minimum), so nothing snaps.
+    shell_.set_policy({.may_close = [this] { return commands_.may_end_program(); },
+                       .closing = [] { QCoreApplication::quit(); },
+                       .ends = ClosingEnds::Program,
+                       .lay_out = [this](int cw, int ch) { lay_out(cw, ch); },
+                       .snap_to_smallest = false,
+                       .wait_while_minimised = false});
 }
 
 ApparatusWindow::~ApparatusWindow() {
     // The controls are destroyed after this window's own members. A value box
     // that has the focus then still reports editingFinished, which must not
     // reach the half-destroyed window (it would apply the value and reach the
-    // workbench). Then the workbench goes, its instrument windows with it,
-    // while the window still stands.
+    // workbench). The instrument windows go with the frame, without their
+    // closing routines; then the workbench goes while the window still stands.
     shell_.release();
     workbench_.reset();
 }
@@ -386,32 +397,17 @@ void ApparatusWindow::lay_out(int cw, int ch) {
 
 void ApparatusWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    lay_out(central_->width(), central_->height());
+    shell_.resized();
 }
 
 void ApparatusWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-        last_state_ = windowState();
+    shell_.state_changed(event);
     QMainWindow::changeEvent(event);
 }
 
-void ApparatusWindow::closeEvent(QCloseEvent* event) {
-    // Closing the apparatus lab ends the program, board windows included;
-    // unsaved changes are offered for saving first.
-    if (!commands_.may_end_program()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QCoreApplication::quit();
-}
+void ApparatusWindow::closeEvent(QCloseEvent* event) { shell_.close_request(event); }
 
-void ApparatusWindow::bring_to_front() {
-    if (windowState() & Qt::WindowMinimized) setWindowState(last_state_);
-    show();
-    raise();
-    activateWindow();
-}
+void ApparatusWindow::bring_to_front() { shell_.bring_to_front(); }
 
 int ApparatusWindow::frame_delta_x() const { return frameGeometry().width() - width(); }
 int ApparatusWindow::frame_delta_y() const { return frameGeometry().height() - height(); }

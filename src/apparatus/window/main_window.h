@@ -156,7 +156,7 @@ public:
     QAction* menu_action(const std::string& text) const;
 
     // The window's last state other than minimised; the board windows restore it.
-    Qt::WindowStates last_window_state() const { return last_state_; }
+    Qt::WindowStates last_window_state() const { return shell_.last_window_state(); }
     void bring_to_front();
     // frame size minus client size, measured once the window is shown.
     int frame_delta_x() const;
@@ -198,7 +198,7 @@ public:
     int random_int(int low, int high) override;
     void raise_note_editor() override;
     void show_lamp_state_text(const std::string& text) override;
-    QWidget* instrument_owner() override { return this; }
+    SideWindows& side_windows() override { return shell_.side_windows(); }
     void focus_work_area() override;
     QRect work_area_on_screen() override;
     int main_window_top() override;
@@ -266,7 +266,6 @@ private:
     std::array<SettingsPanel*, 2> panels_{};
     QTimer* motor_timer_ = nullptr;
     QWidget* central_ = nullptr;
-    Qt::WindowStates last_state_ = Qt::WindowMaximized;
     bool syncing_ = false;  // controls are being written from the state
     std::string field_before_edit_[PANEL_FIELD_COUNT];
     std::optional<ParameterCommand> parameter_dialog_command_;

@@ -123,17 +123,27 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     meter_clock_->setObjectName(QStringLiteral("电能表时钟"));
     meter_clock_->setInterval(METER_CLOCK_PERIOD_MS);
     connect(meter_clock_, &QTimer::timeout, this, [this] {
-        if (!closing_) workbench_->meter_clock_tick();
+        if (!shell_.closing()) workbench_->meter_clock_tick();
     });
     meter_clock_->start();
 
     setMinimumSize(HOUSEHOLD_MIN_WIDTH, HOUSEHOLD_MIN_HEIGHT);
     resize(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
     lay_out(HOUSEHOLD_DESIGN_WIDTH, HOUSEHOLD_DESIGN_HEIGHT);
+
+    // Closing asks to keep unsaved work, then empties the board and deletes
+    // the window from the event loop; a window made too small grows back to
+    // the board's smallest size, and a minimised one keeps its layout until
+    // it is restored.
+    shell_.set_policy({.may_close = [this] { return may_discard_board(); },
+                       .closing = [this] { on_closing(); },
+                       .ends = ClosingEnds::Window,
+                       .lay_out = [this](int cw, int ch) { lay_out(cw, ch); },
+                       .snap_to_smallest = true,
+                       .wait_while_minimised = true});
 }
 
 HouseholdWindow::~HouseholdWindow() {
-    closing_ = true;
     shell_.release();
     if (meter_clock_) meter_clock_->stop();
 }
@@ -141,7 +151,7 @@ HouseholdWindow::~HouseholdWindow() {
 void HouseholdWindow::build_work_area() {
     shell_.build_work_area("家电前画板", QStringLiteral("家电注释编辑框"),
                            {
-                               .active = [this] { return !closing_; },
+                               .active = [this] { return !shell_.closing(); },
                                .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
                                .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
                                .right_pressed = [this](int, int) { workbench_->right_pressed(); },
@@ -153,15 +163,15 @@ void HouseholdWindow::build_work_area() {
     note_editor_ = shell_.note_editor();
     work_area_->installEventFilter(this);
     work_area_->on_resize = [this](int w, int h) {
-        if (closing_ || !workbench_) return;
+        if (shell_.closing() || !workbench_) return;
         if (shell_.fit_back_canvas(w, h)) workbench_->redraw_board();
     };
     connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!closing_ && workbench_) workbench_->note_text_changed();
+        if (!shell_.closing() && workbench_) workbench_->note_text_changed();
     });
     // A right press in the editor ends the note.
     connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
-        if (!closing_ && workbench_) workbench_->commit_note(true);
+        if (!shell_.closing() && workbench_) workbench_->commit_note(true);
     });
 }
 
@@ -197,7 +207,7 @@ void HouseholdWindow::build_menus() {
 
 void HouseholdWindow::build_tool_box() {
     shell_.build_tool_box("家电", [this](Tool tool) {
-        if (!closing_) workbench_->choose_tool(tool);
+        if (!shell_.closing()) workbench_->choose_tool(tool);
     });
     // The wire colour: a press on the swatch takes the wire tool.
     shell_.tool_box().wire_swatch->installEventFilter(this);
@@ -234,7 +244,7 @@ void HouseholdWindow::build_component_box() {
              },
          .chosen =
              [this](std::size_t entry) {
-                 if (!closing_) workbench_->choose_tool(box_entries()[entry].tool);
+                 if (!shell_.closing()) workbench_->choose_tool(box_entries()[entry].tool);
              },
          // The box's page label shows the household pictures, not the texts.
          .page_faces = {QPixmap::fromImage(household_pictures().page_down),
@@ -261,11 +271,11 @@ void HouseholdWindow::build_panel() {
     for (int i = 0; i < 4; ++i) {
         const HouseholdTurn turn = turns[i];
         connect(panel_->turn_labels[static_cast<std::size_t>(i)], &HouseholdPressLabel::pressed, this, [this, turn] {
-            if (!closing_) workbench_->turn(turn);
+            if (!shell_.closing()) workbench_->turn(turn);
         });
     }
     connect(panel_->grid_icon, &PictureBox::double_clicked, this, [this] {
-        if (closing_) return;
+        if (shell_.closing()) return;
         workbench_->toggle_grid();
         const HouseholdPictureSet& pics = household_pictures();
         panel_->grid_icon->set_image(workbench_->grid().shown ? pics.grid_shown_icon : pics.grid_hidden_icon);
@@ -273,14 +283,14 @@ void HouseholdWindow::build_panel() {
     panel_->grid_icon->installEventFilter(this);
     panel_->name_edit->installEventFilter(this);
     connect(panel_->right_grip, &HouseholdPressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->choose_test_pen(true);
+        if (!shell_.closing()) workbench_->choose_test_pen(true);
     });
     connect(panel_->wrong_grip, &HouseholdPressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->choose_test_pen(false);
+        if (!shell_.closing()) workbench_->choose_test_pen(false);
     });
     connect(panel_->big_pen, &HouseholdPressLabel::moved, this, [this] { show_big_pen_picture(false); });
     connect(panel_->grip_title, &HouseholdPressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->leave_test_pen();
+        if (!shell_.closing()) workbench_->leave_test_pen();
     });
 
     shell_.connect_drawing_pages(
@@ -326,7 +336,7 @@ void HouseholdWindow::lay_out(int cw, int ch) {
     // The window system keeps the window at its minimum size; a smaller size
     // asked for anyway is laid out as the minimum.
     shell_.lay_out(cw, ch, [this](QRect place) { panel_->setGeometry(place); });
-    if (workbench_ && !closing_) workbench_->redraw_board();
+    if (workbench_ && !shell_.closing()) workbench_->redraw_board();
 }
 
 void HouseholdWindow::fit_component_box() { shell_.fit_component_box(); }
@@ -335,27 +345,17 @@ void HouseholdWindow::on_page_label_pressed() { shell_.turn_box_page(); }
 
 void HouseholdWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!restored_ || snap_board_window_to_minimum(this)) return;
-    lay_out(width(), height());
+    shell_.resized();
 }
 
 void HouseholdWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        // Minimised, the window keeps its layout until it is restored.
-        restored_ = !(windowState() & Qt::WindowMinimized);
-        if (restored_ && !snap_board_window_to_minimum(this)) lay_out(width(), height());
-    }
+    shell_.state_changed(event);
     QWidget::changeEvent(event);
 }
 
-void HouseholdWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_ && !may_discard_board()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (closing_) return;
-    closing_ = true;
+void HouseholdWindow::closeEvent(QCloseEvent* event) { shell_.close_request(event); }
+
+void HouseholdWindow::on_closing() {
     meter_clock_->stop();
     // The board, its history, the analysis and every gesture go with the window.
     note_editor_->hide();
@@ -369,7 +369,7 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) {
 
 bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
     // Nothing is handled while the window is being built or taken down.
-    if (closing_ || !workbench_) return false;
+    if (shell_.closing() || !workbench_) return false;
     const std::optional<bool> frame = shell_.frame_event(
         watched, event,
         {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
@@ -395,7 +395,7 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HouseholdWindow::on_colour_bar_pressed(int x, int y) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     const QImage& bitmap = panel_->component_colour_bar->bitmap();
     if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
     const QColor c = bitmap.pixelColor(x, y);
@@ -407,14 +407,14 @@ void HouseholdWindow::on_name_pressed() {
     Component* part = state_.household.selected_component();
     if (!part) return;
     const ParameterDialogResult r = run_parameter_dialog(this, ParameterCommand::Name, *part, LabType::Household);
-    if (closing_) return;
+    if (shell_.closing()) return;
     if (r.accepted && r.edit.changed) workbench_->component_renamed(index);
 }
 
 // ---- commands -------------------------------------------------------------------------------
 
 void HouseholdWindow::on_toolbar_clicked(int index) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     workbench_->commit_note(true);
     switch (index) {
         case 1:
@@ -439,12 +439,12 @@ void HouseholdWindow::on_toolbar_clicked(int index) {
 }
 
 void HouseholdWindow::on_menu_toolbar_clicked(int index) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     workbench_->commit_note(true);
     shell_.pop_up_menu(index);
 }
 
-bool HouseholdWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
+bool HouseholdWindow::may_discard_board() { return shell_.closing() || files_->may_discard(this); }
 
 bool HouseholdWindow::open_file() {
     if (!may_discard_board()) return false;
@@ -467,7 +467,7 @@ bool HouseholdWindow::save_file_at(const std::string& path) { return files_->sav
 void HouseholdWindow::export_picture() { export_workbench_picture(this, front_image(), LabType::Household); }
 
 void HouseholdWindow::on_setting_changed(int effect) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     if (static_cast<SettingsEffect>(effect) == SettingsEffect::Edit)
         workbench_->naming_changed();
     else
@@ -511,7 +511,7 @@ void HouseholdWindow::refresh_arrow_preview() {
 
 
 void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     const ArrowSettingChange change = set_and_write_arrow_setting(
         state_.household.arrow, which, value,
         {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
@@ -521,14 +521,14 @@ void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
 }
 
 void HouseholdWindow::on_pen_changed() {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     HouseholdLab& lab = state_.household;
     lab.pen_width = std::clamp(panel_->pen_width->currentData().toInt(), 1, 10);
     lab.pen_line_style = to_std_string(panel_->pen_style->currentText());
 }
 
 void HouseholdWindow::on_annotation_font_changed() {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     note_editor_->set_canvas_font(panel_->chosen_font());
     workbench_->refit_note_editor();
 }

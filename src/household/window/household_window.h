@@ -87,7 +87,7 @@ public:
     // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
     // True once the window has been closed and waits to be deleted.
-    bool closing() const { return closing_; }
+    bool closing() const { return shell_.closing(); }
 
     // --- pictures handed over by the application ------------------------------------
     // colour_bar_bitmap, shown by the five colour bars.
@@ -188,6 +188,9 @@ private:
     void on_arrow_spinner_changed(ArrowSetting which, int value);
     void write_setting(std::string_view key, const std::string& value);
     void on_name_pressed();
+    // What closing does: the clock stops, the board goes and the window is
+    // deleted from the event loop.
+    void on_closing();
 
     AppState& state_;
     SettingsFile& settings_;
@@ -205,9 +208,7 @@ private:
     HouseholdPanel* panel_ = nullptr;
     QTimer* meter_clock_ = nullptr;
     HouseholdPointer canvas_pointer_ = HouseholdPointer::Arrow;
-    bool closing_ = false;
     bool syncing_ = false;
-    bool restored_ = true;
 };
 
 }  // namespace vt

@@ -103,7 +103,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
 
     shell_.build_work_area("手绘前画板", QStringLiteral("手绘注释编辑框"),
                            {
-                               .active = [this] { return !closing_; },
+                               .active = [this] { return !shell_.closing(); },
                                .left_pressed = [this](int x, int y) { workbench_->left_pressed(x, y); },
                                .left_released = [this](int x, int y) { workbench_->left_released(x, y); },
                                .right_pressed = [this](int x, int y) { workbench_->right_pressed(x, y); },
@@ -115,10 +115,10 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     note_editor_ = shell_.note_editor();
     work_area_->installEventFilter(this);
     work_area_->on_resize = [this](int w, int h) {
-        if (!closing_ && shell_.fit_back_canvas(w, h)) workbench_->commit(Change::view_only());
+        if (!shell_.closing() && shell_.fit_back_canvas(w, h)) workbench_->commit(Change::view_only());
     };
     connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
-        if (closing_) return;
+        if (shell_.closing()) return;
         // Typing only measures and resizes the editor.
         const AnnotationMetrics m = note_editor_->measure(note_editor_->note_editor_text());
         NoteEditorState& note = workbench_->gesture().note;
@@ -127,7 +127,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
         note_editor_->resize(m.width, m.height);
     });
     connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
-        if (!closing_) workbench_->commit_note(true);
+        if (!shell_.closing()) workbench_->commit_note(true);
     });
 
     build_toolbars();
@@ -152,10 +152,25 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     // The first repaint works the grid out, which every press measures with.
     shell_.fit_back_canvas(work_area_->width(), work_area_->height());
     workbench_->commit(Change::view_only());
+
+    // Closing asks to keep unsaved work, then the board and its history go
+    // with the window (its settings stay in the settings file); a window made
+    // too small grows back to the board's smallest size.
+    shell_.set_policy({.may_close = [this] { return may_discard_board(); },
+                       .closing =
+                           [this] {
+                               workbench_->discard();
+                               commands_.schematic_window_closing();
+                           },
+                       .ends = ClosingEnds::Window,
+                       .lay_out = [this](int cw, int ch) { lay_out(cw, ch); },
+                       .snap_to_smallest = true,
+                       .wait_while_minimised = false});
 }
 
 SchematicWindow::~SchematicWindow() {
-    on_will_be_destroyed();
+    // Deleted without a close, the window goes as a closed one does.
+    shell_.close_now();
     shell_.release();
     delete settings_menus_;
     settings_menus_ = nullptr;
@@ -163,24 +178,9 @@ SchematicWindow::~SchematicWindow() {
     workbench_.reset();
 }
 
-void SchematicWindow::on_will_be_destroyed() {
-    if (closing_) return;
-    closing_ = true;
-    // The board and its history go with the window; its settings stay in the settings file.
-    workbench_->discard();
-    commands_.schematic_window_closing();
-}
+void SchematicWindow::closeEvent(QCloseEvent* event) { shell_.close_request(event); }
 
-void SchematicWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_ && !may_discard_board()) {
-        event->ignore();
-        return;
-    }
-    on_will_be_destroyed();
-    event->accept();
-}
-
-bool SchematicWindow::may_discard_board() { return closing_ || files_->may_discard(this); }
+bool SchematicWindow::may_discard_board() { return shell_.closing() || files_->may_discard(this); }
 
 void SchematicWindow::build_toolbars() {
     static constexpr const char* titles[] = {"文件&F", "帮助&H"};
@@ -238,7 +238,7 @@ void SchematicWindow::build_component_box() {
              },
          .chosen =
              [this](std::size_t entry) {
-                 if (!closing_) switch_tool(schematic_component_box_entries()[entry]);
+                 if (!shell_.closing()) switch_tool(schematic_component_box_entries()[entry]);
              },
          .page_faces = {}});
     shell_.page_label()->installEventFilter(this);
@@ -248,7 +248,7 @@ void SchematicWindow::build_panel() {
     panel_ = new SchematicPanel(this);
     SchematicPanel* p = panel_;
     connect(p, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!syncing_ && !closing_ && static_cast<SettingsPage>(page) == SettingsPage::Arrow) draw_arrow_preview();
+        if (!syncing_ && !shell_.closing() && static_cast<SettingsPage>(page) == SettingsPage::Arrow) draw_arrow_preview();
     });
     for (ColourBar* bar : p->colour_bars()) {
         bar->set_bitmap(pictures_.colour_bar);
@@ -258,16 +258,16 @@ void SchematicWindow::build_panel() {
     p->component_colour_bar->setCursor(pictures_.colour_brush);
     connect(p->name_edit, &PressLineEdit::pressed, this, &SchematicWindow::rename_selected);
     connect(p->rotate_ccw, &PressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->rotate_ccw();
+        if (!shell_.closing()) workbench_->rotate_ccw();
     });
     connect(p->rotate_cw, &PressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->rotate_cw();
+        if (!shell_.closing()) workbench_->rotate_cw();
     });
     connect(p->flip_vertical, &PressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->flip_vertically();
+        if (!shell_.closing()) workbench_->flip_vertically();
     });
     connect(p->flip_horizontal, &PressLabel::pressed, this, [this] {
-        if (!closing_) workbench_->flip_horizontally();
+        if (!shell_.closing()) workbench_->flip_horizontally();
     });
     connect(p->grid_icon, &PictureBox::double_clicked, this, &SchematicWindow::on_grid_icon_double_clicked);
     p->grid_icon->installEventFilter(this);
@@ -330,8 +330,7 @@ void SchematicWindow::lay_out(int cw, int ch) {
 
 void SchematicWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (snap_board_window_to_minimum(this)) return;
-    lay_out(width(), height());
+    shell_.resized();
 }
 
 // ---- the component box and the tools ------------------------------------------------
@@ -345,7 +344,7 @@ void SchematicWindow::sync_tool_controls() {
 }
 
 void SchematicWindow::switch_tool(Tool tool) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     workbench_->choose_tool(tool);
     show_select_tool();  // shows whichever tool is now current
 }
@@ -409,7 +408,7 @@ void SchematicWindow::show_settings_page(SettingsPage page) {
 // ---- colours, arrows, pen, the note font -------------------------------------------------
 
 void SchematicWindow::pick_colour(int x, int y) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     const QImage& bitmap = pictures_.colour_bar;
     if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
     const QColor c = bitmap.pixelColor(x, y);
@@ -435,7 +434,7 @@ void SchematicWindow::draw_arrow_preview() {
 }
 
 void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     ArrowSettings& arrow = state_.schematic.arrow;
     const ArrowSettingChange change = set_and_write_arrow_setting(
         arrow, which, value, {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
@@ -451,14 +450,14 @@ void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
 }
 
 void SchematicWindow::on_pen_changed() {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     SchematicBoard& b = state_.schematic;
     b.pen_width = panel_->pen_width->currentIndex() + 1;
     b.pen_line_style = to_std_string(panel_->pen_style->currentText());
 }
 
 void SchematicWindow::on_annotation_font_changed() {
-    if (syncing_ || closing_) return;
+    if (syncing_ || shell_.closing()) return;
     note_editor_->set_canvas_font(panel_->chosen_font());
     refit_note_editor(true);
 }
@@ -485,11 +484,11 @@ void SchematicWindow::refit_note_editor(bool refocus) {
 }
 
 void SchematicWindow::on_setting_changed(SettingsEffect) {
-    if (!closing_) workbench_->commit(Change::view_only());
+    if (!shell_.closing()) workbench_->commit(Change::view_only());
 }
 
 void SchematicWindow::on_grid_icon_double_clicked() {
-    if (closing_) return;
+    if (shell_.closing()) return;
     SchematicGrid& grid = workbench_->grid();
     grid.shown = grid.shown ? 0 : 1;
     panel_->show_grid_icon(grid.shown);
@@ -518,7 +517,7 @@ void SchematicWindow::clear_settings_panel() {
 }
 
 void SchematicWindow::rename_selected() {
-    if (closing_) return;
+    if (shell_.closing()) return;
     SchematicBoard& b = state_.schematic;
     const Component* selected = b.selected_component();
     if (!selected) return;
@@ -526,7 +525,7 @@ void SchematicWindow::rename_selected() {
     // The dialog edits a copy; the board takes it only when a name was accepted.
     Component edited = *selected;
     const ParameterDialogResult r = run_parameter_dialog(this, ParameterCommand::Name, edited, LabType::Schematic);
-    if (closing_ || !r.accepted || !r.edit.changed || index > static_cast<int>(b.components.size())) return;
+    if (shell_.closing() || !r.accepted || !r.edit.changed || index > static_cast<int>(b.components.size())) return;
     b.components[static_cast<std::size_t>(index - 1)] = edited;
     workbench_->settle_renamed(index);
 }
@@ -534,7 +533,7 @@ void SchematicWindow::rename_selected() {
 // ---- SchematicView -------------------------------------------------------------------------
 
 void SchematicWindow::commit_note() {
-    if (!closing_) workbench_->commit_note(false);
+    if (!shell_.closing()) workbench_->commit_note(false);
 }
 
 Point SchematicWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
@@ -567,7 +566,7 @@ QImage SchematicWindow::front_image() const { return shell_.front_image(); }
 // ---- commands -------------------------------------------------------------------------------
 
 void SchematicWindow::on_toolbar_clicked(int index) {
-    if (closing_) return;
+    if (shell_.closing()) return;
     // A note being typed is kept before any command.
     workbench_->commit_note(true);
     switch (index) {
@@ -592,13 +591,13 @@ void SchematicWindow::on_toolbar_clicked(int index) {
 }
 
 void SchematicWindow::on_menu_toolbar_clicked(int index) {
-    if (closing_ || index < 0 || index > 1) return;
+    if (shell_.closing() || index < 0 || index > 1) return;
     workbench_->commit_note(true);
     shell_.pop_up_menu(index);
 }
 
 bool SchematicWindow::open_file_at(const std::string& path) {
-    if (closing_) return false;
+    if (shell_.closing()) return false;
     const std::optional<std::string> text = files_->read_lab_text(this, path);
     if (!text) return false;
     workbench_->load_text(*text);
@@ -607,7 +606,7 @@ bool SchematicWindow::open_file_at(const std::string& path) {
 }
 
 bool SchematicWindow::open_text(const std::string& path, const std::string& text) {
-    if (closing_) return false;
+    if (shell_.closing()) return false;
     SchematicBoard probe;
     if (!parse_lab_text(text, probe)) {
         message_box(this, "提示：", "无法打开实验文件“" + file_name_of(path) + "”：文件内容不是" +
@@ -620,14 +619,14 @@ bool SchematicWindow::open_text(const std::string& path, const std::string& text
     return true;
 }
 
-bool SchematicWindow::save_file_at(const std::string& path) { return !closing_ && files_->save_at(this, path); }
+bool SchematicWindow::save_file_at(const std::string& path) { return !shell_.closing() && files_->save_at(this, path); }
 
 // ---- events ---------------------------------------------------------------------------------
 
 bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     // Events come while the window is built and after it closed: only a
     // finished, open window handles them.
-    if (closing_ || !hint_box_ || !panel_) return QWidget::eventFilter(watched, event);
+    if (shell_.closing() || !hint_box_ || !panel_) return QWidget::eventFilter(watched, event);
     const std::optional<bool> frame = shell_.frame_event(watched, event,
                                                           {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
                                                            .hint_box_pressed = [this] { workbench_->commit_note(true); },

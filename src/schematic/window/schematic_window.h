@@ -160,7 +160,6 @@ private:
     void on_pen_changed();
     void refit_note_editor(bool refocus);
     void on_setting_changed(SettingsEffect effect);
-    void on_will_be_destroyed();
 
     AppState& state_;
     SettingsFile& settings_;
@@ -179,7 +178,6 @@ private:
     std::vector<QIcon> box_icons_;
     SchematicPanel* panel_ = nullptr;
     bool syncing_ = false;
-    bool closing_ = false;  // the board is discarded; no control reaches it any more
 };
 
 }  // namespace vt
