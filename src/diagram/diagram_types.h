@@ -183,7 +183,7 @@ struct DiagramCall {
     double h = 0;
     int tag_side = 0;        // floating-part marks of two-terminal leaves: 0 grey tags on stalks, 1 black rings
     int stub_side = 0;       // 0: a three-terminal part's common lead points up; 1: down
-    std::string side_word;   // "左", "右" or "": which way a three-terminal part faces
+    std::string side_word{};  // "左", "右" or "": which way a three-terminal part faces
     friend bool operator==(const DiagramCall&, const DiagramCall&) = default;
 };
 

@@ -43,7 +43,7 @@ struct DiagramDrawContext {
 // call as the caller handed it and the facts of its token and box.
 struct DiagramItem : DiagramCall {
     const PseudoComponent* composite = nullptr;  // the first record named like the token
-    std::string end_mark;    // the token's last character ("∧", "∨", "○", "●", "◎")
+    std::string end_mark{};  // the token's last character ("∧", "∨", "○", "●", "◎")
     double W = 1.0;          // the composite's width and height in grid units (1 for a leaf)
     double H = 1.0;
     double sx = 0;           // pixels per grid column and row of this box
