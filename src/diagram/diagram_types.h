@@ -172,16 +172,19 @@ enum class DiagramLayout : int {
     SourceOnly,  // the source band alone at the top (everything else floating, or a closing wire)
 };
 
-// One call of the item drawing: a token in a pixel box. tag_mode 0 draws the
-// floating-part marks of a leaf as grey tags on stalks, 1 as black dots.
-struct DiagramDrawCall {
+// One call of the item drawing: a token in a pixel box and what the caller
+// hands the element drawn there. A build's result holds the top calls; the
+// drawing makes one for every part of a composite.
+struct DiagramCall {
     std::string token;
     int x = 0;
     int y = 0;
-    double width = 0;
-    double height = 0;
-    int tag_mode = 0;
-    friend bool operator==(const DiagramDrawCall&, const DiagramDrawCall&) = default;
+    double w = 0;
+    double h = 0;
+    int tag_side = 0;        // floating-part marks of two-terminal leaves: 0 grey tags on stalks, 1 black rings
+    int stub_side = 0;       // 0: a three-terminal part's common lead points up; 1: down
+    std::string side_word{};  // "左", "右" or "": which way a three-terminal part faces
+    friend bool operator==(const DiagramCall&, const DiagramCall&) = default;
 };
 
 // A one-pixel black line (pen width 0) between two canvas points.
@@ -204,7 +207,7 @@ struct FloatingBandRow {
     int ellipse_top = 0;
     int ellipse_right = 0;
     int ellipse_bottom = 0;
-    DiagramDrawCall item;
+    DiagramCall item;
     friend bool operator==(const FloatingBandRow&, const FloatingBandRow&) = default;
 };
 
@@ -256,8 +259,8 @@ struct DiagramResult {
     int canvas_height = 0;       // ch
     int window_width = 0;        // cw + 15
     int window_height = 0;       // ch + 77; the window adds its own title-bar height
-    DiagramDrawCall root;
-    DiagramDrawCall source_band;
+    DiagramCall root;
+    DiagramCall source_band;
     std::vector<DiagramLine> lines;
     int floating_caption_x = 30;
     int floating_caption_y = 0;

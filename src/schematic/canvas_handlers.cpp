@@ -2,7 +2,6 @@
 
 #include "catalogue/defaults.h"
 #include "schematic/codes.h"
-#include "schematic/hints.h"
 #include "schematic/tools/tools.h"
 #include "schematic/wiring.h"
 
@@ -20,15 +19,6 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
     c.edit.commit(Change::drawing());
 }
 
-// Which tool a release belongs to: the one whose gesture is under way.
-ToolId release_owner(const SchematicContext& c) {
-    const SchematicGesture& g = c.gesture;
-    if (g.pen.stroke_in_progress) return ToolId::Pen;
-    if (g.arrow.in_progress) return ToolId::Arrow;
-    if (g.held.moved || g.scrolling) return ToolId::Select;
-    return c.records.current_tool.id;
-}
-
 }  // namespace
 
 // ---- canvas events ------------------------------------------------------------------
@@ -43,15 +33,17 @@ void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, in
 }
 
 void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
-    if (const std::string_view* hint = schematic_move_hint(c.records.current_tool))
+    const ToolDispatch<SchematicContext>& tools = schematic_tools();
+    // The current tool's words; a tool with none leaves the hint box as it is.
+    if (const std::optional<std::string_view> hint = tools[c.records.current_tool].hint(c))
         c.view.show_hint(std::string(*hint));
-    schematic_tools()[move_owner<SchematicGridBoard>(c)].move(c, x, y);
+    tools.route_move(c, GRID_MOVE_ORDER, c.records.current_tool.id, x, y);
 }
 
 void on_schematic_front_canvas_left_mouse_released(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     g.button_down = false;
-    schematic_tools()[release_owner(c)].release(c, x, y);
+    schematic_tools().route_release(c, GRID_RELEASE_ORDER, c.records.current_tool.id, x, y);
     g.arrow.drop();
     g.held.drop();
 }

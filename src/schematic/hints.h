@@ -31,21 +31,6 @@ inline constexpr std::string_view SCHEMATIC_COMPONENT_HELP =
     "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
     "  （右击绘图区可快速切换到选择工具）";
 
-// The hint a mouse move over the work area shows for a tool; null for
-// the tools that leave the hint box alone (the colour brush and the kinds).
-inline const std::string_view* schematic_move_hint(Tool tool) {
-    static constexpr std::string_view kEmpty;
-    switch (tool.id) {
-        case ToolId::Select: return &SCHEMATIC_SELECT_HINT;
-        case ToolId::Wire: return &SCHEMATIC_WIRE_HINT;
-        case ToolId::Delete: return &SCHEMATIC_DELETE_HINT;
-        case ToolId::Annotation:
-        case ToolId::Arrow:
-        case ToolId::Pen: return &kEmpty;
-        default: return nullptr;
-    }
-}
-
 // The hint of a tool when it is chosen.
 inline std::string_view schematic_tool_hint(Tool tool) {
     switch (tool.id) {

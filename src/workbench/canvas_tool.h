@@ -3,6 +3,12 @@
 // the workbench routes every event through one ToolDispatch instead of
 // comparing the current tool in each handler.
 //
+// Some gestures outlive a change of tool: a wire being drawn, a pen stroke,
+// an arrow, what the select tool holds. Their tool says so through follow()
+// and finish(), and the dispatch routes a move or a release to the first of
+// them that has one under way (in the order the workbench gives) before the
+// tool that would take it otherwise.
+//
 // `Context` is the workbench's canvas context (what a handler reaches: the
 // records, the view, the gesture, the edit commit). Coordinates are pixels of
 // the work area.
@@ -12,7 +18,10 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace vt {
@@ -32,9 +41,25 @@ public:
     // The right button went down: the tool ends or drops what it is doing.
     // Returns true when the press was the tool's (nothing else acts on it).
     virtual bool right_press(Context&, int, int) { return false; }
+    // The right button came up (after a right press the tool left alone).
+    virtual void right_release(Context&, int, int) {}
+    // The mouse wheel turned by `notches` over the work area.
+    virtual void wheel(Context&, int) {}
     // The gesture under way stops without the user finishing it: the work
     // area lost the focus, a dialog opened, another tool was chosen.
     virtual void cancel(Context&) {}
+
+    // A gesture this tool began and that goes on whatever tool is current:
+    // follows the pointer to (x, y) and returns true, or returns false when
+    // the tool has none under way.
+    virtual bool follow(Context&, int, int) { return false; }
+    // Ends such a gesture at the left release; false when there is none.
+    virtual bool finish(Context&, int, int) { return false; }
+
+    // The tool's words for the hint line while the pointer moves over the
+    // work area: an empty text clears the line; none leaves the line to the
+    // workbench (its own hint, or the line as it is).
+    virtual std::optional<std::string_view> hint(const Context&) const { return std::nullopt; }
 };
 
 // One tool object per ToolId; every place tool (whatever kind it places) is
@@ -54,7 +79,32 @@ public:
     }
     CanvasTool<Context>& operator[](const Tool& tool) const { return (*this)[tool.id]; }
 
+    // The tools whose gestures may outlive a change of tool, in the order
+    // the workbench asks them.
+    using Order = std::initializer_list<ToolId>;
+
+    // A pointer move goes to the first tool of `order` with a gesture under
+    // way (its follow() takes it), else to the tool `otherwise` (the current
+    // tool on every workbench).
+    void route_move(Context& c, Order order, ToolId otherwise, int x, int y) const {
+        route(c, order, &CanvasTool<Context>::follow, &CanvasTool<Context>::move, otherwise, x, y);
+    }
+    // The left release goes to the first tool of `order` with a gesture under
+    // way (its finish() ends it), else to the tool `otherwise`.
+    void route_release(Context& c, Order order, ToolId otherwise, int x, int y) const {
+        route(c, order, &CanvasTool<Context>::finish, &CanvasTool<Context>::release, otherwise, x, y);
+    }
+
 private:
+    using UnderWay = bool (CanvasTool<Context>::*)(Context&, int, int);
+    using Plain = void (CanvasTool<Context>::*)(Context&, int, int);
+
+    void route(Context& c, Order order, UnderWay under_way, Plain plain, ToolId otherwise, int x, int y) const {
+        for (ToolId id : order)
+            if (((*this)[id].*under_way)(c, x, y)) return;
+        ((*this)[otherwise].*plain)(c, x, y);
+    }
+
     static constexpr std::size_t COUNT = static_cast<std::size_t>(ToolId::TestPen) + 1;
     static constexpr std::size_t index(ToolId id) { return static_cast<std::size_t>(id); }
     std::array<ToolPtr, COUNT> tools_{};

@@ -43,9 +43,9 @@ TEST(DiagramBuilder, BatteryAndOneLamp) {
     EXPECT_EQ(r.canvas_height, 200);  // floor(2 × 56 + 80) = 192 is raised
     EXPECT_EQ(r.window_width, 363);
     EXPECT_EQ(r.window_height, 277);
-    EXPECT_EQ(r.root, (DiagramDrawCall{"电灯1∧", 30, 30, 288, 56, 0}));
+    EXPECT_EQ(r.root, (DiagramCall{"电灯1∧", 30, 30, 288, 56, 0}));
     EXPECT_EQ(r.lines, (std::vector<DiagramLine>{{30, 58, 30, 134}, {318, 58, 318, 134}}));
-    EXPECT_EQ(r.source_band, (DiagramDrawCall{"拟电源1∧", 30, 106, 288, 56, 0}));
+    EXPECT_EQ(r.source_band, (DiagramCall{"拟电源1∧", 30, 106, 288, 56, 0}));
     EXPECT_TRUE(r.floating_rows.empty());
     EXPECT_TRUE(r.tags.empty());
     EXPECT_EQ(r.direction_caption, "电源正极指向：");
@@ -86,7 +86,7 @@ TEST(DiagramBuilder, WideRootWidensTheWindow) {
     ASSERT_EQ(r.status, DiagramStatus::Drawn);
     EXPECT_EQ(r.root_width, 5);
     EXPECT_EQ(r.canvas_width, 540);  // floor(5 × 96 + 60)
-    EXPECT_EQ(r.root.width, 480);
+    EXPECT_EQ(r.root.w, 480);
     EXPECT_EQ(r.lines[1], (DiagramLine{510, 58, 510, 134}));
 }
 
@@ -133,7 +133,7 @@ TEST(DiagramBuilder, ASourceWithNothingWiredIsTheSourceBandAlone) {
     EXPECT_TRUE(r.work.nets.empty());
     EXPECT_TRUE(r.floating.empty());
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_EQ(r.source_band, (DiagramDrawCall{"拟电源1∧", 30, 30, 288, 56, 1}));
+    EXPECT_EQ(r.source_band, (DiagramCall{"拟电源1∧", 30, 30, 288, 56, 1}));
     EXPECT_EQ(r.canvas_width, 348);
     EXPECT_EQ(r.canvas_height, 200);
     EXPECT_EQ(r.window_width, 363);
@@ -323,7 +323,7 @@ TEST(DiagramBuilder, SwitchesNextToTheSource) {
         EXPECT_EQ(r.root_token, "");
         EXPECT_EQ(r.canvas_width, 348);
         EXPECT_EQ(r.canvas_height, 200);
-        EXPECT_EQ(r.source_band, (DiagramDrawCall{"拟电源1∧", 30, 30, 288, 56, 0}));
+        EXPECT_EQ(r.source_band, (DiagramCall{"拟电源1∧", 30, 30, 288, 56, 0}));
         EXPECT_EQ(r.lines, (std::vector<DiagramLine>{{30, 58, 30, 78}, {318, 58, 318, 78}, {30, 78, 318, 78}}));
     }
 }
@@ -350,7 +350,7 @@ TEST(DiagramBuilder, FloatingPartsAreNumberedAndTagged) {
         EXPECT_EQ(row.ellipse_top, 197);
         EXPECT_EQ(row.ellipse_right, 41);
         EXPECT_EQ(row.ellipse_bottom, 202);
-        EXPECT_EQ(row.item, (DiagramDrawCall{"电灯2∧", 40, 171, 96, 56, 0}));
+        EXPECT_EQ(row.item, (DiagramCall{"电灯2∧", 40, 171, 96, 56, 0}));
     }
     {
         // Found in the order P, Q, R: numbered R 1, Q 2, P 3.
@@ -385,7 +385,7 @@ TEST(DiagramBuilder, FloatingPartsAreNumberedAndTagged) {
         const DiagramResult r = lab.build();
         ASSERT_EQ(r.status, DiagramStatus::Drawn);
         EXPECT_EQ(r.layout, DiagramLayout::SourceOnly);
-        EXPECT_EQ(r.source_band, (DiagramDrawCall{"拟电源1∧", 30, 30, 288, 56, 1}));
+        EXPECT_EQ(r.source_band, (DiagramCall{"拟电源1∧", 30, 30, 288, 56, 1}));
         EXPECT_TRUE(r.lines.empty());
         EXPECT_EQ(r.canvas_height, 200);  // floor(2 × 56 + 15 + 60) = 187 is raised
         EXPECT_EQ(r.floating_caption_y, 95);
@@ -411,8 +411,8 @@ TEST(DiagramBuilder, TagNumbersStayInStepWithTheBand) {
     EXPECT_EQ(r.floating[1].name, "P∧");
     ASSERT_EQ(r.tags.size(), 2u);
     EXPECT_TRUE(text_list_contains(r.tags[1], "P∧"));
-    EXPECT_EQ(r.floating_rows[0].item.width, 1.25 * 96);
-    EXPECT_EQ(r.floating_rows[0].item.height, 2 * 56);
+    EXPECT_EQ(r.floating_rows[0].item.w, 1.25 * 96);
+    EXPECT_EQ(r.floating_rows[0].item.h, 2 * 56);
 }
 
 TEST(DiagramBuilder, ThreeTerminalElements) {

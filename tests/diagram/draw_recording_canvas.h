@@ -86,17 +86,8 @@ struct RecordingDrawing {
     // Draws a token in a box as the builder's calls do.
     void draw(const std::string& token, int x, int y, double w, double h, int tag_side = 0, int stub_side = 0,
               const std::string& side_word = "") {
-        DiagramItemCall call;
-        call.token = token;
-        call.x = x;
-        call.y = y;
-        call.w = w;
-        call.h = h;
-        call.tag_side = tag_side;
-        call.stub_side = stub_side;
-        call.side_word = side_word;
         ctx.depth = 0;
-        draw_diagram_item(ctx, call);
+        draw_diagram_item(ctx, DiagramCall{token, x, y, w, h, tag_side, stub_side, side_word});
     }
 };
 

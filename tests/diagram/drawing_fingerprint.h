@@ -18,13 +18,13 @@ inline void describe_number(std::string& out, double v) {
     out += buffer;
 }
 
-inline void describe_call(std::string& out, const DiagramDrawCall& c) {
+inline void describe_call(std::string& out, const DiagramCall& c) {
     out += c.token + " ";
     describe_number(out, c.x);
     describe_number(out, c.y);
-    describe_number(out, c.width);
-    describe_number(out, c.height);
-    describe_number(out, c.tag_mode);
+    describe_number(out, c.w);
+    describe_number(out, c.h);
+    describe_number(out, c.tag_side);
     out += "\n";
 }
 

@@ -308,6 +308,85 @@ TEST(HouseholdHint, TheAnalysisHintComesBeforeTheToolsButNotBeforeAWire) {
     EXPECT_EQ(rig.view.hint_text, std::string(HOUSEHOLD_WIRE_HINT));
 }
 
+// A move shows the words of a wire being drawn (whatever tool is current),
+// else the analysis's hint, else the current tool's; a tool with no words of
+// its own leaves the line as it was.
+TEST(HouseholdHint, AMoveShowsTheWireTheAnalysisOrTheToolOrLeavesTheLine) {
+    constexpr std::string_view SHORT = "火线零线短路！";
+    constexpr std::string_view LEFT = "之前";
+    struct Case {
+        Tool tool;
+        bool wire_under_way;    // a wire begun with the wire tool, `tool` chosen meanwhile
+        std::string_view analysis;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {TOOL_SELECT, false, "", HOUSEHOLD_SELECT_HINT},
+        {TOOL_DELETE, false, "", HOUSEHOLD_DELETE_HINT},
+        {TOOL_ANNOTATION, false, "", ""},
+        {TOOL_ARROW, false, "", ""},
+        {TOOL_PEN, false, "", ""},
+        {TOOL_WIRE, false, "", LEFT},
+        {TOOL_COLOUR, false, "", LEFT},
+        {Tool::place(KindId::Lamp), false, "", LEFT},
+        {TOOL_SELECT, false, SHORT, SHORT},
+        {TOOL_PEN, false, SHORT, SHORT},
+        {TOOL_WIRE, false, SHORT, SHORT},
+        {TOOL_WIRE, true, "", HOUSEHOLD_WIRE_HINT},
+        {TOOL_WIRE, true, SHORT, HOUSEHOLD_WIRE_HINT},
+        {TOOL_SELECT, true, SHORT, HOUSEHOLD_WIRE_HINT},
+        {TOOL_COLOUR, true, "", HOUSEHOLD_WIRE_HINT},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.tool << (k.wire_under_way ? " with a wire under way" : "")
+                                          << " analysis \"" << k.analysis << "\"");
+        HouseholdRig rig;
+        if (k.wire_under_way) {
+            rig.place(KindId::TwoWireEntry, 2, 3);
+            rig.wire({{4, 2}});
+            ASSERT_TRUE(rig.gesture().wire_drawing);
+        }
+        rig.wb.choose_tool(k.tool);
+        rig.wb.analysis().hint = std::string(k.analysis);
+        rig.view.hint_text = std::string(LEFT);
+        rig.move({500, 400});
+        EXPECT_EQ(rig.view.hint_text, k.shown);
+    }
+}
+
+// A gesture under way ends with its own tool at the release whatever tool was
+// chosen meanwhile: a stroke, and an arrow from its press on (a click that
+// showed no arrow ends there too, storing nothing).
+TEST(HouseholdToolRouting, TheReleaseEndsAStrokeOrAnArrowWithItsOwnTool) {
+    struct Case {
+        Tool began_with;
+        Tool chosen_meanwhile;
+        bool moved;
+        std::size_t strokes, arrows;  // stored at the release
+    };
+    const Case cases[] = {
+        {TOOL_PEN, TOOL_SELECT, true, 1, 0},    {TOOL_PEN, TOOL_DELETE, true, 1, 0},
+        {TOOL_ARROW, TOOL_SELECT, false, 0, 0}, {TOOL_ARROW, TOOL_DELETE, false, 0, 0},
+        {TOOL_ARROW, TOOL_ARROW, false, 0, 0},  {TOOL_ARROW, TOOL_ARROW, true, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.began_with << " then " << k.chosen_meanwhile
+                                          << (k.moved ? " moved" : " clicked"));
+        HouseholdRig rig;
+        rig.wb.choose_tool(k.began_with);
+        const Point from{400, 300}, to = k.moved ? Point{480, 360} : from;
+        rig.press(from);
+        rig.lab().current_tool = k.chosen_meanwhile;
+        if (k.moved) rig.move(to);
+        rig.release(to);
+        EXPECT_EQ(rig.lab().pen_drawings.size(), k.strokes);
+        EXPECT_EQ(rig.lab().arrows.size(), k.arrows);
+        EXPECT_FALSE(rig.gesture().pen.stroke_in_progress);
+        EXPECT_FALSE(rig.gesture().arrow.armed);
+        EXPECT_FALSE(rig.gesture().board_scrolling);
+    }
+}
+
 // ---- the energy-meter clock ---------------------------------------------------------------------
 
 TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {

@@ -8,15 +8,15 @@
 namespace vt {
 
 ApparatusTools::ApparatusTools() {
-    dispatch_.add(ToolId::Select, std::make_unique<SelectTool>());
-    dispatch_.add(ToolId::Place, std::make_unique<PlaceTool>());
-    dispatch_.add(ToolId::Wire, std::make_unique<WireTool>());
-    dispatch_.add(ToolId::Delete, std::make_unique<DeleteTool>());
-    dispatch_.add(ToolId::Eyedropper, std::make_unique<EyedropperTool>());
-    dispatch_.add(ToolId::Colour, std::make_unique<ColourBrushTool>());
-    dispatch_.add(ToolId::Annotation, std::make_unique<NoteTool>());
-    dispatch_.add(ToolId::Arrow, std::make_unique<ArrowTool>());
-    dispatch_.add(ToolId::Pen, std::make_unique<PenTool>());
+    add(ToolId::Select, std::make_unique<SelectTool>());
+    add(ToolId::Place, std::make_unique<PlaceTool>());
+    add(ToolId::Wire, std::make_unique<WireTool>());
+    add(ToolId::Delete, std::make_unique<DeleteTool>());
+    add(ToolId::Eyedropper, std::make_unique<EyedropperTool>());
+    add(ToolId::Colour, std::make_unique<ColourBrushTool>());
+    add(ToolId::Annotation, std::make_unique<NoteTool>());
+    add(ToolId::Arrow, std::make_unique<ArrowTool>());
+    add(ToolId::Pen, std::make_unique<PenTool>());
 }
 
 bool ApparatusTool::right_press(ApparatusContext& c, int, int) {
@@ -62,11 +62,8 @@ void on_apparatus_front_canvas_mouse_moved(ApparatusContext& c, int x, int y) {
     g.last_pointer_x = x;
     g.last_pointer_y = y;
     update_apparatus_hint_box(c);
-    // A gesture under way follows the pointer whatever tool is current now;
-    // the first of them that is under way takes the move.
-    for (ToolId id : {ToolId::Wire, ToolId::Pen, ToolId::Select})
-        if (c.tools[id].follow(c, x, y)) return;
-    c.tools.current(c.records).move(c, x, y);
+    // A gesture under way follows the pointer whatever tool is current now.
+    c.tools.route_move(c, {ToolId::Wire, ToolId::Pen, ToolId::Select}, c.records.current_tool.id, x, y);
 }
 
 void on_apparatus_front_canvas_left_mouse_released(ApparatusContext& c, int x, int y) {
@@ -82,10 +79,10 @@ void on_apparatus_front_canvas_left_mouse_released(ApparatusContext& c, int x, i
     g.held.clip_1 = false;
     g.held.clip_2 = false;
     // A stroke or an arrow under way ends here whatever tool is current;
-    // otherwise the select tool lets go of what its press picked up.
-    for (ToolId id : {ToolId::Pen, ToolId::Arrow})
-        if (c.tools[id].finish(c, x, y)) return;
-    c.tools[ToolId::Select].release(c, x, y);
+    // otherwise the select tool lets go of what its press picked up (and
+    // keeps one step of the history for what a drag changed), whatever tool
+    // is current.
+    c.tools.route_release(c, {ToolId::Pen, ToolId::Arrow}, ToolId::Select, x, y);
 }
 
 void on_apparatus_front_canvas_double_clicked(ApparatusContext& c, int x, int y) {

@@ -59,6 +59,6 @@ void DeleteTool::double_click(ApparatusContext& c, int, int) {
     c.commit(Change::electrical(PanelUpdate::ShowSelected));
 }
 
-const char* DeleteTool::hint(const ApparatusContext&) const { return DELETE_TOOL_HINT; }
+std::optional<std::string_view> DeleteTool::hint(const ApparatusContext&) const { return DELETE_TOOL_HINT; }
 
 }  // namespace vt

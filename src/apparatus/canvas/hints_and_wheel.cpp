@@ -1,6 +1,9 @@
 // The hint box as the pointer moves over the work area, and the select
 // tool's mouse wheel on a rheostat's slider.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "apparatus/canvas/tools.h"
 #include "apparatus/render/hint_lines.h"
@@ -13,10 +16,10 @@ void update_apparatus_hint_box(ApparatusContext& c) {
     const ApparatusLab& lab = c.records;
     // A wire under way shows the wire tool's instructions whatever tool is
     // current; otherwise the current tool may have its own.
-    const char* tool_hint = c.tools[ToolId::Wire].hint(c);
-    if (tool_hint == nullptr) tool_hint = c.tools.current(lab).hint(c);
-    if (tool_hint != nullptr)
-        c.view.show_hint_box_text(tool_hint);
+    std::optional<std::string_view> tool_hint = c.tools[ToolId::Wire].hint(c);
+    if (!tool_hint) tool_hint = c.tools.current(lab).hint(c);
+    if (tool_hint)
+        c.view.show_hint_box_text(std::string(*tool_hint));
     else if (lab.wires.empty())
         c.view.show_hint_box_text(DEFAULT_HINT_TEXT);
     else if (!lab.hint_text.empty())

@@ -23,7 +23,7 @@ public:
     bool follow(ApparatusContext& c, int x, int y) override;
     bool right_press(ApparatusContext& c, int x, int y) override;
     void cancel(ApparatusContext& c) override;
-    const char* hint(const ApparatusContext& c) const override;
+    std::optional<std::string_view> hint(const ApparatusContext& c) const override;
 };
 
 // Removes what a press hits; a double click on empty space clears every
@@ -32,7 +32,7 @@ class DeleteTool final : public ApparatusTool {
 public:
     void press(ApparatusContext& c, int x, int y) override;
     void double_click(ApparatusContext& c, int x, int y) override;
-    const char* hint(const ApparatusContext& c) const override;
+    std::optional<std::string_view> hint(const ApparatusContext& c) const override;
 };
 
 // Takes the colour under the pointer and hands over to the colour brush.

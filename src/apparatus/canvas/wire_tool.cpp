@@ -179,8 +179,9 @@ void WireTool::cancel(ApparatusContext& c) {
     if (c.gesture.wire.active) cancel_wire_drawing(c);
 }
 
-const char* WireTool::hint(const ApparatusContext& c) const {
-    return c.gesture.wire.active ? WIRE_TOOL_HINT : nullptr;
+std::optional<std::string_view> WireTool::hint(const ApparatusContext& c) const {
+    if (!c.gesture.wire.active) return std::nullopt;
+    return WIRE_TOOL_HINT;
 }
 
 }  // namespace vt

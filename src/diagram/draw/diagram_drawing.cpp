@@ -10,12 +10,9 @@ namespace vt {
 
 namespace {
 
-void draw_call(DiagramDrawContext& ctx, const DiagramDrawCall& call) {
-    // A top call is a part of nothing but the tag mode the result chose.
-    DiagramItemCall top;
-    top.tag_side = call.tag_mode;
+void draw_call(DiagramDrawContext& ctx, const DiagramCall& call) {
     ctx.depth = 0;
-    draw_diagram_item(ctx, part_call(top, call.token, call.x, call.y, call.width, call.height));
+    draw_diagram_item(ctx, call);
 }
 
 }  // namespace

@@ -13,17 +13,17 @@
 
 namespace vt {
 
-std::string DiagramItemCall::part(std::size_t k) const {
+std::string DiagramItem::part(std::size_t k) const {
     if (!composite || k == 0 || k > composite->parts.size()) return {};
     return composite->parts[k - 1];
 }
 
-std::string DiagramItemCall::direction(std::size_t k) const {
+std::string DiagramItem::direction(std::size_t k) const {
     if (!composite || k == 0 || k > composite->dirs.size()) return {};
     return composite->dirs[k - 1];
 }
 
-std::size_t DiagramItemCall::part_count() const { return composite ? composite->parts.size() : 0; }
+std::size_t DiagramItem::part_count() const { return composite ? composite->parts.size() : 0; }
 
 const std::vector<DiagramKind>& diagram_kinds() {
     static const std::vector<DiagramKind> kinds = [] {
@@ -49,12 +49,12 @@ int diagram_pixel(double value) {
     return static_cast<int>(value);
 }
 
-int layout_column(const DiagramItemCall& c, double v) { return diagram_pixel(c.x + v * c.sx); }
-int layout_row(const DiagramItemCall& c, double v) { return diagram_pixel(c.y + v * c.sy); }
-int layout_column_from(const DiagramItemCall& c, int column, double v) { return diagram_pixel(column + v * c.sx); }
-int layout_row_from(const DiagramItemCall& c, int row, double v) { return diagram_pixel(row + v * c.sy); }
-int layout_column_plus_pixel(const DiagramItemCall& c, double v) { return diagram_pixel(c.x + v * c.sx + 1); }
-int layout_row_plus_pixel(const DiagramItemCall& c, double v) { return diagram_pixel(c.y + v * c.sy + 1); }
+int layout_column(const DiagramItem& c, double v) { return diagram_pixel(c.x + v * c.sx); }
+int layout_row(const DiagramItem& c, double v) { return diagram_pixel(c.y + v * c.sy); }
+int layout_column_from(const DiagramItem& c, int column, double v) { return diagram_pixel(column + v * c.sx); }
+int layout_row_from(const DiagramItem& c, int row, double v) { return diagram_pixel(row + v * c.sy); }
+int layout_column_plus_pixel(const DiagramItem& c, double v) { return diagram_pixel(c.x + v * c.sx + 1); }
+int layout_row_plus_pixel(const DiagramItem& c, double v) { return diagram_pixel(c.y + v * c.sy + 1); }
 
 const PseudoComponent* find_composite(const CompositeTable& table, std::string_view token) {
     const std::string name = drop_last_chars(token, 1);
@@ -74,8 +74,8 @@ double part_height(const DiagramDrawContext& ctx, std::string_view token) {
     return record ? record->height : 1.0;
 }
 
-DiagramItemCall part_call(const DiagramItemCall& parent, std::string token, int x, int y, double w, double h) {
-    DiagramItemCall call;
+DiagramCall part_call(const DiagramCall& parent, std::string token, int x, int y, double w, double h) {
+    DiagramCall call;
     call.token = std::move(token);
     call.x = x;
     call.y = y;
@@ -97,13 +97,13 @@ void use_dot_pen(DiagramDrawContext& ctx) {
 
 // ---- the frame ----------------------------------------------------------------------
 
-void draw_diagram_item(DiagramDrawContext& ctx, const DiagramItemCall& given) {
+void draw_diagram_item(DiagramDrawContext& ctx, const DiagramCall& given) {
     // Every composite is made from parts that existed before it, so a sound
     // tree is never deeper than the table is long; a deeper call means parts
     // that lead back to their own composite.
     if (ctx.depth > static_cast<int>(ctx.composites.size()) + 1) return;
 
-    DiagramItemCall call = given;
+    DiagramItem call{given};
     call.composite = find_composite(ctx.composites, call.token);
     call.end_mark = last_chars(call.token, 1);
     // One record gives both the layout and its size.

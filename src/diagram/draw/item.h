@@ -39,21 +39,11 @@ struct DiagramDrawContext {
     int depth = 0;                               // nesting of the call being drawn
 };
 
-// One call: the token and its box, as the caller hands them, and the facts
-// draw_diagram_item sets up on entry for the layout that draws it.
-struct DiagramItemCall {
-    std::string token;
-    int x = 0;
-    int y = 0;
-    double w = 0;
-    double h = 0;
-    int tag_side = 0;        // floating-part marks of two-terminal leaves: 0 grey tags, 1 black rings
-    int stub_side = 0;       // 0: a three-terminal part's common lead points up; 1: down
-    std::string side_word;   // "左", "右" or "": which way a three-terminal part faces
-
-    // Set up by draw_diagram_item; a layout reads them.
+// A call as draw_diagram_item sets it up for the layout that draws it: the
+// call as the caller handed it and the facts of its token and box.
+struct DiagramItem : DiagramCall {
     const PseudoComponent* composite = nullptr;  // the first record named like the token
-    std::string end_mark;    // the token's last character ("∧", "∨", "○", "●", "◎")
+    std::string end_mark{};  // the token's last character ("∧", "∨", "○", "●", "◎")
     double W = 1.0;          // the composite's width and height in grid units (1 for a leaf)
     double H = 1.0;
     double sx = 0;           // pixels per grid column and row of this box
@@ -65,11 +55,10 @@ struct DiagramItemCall {
     std::size_t part_count() const;
 };
 
-// Draws the token of `call` (its first eight fields) and, recursively, what it
-// contains. A composite whose kind is none of the diagram's kinds draws
+// Draws the token of `call` and, recursively, what it contains. A composite whose kind is none of the diagram's kinds draws
 // nothing. The nesting is bounded by the number of composites, so a table
 // whose parts lead back to themselves stops instead of running away.
-void draw_diagram_item(DiagramDrawContext& ctx, const DiagramItemCall& call);
+void draw_diagram_item(DiagramDrawContext& ctx, const DiagramCall& call);
 
 // ---- helpers for the layouts ------------------------------------------------------
 
@@ -77,14 +66,14 @@ void draw_diagram_item(DiagramDrawContext& ctx, const DiagramItemCall& call);
 // outside the canvas are held at a safe distance first).
 int diagram_pixel(double value);
 // Column of the horizontal value v, row of the vertical value v.
-int layout_column(const DiagramItemCall& c, double v);
-int layout_row(const DiagramItemCall& c, double v);
+int layout_column(const DiagramItem& c, double v);
+int layout_row(const DiagramItem& c, double v);
 // [a] + b: the value b added, in pixels, to an already truncated column or row.
-int layout_column_from(const DiagramItemCall& c, int column, double v);
-int layout_row_from(const DiagramItemCall& c, int row, double v);
+int layout_column_from(const DiagramItem& c, int column, double v);
+int layout_row_from(const DiagramItem& c, int row, double v);
 // v + 1 px: one pixel added before truncating.
-int layout_column_plus_pixel(const DiagramItemCall& c, double v);
-int layout_row_plus_pixel(const DiagramItemCall& c, double v);
+int layout_column_plus_pixel(const DiagramItem& c, double v);
+int layout_row_plus_pixel(const DiagramItem& c, double v);
 
 // The composite record a token's element name names (the first record of
 // that name), nullptr for a real element.
@@ -97,8 +86,7 @@ double part_height(const DiagramDrawContext& ctx, std::string_view token);
 // The call for a part drawn in a box of the composite `parent`: the parent's
 // tag side, no stub side and no side word (set them on the result where the
 // layout gives them).
-DiagramItemCall part_call(const DiagramItemCall& parent, std::string token, int x, int y, double w,
-                          double h);
+DiagramCall part_call(const DiagramCall& parent, std::string token, int x, int y, double w, double h);
 
 // The pens of connecting lines and of junction dots (black, width 0 or 5).
 void use_line_pen(DiagramDrawContext& ctx);

@@ -18,7 +18,7 @@ constexpr std::string_view DOWN = "∨";
 // canvas, each part by a recursive call in its box.
 class CanvasSink : public layout::LayoutSink {
 public:
-    CanvasSink(DiagramDrawContext& ctx, const DiagramItemCall& call) : ctx_(ctx), call_(call) {}
+    CanvasSink(DiagramDrawContext& ctx, const DiagramItem& call) : ctx_(ctx), call_(call) {}
 
     void step(const layout::LayoutStep& s) override {
         using Kind = layout::LayoutStep::Kind;
@@ -33,7 +33,7 @@ public:
             case Kind::VLine: draw_diagram_vline(ctx_.canvas, s.a[0], s.a[1], s.a[2]); break;
             case Kind::Dot: draw_diagram_dot(ctx_.canvas, s.a[0], s.a[1]); break;
             case Kind::Part: {
-                DiagramItemCall part = part_call(call_, s.token, s.a[0], s.a[1], s.w, s.h);
+                DiagramCall part = part_call(call_, s.token, s.a[0], s.a[1], s.w, s.h);
                 if (s.side_given) part.side_word = s.side;
                 if (s.stub_given) part.stub_side = s.stub;
                 draw_diagram_item(ctx_, part);
@@ -44,12 +44,12 @@ public:
 
 private:
     DiagramDrawContext& ctx_;
-    const DiagramItemCall& call_;
+    const DiagramItem& call_;
 };
 
 }  // namespace
 
-bool draw_layout_composite(DiagramDrawContext& ctx, const DiagramItemCall& call) {
+bool draw_layout_composite(DiagramDrawContext& ctx, const DiagramItem& call) {
     if (!call.composite) return false;
     const layout::LayoutLibrary& library = layout::LayoutLibrary::instance();
     const std::string& kind = call.composite->merge_operator;

@@ -12,6 +12,6 @@ namespace vt {
 // Draws the composite of `call` by the layout of its kind (call.composite's
 // merge operator). False when it has no layout for that kind, in which case
 // nothing is drawn.
-bool draw_layout_composite(DiagramDrawContext& ctx, const DiagramItemCall& call);
+bool draw_layout_composite(DiagramDrawContext& ctx, const DiagramItem& call);
 
 }  // namespace vt

@@ -70,7 +70,7 @@ bool faces_left(const std::string& side_word) { return side_word != SIDE_RIGHT; 
 
 // Draws the mark of entry `number` at this leaf when one of the net's
 // terminals is one of the leaf's; true when a mark was drawn.
-bool draw_tag(DiagramDrawContext& ctx, const DiagramItemCall& c, bool three_terminal, const Net& net, int number,
+bool draw_tag(DiagramDrawContext& ctx, const DiagramItem& c, bool three_terminal, const Net& net, int number,
               const std::string& name, int cx, int cy) {
     DiagramCanvas& canvas = ctx.canvas;
     const int grey_left = floor_px(cx - 3 * (c.w / 8)), grey_right = floor_px(cx + 3 * (c.w / 8));
@@ -119,7 +119,7 @@ bool draw_tag(DiagramDrawContext& ctx, const DiagramItemCall& c, bool three_term
 
 }  // namespace
 
-void draw_leaf_item(DiagramDrawContext& ctx, const DiagramItemCall& c, bool three_terminal) {
+void draw_leaf_item(DiagramDrawContext& ctx, const DiagramItem& c, bool three_terminal) {
     DiagramCanvas& canvas = ctx.canvas;
     const int cx = floor_px(c.x + c.w / 2);
     const int cy = floor_px(c.y + c.h / 2);

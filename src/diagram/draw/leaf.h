@@ -13,7 +13,7 @@ namespace vt {
 // `three_terminal` is true for an element whose three ports stayed on three
 // different nets: it gets a common lead from the top (stub side 0) or the
 // bottom (any other stub side) of its box to its symbol.
-void draw_leaf_item(DiagramDrawContext& ctx, const DiagramItemCall& call, bool three_terminal);
+void draw_leaf_item(DiagramDrawContext& ctx, const DiagramItem& call, bool three_terminal);
 
 // Draws the element's label and its 34 x 24 symbol centred on (cx, cy),
 // chosen by the element's name, state and end mark, the workbench shown, and

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view UP = "∧";
 constexpr std::string_view DOWN = "∨";
 
-void draw_box(DiagramDrawContext& ctx, const DiagramItemCall& c, std::string token, int x, int y, double w,
+void draw_box(DiagramDrawContext& ctx, const DiagramItem& c, std::string token, int x, int y, double w,
               double h) {
     draw_diagram_item(ctx, part_call(c, std::move(token), x, y, w, h));
 }
@@ -21,7 +21,7 @@ void vline(DiagramDrawContext& ctx, int x, int y1, int y2) { draw_diagram_vline(
 // The virtual source with the switches beside it, one column each, left to
 // right from the "∧" side for power direction 0, from the "∨" side (each part
 // turned end for end) for 1. The parts' own leads meet at the box edges.
-void draw_source_band(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_source_band(DiagramDrawContext& ctx, const DiagramItem& c) {
     const int direction = ctx.power_direction;
     if (direction != 0 && direction != 1) return;
     int column = 0;
@@ -37,7 +37,7 @@ void draw_source_band(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 
 // Parts side by side in chain order at the full height: their leads meet at
 // the box edges on the middle row. For "∨" the chain is drawn from its far end.
-void draw_series(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_series(DiagramDrawContext& ctx, const DiagramItem& c) {
     const std::size_t n = c.part_count();
     if (c.end_mark != UP && c.end_mark != DOWN) return;
     const bool up = c.end_mark == UP;
@@ -54,7 +54,7 @@ void draw_series(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 
 // Parts stacked top to bottom between a left and a right bus; the entry and
 // exit stubs meet the buses at the middle row with a junction dot.
-void draw_parallel(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_parallel(DiagramDrawContext& ctx, const DiagramItem& c) {
     const std::size_t n = c.part_count();
     const bool up = c.end_mark == UP, down = c.end_mark == DOWN;
     double offset = 0;
@@ -81,7 +81,7 @@ void draw_parallel(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 // Two branches in a top and a bottom row between the buses, the cross element
 // between the rows: its left terminal wired up to the top row's middle
 // junction, its right terminal down to the bottom row's.
-void draw_bridge(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_bridge(DiagramDrawContext& ctx, const DiagramItem& c) {
     const std::string p1 = c.part(1), p2 = c.part(2), p3 = c.part(3), p4 = c.part(4), p5 = c.part(5);
     const double w1 = part_width(ctx, p1), w2 = part_width(ctx, p2), w3 = part_width(ctx, p3);
     const double w4 = part_width(ctx, p4), w5 = part_width(ctx, p5);
@@ -127,7 +127,7 @@ void draw_bridge(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 
 // One part whose two terminals share a net: a loop under the part joins
 // them, and only the left side connects outward.
-void draw_self_loop(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_self_loop(DiagramDrawContext& ctx, const DiagramItem& c) {
     const double W = c.W, H = c.H;
     draw_box(ctx, c, c.part(1), layout_column(c, 0.25), layout_row(c, 1.0 / 16), (W - 0.25) * c.sx,
              (H - 1.0 / 8) * c.sy);
@@ -144,7 +144,7 @@ void draw_self_loop(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 // Parts hanging from one node: their entry ends are joined on the left bus,
 // their other ends stay apart. The group is named only by its "∧" token; a
 // parent that hands it the "∨" token still gets its parts drawn as stored.
-void draw_dangling_group(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+void draw_dangling_group(DiagramDrawContext& ctx, const DiagramItem& c) {
     const std::size_t n = c.part_count();
     const bool drawn = c.end_mark == UP || c.end_mark == DOWN;
     double offset = 0;
@@ -166,7 +166,7 @@ void draw_dangling_group(DiagramDrawContext& ctx, const DiagramItemCall& c) {
 
 }  // namespace
 
-bool draw_simple_composite(DiagramDrawContext& ctx, const DiagramItemCall& c) {
+bool draw_simple_composite(DiagramDrawContext& ctx, const DiagramItem& c) {
     if (!c.composite) return false;
     const std::string& kind = c.composite->merge_operator;
     if (kind == merge_op::VIRTUAL_SOURCE)

@@ -7,6 +7,6 @@
 namespace vt {
 
 // Draws `call`'s composite when its kind is one of the six; false otherwise.
-bool draw_simple_composite(DiagramDrawContext& ctx, const DiagramItemCall& call);
+bool draw_simple_composite(DiagramDrawContext& ctx, const DiagramItem& call);
 
 }  // namespace vt

@@ -1,5 +1,9 @@
 // The mouse on 家电前画板: every event goes to the current tool, or to the
 // tool whose gesture is under way (household/canvas/tools).
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "household/canvas/household_canvas.h"
 #include "household/canvas/tools/tools.h"
 
@@ -7,27 +11,15 @@ namespace vt {
 
 namespace {
 
+// The hint line as the pointer moves: a wire being drawn shows the wire
+// tool's words whatever tool is current, then the analysis has its say, then
+// the current tool; a tool with no words of its own leaves the line as it is.
 void update_hint_line(HouseholdContext& c) {
-    const Tool tool = c.records.current_tool;
-    if (c.gesture.wire_drawing)
-        c.view.show_hint(std::string(HOUSEHOLD_WIRE_HINT));
-    else if (!c.analysis.hint.empty())
-        c.view.show_hint(c.analysis.hint);
-    else if (tool == TOOL_SELECT)
-        c.view.show_hint(std::string(HOUSEHOLD_SELECT_HINT));
-    else if (tool == TOOL_DELETE)
-        c.view.show_hint(std::string(HOUSEHOLD_DELETE_HINT));
-    else if (tool == TOOL_ANNOTATION || tool == TOOL_ARROW || tool == TOOL_PEN)
-        c.view.show_hint("");
-}
-
-// Which tool a release belongs to: the one whose gesture is under way.
-ToolId release_owner(const HouseholdContext& c) {
-    const HouseholdGesture& g = c.gesture;
-    if (g.pen.stroke_in_progress) return ToolId::Pen;
-    if (g.arrow.armed) return ToolId::Arrow;  // a click without a move of 2 px stores nothing
-    if (g.grab.moved || g.board_scrolling) return ToolId::Select;
-    return c.records.current_tool.id;
+    const ToolDispatch<HouseholdContext>& tools = household_tools();
+    std::optional<std::string_view> hint = tools[ToolId::Wire].hint(c);
+    if (!hint && !c.analysis.hint.empty()) hint = c.analysis.hint;
+    if (!hint) hint = tools[c.records.current_tool].hint(c);
+    if (hint) c.view.show_hint(std::string(*hint));
 }
 
 }  // namespace
@@ -41,12 +33,12 @@ void on_household_front_canvas_left_mouse_pressed(HouseholdContext& c, int x, in
 
 void on_household_front_canvas_mouse_moved(HouseholdContext& c, int x, int y) {
     update_hint_line(c);
-    household_tools()[move_owner<HouseholdGridBoard>(c)].move(c, x, y);
+    household_tools().route_move(c, GRID_MOVE_ORDER, c.records.current_tool.id, x, y);
 }
 
 void on_household_front_canvas_left_mouse_released(HouseholdContext& c, int x, int y) {
     c.gesture.button_down = false;
-    household_tools()[release_owner(c)].release(c, x, y);
+    household_tools().route_release(c, GRID_RELEASE_ORDER, c.records.current_tool.id, x, y);
     c.gesture.grab.drop();
 }
 

@@ -181,6 +181,12 @@ void SchematicSelectTool::release(SchematicContext& c, int x, int y) {
     }
 }
 
+bool SchematicSelectTool::finish(SchematicContext& c, int x, int y) {
+    if (!c.gesture.held.moved && !c.gesture.scrolling) return false;
+    release(c, x, y);
+    return true;
+}
+
 int rheostat_variant_from_junctions(const SchematicBoard& board, int index) {
     if (index < 1 || index > static_cast<int>(board.components.size())) return 0;
     const std::string& name = board.components[static_cast<std::size_t>(index - 1)].name;

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "schematic/canvas_handlers.h"
 #include "schematic/grid.h"
+#include "schematic/hints.h"
 #include "schematic/wiring.h"
 #include "workbench/canvas_tool.h"
 #include "workbench/grid_tools/board_adapter.h"
@@ -23,6 +25,9 @@ struct SchematicGridBoard {
 
     static constexpr DrawingToolParams DRAWING_TOOLS = SCHEMATIC_DRAWING_TOOLS;
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = true;
+    // A release belongs to the arrow tool only once the arrow shows.
+    static constexpr bool ARROW_OWNS_RELEASE_FROM_PRESS = false;
+    static constexpr std::string_view DELETE_HINT = SCHEMATIC_DELETE_HINT;
 
     static DrawingOrigin drawing_origin(const Context& c) { return schematic_drawing_origin(c.grid); }
     static bool& button_down(Context& c) { return c.gesture.button_down; }
@@ -60,6 +65,8 @@ struct SchematicGridBoard {
     }
     static void rubber_band_off(Context& c) { c.gesture.rubber_band = false; }
     static bool& delete_hit(Context& c) { return c.gesture.delete_press_hit; }
+    // The wire tool's words show while it is the current tool.
+    static std::optional<std::string_view> wire_hint(const Context&) { return SCHEMATIC_WIRE_HINT; }
 };
 static_assert(GridToolBoard<SchematicGridBoard>);
 
@@ -80,6 +87,10 @@ public:
     void press(SchematicContext& c, int x, int y) override;
     void move(SchematicContext& c, int x, int y) override;
     void release(SchematicContext& c, int x, int y) override;
+    // A drag that moved what it picked up, or the drawing, drops at the
+    // release whatever tool is current.
+    bool finish(SchematicContext& c, int x, int y) override;
+    std::optional<std::string_view> hint(const SchematicContext&) const override { return SCHEMATIC_SELECT_HINT; }
     void double_click(SchematicContext& c, int x, int y) override;
     // The select tool stays.
     bool right_press(SchematicContext&, int, int) override { return true; }

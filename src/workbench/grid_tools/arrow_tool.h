@@ -30,6 +30,24 @@ public:
     void release(Context& c, int x, int y) override {
         finish_arrow(B::arrow(c), c.edit, x, y, B::drawing_origin(c));
     }
+
+    // The arrow follows the pointer while its button is down and the arrow
+    // tool is still the current one.
+    bool follow(Context& c, int x, int y) override {
+        if (!B::button_down(c) || !c.records.current_tool.is(ToolId::Arrow)) return false;
+        move(c, x, y);
+        return true;
+    }
+
+    bool finish(Context& c, int x, int y) override {
+        const ArrowGesture& arrow = B::arrow(c);
+        if (!arrow.in_progress && !(B::ARROW_OWNS_RELEASE_FROM_PRESS && arrow.armed)) return false;
+        release(c, x, y);
+        return true;
+    }
+
+    // The drawing tools clear the hint line.
+    std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
 };
 
 }  // namespace vt

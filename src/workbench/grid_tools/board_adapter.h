@@ -12,6 +12,8 @@
 
 #include <concepts>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "core/model.h"
 #include "core/workbench.h"
@@ -37,6 +39,10 @@ concept DrawingToolBoard = requires(typename B::Context& c) {
     { B::note(c) } -> std::same_as<NoteEditorState&>;
     B::paint_stroke(c);  // the free curve grew: paint it over the picture shown, no repaint
     B::commit_note(c);   // the note being typed goes onto the board
+    // The release after an arrow press belongs to the arrow tool from the
+    // press on (true: a click that showed no arrow ends there too), or only
+    // once the arrow shows (false).
+    { B::ARROW_OWNS_RELEASE_FROM_PRESS } -> std::convertible_to<bool>;
 };
 
 // A grid board: a drawing-tool board with wires drawn node by node on a grid.
@@ -72,6 +78,10 @@ concept GridToolBoard = DrawingToolBoard<B> &&
         { B::WIRE_MAY_END_WHERE_IT_BEGAN } -> std::convertible_to<bool>;
         // The delete tool's press removed something (its double click then clears nothing).
         { B::delete_hit(c) } -> std::same_as<bool&>;
+        // The hint line of the wire tool as the pointer moves, none to leave the line alone.
+        { B::wire_hint(std::as_const(c)) } -> std::same_as<std::optional<std::string_view>>;
+        // The hint line of the delete tool.
+        { B::DELETE_HINT } -> std::convertible_to<std::string_view>;
     };
 
 // The tool of an id the board does not have: every event passes it by.
@@ -81,16 +91,12 @@ public:
     void press(Context&, int, int) override {}
 };
 
-// Which tool a pointer move belongs to: an arrow or a stroke under way, or a
-// wire being drawn, carries on with its own tool whatever tool was chosen
-// meanwhile; otherwise the current tool.
-template <GridToolBoard B>
-ToolId move_owner(typename B::Context& c) {
-    const Tool tool = c.records.current_tool;
-    if (B::button_down(c) && tool.is(ToolId::Arrow)) return ToolId::Arrow;
-    if (B::pen(c).stroke_in_progress) return ToolId::Pen;
-    if (B::wire_drawing(c)) return ToolId::Wire;
-    return tool.id;
-}
+// The order in which a grid board's tools are asked whether a move or a
+// release is theirs (ToolDispatch::route_move, route_release): an arrow
+// being drawn with its button down, a stroke, a wire being drawn carry on
+// with their own tool whatever tool was chosen meanwhile; a stroke, an arrow
+// and what the select tool dragged end with theirs.
+inline constexpr std::initializer_list<ToolId> GRID_MOVE_ORDER = {ToolId::Arrow, ToolId::Pen, ToolId::Wire};
+inline constexpr std::initializer_list<ToolId> GRID_RELEASE_ORDER = {ToolId::Pen, ToolId::Arrow, ToolId::Select};
 
 }  // namespace vt

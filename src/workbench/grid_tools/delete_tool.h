@@ -45,6 +45,8 @@ public:
         B::pen(c).current_drawing = 0;
         c.edit.commit(B::edited(PanelUpdate::Keep));
     }
+
+    std::optional<std::string_view> hint(const Context&) const override { return B::DELETE_HINT; }
 };
 
 }  // namespace vt

@@ -27,6 +27,9 @@ public:
         B::commit_note(c);
         return true;
     }
+
+    // The drawing tools clear the hint line.
+    std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
 };
 
 }  // namespace vt

@@ -28,6 +28,22 @@ public:
     void release(Context& c, int, int) override {
         finish_stroke(B::pen(c), c.edit, c.view.now_ms(), B::DRAWING_TOOLS);
     }
+
+    // A stroke goes on, and ends at the release, whatever tool is current.
+    bool follow(Context& c, int x, int y) override {
+        if (!B::pen(c).stroke_in_progress) return false;
+        move(c, x, y);
+        return true;
+    }
+
+    bool finish(Context& c, int x, int y) override {
+        if (!B::pen(c).stroke_in_progress) return false;
+        release(c, x, y);
+        return true;
+    }
+
+    // The drawing tools clear the hint line.
+    std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
 };
 
 }  // namespace vt

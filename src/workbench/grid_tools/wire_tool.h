@@ -119,6 +119,13 @@ public:
         if (B::wire_drawing(c)) B::rubber_band(c, x, y);
     }
 
+    // A wire being drawn follows the pointer whatever tool is current.
+    bool follow(Context& c, int x, int y) override {
+        if (!B::wire_drawing(c)) return false;
+        move(c, x, y);
+        return true;
+    }
+
     void double_click(Context& c, int, int) override {
         if (B::wire_drawing(c)) finish_grid_wire<B>(c);
     }
@@ -133,6 +140,8 @@ public:
     void cancel(Context& c) override {
         if (B::wire_drawing(c)) finish_grid_wire<B>(c);
     }
+
+    std::optional<std::string_view> hint(const Context& c) const override { return B::wire_hint(c); }
 };
 
 }  // namespace vt

@@ -254,6 +254,12 @@ void HouseholdSelectTool::release(HouseholdContext& c, int x, int y) {
     }
 }
 
+bool HouseholdSelectTool::finish(HouseholdContext& c, int x, int y) {
+    if (!c.gesture.grab.moved && !c.gesture.board_scrolling) return false;
+    release(c, x, y);
+    return true;
+}
+
 void HouseholdSelectTool::double_click(HouseholdContext& c, int x, int y) {
     // The select tool is known by the tool itself, whatever pointer the board shows.
     HouseholdLab& lab = c.records;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "household/canvas/household_canvas.h"
 #include "household/wiring.h"
@@ -29,6 +30,9 @@ struct HouseholdGridBoard {
     static constexpr DrawingToolParams DRAWING_TOOLS{};
     // A wire may not end at the terminal where it began.
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = false;
+    // A click of the arrow tool (no arrow shown yet) is still the arrow's release.
+    static constexpr bool ARROW_OWNS_RELEASE_FROM_PRESS = true;
+    static constexpr std::string_view DELETE_HINT = HOUSEHOLD_DELETE_HINT;
 
     static DrawingOrigin drawing_origin(const Context& c) { return household_drawing_origin(c.grid); }
     static bool& button_down(Context& c) { return c.gesture.button_down; }
@@ -62,6 +66,12 @@ struct HouseholdGridBoard {
     static void rubber_band(Context& c, int x, int y);
     static void rubber_band_off(Context&) {}
     static bool& delete_hit(Context& c) { return c.gesture.delete_hit; }
+    // The wire tool's words show only while a wire is drawn (whatever tool is
+    // current then); the wire tool chosen and idle leaves the line as it is.
+    static std::optional<std::string_view> wire_hint(const Context& c) {
+        if (!c.gesture.wire_drawing) return std::nullopt;
+        return HOUSEHOLD_WIRE_HINT;
+    }
 };
 static_assert(GridToolBoard<HouseholdGridBoard>);
 
@@ -82,6 +92,10 @@ public:
     void press(HouseholdContext& c, int x, int y) override;
     void move(HouseholdContext& c, int x, int y) override;
     void release(HouseholdContext& c, int x, int y) override;
+    // A drag that moved what it grabbed, or the board, drops at the release
+    // whatever tool is current.
+    bool finish(HouseholdContext& c, int x, int y) override;
+    std::optional<std::string_view> hint(const HouseholdContext&) const override { return HOUSEHOLD_SELECT_HINT; }
     void double_click(HouseholdContext& c, int x, int y) override;
     // The tool stays; only the test-pen page gives way to the component page.
     bool right_press(HouseholdContext& c, int x, int y) override;
