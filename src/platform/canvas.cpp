@@ -1,5 +1,8 @@
 #include "platform/canvas.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +23,19 @@
 namespace vt {
 
 namespace {
+
+// A new picture is written whole at once (filled, then drawn): its pages are
+// made present in one call rather than one fault each as the fill reaches
+// them. Where the system cannot, the fill faults them in as before.
+void populate(QImage& image) {
+    const auto size = static_cast<std::size_t>(image.sizeInBytes());
+    if (size < 64 * 1024) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(image.bits());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + size) & ~(page - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
 
 constexpr double PI = std::numbers::pi;
 
@@ -324,6 +340,7 @@ Canvas::Canvas(QImage image) : image_(as_rgb32(image)) {}
 void Canvas::resize(int width, int height, Colour fill) {
     measured_.clear();
     image_ = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    populate(image_);
     Canvas::fill(fill);
 }
 
