@@ -72,7 +72,15 @@ ProbeRun run_probe(const std::string& program, std::vector<char*>& env) {
     }
     std::string output;
     char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    // Read up to the end of the first-frame line, not to the end of the pipe:
+    // a process the probe starts (a session bus on an X display) may inherit
+    // the pipe and hold it open after the probe has gone.
+    auto line_done = [&output] {
+        const std::size_t at = output.find("first-frame ");
+        return at != std::string::npos && output.find('\n', at) != std::string::npos;
+    };
+    for (ssize_t n; !line_done() && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     rusage usage{};
