@@ -11,7 +11,7 @@ PACKAGES=(
   ngspice
   clang libclang-rt-14-dev
   xvfb xauth
-  fonts-noto-cjk fonts-liberation2 fontconfig
+  fonts-noto-cjk fonts-liberation2 fontconfig libfontconfig-dev
 )
 
 missing=()

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/early_start.h"
 #include "first_frame.h"
 
 int main(int argc, char** argv) {
+    vt::EarlyStart early;
     QApplication qt(argc, argv);
+    early.join();
     FirstFrame first_frame;
     qt.installEventFilter(&first_frame);
     std::vector<std::string> arguments;
