@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 namespace vt {
 
@@ -45,7 +46,11 @@ EarlyStart::EarlyStart() {
     prepare_heap();
     // The font library guards its one configuration itself: should Qt ask
     // for it first, one of the two readings is dropped and both get the same.
-    fonts_ = std::thread([] { FcInit(); });
+    // Where no thread can be had, Qt reads it when the first text needs it.
+    try {
+        fonts_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 EarlyStart::~EarlyStart() { join(); }

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/early_start.h"
 
@@ -17,6 +18,7 @@ TEST(EarlyStartDeathTest, LargeBlocksComeFromThePreparedHeap) {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the C library's own allocator is not in use";
 #else
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -28,6 +30,7 @@ TEST(EarlyStartDeathTest, LargeBlocksComeFromThePreparedHeap) {
             std::_Exit(from_heap ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 #endif
 }
 
