@@ -39,11 +39,11 @@ TEST(EarlyStartDeathTest, LargeBlocksComeFromThePreparedHeap) {
 TEST(EarlyStart, JoinsOnceWhicheverWayItEnds) {
     {
         EarlyStart early;
-        early.join();
-        early.join();
+        EXPECT_NO_THROW(early.join());
+        EXPECT_NO_THROW(early.join());
     }
-    { EarlyStart early; }
-    SUCCEED();
+    // Left to its destructor: an unjoined thread would end the program here.
+    EXPECT_NO_THROW({ EarlyStart early; });
 }
 
 }  // namespace

@@ -129,12 +129,10 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
                                .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
                                .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
                            });
-    work_area_ = shell_.work_area();
-    note_editor_ = shell_.note_editor();
-    work_area_->on_wheel = [this](int notches, int, int) {
+    shell_.work_area()->on_wheel = [this](int notches, int, int) {
         workbench_->wheel_scrolled(notches);
     };
-    work_area_->on_resize = [this](int w, int h) {
+    shell_.work_area()->on_resize = [this](int w, int h) {
         if (shell_.fit_back_canvas(w, h)) redraw_apparatus_lab(false);
     };
     lay_out_editor_events();
@@ -166,7 +164,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
             w->setAttribute(Qt::WA_NoMousePropagation);
         }
     }
-    hint_box_->setAttribute(Qt::WA_NoMousePropagation);
+    shell_.hint_box()->setAttribute(Qt::WA_NoMousePropagation);
     central_->setAttribute(Qt::WA_NoMousePropagation);
     central_->installEventFilter(this);
 
@@ -204,7 +202,7 @@ ApparatusWindow::~ApparatusWindow() {
     workbench_.reset();
 }
 
-CanvasWidget* ApparatusWindow::work_area() { return work_area_; }
+CanvasWidget* ApparatusWindow::work_area() { return shell_.work_area(); }
 
 int ApparatusWindow::work_area_width() const { return shell_.work_area_width(); }
 int ApparatusWindow::work_area_height() const { return shell_.work_area_height(); }
@@ -340,12 +338,12 @@ void ApparatusWindow::build_panels() {
 
 void ApparatusWindow::build_hint_box() {
     shell_.build_hint_box(QStringLiteral("实物提示超级编辑框"));
-    hint_box_ = shell_.hint_box();
-    hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
-    hint_box_->viewport()->setMouseTracking(true);
-    hint_box_->viewport()->installEventFilter(this);
-    hint_box_->setMouseTracking(true);
+    QTextEdit* hint = shell_.hint_box();
+    hint->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hint->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
+    hint->viewport()->setMouseTracking(true);
+    hint->viewport()->installEventFilter(this);
+    hint->setMouseTracking(true);
 }
 
 void ApparatusWindow::connect_panel(SettingsPanel* p) {
@@ -421,7 +419,7 @@ void ApparatusWindow::mouseMoveEvent(QMouseEvent* event) {
 
 bool ApparatusWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (hint_box_ && watched == hint_box_->viewport()) {
+    if (shell_.hint_box() && watched == shell_.hint_box()->viewport()) {
         if (type == QEvent::MouseMove) {
             cancel_pending_canvas_operation();
         } else if (type == QEvent::MouseButtonPress &&
@@ -487,7 +485,7 @@ void ApparatusWindow::on_hint_box_double_clicked() {
 // ---- tools --------------------------------------------------------------------
 
 void ApparatusWindow::update_canvas_cursor() {
-    work_area_->setCursor(apparatus_tool_cursor(state_.apparatus.current_tool));
+    shell_.work_area()->setCursor(apparatus_tool_cursor(state_.apparatus.current_tool));
 }
 
 void ApparatusWindow::uncheck_tool_controls() {
@@ -711,7 +709,7 @@ void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
 void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
     if (syncing_) return;
     const CanvasFont f = source->chosen_font();
-    note_editor_->set_canvas_font(f);
+    shell_.note_editor()->set_canvas_font(f);
     syncing_ = true;
     for (SettingsPanel* p : panels_) {
         if (p == source) continue;

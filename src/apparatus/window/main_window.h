@@ -84,7 +84,7 @@ public:
     CanvasWidget* work_area();                           // 实物前画板
     // Copies the back canvas to the work area and shows it.
     void present_back_canvas() override;
-    QPlainTextEdit* note_editor_box() { return note_editor_; }  // 实物注释编辑框
+    QPlainTextEdit* note_editor_box() { return shell_.note_editor(); }  // 实物注释编辑框
     int work_area_width() const override;
     int work_area_height() const override;
     // The image shown on the work area (what a picture export saves).
@@ -254,10 +254,6 @@ private:
     // first in the destructor, once the controls reach the window no more.
     std::unique_ptr<ApparatusWorkbench> workbench_;
     WindowShell shell_;
-    // The frame's controls the window works with most, as the shell built them.
-    CanvasWidget* work_area_ = nullptr;
-    NoteEditorBox* note_editor_ = nullptr;
-    QTextEdit* hint_box_ = nullptr;
     QMenu* file_menu_ = nullptr;
     QMenu* settings_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;

@@ -27,9 +27,9 @@ void ApparatusWindow::draw_path_on_back_canvas(const std::vector<Point>& points,
 }
 
 void ApparatusWindow::raise_note_editor() {
-    if (note_editor_->isVisible()) {
-        note_editor_->raise();
-        note_editor_->update();
+    if (shell_.note_editor()->isVisible()) {
+        shell_.note_editor()->raise();
+        shell_.note_editor()->update();
     }
 }
 
@@ -38,7 +38,7 @@ void ApparatusWindow::show_lamp_state_text(const std::string& text) {
         if (auto* edit = find_control<QLineEdit>(this, name)) edit->setText(to_qstring(text));
 }
 
-void ApparatusWindow::focus_work_area() { work_area_->setFocus(); }
+void ApparatusWindow::focus_work_area() { shell_.work_area()->setFocus(); }
 
 // ---- instrument windows, messages and pointer ------------------------------------------
 
@@ -62,7 +62,7 @@ void ApparatusWindow::show_resistance_box_window(const std::string& box_name) {
 }
 
 QRect ApparatusWindow::work_area_on_screen() {
-    return QRect(work_area_->mapToGlobal(QPoint(0, 0)), work_area_->size());
+    return QRect(shell_.work_area()->mapToGlobal(QPoint(0, 0)), shell_.work_area()->size());
 }
 
 int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
@@ -82,47 +82,47 @@ Colour ApparatusWindow::screen_colour_under_pointer() {
     // The pointer is on the work area at the press point: what the screen
     // shows there is the work area's picture.
     const ApparatusGesture& g = workbench_->gesture();
-    const Colour c = work_area_->front().pixel(g.press_x, g.press_y);
+    const Colour c = shell_.work_area()->front().pixel(g.press_x, g.press_y);
     return c < 0 ? rgb(255, 255, 255) : c;
 }
 
 // ---- the note editor 实物注释编辑框 ------------------------------------------------
 
 void ApparatusWindow::lay_out_editor_events() {
-    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] { workbench_->note_text_changed(); });
+    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] { workbench_->note_text_changed(); });
     // A right press in the editor ends the note.
-    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] { workbench_->note_right_pressed(); });
+    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] { workbench_->note_right_pressed(); });
 }
 
 bool ApparatusWindow::annotation_editor_visible() const {
     // The editor's own flag, whether or not the window is on the screen.
-    return note_editor_->note_editor_visible();
+    return shell_.note_editor()->note_editor_visible();
 }
 
 void ApparatusWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
-    note_editor_->show_at(left, top, width, height, text_colour);
+    shell_.note_editor()->show_at(left, top, width, height, text_colour);
 }
 
-void ApparatusWindow::annotation_editor_hide() { note_editor_->hide_note_editor(); }
+void ApparatusWindow::annotation_editor_hide() { shell_.note_editor()->hide_note_editor(); }
 
-std::string ApparatusWindow::annotation_editor_text() const { return note_editor_->note_editor_text(); }
+std::string ApparatusWindow::annotation_editor_text() const { return shell_.note_editor()->note_editor_text(); }
 
 void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
-    note_editor_->set_note_editor_text(text);
+    shell_.note_editor()->set_note_editor_text(text);
 }
 
-void ApparatusWindow::annotation_editor_resize(int width, int height) { note_editor_->resize(width, height); }
-int ApparatusWindow::annotation_editor_left() const { return note_editor_->x(); }
-int ApparatusWindow::annotation_editor_top() const { return note_editor_->y(); }
-int ApparatusWindow::annotation_editor_width() const { return note_editor_->width(); }
-int ApparatusWindow::annotation_editor_height() const { return note_editor_->height(); }
+void ApparatusWindow::annotation_editor_resize(int width, int height) { shell_.note_editor()->resize(width, height); }
+int ApparatusWindow::annotation_editor_left() const { return shell_.note_editor()->x(); }
+int ApparatusWindow::annotation_editor_top() const { return shell_.note_editor()->y(); }
+int ApparatusWindow::annotation_editor_width() const { return shell_.note_editor()->width(); }
+int ApparatusWindow::annotation_editor_height() const { return shell_.note_editor()->height(); }
 
-FontSpec ApparatusWindow::annotation_editor_font() const { return note_editor_->note_editor_font(); }
+FontSpec ApparatusWindow::annotation_editor_font() const { return shell_.note_editor()->note_editor_font(); }
 
-Point ApparatusWindow::annotation_editor_focus() { return note_editor_->focus_and_caret(); }
+Point ApparatusWindow::annotation_editor_focus() { return shell_.note_editor()->focus_and_caret(); }
 
 NoteEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
-    const AnnotationMetrics m = note_editor_->measure(text);
+    const AnnotationMetrics m = shell_.note_editor()->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

@@ -159,18 +159,16 @@ void HouseholdWindow::build_work_area() {
                                .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
                                .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
                            });
-    work_area_ = shell_.work_area();
-    note_editor_ = shell_.note_editor();
-    work_area_->installEventFilter(this);
-    work_area_->on_resize = [this](int w, int h) {
+    shell_.work_area()->installEventFilter(this);
+    shell_.work_area()->on_resize = [this](int w, int h) {
         if (shell_.closing() || !workbench_) return;
         if (shell_.fit_back_canvas(w, h)) workbench_->redraw_board();
     };
-    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
+    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] {
         if (!shell_.closing() && workbench_) workbench_->note_text_changed();
     });
     // A right press in the editor ends the note.
-    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
+    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] {
         if (!shell_.closing() && workbench_) workbench_->commit_note(true);
     });
 }
@@ -301,9 +299,9 @@ void HouseholdWindow::build_panel() {
 
 void HouseholdWindow::build_hint_box() {
     shell_.build_hint_box(QStringLiteral("家电提示超级编辑框"));
-    hint_box_ = shell_.hint_box();
-    hint_box_->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
-    hint_box_->viewport()->installEventFilter(this);
+    QTextEdit* hint = shell_.hint_box();
+    hint->setStyleSheet(QStringLiteral("QTextEdit { background: #fffff0; }"));
+    hint->viewport()->installEventFilter(this);
 }
 
 void HouseholdWindow::apply_settings_at_creation() {
@@ -318,7 +316,7 @@ void HouseholdWindow::apply_settings_at_creation() {
     syncing_ = true;
     panel_->pen_width->setCurrentIndex(2);  // "3"
     panel_->pen_style->setCurrentIndex(0);  // "自由曲线"
-    const CanvasFont note_font = note_editor_->canvas_font();
+    const CanvasFont note_font = shell_.note_editor()->canvas_font();
     const int face = panel_->font_face->findText(to_qstring(note_font.face));
     if (face >= 0) panel_->font_face->setCurrentIndex(face);
     panel_->font_size->setCurrentText(QString::number(note_font.size));
@@ -358,7 +356,7 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) { shell_.close_request(even
 void HouseholdWindow::on_closing() {
     meter_clock_->stop();
     // The board, its history, the analysis and every gesture go with the window.
-    note_editor_->hide();
+    shell_.note_editor()->hide();
     workbench_->discard_board();
     state_.household.window_open = false;
     if (commands_) commands_->household_window_closing();
@@ -529,7 +527,7 @@ void HouseholdWindow::on_pen_changed() {
 
 void HouseholdWindow::on_annotation_font_changed() {
     if (syncing_ || shell_.closing()) return;
-    note_editor_->set_canvas_font(panel_->chosen_font());
+    shell_.note_editor()->set_canvas_font(panel_->chosen_font());
     workbench_->refit_note_editor();
 }
 
@@ -538,16 +536,16 @@ void HouseholdWindow::on_annotation_font_changed() {
 void HouseholdWindow::present_back_canvas() { shell_.present_back_canvas(); }
 
 void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colour) {
-    Canvas& front = work_area_->front();
+    Canvas& front = shell_.work_area()->front();
     front.set_pen(width, colour);
     front.line(from.x, from.y, to.x, to.y);
-    work_area_->refresh();
+    shell_.work_area()->refresh();
 }
 
 void HouseholdWindow::raise_note_editor() {
-    if (!note_editor_->isHidden()) {
-        note_editor_->raise();
-        note_editor_->update();
+    if (!shell_.note_editor()->isHidden()) {
+        shell_.note_editor()->raise();
+        shell_.note_editor()->update();
     }
 }
 
@@ -556,7 +554,7 @@ int HouseholdWindow::work_area_height() const { return shell_.work_area_height()
 
 void HouseholdWindow::show_hint(const std::string& text) { shell_.show_hint(text); }
 
-std::string HouseholdWindow::hint() const { return program_lines(hint_box_->toPlainText()); }
+std::string HouseholdWindow::hint() const { return program_lines(shell_.hint_box()->toPlainText()); }
 
 // ---- HouseholdView: panel and tools -------------------------------------------------------------------
 
@@ -597,19 +595,19 @@ void HouseholdWindow::set_canvas_pointer(HouseholdPointer pointer) {
     canvas_pointer_ = pointer;
     const HouseholdPictureSet& pics = household_pictures();
     switch (pointer) {
-        case HouseholdPointer::Arrow: work_area_->setCursor(Qt::ArrowCursor); break;
-        case HouseholdPointer::IBeam: work_area_->setCursor(Qt::IBeamCursor); break;
-        case HouseholdPointer::Cross: work_area_->setCursor(Qt::CrossCursor); break;
-        case HouseholdPointer::Hand: work_area_->setCursor(Qt::PointingHandCursor); break;
-        case HouseholdPointer::Brush: work_area_->setCursor(household_brush_cursor(pics)); break;
-        case HouseholdPointer::Eraser: work_area_->setCursor(household_eraser_cursor(pics)); break;
+        case HouseholdPointer::Arrow: shell_.work_area()->setCursor(Qt::ArrowCursor); break;
+        case HouseholdPointer::IBeam: shell_.work_area()->setCursor(Qt::IBeamCursor); break;
+        case HouseholdPointer::Cross: shell_.work_area()->setCursor(Qt::CrossCursor); break;
+        case HouseholdPointer::Hand: shell_.work_area()->setCursor(Qt::PointingHandCursor); break;
+        case HouseholdPointer::Brush: shell_.work_area()->setCursor(household_brush_cursor(pics)); break;
+        case HouseholdPointer::Eraser: shell_.work_area()->setCursor(household_eraser_cursor(pics)); break;
     }
 }
 
 void HouseholdWindow::set_pen_pointer(PenCursor pen) {
     if (pen == PenCursor::None) return;
     const HouseholdPictureSet& pics = household_pictures();
-    work_area_->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
+    shell_.work_area()->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
     if (const TestPenPictures* p = test_pen_pictures(pics, pen)) panel_->big_pen->setPixmap(QPixmap::fromImage(p->big));
 }
 
@@ -641,18 +639,18 @@ bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->i
 
 // ---- HouseholdView: the note editor --------------------------------------------------------------------
 
-NoteEditorControl& HouseholdWindow::note_editor() { return *note_editor_; }
+NoteEditorControl& HouseholdWindow::note_editor() { return *shell_.note_editor(); }
 
 Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
     return shell_.open_note_editor(at, text_colour);
 }
 
-void HouseholdWindow::resize_note_editor(int width, int height) { note_editor_->resize(width, height); }
+void HouseholdWindow::resize_note_editor(int width, int height) { shell_.note_editor()->resize(width, height); }
 
-Point HouseholdWindow::focus_note_editor() { return note_editor_->focus_and_caret(); }
+Point HouseholdWindow::focus_note_editor() { return shell_.note_editor()->focus_and_caret(); }
 
 NoteEditorMetrics HouseholdWindow::measure_note_editor(const std::string& text) {
-    const AnnotationMetrics m = note_editor_->measure(text);
+    const AnnotationMetrics m = shell_.note_editor()->measure(text);
     return {m.width, m.height, m.margin, m.line_height};
 }
 

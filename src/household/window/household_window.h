@@ -81,7 +81,7 @@ public:
     // with its page label 家电上下标签, the hint box, the toolbars.
     WindowShell& shell() { return shell_; }
     CanvasWidget* work_area() { return shell_.work_area(); }
-    NoteEditorBox* note_editor_box() { return note_editor_; }        // 家电注释编辑框
+    NoteEditorBox* note_editor_box() { return shell_.note_editor(); }  // 家电注释编辑框
     HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
     QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
     // The image shown on the work area (what a picture export saves).
@@ -198,10 +198,6 @@ private:
     std::unique_ptr<HouseholdWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     WindowShell shell_;
-    // The frame's controls the window works with most, as the shell built them.
-    CanvasWidget* work_area_ = nullptr;
-    NoteEditorBox* note_editor_ = nullptr;
-    QTextEdit* hint_box_ = nullptr;
     QMenu* file_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

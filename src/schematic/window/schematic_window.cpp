@@ -111,22 +111,20 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
                                .double_clicked = [this](int x, int y) { workbench_->double_clicked(x, y); },
                                .moved = [this](int x, int y) { workbench_->mouse_moved(x, y); },
                            });
-    work_area_ = shell_.work_area();
-    note_editor_ = shell_.note_editor();
-    work_area_->installEventFilter(this);
-    work_area_->on_resize = [this](int w, int h) {
+    shell_.work_area()->installEventFilter(this);
+    shell_.work_area()->on_resize = [this](int w, int h) {
         if (!shell_.closing() && shell_.fit_back_canvas(w, h)) workbench_->commit(Change::view_only());
     };
-    connect(note_editor_, &QPlainTextEdit::textChanged, this, [this] {
+    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] {
         if (shell_.closing()) return;
         // Typing only measures and resizes the editor.
-        const AnnotationMetrics m = note_editor_->measure(note_editor_->note_editor_text());
+        const AnnotationMetrics m = shell_.note_editor()->measure(shell_.note_editor()->note_editor_text());
         NoteEditorState& note = workbench_->gesture().note;
         note.width = m.width;
         note.height = m.height;
-        note_editor_->resize(m.width, m.height);
+        shell_.note_editor()->resize(m.width, m.height);
     });
-    connect(note_editor_, &NoteEditorBox::right_pressed, this, [this] {
+    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] {
         if (!shell_.closing()) workbench_->commit_note(true);
     });
 
@@ -150,7 +148,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     const int left = screen_width() / 2 - SCHEMATIC_DESIGN_WIDTH / 2 + 50;
     move(std::max(left, 0), 0);
     // The first repaint works the grid out, which every press measures with.
-    shell_.fit_back_canvas(work_area_->width(), work_area_->height());
+    shell_.fit_back_canvas(shell_.work_area()->width(), shell_.work_area()->height());
     workbench_->commit(Change::view_only());
 
     // Closing asks to keep unsaved work, then the board and its history go
@@ -280,9 +278,9 @@ void SchematicWindow::build_panel() {
 
 void SchematicWindow::build_hint_box() {
     shell_.build_hint_box(QStringLiteral("手绘提示超级编辑框"));
-    hint_box_ = shell_.hint_box();
-    hint_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    hint_box_->viewport()->installEventFilter(this);
+    QTextEdit* hint = shell_.hint_box();
+    hint->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hint->viewport()->installEventFilter(this);
 }
 
 // The board's settings are read when its window is created: another window
@@ -313,7 +311,7 @@ void SchematicWindow::init_annotation_font() {
     panel_->pen_width->setCurrentIndex(2);
     panel_->pen_style->setCurrentIndex(0);
     syncing_ = false;
-    note_editor_->set_canvas_font(start);
+    shell_.note_editor()->set_canvas_font(start);
     refit_note_editor(false);
 }
 
@@ -389,7 +387,7 @@ void SchematicWindow::show_select_tool() {
         case ToolId::Colour: canvas = pictures_.colour_brush; break;
         default: note.editing = false; break;  // a kind to place
     }
-    work_area_->setCursor(canvas);
+    shell_.work_area()->setCursor(canvas);
     bar->setCursor(bar_cursor);
     // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
     if (!tool.is(ToolId::Colour)) show_settings_page(settings_page_for_tool(tool));
@@ -418,7 +416,7 @@ void SchematicWindow::pick_colour(int x, int y) {
     if (!tool.is(ToolId::Wire) && !tool.is(ToolId::Annotation) && !tool.is(ToolId::Arrow) && !tool.is(ToolId::Pen)) {
         // The colour brush: it gives the colour to what is pressed next.
         workbench_->choose_tool(TOOL_COLOUR);
-        work_area_->setCursor(pictures_.colour_brush);
+        shell_.work_area()->setCursor(pictures_.colour_brush);
         sync_tool_controls();
     }
     show_colour();
@@ -458,29 +456,30 @@ void SchematicWindow::on_pen_changed() {
 
 void SchematicWindow::on_annotation_font_changed() {
     if (syncing_ || shell_.closing()) return;
-    note_editor_->set_canvas_font(panel_->chosen_font());
+    shell_.note_editor()->set_canvas_font(panel_->chosen_font());
     refit_note_editor(true);
 }
 
 void SchematicWindow::refit_note_editor(bool refocus) {
-    const bool shown = note_editor_->note_editor_visible();
-    const AnnotationMetrics m = note_editor_->measure(shown ? note_editor_->note_editor_text() : std::string());
+    NoteEditorBox* editor = shell_.note_editor();
+    const bool shown = editor->note_editor_visible();
+    const AnnotationMetrics m = editor->measure(shown ? editor->note_editor_text() : std::string());
     workbench_->set_note_measures(m.margin, m.line_height);
     NoteEditorState& note = workbench_->gesture().note;
     if (!shown) return;
     note.width = m.width;
     note.height = m.height;
-    note_editor_->resize(m.width, m.height);
+    editor->resize(m.width, m.height);
     if (!refocus) return;
     // The note is placed by the caret's offset in its first line: read it anew
     // for the new font, then go on typing at the end.
-    QTextCursor start = note_editor_->textCursor();
+    QTextCursor start = editor->textCursor();
     start.movePosition(QTextCursor::Start);
-    note_editor_->setTextCursor(start);
-    note.caret = note_editor_->focus_and_caret();
-    QTextCursor end = note_editor_->textCursor();
+    editor->setTextCursor(start);
+    note.caret = editor->focus_and_caret();
+    QTextCursor end = editor->textCursor();
     end.movePosition(QTextCursor::End);
-    note_editor_->setTextCursor(end);
+    editor->setTextCursor(end);
 }
 
 void SchematicWindow::on_setting_changed(SettingsEffect) {
@@ -553,13 +552,13 @@ long long SchematicWindow::now_ms() { return static_cast<long long>(uptime_ms())
 
 void SchematicWindow::present_back_canvas() {
     shell_.present_back_canvas();
-    if (note_editor_->note_editor_visible()) {
-        note_editor_->raise();
-        note_editor_->update();
+    if (shell_.note_editor()->note_editor_visible()) {
+        shell_.note_editor()->raise();
+        shell_.note_editor()->update();
     }
 }
 
-NoteEditorControl& SchematicWindow::note_editor() { return *note_editor_; }
+NoteEditorControl& SchematicWindow::note_editor() { return *shell_.note_editor(); }
 
 QImage SchematicWindow::front_image() const { return shell_.front_image(); }
 
@@ -626,7 +625,7 @@ bool SchematicWindow::save_file_at(const std::string& path) { return !shell_.clo
 bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     // Events come while the window is built and after it closed: only a
     // finished, open window handles them.
-    if (shell_.closing() || !hint_box_ || !panel_) return QWidget::eventFilter(watched, event);
+    if (shell_.closing() || !shell_.hint_box() || !panel_) return QWidget::eventFilter(watched, event);
     const std::optional<bool> frame = shell_.frame_event(watched, event,
                                                           {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
                                                            .hint_box_pressed = [this] { workbench_->commit_note(true); },

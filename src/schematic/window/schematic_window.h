@@ -168,10 +168,6 @@ private:
     std::unique_ptr<SchematicWorkbench> workbench_;
     std::unique_ptr<ExperimentFiles> files_;
     WindowShell shell_;
-    // The frame's controls the window works with most, as the shell built them.
-    CanvasWidget* work_area_ = nullptr;
-    NoteEditorBox* note_editor_ = nullptr;
-    QTextEdit* hint_box_ = nullptr;
     QMenu* file_menu_ = nullptr;
     QMenu* help_menu_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
