@@ -11,6 +11,12 @@
 // its first frame done (without tearing down); `cpu_s` and `bare_cpu_s` are
 // the processor time (user and system) of one start of each.
 //
+// A third probe, the text floor, shows only the texts of the main window's
+// first frame (written down by the start-up probe once, before the runs), in
+// their fonts and places, started as Veltrane starts: `text_floor_over_bare`
+// and `text_floor_first_frame_over_bare` are its ratios to the bare window.
+// No start of this interface can be cheaper than its text alone.
+//
 // BM_StartUp measures the application object and its start() inside this
 // process; the pictures are drawn when first shown, once per process.
 #include <benchmark/benchmark.h>
@@ -51,10 +57,12 @@ std::optional<std::chrono::steady_clock::time_point> first_frame_reported(const 
     return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
 }
 
-ProbeRun run_probe(const std::string& program, std::vector<char*>& env) {
+ProbeRun run_probe(const std::string& program, std::vector<char*>& env, std::string argument = {}) {
     ProbeRun run;
     std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    char* with_argument[] = {path.data(), argument.data(), nullptr};
+    char* without[] = {path.data(), nullptr};
+    char** argv = argument.empty() ? without : with_argument;
     int out[2];
     if (pipe(out) != 0) return run;
     posix_spawn_file_actions_t actions;
@@ -108,12 +116,21 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
 
-    std::vector<double> ours, bare, ours_first, bare_first, ours_cpu, bare_cpu;
+    const std::string texts = home.filePath(QStringLiteral("first_frame_texts.tsv")).toStdString();
+    if (!run_probe(VELTRANE_STARTUP_PROBE, env, "--first-frame-texts=" + texts).ok) {
+        state.SkipWithError("the start-up probe could not write its first frame's texts");
+        return;
+    }
+
+    std::vector<double> ours, bare, ours_first, bare_first, ours_cpu, bare_cpu, floor, floor_first;
     for (auto _ : state) {
         const ProbeRun b = run_probe(VELTRANE_BARE_WINDOW_PROBE, env);
         const ProbeRun o = run_probe(VELTRANE_STARTUP_PROBE, env);
-        if (!b.ok || !o.ok) {
-            state.SkipWithError(b.ok ? "the start-up probe failed" : "the bare window probe failed");
+        const ProbeRun f = run_probe(VELTRANE_TEXT_FLOOR_PROBE, env, texts);
+        if (!b.ok || !o.ok || !f.ok) {
+            state.SkipWithError(!b.ok   ? "the bare window probe failed"
+                                : !o.ok ? "the start-up probe failed"
+                                        : "the text floor probe failed");
             return;
         }
         state.SetIterationTime(o.seconds);
@@ -123,6 +140,8 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
         bare_first.push_back(b.first_frame_seconds);
         ours_cpu.push_back(o.cpu_seconds);
         bare_cpu.push_back(b.cpu_seconds);
+        floor.push_back(f.seconds);
+        floor_first.push_back(f.first_frame_seconds);
     }
     state.counters["median_ms"] = median(ours) * 1e3;
     state.counters["bare_ms"] = median(bare) * 1e3;
@@ -132,6 +151,10 @@ void BM_StartUpFreshProcess(benchmark::State& state) {
     state.counters["first_frame_over_bare"] = median(bare_first) > 0 ? median(ours_first) / median(bare_first) : 0;
     state.counters["cpu_s"] = median(ours_cpu);
     state.counters["bare_cpu_s"] = median(bare_cpu);
+    state.counters["text_floor_first_frame_ms"] = median(floor_first) * 1e3;
+    state.counters["text_floor_over_bare"] = median(bare) > 0 ? median(floor) / median(bare) : 0;
+    state.counters["text_floor_first_frame_over_bare"] =
+        median(bare_first) > 0 ? median(floor_first) / median(bare_first) : 0;
 }
 BENCHMARK(BM_StartUpFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 

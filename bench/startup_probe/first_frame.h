@@ -3,15 +3,18 @@
 // what the start-up probes measure up to. At that moment the probe writes
 // "first-frame <ns>" to its standard output, the monotonic clock in
 // nanoseconds, so that the benchmark can tell the first frame from the
-// process's exit (tearing the windows down is no part of starting).
+// process's exit (tearing the windows down is no part of starting). A probe
+// may look at the painted window first (`inspect`), after the time is taken.
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QPointer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 class FirstFrame : public QObject {
 public:
@@ -19,16 +22,20 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window()->isVisible()) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, [] {
+            QPointer<QWidget> window = static_cast<QWidget*>(watched)->window();
+            QTimer::singleShot(0, qApp, [this, window] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 std::printf("first-frame %lld\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
+                if (inspect && window) inspect(window);
                 QCoreApplication::quit();
             });
         }
         return false;
     }
+
+    std::function<void(QWidget* window)> inspect;
 
 private:
     bool seen_ = false;
