@@ -9,9 +9,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QPointer>
 #include <chrono>
 #include <cstdio>
 #include <functional>
