@@ -42,7 +42,8 @@ inline std::vector<FrameText> first_frame_texts(QWidget* window) {
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) add(w, w->rect(), b->text());
         else if (auto* g = qobject_cast<QGroupBox*>(w)) add(w, w->rect(), g->title());
         else if (auto* e = qobject_cast<QLineEdit*>(w)) add(w, w->rect(), e->text());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) add(w, w->rect(), c->currentText());
+        // An editable combo box shows its text in its line edit, found on its own.
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) add(w, w->rect(), c->currentText());
         else if (auto* t = qobject_cast<QTextEdit*>(w)) add(w, w->rect(), t->toPlainText());
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) add(w, w->rect(), p->toPlainText());
         else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
