@@ -2,7 +2,8 @@
 // tool on everything that can be held, probes carried and put down, wires
 // drawn and deleted, switches thrown, sliders turned, arrows and strokes
 // drawn, the pointer leaving the work area, and undo. After every gesture
-// that is over, the lab is what the top of its history says; after every
+// that is over, the lab is what the top of its history says (but for a
+// flask's close-up, shown and hidden without an undo step); after every
 // undo, it is exactly the lab text that snapshot saved.
 //
 // The seed comes from VELTRANE_GESTURE_SEED when it is set, else from the
@@ -17,6 +18,7 @@
 
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/select_lab.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "render_test_pictures.h"
 #include "platform/qt_app.h"
@@ -239,6 +241,28 @@ protected:
         }
     }
 
+    // The lab text as its history keeps it. A right release on a flask shows
+    // or hides its thermometer close-up without an undo step, yet the lab
+    // text carries the close-up: that one field is taken from the snapshot.
+    std::string lab_text_as_history_keeps_it(const std::string& snapshot) {
+        std::string text = write_lab_text(lab);
+        if (text == snapshot) return text;
+        ApparatusLab saved;
+        if (!parse_lab_text(snapshot, saved)) return text;
+        std::vector<std::pair<Component*, bool>> shown;
+        for (Component& c : lab.components) {
+            if (c.kind != KindId::Flask) continue;
+            for (const Component& s : saved.components) {
+                if (s.name != c.name) continue;
+                shown.emplace_back(&c, flask_close_up_shown(c));
+                set_flask_close_up_shown(c, flask_close_up_shown(s));
+            }
+        }
+        text = write_lab_text(lab);
+        for (auto [c, was] : shown) set_flask_close_up_shown(*c, was);
+        return text;
+    }
+
     // What must hold between gestures.
     void check() {
         for (const Wire& w : lab.wires) {
@@ -250,7 +274,8 @@ protected:
         // Between gestures the lab is what its history's top says; a carried
         // probe has let go of its contacts for the put-down to record.
         if (gesture.probe.probe == 0 && !lab.undo.empty()) {
-            ASSERT_EQ(write_lab_text(lab), lab.undo.back().get(UNDO_LAB_TEXT)) << "a change without its snapshot";
+            const std::string& top = lab.undo.back().get(UNDO_LAB_TEXT);
+            ASSERT_EQ(lab_text_as_history_keeps_it(top), top) << "a change without its snapshot";
         }
     }
 
