@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
+#include "platform/page_advice.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QFontMetrics>
@@ -30,11 +30,7 @@ namespace {
 void populate(QImage& image) {
     const auto size = static_cast<std::size_t>(image.sizeInBytes());
     if (size < 64 * 1024) return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(image.bits());
-    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
-    const std::uintptr_t last = (begin + size) & ~(page - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    advise_whole_pages(image.bits(), size, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), MADV_POPULATE_WRITE);
 }
 
 constexpr double PI = std::numbers::pi;

@@ -1,9 +1,9 @@
 #include "platform/early_start.h"
+#include "platform/page_advice.h"
 
 #include <fontconfig/fontconfig.h>
-#include <sys/mman.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 #include <system_error>
 
@@ -11,7 +11,7 @@ namespace vt {
 
 namespace {
 
-constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
+constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
 
 // The compiler may drop a malloc whose block is only freed: the blocks pass
 // through here so that both calls stay.
@@ -33,10 +33,7 @@ void prepare_heap() {
     const std::size_t size = EARLY_HEAP_BYTES - (std::size_t{64} << 10);
     g_block = std::malloc(size);
     if (!g_block) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(g_block);
-    const std::uintptr_t first = (begin + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-    const std::uintptr_t last = (begin + size) & ~(LARGE_PAGE - 1);
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    advise_whole_pages(g_block, size, LARGE_PAGE, MADV_HUGEPAGE);
     std::free(g_block);
     g_block = nullptr;
 #endif

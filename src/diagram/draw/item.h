@@ -55,9 +55,10 @@ struct DiagramItem : DiagramCall {
     std::size_t part_count() const;
 };
 
-// Draws the token of `call` and, recursively, what it contains. A composite whose kind is none of the diagram's kinds draws
-// nothing. The nesting is bounded by the number of composites, so a table
-// whose parts lead back to themselves stops instead of running away.
+// Draws the token of `call` and, recursively, what it contains. A composite
+// whose kind is none of the diagram's kinds draws nothing. The nesting is
+// bounded by the number of composites, so a table whose parts lead back to
+// themselves stops instead of running away.
 void draw_diagram_item(DiagramDrawContext& ctx, const DiagramCall& call);
 
 // ---- helpers for the layouts ------------------------------------------------------
