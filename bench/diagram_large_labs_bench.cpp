@@ -12,6 +12,12 @@
 //     painted, "peak_MB" the program's peak memory (the start-up's
 //     "before_MB" included), "drawn" 1 when the diagram was drawn. Wall time
 //     is the whole process, start-up included.
+// BM_ChangeOverChainOnBothWorkbenches  the chain of change-over switches
+//     (200 and 250 switches, each with its lamp) opened on the apparatus lab
+//     and on the schematic board, the diagram probe run for each in turn:
+//     "apparatus_ms" and "board_ms" (the median of the runs) from the press
+//     until the diagram window is painted, "board_over_apparatus" their
+//     ratio. Both draw the same picture, and the board should take no longer.
 // BM_LargeLabBuild                the build alone, in this process.
 // BM_LargeLabView                 one screenful of the drawing (1600 × 1000),
 //     as the window draws it when the view moves.
@@ -22,6 +28,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -121,6 +128,44 @@ BENCHMARK(BM_LargeLabDiagramInTheProgram)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_ChangeOverChainOnBothWorkbenches(benchmark::State& state) {
+    const int switches = static_cast<int>(state.range(0));
+    const Lab apparatus{"chain", switches, false}, board{"chain", switches, true};
+    state.SetLabel("chain " + std::to_string(switches));
+    std::vector<double> apparatus_ms, board_ms;
+    for (auto _ : state) {
+        double ms = 0, before = 0, peak = 0, drawn = 0;
+        if (!run_probe(apparatus, ms, before, peak, drawn) || drawn != 1) {
+            state.SkipWithError("the apparatus lab's chain was not drawn");
+            return;
+        }
+        apparatus_ms.push_back(ms);
+        if (!run_probe(board, ms, before, peak, drawn) || drawn != 1) {
+            state.SkipWithError("the schematic board's chain was not drawn");
+            return;
+        }
+        board_ms.push_back(ms);
+    }
+    const double a = median(apparatus_ms), b = median(board_ms);
+    state.counters["apparatus_ms"] = a;
+    state.counters["board_ms"] = b;
+    state.counters["board_over_apparatus"] = a > 0 ? b / a : 0;
+    state.counters["components"] = static_cast<double>(make_lab(board).raw().components.size());
+}
+BENCHMARK(BM_ChangeOverChainOnBothWorkbenches)
+    ->Arg(200)
+    ->Arg(250)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_LargeLabBuild(benchmark::State& state) {
     const Lab& lab = kLabs[state.range(0)];

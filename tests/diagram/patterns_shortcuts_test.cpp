@@ -52,6 +52,27 @@ TEST(PatternShortcuts, TheProgramTablesLetThePassesRuleCandidatesOut) {
         &error);
     ASSERT_TRUE(joined_pair) << error;
     EXPECT_TRUE(joined_pair->related_pairs_only);
+    // Far ends that meet relate a pair only where the row asks for the third
+    // token of their net, which then holds three tokens: XX alone relates none.
+    const struct {
+        const char* condition;
+        bool related_only;
+    } far_ends[] = {
+        {"XX(E1○,E2○)", false},
+        {"XX(E1○,E2○) ∧ XX(E1●,E2●)", false},
+        {"XX(E1○,E2○) ∧ XP(E1●,E2●)", true},
+        {"T(~X(E1○),~X(E2○))≠\"\"", true},
+        {"T(~X(E1○),~X(E2○)) ⇄ T(~X(E1●),~X(E2●))", true},
+    };
+    for (const auto& c : far_ends) {
+        SCOPED_TRACE(c.condition);
+        const auto table = parse_pair_pattern_table(std::string(pair_header) + "0\tη\t" + c.condition +
+                                                        "\t1\t1\tE1◎, E2◎\t左,右\tE1◎→C∧, E2◎→C∨, E1○→—, E2○→—, "
+                                                        "E1●→—, E2●→—\n",
+                                                    &error);
+        ASSERT_TRUE(table) << error;
+        EXPECT_EQ(table->related_pairs_only, c.related_only);
+    }
 }
 
 TEST(PatternShortcuts, TheIndexListsEveryNetOfAToken) {
@@ -127,6 +148,27 @@ std::string outcome(const DiagramWork& w, const std::vector<MergeTrace>& trace) 
                "] " + std::to_string(c.width) + " " + std::to_string(c.height) + "\n";
     for (const MergeTrace& m : trace) out += std::to_string(m.block) + " " + m.first + " " + m.second + "\n";
     return out + (w.beyond_drawing ? "beyond" : "");
+}
+
+TEST(PatternShortcuts, PairsWhoseFarEndsMeetAreTriedWhereARowCanJoinThem) {
+    // Each end of switches 1 and 2 goes through a resistor of its own; the
+    // resistors' far ends meet, three tokens to a node, with a resistor
+    // between the two nodes: no net holds a port of both switches, and only
+    // their far ends relate them, as the rows that join by a node's third
+    // token ask. Switch 3's ends return through resistors to one node of four
+    // tokens, which relates it to no other switch.
+    const char* text =
+        "双掷开关1○ 电阻1∧ | 双掷开关2○ 电阻2∧ | 电阻1∨ 电阻2∨ 电阻5∧ | 双掷开关1● 电阻3∧ | 双掷开关2● 电阻4∧ | "
+        "电阻3∨ 电阻4∨ 电阻5∨ | 双掷开关1◎ 拟电源1∧ | 双掷开关2◎ 双掷开关3◎ 拟电源1∨ | 双掷开关3○ 电阻6∧ | "
+        "双掷开关3● 电阻7∧ | 电阻6∨ 电阻7∨ 电阻8∧ 电阻8∨";
+    DiagramWork fast = fixtures::work_on(text), slow = fixtures::work_on(text);
+    std::vector<MergeTrace> fast_trace, slow_trace;
+    reduce_pair_patterns(fast, pair_pattern_table(), &fast_trace);
+    reduce_pair_patterns(slow, pair_pattern_table(), &slow_trace, {false, false});
+    EXPECT_EQ(outcome(fast, fast_trace), outcome(slow, slow_trace));
+    ASSERT_FALSE(fast_trace.empty());
+    EXPECT_EQ(fast_trace[0].first, "双掷开关1");
+    EXPECT_EQ(fast_trace[0].second, "双掷开关2");
 }
 
 TEST(PatternShortcuts, PassingCandidatesOverChangesNothing) {

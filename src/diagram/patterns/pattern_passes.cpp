@@ -212,13 +212,15 @@ bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector
         if (n < 2) return result;
         const TokenNets index(w.nets);
 
-        // related[i * n + j]: some net holds a port or far end of each element.
+        // related[i * n + j]: some net holds a port of one element and a port
+        // or far end of the other, or a net of three tokens holds a far end of each.
         const bool only_related = shortcuts.by_table && table.related_pairs_only;
         std::vector<char> related(n * n, only_related ? 0 : 1);
         if (only_related) {
-            // Per net, the elements of which it holds a port or a far end.
-            std::vector<std::vector<std::size_t>> reach(w.nets.size());
-            auto reaches = [&](std::size_t i, const std::string& token) {
+            // Per net, the elements of which it holds a port, and those of
+            // which it holds a far end.
+            std::vector<std::vector<std::size_t>> at_port(w.nets.size()), at_far(w.nets.size());
+            auto reaches = [&](std::vector<std::vector<std::size_t>>& reach, std::size_t i, const std::string& token) {
                 for (int k : index.holding(token)) {
                     std::vector<std::size_t>& r = reach[static_cast<std::size_t>(k)];
                     if (r.empty() || r.back() != i) r.push_back(i);
@@ -227,16 +229,22 @@ bool reduce_pair_patterns(DiagramWork& w, const PatternTable& table, std::vector
             for (std::size_t i = 0; i < n; ++i)
                 for (int p = 0; p < 3; ++p) {
                     const std::string port = elements[i] + std::string(port_mark(p));
-                    reaches(i, port);
+                    reaches(at_port, i, port);
                     // The far token of a pair differs from this one only where
                     // a net holds a port of both elements: a related pair.
                     const std::string far = lone_far_token(w.nets, index, port);
-                    if (!far.empty()) reaches(i, opposite_terminal(far));
+                    if (!far.empty()) reaches(at_far, i, opposite_terminal(far));
                 }
-            for (const std::vector<std::size_t>& r : reach)
-                for (std::size_t a : r)
-                    for (std::size_t b : r)
-                        if (a != b) related[a * n + b] = 1;
+            auto relate = [&](const std::vector<std::size_t>& r1, const std::vector<std::size_t>& r2) {
+                for (std::size_t a : r1)
+                    for (std::size_t b : r2)
+                        if (a != b) related[a * n + b] = related[b * n + a] = 1;
+            };
+            for (std::size_t k = 0; k < w.nets.size(); ++k) {
+                relate(at_port[k], at_port[k]);
+                relate(at_port[k], at_far[k]);
+                if (w.nets[k].size() == 3) relate(at_far[k], at_far[k]);
+            }
         }
 
         bool merged = false;

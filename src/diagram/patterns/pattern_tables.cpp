@@ -168,16 +168,18 @@ int far_side(const TokenExpr& t) {
 }
 
 // True when the literal holds only for a related pair (see PatternTable). A
-// holding flag names a net with a port or far end of each element. A third
-// token that must be set lies in a net with a port or far end of each. A far
-// token X(E1p) that equals ~X(E2q) stands in E1p's net and is E2q's far end.
-// The other terminal of an empty text is "※§※", which equals no text of the
-// sheet, so a side through one ~ is never empty when the literal holds.
+// holding flag other than XX names a net with a port of one element and a
+// port or far end of the other; XX names only a net of two far ends, of any
+// size, and relates no pair by itself. A third token that must be set lies in
+// a net of three tokens with a port or far end of each. A far token X(E1p)
+// that equals ~X(E2q) stands in E1p's net and is E2q's far end. The other
+// terminal of an empty text is "※§※", which equals no text of the sheet, so
+// a side through one ~ is never empty when the literal holds.
 bool requires_relation(const Literal& lit) {
     const bool third = is_third(lit.a) || is_third(lit.b);
     const bool across = far_side(lit.a) >= 0 && far_side(lit.b) >= 0 && far_side(lit.a) != far_side(lit.b);
     switch (lit.kind) {
-        case LiteralKind::Flag: return lit.expected;
+        case LiteralKind::Flag: return lit.expected && lit.flag / 9 != static_cast<int>(PairFlag::XX);
         case LiteralKind::NotEmpty: return is_third(lit.a);
         case LiteralKind::Opposites: return third || (across && lit.a.flips == 0 && lit.b.flips == 0);
         case LiteralKind::Equal:

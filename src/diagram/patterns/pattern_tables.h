@@ -120,9 +120,13 @@ struct PatternTable {
     std::vector<TokenExpr> net_keys;
     bool keyed = false;
     // Pair pass: true when every alternative of every row holds only for a
-    // related pair, one of which some net holds a port or a far end ~X of each
-    // element (a flag that holds, a third token that is set, or a far token of
-    // one element that is the other terminal of a far token of the other).
+    // related pair: one of which some net holds a port of one element and a
+    // port or far end ~X of the other, or a net of three tokens holds a far
+    // end of each (a flag other than XX that holds, a third token that is
+    // set, or a far token of one element that is the other terminal of a far
+    // token of the other). Far ends that meet in a larger net relate no pair:
+    // many elements whose far ends all reach one node, as parts that all
+    // return to the source do, are not all tried against one another.
     bool related_pairs_only = false;
 };
 
