@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <functional>
+#include <limits>
 
 #include "banded_picture.h"
 #include "builder_fixtures.h"
@@ -165,6 +166,49 @@ TEST_F(DiagramWindowTest, TheLayoutFollowsTheWindowsSizeFromItsDesign) {
     EXPECT_EQ(window.canvas()->objectName(), QStringLiteral("电路图画板"));
 }
 
+// The window sized to a drawing: the builder's size (the drawing and the
+// margins) within the room, and where a scroll bar is needed, room for it
+// beside the drawing rather than over it, so that the bar along one edge
+// does not call for the other.
+TEST_F(DiagramWindowTest, TheWindowMakesRoomForTheScrollBarItsDrawingNeeds) {
+    DiagramWindow window(*controller, nullptr);
+    const QSize room = window.screen()->availableGeometry().size();
+    const int wide = window.vertical_bar()->sizeHint().width(), thick = window.horizontal_bar()->sizeHint().height();
+    constexpr int any = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        QSize drawing;
+        int max_height;
+        bool across, down;
+        QSize outer;
+    } cases[] = {
+        {"fits", {348, 200}, any, false, false, {363, 277}},
+        {"tall", {348, 2 * room.height()}, any, false, true, {363 + wide, room.height()}},
+        {"taller than the room below the toolbar", {348, 400}, 300, false, true, {363 + wide, 300}},
+        {"wide", {2 * room.width(), 200}, any, true, false, {room.width(), 277 + thick}},
+        {"both", {2 * room.width(), 2 * room.height()}, any, true, true, room},
+        {"tall, with no room beside it for the bar", {room.width() - 15 - wide / 2, 2 * room.height()}, any, true,
+         true, room},
+        {"as wide as the screen, tall", {room.width() - 15, 2 * room.height()}, any, true, true, room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.fit_drawing(c.drawing, c.drawing.width() + 15, c.drawing.height() + 77, c.max_height);
+        EXPECT_EQ(window.size() + QSize(DIAGRAM_FRAME_WIDTH, DIAGRAM_FRAME_HEIGHT), c.outer);
+        EXPECT_EQ(!window.horizontal_bar()->isHidden(), c.across);
+        EXPECT_EQ(!window.vertical_bar()->isHidden(), c.down);
+        // The canvas shows the whole drawing in each direction that has no bar.
+        if (!c.across) {
+            EXPECT_EQ(window.canvas()->width(), c.drawing.width());
+        }
+        if (!c.down) {
+            EXPECT_EQ(window.canvas()->height(), c.drawing.height());
+        }
+        EXPECT_EQ(window.horizontal_bar()->maximum(), c.drawing.width() - window.canvas()->width());
+        EXPECT_EQ(window.vertical_bar()->maximum(), c.drawing.height() - window.canvas()->height());
+    }
+}
+
 // ---- with a diagram drawn ------------------------------------------------------------
 
 void set_lab(WorkbenchRecords& target, testing::DiagramLab& lab) { target = lab.records(); }
@@ -270,6 +314,34 @@ TEST_F(DiagramWindowTest, ADrawingTallerThanTheRoomBelowTheToolbarOpensBelowItAn
     EXPECT_EQ(w->frameGeometry().top(), lab_area.top());
     EXPECT_LE(w->frameGeometry().bottom(), screen.bottom());
     EXPECT_GT(w->frameGeometry().height(), DIAGRAM_WINDOW_HEIGHT);
+    settle();
+}
+
+TEST_F(DiagramWindowTest, ATallDrawingScrollsDownOnlyAndIsShownItsWholeWidth) {
+    // Thirty lamps side by side: a drawing narrower than the screen and many
+    // times taller.
+    auto lab = battery_and_lamps(LabType::Apparatus, 30);
+    set_lab(state.apparatus, lab);
+    controller->open_from(LabType::Apparatus);
+    DiagramWindow* w = controller->window();
+    ASSERT_NE(w, nullptr);
+    const DiagramResult& r = *controller->last_result();
+    const QSize room = w->screen()->availableGeometry().size();
+    ASSERT_GT(r.window_height, room.height());
+    ASSERT_LT(r.window_width + w->vertical_bar()->width(), room.width());
+    EXPECT_TRUE(w->vertical_bar()->isVisible());
+    EXPECT_FALSE(w->horizontal_bar()->isVisible());
+    EXPECT_EQ(w->canvas()->width(), r.canvas_width);
+    EXPECT_EQ(w->width() + DIAGRAM_FRAME_WIDTH, r.window_width + w->vertical_bar()->width());
+    // The bar stands beside the drawing, and the buttons keep their places
+    // from the window's right edge.
+    EXPECT_EQ(w->vertical_bar()->geometry().left(), w->canvas()->geometry().right() + 1);
+    EXPECT_EQ(w->save_button()->geometry().left(), w->width() + DIAGRAM_FRAME_WIDTH - 97);
+    // Scrolled to the foot, the view is the drawing's foot, every column of it.
+    w->vertical_bar()->setValue(w->vertical_bar()->maximum());
+    const QImage whole = controller->whole_picture();
+    const QImage& view = w->canvas()->front().image();
+    EXPECT_EQ(view, whole.copy(0, r.canvas_height - view.height(), r.canvas_width, view.height()));
     settle();
 }
 

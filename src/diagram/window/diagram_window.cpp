@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <limits>
+
 #include "catalogue/kind_fields.h"
 #include "diagram/builder.h"
 #include "diagram/draw/diagram_drawing.h"
@@ -70,10 +72,7 @@ void DiagramWindow::set_outer_size(int width, int height) {
     lay_out(width, height);
 }
 
-void DiagramWindow::lay_out(int W, int H) {
-    outer_width_ = W;
-    outer_height_ = H;
-    // Below the margins the canvas shrinks to nothing rather than turning inside out.
+std::pair<bool, bool> DiagramWindow::bars_for(int W, int H) const {
     const int area_w = std::max(0, W - 15), area_h = std::max(0, H - 77);
     // A bar along one edge takes room from the other direction, which may
     // then need its bar too.
@@ -83,6 +82,33 @@ void DiagramWindow::lay_out(int W, int H) {
         across = drawing_.width() > area_w - (down ? wide : 0);
         down = drawing_.height() > area_h - (across ? thick : 0);
     }
+    return {across, down};
+}
+
+// A drawing built again (a refresh, the other source terminal) keeps the
+// view where the user left it, as far as the new drawing reaches.
+void DiagramWindow::fit_drawing(QSize drawing, int width, int height, int max_height) {
+    drawing_ = drawing;
+    QSize room(std::numeric_limits<int>::max(), max_height);
+    if (const QScreen* s = screen()) room = room.boundedTo(s->availableGeometry().size());
+    const int thick = h_bar_->sizeHint().height(), wide = v_bar_->sizeHint().width();
+    int w = std::min(width, room.width()), h = std::min(height, room.height());
+    // Widening for the bar down the right may find no room for the whole
+    // width, which then needs the bar along the bottom too; a third look
+    // finds nothing new.
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto [across, down] = bars_for(w, h);
+        w = std::min(width + (down ? wide : 0), room.width());
+        h = std::min(height + (across ? thick : 0), room.height());
+    }
+    set_outer_size(w, h);
+}
+
+void DiagramWindow::lay_out(int W, int H) {
+    // Below the margins the canvas shrinks to nothing rather than turning inside out.
+    const int area_w = std::max(0, W - 15), area_h = std::max(0, H - 77);
+    const int thick = h_bar_->sizeHint().height(), wide = v_bar_->sizeHint().width();
+    const auto [across, down] = bars_for(W, H);
     const int view_w = std::max(0, area_w - (down ? wide : 0)), view_h = std::max(0, area_h - (across ? thick : 0));
     canvas_->setGeometry(4, 4, view_w, view_h);
     h_bar_->setVisible(across);
@@ -101,13 +127,6 @@ void DiagramWindow::lay_out(int W, int H) {
     save_->setGeometry(W - 97, H - 65, 64, 27);
     direction_label_->setGeometry(8, H - 63, 80, 24);
     direction_box_->setGeometry(88, H - 61, 56, 20);
-}
-
-// A drawing built again (a refresh, the other source terminal) keeps the
-// view where the user left it, as far as the new drawing reaches.
-void DiagramWindow::set_drawing_size(int width, int height) {
-    drawing_ = QSize(width, height);
-    lay_out(outer_width_, outer_height_);
 }
 
 // A bar without a range (hidden) stands at 0.
@@ -311,21 +330,21 @@ void DiagramController::place_window() {
     place_side_window(window_, {area.x() + area.width() - side_window_frame_size(window_).width(), area.y()}, screen);
 }
 
-int DiagramController::opening_height(int height) const {
+int DiagramController::opening_height() const {
     // A window about to open at the top of its workbench's work area is no
     // taller than the room from there to the screen's foot, so that a tall
     // drawing scrolls inside it instead of the window climbing over the
     // menus and toolbar. An open window keeps its place and is only held
     // within the screen.
-    if (!window_ || window_->isVisible()) return height;
+    constexpr int any = std::numeric_limits<int>::max();
+    if (!window_ || window_->isVisible()) return any;
     const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
     const QRect area = host_.work_area_of(lab);
-    if (area.isEmpty()) return height;
+    if (area.isEmpty()) return any;
     const QRect screen = available_screen_area(owner_for(lab));
     const int room = screen.y() + screen.height() - area.y();
     // Where hardly anything fits below the toolbar the screen decides, as before.
-    if (room < DIAGRAM_WINDOW_HEIGHT) return height;
-    return std::min(height, room);
+    return room < DIAGRAM_WINDOW_HEIGHT ? any : room;
 }
 
 void DiagramController::owner_closing(QWidget* owner) {
@@ -369,8 +388,8 @@ bool DiagramController::rebuild() {
     multimeter_position_ = multimeter_position();
     // The schematic board writes its labels upright whatever the setting.
     r_letter_slant_ = source == LabType::Apparatus && state_.display.r_letter_slant;
-    window_->set_outer_size(r.window_width, opening_height(r.window_height));
-    window_->set_drawing_size(std::max(1, r.canvas_width), std::max(1, r.canvas_height));
+    window_->fit_drawing({std::max(1, r.canvas_width), std::max(1, r.canvas_height)}, r.window_width, r.window_height,
+                         opening_height());
     draw_view();
     window_->direction_label()->setText(to_qstring(r.direction_caption));
     place_window();

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/image_export.h"
 #include "core/workbench.h"
@@ -56,15 +57,21 @@ public:
     QLabel* direction_label() { return direction_label_; }     // 电源方向标签
     QComboBox* direction_box() { return direction_box_; }      // 电源方向组合框
 
-    // Sets the outer size (frame included) as the builder gives it, made no
-    // larger than the screen's available area: a larger drawing scrolls.
+    // Sets the outer size (frame included), made no larger than the screen's
+    // available area: a larger drawing scrolls.
     void set_outer_size(int width, int height);
     // Lays the controls out for an outer size. The canvas takes the place
     // the layout gives it; when the drawing is larger than that place, scroll
     // bars take the right and bottom edges of it and the canvas the rest.
     void lay_out(int outer_width, int outer_height);
-    // The size of the whole drawing the canvas shows a part of.
-    void set_drawing_size(int width, int height);
+    // Sizes the window to a drawing (the whole drawing, of which the canvas
+    // shows a part): the outer size the builder gives (`width` × `height`),
+    // no taller than `max_height` and no larger than the screen's available
+    // area. Where the drawing then needs a scroll bar
+    // along one edge, the window grows by the bar's thickness the other way,
+    // as far as that room allows, so that the bar does not cover the drawing
+    // and call for the other bar.
+    void fit_drawing(QSize drawing, int width, int height, int max_height);
     // The drawing's point at the canvas's top-left corner.
     QPoint view_origin() const;
     QScrollBar* horizontal_bar() { return h_bar_; }
@@ -78,6 +85,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Which scroll bars the drawing needs in a window of this outer size:
+    // (along the bottom, down the right).
+    std::pair<bool, bool> bars_for(int outer_width, int outer_height) const;
+
     DiagramController& controller_;
     CanvasWidget* canvas_ = nullptr;
     QPushButton* refresh_ = nullptr;
@@ -87,8 +98,6 @@ private:
     QScrollBar* h_bar_ = nullptr;
     QScrollBar* v_bar_ = nullptr;
     QSize drawing_;
-    int outer_width_ = DIAGRAM_WINDOW_WIDTH;
-    int outer_height_ = DIAGRAM_WINDOW_HEIGHT;
 };
 
 // What the diagram needs from the rest of the program (the application).
@@ -180,7 +189,8 @@ private:
     // Opens the window clear of its workbench's menus and toolbar, and keeps
     // a window resized by a build wholly on the screen.
     void place_window();
-    int opening_height(int height) const;
+    // The greatest outer height the window may take where it opens.
+    int opening_height() const;
 
     AppState& state_;
     DiagramHost& host_;
