@@ -50,8 +50,10 @@ protected:
     }
     // Lets the deferred deletion of a closed window happen.
     static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    // A battery and one lamp on the apparatus lab, and its diagram button
-    // pressed: the window opened, or null.
+    // The lab on the apparatus lab, and its diagram button pressed: the
+    // window opened, or null.
+    DiagramWindow* open_on_apparatus_lab(testing::DiagramLab lab);
+    // A battery and one lamp, opened so.
     DiagramWindow* open_battery_and_lamp();
 
     // The program around the diagram: it keeps the saved pictures and the
@@ -220,11 +222,14 @@ testing::DiagramLab battery_and_lamps(LabType where, int lamps) {
     return lab;
 }
 
-DiagramWindow* DiagramWindowTest::open_battery_and_lamp() {
-    auto lab = battery_and_lamps(LabType::Apparatus, 1);
+DiagramWindow* DiagramWindowTest::open_on_apparatus_lab(testing::DiagramLab lab) {
     set_lab(state.apparatus, lab);
     controller->open_from(LabType::Apparatus);
     return controller->window();
+}
+
+DiagramWindow* DiagramWindowTest::open_battery_and_lamp() {
+    return open_on_apparatus_lab(battery_and_lamps(LabType::Apparatus, 1));
 }
 
 TEST_F(DiagramWindowTest, TheWindowBelongsToItsWorkbenchsWindowAndOpensClearOfItsToolbar) {
@@ -320,10 +325,7 @@ TEST_F(DiagramWindowTest, ADrawingTallerThanTheRoomBelowTheToolbarOpensBelowItAn
 TEST_F(DiagramWindowTest, ATallDrawingScrollsDownOnlyAndIsShownItsWholeWidth) {
     // Thirty lamps side by side: a drawing narrower than the screen and many
     // times taller.
-    auto lab = battery_and_lamps(LabType::Apparatus, 30);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    DiagramWindow* w = controller->window();
+    DiagramWindow* w = open_on_apparatus_lab(battery_and_lamps(LabType::Apparatus, 30));
     ASSERT_NE(w, nullptr);
     const DiagramResult& r = *controller->last_result();
     const QSize room = w->screen()->availableGeometry().size();
@@ -396,10 +398,7 @@ TEST_F(DiagramWindowTest, SavingHandsTheCanvasPictureToThePictureExportAsTheDiag
 // available area, the drawing scrolls inside it, every part in view is the
 // drawing's own, and the save writes the whole drawing, a band at a time.
 TEST_F(DiagramWindowTest, ADrawingLargerThanTheScreenScrollsAndIsSavedWhole) {
-    auto lab = testing::change_over_chain_lab(6);
-    set_lab(state.apparatus, lab);
-    controller->open_from(LabType::Apparatus);
-    DiagramWindow* w = controller->window();
+    DiagramWindow* w = open_on_apparatus_lab(testing::change_over_chain_lab(6));
     ASSERT_NE(w, nullptr);
     const DiagramResult& r = *controller->last_result();
     const QSize room = w->screen()->availableGeometry().size();
