@@ -1,6 +1,7 @@
 #include "workbench/edit_commit.h"
 
 #include <optional>
+#include <string>
 
 #include "core/lab_text.h"
 #include "core/undo.h"
@@ -33,9 +34,17 @@ void EditCommit::commit(const Change& change) {
 }
 
 bool EditCommit::step_back() {
+    // Nothing to step back over: the workbench, its windows and its flag stay as they are.
+    if (records_.undo.empty()) return false;
+    const bool was_modified = records_.modified;
+    const std::string taken_back = records_.undo.back().get(UNDO_LAB_TEXT);
     empty_for_undo();
     const std::optional<UndoRecord> record = undo_step(records_);
-    records_.modified = true;
+    // The workbench is no longer what was saved once the step changed its
+    // records; a step over a snapshot that only bound an instrument window
+    // leaves a saved workbench saved.
+    const std::string read_back = record ? record->get(UNDO_LAB_TEXT) : write_lab_text(records_);
+    records_.modified = was_modified || read_back != taken_back;
     if (!record) return false;
     restore_from_snapshot(*record);
     commit(Change::restored());

@@ -85,9 +85,10 @@ public:
     // One undo step, the same on every workbench: the workbench is emptied,
     // the snapshot below the top of its history is read back, what the
     // snapshot keeps beyond the records is restored, and the records are
-    // committed as restored. A step back is a change: the records are no
-    // longer what was saved. False when the history was used up, leaving the
-    // workbench empty.
+    // committed as restored. The workbench is marked modified when the
+    // records read back differ from those of the step taken back. False when
+    // the history was used up, leaving the workbench empty, and when it was
+    // empty already: then nothing at all changes.
     bool step_back();
 
     WorkbenchRecords& records() { return records_; }

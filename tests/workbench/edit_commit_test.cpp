@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/lab_text.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
@@ -69,6 +71,64 @@ TEST(EditCommit, TheHintIsRebuiltAfterAnAnalysisOrOnRequest) {
     commit.commit(Change::drawing());
     commit.commit(Change{false, false, true, PanelUpdate::Keep, false});
     EXPECT_EQ(commit.rebuilds, (std::vector<bool>{true, false, true}));
+}
+
+// A step back changes the workbench only when there is something to step
+// back over, and marks it modified only when the records it reads back are
+// not those it took back: a snapshot that bound an instrument window, or a
+// history holding nothing but an empty board, leaves a saved workbench saved.
+TEST(EditCommit, AStepBackMarksTheWorkbenchModifiedOnlyWhenItChangesTheRecords) {
+    enum class Edit { Lamp, Rebind };
+    struct Case {
+        const char* what;
+        std::vector<Edit> history;  // each edit takes one snapshot
+        bool modified_before;
+        bool stepped;
+        bool modified_after;
+        std::size_t lamps_after;
+    };
+    const Case cases[] = {
+        {"empty history, saved", {}, false, false, false, 1},
+        {"empty history, unsaved", {}, true, false, true, 1},
+        {"a lamp taken back", {Edit::Lamp, Edit::Lamp}, false, true, true, 1},
+        {"a rebinding taken back", {Edit::Lamp, Edit::Rebind}, false, true, false, 1},
+        {"a rebinding taken back, unsaved", {Edit::Lamp, Edit::Rebind}, true, true, true, 1},
+        {"the only snapshot, of a lamp", {Edit::Lamp}, false, false, true, 0},
+        {"the only snapshot, of an empty board", {Edit::Rebind}, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbenchRecords records(LabType::Household);
+        RecordingCommit commit(records, true);
+        for (const Edit e : c.history) {
+            if (e == Edit::Lamp) {
+                Component lamp;
+                lamp.kind = KindId::Lamp;
+                lamp.name = "电灯" + std::to_string(records.components.size() + 1);
+                records.components.push_back(lamp);
+            }
+            commit.commit({.redraw = false, .snapshot = true});
+        }
+        // With an empty history the board holds a lamp no snapshot has seen:
+        // a step that changed anything would lose it.
+        if (c.history.empty()) {
+            Component lamp;
+            lamp.kind = KindId::Lamp;
+            lamp.name = "电灯1";
+            records.components.push_back(lamp);
+        }
+        records.modified = c.modified_before;
+        const std::string before = write_lab_text(records);
+        commit.steps.clear();
+
+        EXPECT_EQ(commit.step_back(), c.stepped);
+        EXPECT_EQ(records.modified, c.modified_after);
+        EXPECT_EQ(records.components.size(), c.lamps_after);
+        if (c.history.empty()) {
+            EXPECT_TRUE(commit.steps.empty());
+            EXPECT_EQ(write_lab_text(records), before);
+        }
+    }
 }
 
 }  // namespace
