@@ -183,6 +183,15 @@ bool Application::may_end_program() {
     return may_discard_lab();
 }
 
+void Application::program_ending() {
+    // Each workbench with unsaved work was asked once, by may_end_program.
+    // The boards close now without asking again: the quit that follows
+    // closes every window still open, and a question it asked could only be
+    // answered by keeping a board while the main window was already gone.
+    if (schematic_window_) schematic_window_->shell().close_unasked();
+    if (household_window_) household_window_->shell().close_unasked();
+}
+
 void Application::new_lab() {
     if (!may_discard_lab()) return;
     ApparatusWindow& w = *window_;

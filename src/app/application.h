@@ -85,6 +85,7 @@ public:
     void exit() override;
     bool may_discard_lab() override;
     bool may_end_program() override;
+    void program_ending() override;
     void main_timer_ticked() override;
 
     // --- commands of the schematic board's window --------------------------------

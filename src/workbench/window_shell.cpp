@@ -240,6 +240,11 @@ bool WindowShell::close_request(QCloseEvent* event) {
     return true;
 }
 
+void WindowShell::close_unasked() {
+    close_now();
+    window_->close();
+}
+
 void WindowShell::close_now() {
     if (closing_) return;
     closing_ = true;

@@ -288,6 +288,10 @@ public:
     // Closing without asking, as when the window is deleted without a close:
     // runs what closing does unless it has run.
     void close_now();
+    // Closes a window whose closing ends it, its unsaved work having been
+    // offered for saving already (the program is ending): closing runs once
+    // and the window's close is taken without asking.
+    void close_unasked();
     // From the first close taken on (a window whose closing ends it): no
     // control reaches the workbench any more.
     bool closing() const { return closing_; }

@@ -29,6 +29,9 @@ public:
     // Whether the program may end now: the lab and an open board window with
     // unsaved changes are offered for saving first.
     virtual bool may_end_program() { return may_discard_lab(); }
+    // The program ends now (may_end_program said it may): what else is open
+    // closes without asking again, before the window ends the program.
+    virtual void program_ending() {}
     // One tick of the main window's 100 ms timer, for what the application
     // times by it (a board window opened at start-up comes to the front).
     virtual void main_timer_ticked() {}

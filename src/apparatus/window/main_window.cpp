@@ -185,7 +185,11 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
     // go with the program. The window never goes below its designed size
     // (its minimum), so nothing snaps.
     shell_.set_policy({.may_close = [this] { return commands_.may_end_program(); },
-                       .closing = [] { QCoreApplication::quit(); },
+                       .closing =
+                           [this] {
+                               commands_.program_ending();
+                               QCoreApplication::quit();
+                           },
                        .ends = ClosingEnds::Program,
                        .lay_out = [this](int cw, int ch) { lay_out(cw, ch); },
                        .snap_to_smallest = false,
