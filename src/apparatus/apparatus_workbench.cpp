@@ -110,25 +110,61 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
 
 // ---- the lab as a whole ------------------------------------------------------------------
 
+std::array<QWidget*, 4> ApparatusWorkbench::instrument_windows() const {
+    return {dials_->window(1), dials_->window(2), multimeter_window_->window(), box_window_->window()};
+}
+
 void ApparatusWorkbench::reset_lab() {
     // A bell of the old lab rings no more.
     if (state_.apparatus.bell_sound_playing) {
         state_.apparatus.bell_sound_playing = false;
         stop_bell_sound();
     }
-    const auto place_of = [](const QWidget* w) { return w ? std::optional<QPoint>(w->pos()) : std::nullopt; };
-    window_places_ = {place_of(dials_->window(1)), place_of(dials_->window(2)), place_of(multimeter_window_->window()),
-                      place_of(box_window_->window())};
+    const std::array<QWidget*, 4> windows = instrument_windows();
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        window_places_[i] = windows[i] ? std::optional<QPoint>(windows[i]->pos()) : std::nullopt;
     empty_apparatus_lab(context_);
-    // The frame closes every side window with the lab, each clearing its
-    // binding on closing; a binding left open without its window (an undo
-    // record read into the lab) is cleared as a closing would.
-    view_.side_windows().close_all();
-    dials_->close_all();
-    multimeter_window_->close();
-    box_window_->close();
+    // Every instrument window closes with the lab, each clearing its binding
+    // on closing, but one held through an undo step; a binding left open
+    // without its window (an undo record read into the lab) is cleared as a
+    // closing would.
+    close_instrument_windows(false);
     view_.refresh_component_box();
     commit({.panel = PanelUpdate::Clear});
+}
+
+void ApparatusWorkbench::close_instrument_windows(bool held) {
+    for (int k = 1; k <= 2; ++k)
+        if (dials_->held(k) == held) dials_->close(k);
+    if (multimeter_window_->held() == held) multimeter_window_->close();
+    if (box_window_->held() == held) box_window_->close();
+}
+
+bool ApparatusWorkbench::undo() {
+    const bool stepped = step_back();
+    // A window held for a snapshot that named its component but could not
+    // bind it again closes, as the others did with the emptied lab.
+    close_instrument_windows(true);
+    return stepped;
+}
+
+void ApparatusWorkbench::empty_for_undo() {
+    // The windows that the snapshot read back binds to the component they
+    // show now are held, not closed: re-made, each would flicker and come
+    // back where the window system puts a new window, not quite where it stood.
+    windows_kept_ = {};
+    if (const UndoRecord* next = snapshot_below_top(state_.apparatus)) {
+        const ApparatusLab& lab = state_.apparatus;
+        const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};
+        for (int k = 1; k <= 2; ++k) {
+            const DialWindowBinding& b = lab.dial_windows[static_cast<std::size_t>(k - 1)];
+            if (b.open && dials_->window(k) && next->get(keys[k - 1]) == b.meter_name) dials_->hold(k);
+        }
+        if (multimeter_window_->is_open() && next->get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->hold();
+        if (box_window_->is_open() && next->get(UNDO_RESISTANCE_BOX) == box_window_->box_name()) box_window_->hold();
+        windows_kept_ = {dials_->held(1), dials_->held(2), multimeter_window_->held(), box_window_->held()};
+    }
+    reset_lab();
 }
 
 void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
@@ -142,21 +178,28 @@ void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
         // A window whose meter is no longer on the lab stays closed.
         if (name.empty() || find_record_by_name(lab.components, name) == 0) continue;
         lab.dial_windows[static_cast<std::size_t>(k - 1)].meter_name = name;
-        dials_->load(k);
+        // A window made again has its frame placed where it stood before it
+        // shows: placed once shown, it would land where the window system's
+        // new frame puts it.
+        dials_->load(k, window_places_[static_cast<std::size_t>(k - 1)]);
         dials_->draw_enlarged_meter_dial(k);
     }
     // The resistance-box and multimeter panels, when their component is there.
-    box_window_->show_box(record.get(UNDO_RESISTANCE_BOX));
-    if (record.get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->open();
-    // Where they stood; a window that stood partly off the screen comes back wholly on it.
-    const auto put_back = [](QWidget* w, const std::optional<QPoint>& place) {
-        if (w && place) place_side_window(w, *place, available_screen_area(w));
-    };
-    put_back(dials_->window(1), window_places_[0]);
-    put_back(dials_->window(2), window_places_[1]);
-    put_back(multimeter_window_->window(), window_places_[2]);
-    put_back(box_window_->window(), window_places_[3]);
+    box_window_->show_box(record.get(UNDO_RESISTANCE_BOX), window_places_[3]);
+    if (record.get_int(UNDO_MULTIMETER_WINDOW) == 1) multimeter_window_->open(window_places_[2]);
+    // A kept window stays where it stood (a dial made again beside it may
+    // have put both side by side); one that stood partly off the screen
+    // comes back wholly on it. A window that is already there is not moved.
+    const std::array<QWidget*, 4> windows = instrument_windows();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QWidget* w = windows[i];
+        if (!w || !windows_kept_[i] || !window_places_[i]) continue;
+        const QRect frame = w->frameGeometry();
+        const QRect fitted = fit_into_area(QRect(*window_places_[i], frame.size()), available_screen_area(w));
+        if (fitted.topLeft() != frame.topLeft()) w->move(fitted.topLeft());
+    }
     window_places_ = {};
+    windows_kept_ = {};
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
     if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
         lab.last_dial_window = last;

@@ -76,8 +76,11 @@ public:
     void reset_lab();
     // One undo step (the toolbar's 后退): the lab is emptied, the snapshot
     // below the top read back with its display flags and instrument windows,
-    // and the lab analysed, drawn and shown as read.
-    bool undo() { return step_back(); }
+    // and the lab analysed, drawn and shown as read. An instrument window
+    // that the snapshot binds to the component it shows now stays as it is
+    // through the step; one the step closes and opens again comes back where
+    // it stood.
+    bool undo();
     // After a lab text was read into the emptied lab (a file opened): analyse,
     // the select tool, the selected component in the panel, the first snapshot.
     void settle_loaded_lab();
@@ -105,7 +108,7 @@ protected:
     void redraw(bool rebuild_hint) override;
     void update_panel(PanelUpdate update) override;
     void take_snapshot() override;
-    void empty_for_undo() override { reset_lab(); }
+    void empty_for_undo() override;
     // The display flags and the instrument windows the snapshot names, each
     // window where it stood before the step.
     void restore_from_snapshot(const UndoRecord& record) override;
@@ -150,10 +153,16 @@ private:
     // Made when a bell first rings.
     std::unique_ptr<LoopingSound> bell_sound_;
     int shown_zeroing_mode_ = -1;
-    // Where the instrument windows stood when the lab was last emptied (the
-    // two dials, the multimeter, the box), so that a step back reopens them
-    // where the pupil had put them.
+    // The instrument windows in the order of window_places_: the two dials,
+    // the multimeter, the box.
+    std::array<QWidget*, 4> instrument_windows() const;
+    // Closes the instrument windows held through an undo step, or the others.
+    void close_instrument_windows(bool held);
+    // Where the instrument windows stood when the lab was last emptied, so
+    // that a step back reopens them where the pupil had put them, and which
+    // of them the step keeps open.
     std::array<std::optional<QPoint>, 4> window_places_{};
+    std::array<bool, 4> windows_kept_{};
 };
 
 // What an opened lab's values become before its first analysis: a resistance

@@ -65,6 +65,11 @@ std::optional<UndoRecord> undo_step(WorkbenchRecords& records) {
     return top;
 }
 
+const UndoRecord* snapshot_below_top(const WorkbenchRecords& records) {
+    const UndoStack& h = records.undo;
+    return h.size() >= 2 ? &h[h.size() - 2] : nullptr;
+}
+
 void clear_records(WorkbenchRecords& records) {
     records.components.clear();
     records.wires.clear();

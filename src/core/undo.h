@@ -46,6 +46,10 @@ void push_apparatus_undo_snapshot(ApparatusLab& lab, const DisplaySettings& disp
 // nothing changes and nullopt is returned.
 std::optional<UndoRecord> undo_step(WorkbenchRecords& records);
 
+// The snapshot the next undo step reads back (the one below the top), null
+// when that step would use the history up.
+const UndoRecord* snapshot_below_top(const WorkbenchRecords& records);
+
 // Empties the workbench's arrays, zeroes its kind counters, its selection, its
 // last wire number and its modified flag. It does not touch the undo stack,
 // the current tool, the folder and file name, or any setting.

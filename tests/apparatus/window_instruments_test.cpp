@@ -3,6 +3,7 @@
 // the multimeter's range switch turned across a cell, undo and the panels
 // following their components.
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -292,6 +293,84 @@ TEST_F(WindowInstruments, UndoBringsAPanelBackWhereItStoodAndWhollyOnTheScreen) 
         EXPECT_EQ(frame.top(), screen.top()) << step;
         EXPECT_EQ(frame.right(), screen.right()) << step;
     }
+}
+
+// Undo keeps the instrument windows that show the same component before and
+// after the step: the same windows, where the pupil put them, not made
+// again. A window the step binds to another component is made again where
+// the window it replaces stood.
+TEST_F(WindowInstruments, UndoKeepsTheWindowsOfTheSameComponentsAndRemakesTheOthersWhereTheyStood) {
+    constexpr Point METERS[3] = {{150, 150}, {400, 150}, {650, 150}};
+    constexpr Point BOXES[2] = {BOX_AT, {700, 650}};
+    constexpr Point MULTIMETER{1000, 300};
+    for (const Point p : METERS) place(KindId::DualAmmeter, p);
+    for (const Point p : BOXES) place(KindId::ResistanceBox, p);
+    place(KindId::Multimeter, MULTIMETER);
+    window->set_tool(TOOL_SELECT);
+    for (const Point p : {METERS[0], METERS[1], BOXES[0], MULTIMETER}) right_click(p);
+    DialWindows& dials = rig.workbench->dials();
+    MultimeterWindow& meter_panel = rig.workbench->multimeter_window();
+    ResistanceBoxWindow& box_panel = rig.workbench->resistance_box_window();
+    const auto windows = [&] {
+        return std::array<QWidget*, 4>{dials.window(1), dials.window(2), meter_panel.window(), box_panel.window()};
+    };
+    ASSERT_NE(dials.window(1), nullptr);
+    // Places wholly on the screen, none of them where a window opens by itself
+    // (the multimeter's panel is higher than the test's screen: its top is the screen's).
+    const QPoint o = available_screen_area(dials.window(1)).topLeft();
+    const std::array<QPoint, 4> places = {o + QPoint(10, 20), o + QPoint(300, 100), o + QPoint(5, 0), o + QPoint(123, 77)};
+    std::array<QPointer<QWidget>, 4> opened;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_NE(windows()[i], nullptr) << i;
+        opened[i] = windows()[i];
+        opened[i]->move(places[i]);
+    }
+
+    // A lamp placed and taken back: every window stays as it is.
+    place(KindId::Lamp, LAMP_AT);
+    window->set_tool(TOOL_SELECT);
+    undo();
+    EXPECT_EQ(lab().components.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(windows()[i], opened[i].data()) << i;
+        ASSERT_FALSE(opened[i].isNull()) << i;
+        EXPECT_TRUE(opened[i]->isVisible()) << i;
+        EXPECT_EQ(opened[i]->pos(), places[i]) << i;
+    }
+    EXPECT_EQ(lab().dial_windows[0].meter_name, comp(1).name);
+    EXPECT_EQ(lab().dial_windows[1].meter_name, comp(2).name);
+    EXPECT_EQ(box_panel.box_name(), comp(4).name);
+    EXPECT_TRUE(meter_panel.is_open());
+    EXPECT_EQ(window->shell().side_windows().open_windows().size(), 4u);
+
+    // The first dial window takes the third meter and the box panel the
+    // second box, and both are moved; each step back binds one of them to
+    // its first component again, in a window made again where it stood.
+    right_click(METERS[2]);
+    right_click(BOXES[1]);
+    ASSERT_EQ(lab().dial_windows[0].meter_name, comp(3).name);
+    ASSERT_EQ(box_panel.box_name(), comp(5).name);
+    dials.window(1)->move(o + QPoint(70, 80));
+    box_panel.window()->move(o + QPoint(250, 200));
+    // (A dial window taking a meter puts both dial windows side by side.)
+    const QPoint second_dial = dials.window(2)->pos();
+    undo();
+    EXPECT_EQ(box_panel.box_name(), comp(4).name);
+    ASSERT_NE(box_panel.window(), nullptr);
+    EXPECT_NE(box_panel.window(), opened[3].data());  // made again
+    EXPECT_EQ(box_panel.window()->pos(), o + QPoint(250, 200));
+    EXPECT_EQ(resistance_box_value_of(lab().resistance_box_window.digits_shown), comp(4).resistance);
+    EXPECT_EQ(dials.window(1), opened[0].data());  // still the third meter's
+    undo();
+    EXPECT_EQ(lab().dial_windows[0].meter_name, comp(1).name);
+    ASSERT_NE(dials.window(1), nullptr);
+    EXPECT_NE(dials.window(1), opened[0].data());
+    EXPECT_EQ(dials.window(1)->pos(), o + QPoint(70, 80));
+    // The others stood still through both steps.
+    EXPECT_EQ(dials.window(2), opened[1].data());
+    EXPECT_EQ(meter_panel.window(), opened[2].data());
+    EXPECT_EQ(dials.window(2)->pos(), second_dial);
+    EXPECT_EQ(meter_panel.window()->pos(), places[2]);
 }
 
 TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {

@@ -105,8 +105,17 @@ void DialWindows::draw_open_dials() {
         if (binding(k).open == 1) draw_enlarged_meter_dial(k);
 }
 
-void DialWindows::load(int k) {
+void DialWindows::load(int k, std::optional<QPoint> place) {
     if (k != 1 && k != 2) return;
+    if (windows_[k - 1] && held_[k - 1]) {
+        // Kept through an undo step: bound again, sized for the zeroing mode
+        // the step may have changed, and left where it stands.
+        held_[k - 1] = false;
+        binding(k).open = true;
+        binding(k).screw_hover = 0;
+        resize_for_mode(k);
+        return;
+    }
     if (windows_[k - 1]) {
         side_windows_.raise(windows_[k - 1]);
         return;
@@ -120,8 +129,14 @@ void DialWindows::load(int k) {
     on_left_presses(front, [this, k](int, int) { adjust_meter_zero_on_dial_click(k); });
     windows_[k - 1] = w;
     fronts_[k - 1] = front;
-    on_created(k);
+    on_created(k, place);
     w->show();
+}
+
+void DialWindows::hold(int k) {
+    if ((k != 1 && k != 2) || !windows_[k - 1] || !binding(k).open) return;
+    held_[k - 1] = true;
+    binding(k).open = false;
 }
 
 void DialWindows::resize_for_mode(int k) {
@@ -133,11 +148,13 @@ void DialWindows::resize_for_mode(int k) {
     w->setFixedSize(DIAL_WIDTH + 2 * DIAL_MARGIN, h + 2 * DIAL_MARGIN);
 }
 
-void DialWindows::on_created(int k) {
+void DialWindows::on_created(int k, std::optional<QPoint> place) {
     // Sized first: a window is placed wholly on the screen by its size.
     resize_for_mode(k);
     const int other = 3 - k;
-    if (binding(other).open == 1 && windows_[other - 1]) {
+    if (place) {
+        place_at(k, place->x(), place->y());
+    } else if (binding(other).open == 1 && windows_[other - 1]) {
         place_side_by_side();
     } else {
         const auto p = dial_window_alone(screen_width());
@@ -164,6 +181,7 @@ void DialWindows::close_all() {
 void DialWindows::on_closed(int k) {
     windows_[k - 1] = nullptr;
     fronts_[k - 1] = nullptr;
+    held_[k - 1] = false;
     DialWindowBinding& b = binding(k);
     b.open = false;
     b.meter_name.clear();

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apparatus/art/pictures.h"
@@ -70,8 +71,10 @@ public:
     // The right-click opener: shows the meter in the window that already shows
     // it, or else in the window other than the one filled last.
     void show_meter(const std::string& meter_name);
-    // Loads window k (modeless); its creation places and sizes it.
-    void load(int k);
+    // Loads window k (modeless); its creation sizes it and places it, with
+    // its frame's top-left at `place` when one is given. A window held
+    // through an undo step is bound again where it stands, as it is.
+    void load(int k, std::optional<QPoint> place = std::nullopt);
     // Closes window k; its closing clears the binding and re-centres the other.
     void close(int k);
     void close_all();
@@ -79,6 +82,13 @@ public:
     void close_windows_of(const std::string& meter_name);
     void place_alone(int k);
     void place_side_by_side();
+
+    // --- through an undo step ------------------------------------------------------------
+    // Window k stays on the screen, as it is, while the lab is emptied and
+    // read back: it is unbound, so that nothing the emptied lab does draws or
+    // closes it, until load binds it again or close closes it.
+    void hold(int k);
+    bool held(int k) const { return (k == 1 || k == 2) && held_[k - 1]; }
 
     // --- zeroing ---------------------------------------------------------------------
     // 1 manual, 0 pre-zeroed (every meter back on zero, screw 1). The main
@@ -99,7 +109,7 @@ public:
     const Canvas& back_canvas(int k) const;
 
 private:
-    void on_created(int k);
+    void on_created(int k, std::optional<QPoint> place);
     void on_closed(int k);
     void resize_for_mode(int k);
     int screen_width() const;
@@ -115,6 +125,7 @@ private:
     std::array<QPointer<QWidget>, 2> windows_{};
     std::array<QPointer<CanvasWidget>, 2> fronts_{};
     std::array<Canvas, 2> backs_;
+    std::array<bool, 2> held_{};
 };
 
 }  // namespace vt

@@ -68,8 +68,14 @@ std::string MultimeterWindow::status_text() const {
     return status_ ? to_std_string(status_->text()) : std::string();
 }
 
-void MultimeterWindow::open() {
+void MultimeterWindow::open(std::optional<QPoint> place_at) {
     if (!multimeter()) return;
+    if (window_ && held_) {
+        // Kept through an undo step: bound again and drawn where it stands.
+        held_ = false;
+        on_created();
+        return;
+    }
     if (window_) {
         side_windows_.raise(window_);
     } else {
@@ -86,7 +92,10 @@ void MultimeterWindow::open() {
         status_ = text;
         on_created();
         // Placed before it is shown, so that the window manager puts its frame there.
-        place();
+        if (place_at)
+            place_side_window(w, *place_at, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
+        else
+            place();
         w->show();
         return;
     }
@@ -114,6 +123,12 @@ void MultimeterWindow::place() {
     place_side_window(w, {left, host_.main_window_top()}, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
 }
 
+void MultimeterWindow::hold() {
+    if (!window_ || !is_open()) return;
+    held_ = true;
+    lab_.multimeter_window.open = false;
+}
+
 void MultimeterWindow::close() {
     if (QWidget* w = window_) {
         w->close();  // its closing routine clears the flag
@@ -123,6 +138,7 @@ void MultimeterWindow::close() {
 }
 
 void MultimeterWindow::on_closed() {
+    held_ = false;
     window_ = nullptr;
     front_ = nullptr;
     status_ = nullptr;

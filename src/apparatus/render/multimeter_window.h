@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "apparatus/art/pictures.h"
@@ -67,14 +68,23 @@ public:
     MultimeterWindow& operator=(const MultimeterWindow&) = delete;
 
     // The right-click opener: loads the window (modeless) or brings the open
-    // one forward, then places it. Nothing happens without a multimeter.
-    void open();
+    // one forward, then places it; a window loaded now is placed with its
+    // frame's top-left at `place` when one is given. A window held through
+    // an undo step is bound again where it stands. Nothing happens without a
+    // multimeter.
+    void open(std::optional<QPoint> place = std::nullopt);
     // At the right edge of the work area, level with the main window's top,
     // and wholly on the screen.
     void place();
     // Closes the window; its closing clears the open flag.
     void close();
     bool is_open() const { return lab_.multimeter_window.open; }
+
+    // Through an undo step: the open window stays on the screen, as it is,
+    // while the lab is emptied and read back, unbound until open binds it
+    // again or close closes it.
+    void hold();
+    bool held() const { return held_; }
 
     // Repaints the window from the multimeter (a window whose multimeter is
     // gone closes). The arrows go until the pointer moves again.
@@ -113,6 +123,7 @@ private:
     QPointer<CanvasWidget> front_;
     QPointer<QLabel> status_;
     Canvas back_;
+    bool held_ = false;
 };
 
 }  // namespace vt

@@ -57,12 +57,20 @@ int ResistanceBoxWindow::bound_box() const {
     return i;
 }
 
-void ResistanceBoxWindow::show_box(const std::string& name) {
+void ResistanceBoxWindow::show_box(const std::string& name, std::optional<QPoint> place_at) {
     const int i = find_component_by_name(lab_.components, name);
     if (i == 0 || lab_.components[static_cast<std::size_t>(i - 1)].kind != KindId::ResistanceBox) return;
     ResistanceBoxWindowState& st = lab_.resistance_box_window;
     st.box_name = name;
-    if (window_) {
+    if (window_ && held_) {
+        // Kept through an undo step: bound again where it stands; the knobs
+        // whose digit the step changed turn.
+        held_ = false;
+        st.open = true;
+        st.pressed_knob_name.clear();
+        st.pressed_knob_position = -1;
+        draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
+    } else if (window_) {
         draw_knobs(lab_.components[static_cast<std::size_t>(i - 1)].resistance);
         side_windows_.raise(window_);
         place();
@@ -83,7 +91,10 @@ void ResistanceBoxWindow::show_box(const std::string& name) {
         status_ = text;
         on_created();
         // Placed before it is shown, so that the window manager puts its frame there.
-        place();
+        if (place_at)
+            place_side_window(w, *place_at, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
+        else
+            place();
         w->show();
     }
     if (QWidget* w = window_)
@@ -109,6 +120,12 @@ void ResistanceBoxWindow::place() {
     place_side_window(w, {left, top}, host_.available_area(side_windows_.owner() ? side_windows_.owner() : w));
 }
 
+void ResistanceBoxWindow::hold() {
+    if (!window_ || !is_open()) return;
+    held_ = true;
+    lab_.resistance_box_window.open = false;
+}
+
 void ResistanceBoxWindow::close() {
     if (QWidget* w = window_) {
         w->close();  // its closing routine clears the binding
@@ -118,6 +135,7 @@ void ResistanceBoxWindow::close() {
 }
 
 void ResistanceBoxWindow::on_closed() {
+    held_ = false;
     window_ = nullptr;
     canvas_ = nullptr;
     status_ = nullptr;

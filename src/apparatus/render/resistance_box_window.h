@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "apparatus/art/pictures.h"
@@ -53,13 +54,21 @@ public:
 
     // The openers (a right release on a box, the panel's resistance row, undo):
     // binds the window to the box and shows its value, loading the window or,
-    // when it is open, bringing it forward; then places and captions it.
-    // Nothing happens for a name that is no resistance box of the lab.
-    void show_box(const std::string& box_name);
+    // when it is open, bringing it forward; then places and captions it. A
+    // window loaded now is placed with its frame's top-left at `place` when
+    // one is given; a window held through an undo step is bound again where
+    // it stands. Nothing happens for a name that is no resistance box of the lab.
+    void show_box(const std::string& box_name, std::optional<QPoint> place = std::nullopt);
     // Closes the window; its closing clears the binding.
     void close();
     bool is_open() const { return lab_.resistance_box_window.open; }
     const std::string& box_name() const { return lab_.resistance_box_window.box_name; }
+
+    // Through an undo step: the open window stays on the screen, as it is,
+    // while the lab is emptied and read back, unbound until show_box binds
+    // it again or close closes it.
+    void hold();
+    bool held() const { return held_; }
     // In the bottom-right corner of the work area, and wholly on the screen.
     void place();
 
@@ -96,6 +105,7 @@ private:
     Canvas face_;          // the panel without knobs: what a repainted knob's square is cleared to
     const Canvas& face();  // the panel, drawn on first use
     double shown_value_ = -1;
+    bool held_ = false;
 };
 
 }  // namespace vt
