@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../tests/household/house_builder.h"
+#include "catalogue/kind_fields.h"
 #include "core/workbench.h"
 #include "household/analysis/household_analysis.h"
 
@@ -70,8 +71,8 @@ void BM_HouseholdAnalysis(benchmark::State& state) {
     test::House house = generated_house(static_cast<int>(state.range(0)));
     HouseholdAnalysis result;
     analyse_household_circuit(house.lab, result);
-    if (result.shows_short() || !house.lab.components[2].params_hidden ||
-        house.lab.components[1].rated_power <= 0) {
+    if (result.shows_short() || !residual_current_switch_energised(house.lab.components[2]) ||
+        energy_meter_load(house.lab.components[1]) <= 0) {
         state.SkipWithError("the generated house is not a working installation");
         return;
     }

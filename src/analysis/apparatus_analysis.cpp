@@ -597,8 +597,8 @@ PassResult solve_pass(Work& w, ApparatusLab& lab) {
                     result.heating = true;
                 } else {
                     set_flask_heating(c, false);
-                    c.rated_voltage = 0;
-                    c.rated_power = device::FLASK_START_TEMPERATURE;
+                    set_liquid_column_top(c, 0);
+                    set_flask_temperature(c, device::FLASK_START_TEMPERATURE);
                 }
                 break;
             case Kind::Diode:

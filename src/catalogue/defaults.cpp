@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/text.h"
 
@@ -79,18 +80,18 @@ void apparatus_defaults(Component& c, const DisplaySettings& display, const Rand
         c.state_a = 1;  // OFF
         c.state_b = 1;
         c.value_a = dev::MULTIMETER_REST_ANGLE + pick(MULTIMETER_REST_OFFSETS, random);
-        c.resistance = dev::MULTIMETER_OHM_SPAN;
+        set_ohm_span(c, dev::MULTIMETER_OHM_SPAN);
         c.ints = {c.x - 1, c.y + 348, c.x + 77, c.y + 348};
         c.reading = INFINITE_READING;
     } else if (k == KindId::TestStand) {
         c.state_a = dev::TEST_STAND_CLIP1_DEFAULT;
         c.state_b = dev::TEST_STAND_CLIP2_DEFAULT;
         c.value_a = dev::TEST_STAND_DEFAULT_METAL;
-        c.rated_current = dev::TEST_STAND_DEFAULT_DIAMETER;
+        set_wire_diameter(c, dev::TEST_STAND_DEFAULT_DIAMETER);
         refresh_test_stand_wire(c);
     } else if (k == KindId::Flask) {
         c.resistance = dev::FLASK_RESISTANCE;
-        c.rated_power = dev::FLASK_START_TEMPERATURE;
+        set_flask_temperature(c, dev::FLASK_START_TEMPERATURE);
     }
 }
 
@@ -255,9 +256,9 @@ int clamp_test_stand_clip2(int wanted, int clip1) {
 }
 
 void refresh_test_stand_wire(Component& stand) {
-    stand.rated_voltage = test_stand_length_from_clips(stand.state_a, stand.state_b);
-    stand.resistance = metal_wire_resistance(static_cast<int>(stand.value_a), stand.rated_voltage,
-                                             stand.rated_current);
+    set_wire_length(stand, test_stand_length_from_clips(clip1_x(stand), clip2_x(stand)));
+    stand.resistance = metal_wire_resistance(static_cast<int>(wire_metal(stand)), wire_length(stand),
+                                             wire_diameter(stand));
 }
 
 double resistance_box_value(double ohms) {

@@ -4,7 +4,10 @@
 // and four integers whose meaning depends on the kind (docs/components.md).
 // The workbenches read and write those fields through the accessors here, so
 // that a number such as ints[2] is spelt out in one place only, beside the
-// catalogue that gives the fields their starting values.
+// catalogue that gives the fields their starting values. So do the kinds that
+// keep in a rating field something that is no rating (a needle's angle, a
+// flask's temperature, an energy meter's disc): the field keeps its name in
+// the lab text, and what it holds for that kind is named here.
 #pragma once
 
 #include "core/model.h"
@@ -117,6 +120,14 @@ inline void set_diode_facing(Component& diode, int facing) { diode.state_b = fac
 inline bool diode_lit_up(const Component& diode) { return diode.state_a != 0; }
 inline void set_diode_lit_up(Component& diode, bool lit) { diode.state_a = lit ? 1 : 0; }
 
+// The flask keeps its liquid's temperature in °C (rated_power) and the top
+// of the liquid column as the lab picture last drew it, in pixels
+// (rated_voltage, 0 once the heating stops).
+inline double flask_temperature(const Component& flask) { return flask.rated_power; }
+inline void set_flask_temperature(Component& flask, double celsius) { flask.rated_power = celsius; }
+inline double liquid_column_top(const Component& flask) { return flask.rated_voltage; }
+inline void set_liquid_column_top(Component& flask, double y) { flask.rated_voltage = y; }
+
 inline bool flask_heating(const Component& flask) { return flask.state_a == 1; }
 inline void set_flask_heating(Component& flask, bool heating) { flask.state_a = heating ? 1 : 0; }
 // Whether the thermometer close-up is shown beside the flask.
@@ -131,6 +142,10 @@ inline void toggle_flask_close_up(Component& flask) { set_flask_close_up_shown(f
 
 inline double needle_rest_angle(const Component& meter) { return meter.value_a; }
 inline void set_needle_rest_angle(Component& meter, double degrees) { meter.value_a = degrees; }
+// The needle's angle in radians as the lab picture last drew it (rated_power):
+// the dial windows and the multimeter's panel draw the same needle from it.
+inline double drawn_needle_angle(const Component& meter) { return meter.rated_power; }
+inline void set_drawn_needle_angle(Component& meter, double radians) { meter.rated_power = radians; }
 inline int zero_screw_picture(const Component& meter) { return meter.state_b; }
 inline void set_zero_screw_picture(Component& meter, int picture) { meter.state_b = picture; }
 
@@ -149,6 +164,10 @@ inline bool meter_range_free_for(const Component& meter, int range) {
 // The multimeter's rotary switch: range code 1 (off) .. 20 (catalogue tables).
 inline int multimeter_range(const Component& multimeter) { return multimeter.state_a; }
 inline void set_multimeter_range(Component& multimeter, int range) { multimeter.state_a = range; }
+// The angle in degrees its needle swings over from no current to a short on
+// an ohm range (resistance); drawn anew at each arrival on an ohm range.
+inline double ohm_span(const Component& multimeter) { return multimeter.resistance; }
+inline void set_ohm_span(Component& multimeter, double degrees) { multimeter.resistance = degrees; }
 
 // ---- Wire-resistance test stand ("电阻测试") ---------------------------------------------
 // The x of each clip in pixels from the stand's left edge (clip 1 at "∧",
@@ -159,11 +178,27 @@ inline int clip1_x(const Component& stand) { return stand.state_a; }
 inline int clip2_x(const Component& stand) { return stand.state_b; }
 inline void set_clip_x(Component& stand, int clip, int x) { (clip == 1 ? stand.state_a : stand.state_b) = x; }
 inline double wire_metal(const Component& stand) { return stand.value_a; }
+// The stretched wire's diameter in mm (rated_current) and its length between
+// the clips in cm (rated_voltage).
+inline double wire_diameter(const Component& stand) { return stand.rated_current; }
+inline void set_wire_diameter(Component& stand, double mm) { stand.rated_current = mm; }
+inline double wire_length(const Component& stand) { return stand.rated_voltage; }
+inline void set_wire_length(Component& stand, double cm) { stand.rated_voltage = cm; }
 
 // ---- Household energy meter ("电能表") ---------------------------------------------------
 
+// The reading on the counter's last drum (value_a); the disc's position in
+// its turn, 0 .. 200 (rated_current); the whole turns since the reading last
+// stepped, 0 .. 250 (rated_voltage); and the load the analysis found, which
+// sets the disc's speed, 0 for none (rated_power).
 inline double energy_meter_reading(const Component& meter) { return meter.value_a; }
 inline void set_energy_meter_reading(Component& meter, double reading) { meter.value_a = reading; }
+inline double meter_disc_position(const Component& meter) { return meter.rated_current; }
+inline void set_meter_disc_position(Component& meter, double position) { meter.rated_current = position; }
+inline double meter_revolutions(const Component& meter) { return meter.rated_voltage; }
+inline void set_meter_revolutions(Component& meter, double turns) { meter.rated_voltage = turns; }
+inline double energy_meter_load(const Component& meter) { return meter.rated_power; }
+inline void set_energy_meter_load(Component& meter, double load) { meter.rated_power = load; }
 
 // ---- The multimeter's probes ---------------------------------------------------------
 // The tips of its two probes lie on the apparatus lab at (ints[0], ints[1])
@@ -191,5 +226,10 @@ inline void set_probe_tips(Component& multimeter, Point red, Point black) {
 // height ints[1].
 
 inline Point household_part_size(const Component& part) { return {part.ints[0], part.ints[1]}; }
+
+// A residual-current switch is energised when the analysis found it under
+// supply (params_hidden): only then does its test button trip it.
+inline bool residual_current_switch_energised(const Component& rcd) { return rcd.params_hidden; }
+inline void set_residual_current_switch_energised(Component& rcd, bool energised) { rcd.params_hidden = energised; }
 
 }  // namespace vt

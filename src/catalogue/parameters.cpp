@@ -7,6 +7,7 @@
 
 #include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
 #include "core/table.h"
@@ -264,8 +265,8 @@ EditResult apply_wire_length(std::string_view text, Component& c) {
     if (clip1 < dev::TEST_STAND_CLIP_MIN) clip1 = dev::TEST_STAND_CLIP_MIN;
     c.state_a = clip1;
     c.state_b = clip2;
-    c.rated_voltage = length;
-    c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), length, c.rated_current);
+    set_wire_length(c, length);
+    c.resistance = metal_wire_resistance(static_cast<int>(wire_metal(c)), length, wire_diameter(c));
     EditResult r = accepted();
     r.clip1_shift = clip1 - old1;
     r.clip2_shift = clip2 - old2;
@@ -277,8 +278,8 @@ EditResult apply_wire_diameter(std::string_view text, Component& c) {
     std::string refusal;
     auto v = number_for(r, text, *r.max, refusal);
     if (!v) return refuse(refusal);
-    c.rated_current = *v;
-    c.resistance = metal_wire_resistance(static_cast<int>(c.value_a), c.rated_voltage, c.rated_current);
+    set_wire_diameter(c, *v);
+    c.resistance = metal_wire_resistance(static_cast<int>(wire_metal(c)), wire_length(c), wire_diameter(c));
     return accepted();
 }
 
@@ -302,7 +303,7 @@ EditResult apply_wire_metal(std::string_view text, Component& c) {
     if (metal == 0)
         return refuse("请输入导线材料：镍铬合金丝、铜镍合金丝、铁丝、铝丝、铜丝，或其编号1～5。");
     c.value_a = metal;
-    c.resistance = metal_wire_resistance(metal, c.rated_voltage, c.rated_current);
+    c.resistance = metal_wire_resistance(metal, wire_length(c), wire_diameter(c));
     return accepted();
 }
 
@@ -547,8 +548,8 @@ std::string quantity_text(Quantity q, const Component& c) {
         case Quantity::RatedVoltage: return decimal_text(c.rated_voltage);
         case Quantity::RatedCurrent: return decimal_text(c.rated_current);
         case Quantity::SliderPosition: return std::to_string(c.state_a);
-        case Quantity::WireLength: return decimal_text(c.rated_voltage);
-        case Quantity::WireDiameter: return decimal_text(c.rated_current);
+        case Quantity::WireLength: return decimal_text(wire_length(c));
+        case Quantity::WireDiameter: return decimal_text(wire_diameter(c));
         case Quantity::WireMetal: return std::string(test_stand_metal_name(static_cast<int>(c.value_a)));
         case Quantity::SupplyType: return std::string(supply_type_name(c.state_a));
         case Quantity::Polarity: return c.state_b == 1 ? "右" : "左";

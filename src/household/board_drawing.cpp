@@ -37,13 +37,13 @@ void draw_meter_face(Canvas& back, const Component& c, int x, int y, const House
             back.draw_picture(x + METER_DIGIT_AT.x, y + METER_DIGIT_AT.y,
                               pictures.meter_digits[static_cast<std::size_t>(d - 1)]);
     if (part_shows(c, KindId::EnergyMeter, HouseholdShows::Disc)) {
-        if (const auto mark = meter_disc_mark(c.rated_current)) {
+        if (const auto mark = meter_disc_mark(meter_disc_position(c))) {
             // A one-pixel pen keeps the mark inside its rows and columns.
             back.set_pen(1, kRed);
             back.set_brush(kRed);
             back.rectangle(x + mark->left, y + METER_MARK_TOP, x + mark->right, y + METER_MARK_BOTTOM);
         }
-    } else if (part_shows(c, KindId::EnergyMeter, HouseholdShows::Electronic) && meter_lamp_lit(c.rated_current, c.rated_power)) {
+    } else if (part_shows(c, KindId::EnergyMeter, HouseholdShows::Electronic) && meter_lamp_lit(meter_disc_position(c), energy_meter_load(c))) {
         back.draw_picture_keyed(x + METER_LAMP_AT.x, y + METER_LAMP_AT.y, pictures.meter_lamp);
     }
 }

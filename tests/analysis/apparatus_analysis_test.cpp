@@ -15,6 +15,7 @@
 
 #include "analysis/analysis_params.h"
 #include "analysis/apparatus_analysis.h"
+#include "catalogue/kind_fields.h"
 #include "core/kinds.h"
 #include "lab_builder.h"
 
@@ -318,7 +319,7 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     bell.resistance = 5;
     Component& flask = b.two(KindId::Flask, "电热烧瓶1", "p", "x");  // not in a loop
     flask.resistance = 5;
-    flask.rated_power = 55;  // warmed earlier
+    set_flask_temperature(flask, 55);  // warmed earlier
     Component& led = b.two(KindId::Diode, "二极管1", "p", "d");
     b.resistor("电阻1", "d", "n", 100);
     Component& back = b.two(KindId::Diode, "二极管2", "n", "p");  // reversed
@@ -329,8 +330,8 @@ TEST(ApparatusSolve, MotorBellFlaskAndDiodeStates) {
     EXPECT_EQ(motor.state_b, 2);
     EXPECT_EQ(bell.state_a, 1);
     EXPECT_EQ(flask.state_a, 0);
-    EXPECT_EQ(flask.rated_power, device::FLASK_START_TEMPERATURE);
-    EXPECT_EQ(flask.rated_voltage, 0);
+    EXPECT_EQ(flask_temperature(flask), device::FLASK_START_TEMPERATURE);
+    EXPECT_EQ(liquid_column_top(flask), 0);
     EXPECT_FALSE(b.lab.flask_clock.active);
     EXPECT_FALSE(b.lab.flask_clock.frozen);
     EXPECT_EQ(led.state_a, 1);

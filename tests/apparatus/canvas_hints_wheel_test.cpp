@@ -5,6 +5,7 @@
 #include "apparatus/render/hint_lines.h"
 #include "apparatus/select_lab.h"
 #include "catalogue/defaults.h"
+#include "catalogue/kind_fields.h"
 
 namespace vt::testing_support {
 namespace {
@@ -116,9 +117,9 @@ TEST_F(HintsAndWheel, TheStandMeasuresItsWireFromItsClips) {
         drag(p, {{p.x + (c.to - (c.clip == 1 ? s.state_a : s.state_b)), p.y + 7}});
         EXPECT_EQ(comp(stand).state_a, c.clip_1);
         EXPECT_EQ(comp(stand).state_b, c.clip_2);
-        EXPECT_DOUBLE_EQ(comp(stand).rated_voltage, c.length);
+        EXPECT_DOUBLE_EQ(wire_length(comp(stand)), c.length);
         EXPECT_DOUBLE_EQ(comp(stand).resistance,
-                         metal_wire_resistance(static_cast<int>(comp(stand).value_a), c.length, comp(stand).rated_current));
+                         metal_wire_resistance(static_cast<int>(wire_metal(comp(stand))), c.length, wire_diameter(comp(stand))));
     }
 }
 

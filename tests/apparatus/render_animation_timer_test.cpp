@@ -11,6 +11,7 @@
 #include "apparatus/art/bell_sound.h"
 #include "apparatus/render/animation_timer.h"
 #include "apparatus/render/render_geometry.h"
+#include "catalogue/kind_fields.h"
 
 namespace vt {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(AnimationTimer, TheFlaskClockFreezesAtExactly60MinutesAndCountsOnWhenFree
     comp(f).state_a = 1;
     comp(f).resistance = 5;
     comp(f).current = 1;
-    comp(f).rated_power = 20;
+    set_flask_temperature(comp(f), 20);
     state.display.flask_clock_shown = 1;
     FlaskClock& clock = state.apparatus.flask_clock;
     clock.active = true;

@@ -9,6 +9,7 @@
 #include "apparatus/render/dial_windows.h"
 #include "apparatus/render/dial_zeroing.h"
 #include "apparatus/render/render_geometry.h"
+#include "catalogue/kind_fields.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "render_test_pictures.h"
@@ -32,7 +33,7 @@ protected:
             m.label = "A" + std::to_string(i);
             m.value_a = 230.8;
             m.state_b = 1;
-            m.rated_power = 270 * DEG_TO_RAD;
+            set_drawn_needle_angle(m, 270 * DEG_TO_RAD);
             lab.components.push_back(m);
         }
         // The windows' owner stands for the main window, framed as it is.

@@ -9,6 +9,7 @@
 
 #include "apparatus/art/pictures.h"
 #include "apparatus/render/apparatus_redraw.h"
+#include "catalogue/kind_fields.h"
 #include "catalogue/defaults.h"
 #include "platform/services.h"
 #include "platform/qt_app.h"
@@ -44,7 +45,7 @@ TEST(RenderFlaskClock, DigitsKeepToTheirCellsAboveTheButton) {
         lab.components.push_back(
             init_component_defaults(KindId::Flask, lab.components, LabType::Apparatus, 1, 500, 120, display, random));
         lab.components.back().state_b = 1;  // the thermometer close-up is shown
-        lab.components.back().rated_power = 34.5;
+        set_flask_temperature(lab.components.back(), 34.5);
         display.flask_clock_shown = 1;
         lab.flask_clock.active = true;
         lab.flask_clock.minutes = k.minutes;

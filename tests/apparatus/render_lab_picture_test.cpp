@@ -11,6 +11,7 @@
 #include "apparatus/canvas/terminals.h"
 #include "apparatus/render/apparatus_redraw.h"
 #include "catalogue/defaults.h"
+#include "catalogue/kind_fields.h"
 #include "platform/qt_app.h"
 
 namespace vt {
@@ -88,8 +89,8 @@ TEST_F(RenderLabPicture, SolvedCircuitLightsTheLampAndMovesTheNeedles) {
     EXPECT_GE(lamp.state_a, 1);
     EXPECT_LE(lamp.state_a, 6);
     // Both needles left their rest angle, up the scale.
-    EXPECT_GT(lab.components[3].rated_power, 230.8 * DEG_TO_RAD + 0.01);
-    EXPECT_GT(lab.components[4].rated_power, 230.8 * DEG_TO_RAD + 0.01);
+    EXPECT_GT(drawn_needle_angle(lab.components[3]), 230.8 * DEG_TO_RAD + 0.01);
+    EXPECT_GT(drawn_needle_angle(lab.components[4]), 230.8 * DEG_TO_RAD + 0.01);
     EXPECT_NE(hint.find("实际电流为"), std::string::npos) << hint;
     EXPECT_NE(hint.find("两端实际电压为"), std::string::npos) << hint;
     EXPECT_EQ(hint.rfind("提示：电路畅通。", 0), 0u) << hint;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "catalogue/kind_fields.h"
 #include "platform/qt_app.h"
 
 namespace vt {
@@ -92,7 +93,7 @@ TEST_F(HouseholdDrawing, MeterReadingDigitStandsOnTheLastDrum) {
 
 TEST_F(HouseholdDrawing, DiscMarkOnlyWhileItPassesTheWindow) {
     lab.components = {household_part(KindId::EnergyMeter, "电能表1", 3, 2, 1)};
-    lab.components[0].rated_power = 50;
+    set_energy_meter_load(lab.components[0], 50);
     const Point m = at(2, 1);
     struct Case {
         double position;
@@ -104,7 +105,7 @@ TEST_F(HouseholdDrawing, DiscMarkOnlyWhileItPassesTheWindow) {
         {95.6, 0, 0},    {150, 0, 0},
     };
     for (const Case& k : cases) {
-        lab.components[0].rated_current = k.position;
+        set_meter_disc_position(lab.components[0], k.position);
         const Canvas c = draw();
         const int red = count(c, m.x + 40, m.y + 85, m.x + 110, m.y + 105, kRed);
         EXPECT_EQ(red, (k.right - k.left) * 3) << k.position;
@@ -114,15 +115,15 @@ TEST_F(HouseholdDrawing, DiscMarkOnlyWhileItPassesTheWindow) {
     }
     // The mark belongs to the disc face only.
     lab.components[0].orientation = 37;
-    lab.components[0].rated_current = 60;
+    set_meter_disc_position(lab.components[0], 60);
     EXPECT_EQ(count(draw(), m.x + 40, m.y + 85, m.x + 110, m.y + 105, kRed), 0);
 }
 
 TEST_F(HouseholdDrawing, PulseLampLitOnlyWhileLoadedAndInItsRange) {
     lab.components = {household_part(KindId::EnergyMeter, "电能表1", 37, 2, 1)};
     const Point m = at(2, 1);
-    lab.components[0].rated_power = 100;
-    lab.components[0].rated_current = 0;
+    set_energy_meter_load(lab.components[0], 100);
+    set_meter_disc_position(lab.components[0], 0);
     const Canvas dark = draw();
     const auto lit = [&](const Canvas& c) {
         return !c.image().copy(m.x + 67, m.y + 90, 15, 15).isNull() &&
@@ -135,14 +136,14 @@ TEST_F(HouseholdDrawing, PulseLampLitOnlyWhileLoadedAndInItsRange) {
     const Case cases[] = {{24.4, 100, false}, {24.5, 100, true}, {60, 100, true}, {90.4, 100, true},
                           {90.5, 100, false}, {60, 0, false},    {60, 1e-8, false}, {60, 1, true}};
     for (const Case& k : cases) {
-        lab.components[0].rated_current = k.position;
-        lab.components[0].rated_power = k.load;
+        set_meter_disc_position(lab.components[0], k.position);
+        set_energy_meter_load(lab.components[0], k.load);
         EXPECT_EQ(lit(draw()), k.lit) << k.position << " " << k.load;
     }
     // The disc face has no lamp (its mark is still left of the lamp's place at 30).
     lab.components[0].orientation = 3;
-    lab.components[0].rated_current = 30;
-    lab.components[0].rated_power = 100;
+    set_meter_disc_position(lab.components[0], 30);
+    set_energy_meter_load(lab.components[0], 100);
     EXPECT_EQ(count(draw(), m.x + 67, m.y + 90, m.x + 82, m.y + 105, kRed), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas_rig.h"
+#include "catalogue/kind_fields.h"
 #include "core/undo.h"
 
 namespace vt {
@@ -392,17 +393,17 @@ TEST(HouseholdToolRouting, TheReleaseEndsAStrokeOrAnArrowWithItsOwnTool) {
 TEST(HouseholdMeterClock, AGestureHoldsTheMeters) {
     HouseholdRig rig;
     rig.place(KindId::EnergyMeter, 10, 8);
-    rig.part(1).rated_power = 100;  // one lamp's load
+    set_energy_meter_load(rig.part(1), 100);  // one lamp's load
     rig.wb.steps.clear();
     rig.wb.meter_clock_tick();
-    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(rig.part(1)), 2.0);
     rig.gesture().wire_drawing = true;
     rig.wb.meter_clock_tick();
-    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(rig.part(1)), 2.0);
     rig.gesture().wire_drawing = false;
     rig.gesture().arrow.in_progress = true;  // a new arrow does not stop them
     rig.wb.meter_clock_tick();
-    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 4.0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(rig.part(1)), 4.0);
     EXPECT_EQ(rig.wb.snapshots(), 0);
 }
 
@@ -556,9 +557,9 @@ TEST(HouseholdClosing, DiscardingTheBoardLeavesNothingBehind) {
     EXPECT_TRUE(rig.gesture().wire_in_progress.points.empty());
     // The clock is free again.
     rig.place(KindId::EnergyMeter, 10, 8);
-    rig.part(1).rated_power = 100;
+    set_energy_meter_load(rig.part(1), 100);
     rig.wb.meter_clock_tick();
-    EXPECT_DOUBLE_EQ(rig.part(1).rated_current, 2.0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(rig.part(1)), 2.0);
 }
 
 }  // namespace

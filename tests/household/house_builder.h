@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "catalogue/kind_fields.h"
 #include "core/workbench.h"
 #include "household/analysis/household_analysis.h"
 
@@ -132,8 +133,8 @@ public:
         throw std::out_of_range(name);
     }
     int code(const std::string& name) { return part(name).orientation; }
-    double load(const std::string& name) { return part(name).rated_power; }
-    int energised(const std::string& name) { return part(name).params_hidden; }
+    double load(const std::string& name) { return energy_meter_load(part(name)); }
+    int energised(const std::string& name) { return residual_current_switch_energised(part(name)) ? 1 : 0; }
     int number(const std::string& name) {
         for (std::size_t i = 0; i < lab.components.size(); ++i)
             if (lab.components[i].name == name) return static_cast<int>(i) + 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/kind_fields.h"
 #include "house_builder.h"
 #include "household/analysis/household_analysis.h"
 #include "household/analysis/lamp_states.h"
@@ -71,7 +72,7 @@ void check(const BoardRow& row) {
                 EXPECT_EQ(light_of(c.orientation), Light::Off) << c.name;
             }
             if (c.kind == KindId::EnergyMeter) {
-                EXPECT_EQ(c.rated_power, 0.0) << c.name;
+                EXPECT_EQ(energy_meter_load(c), 0.0) << c.name;
             }
         }
     }
@@ -379,7 +380,7 @@ TEST(HouseholdShorts, LiveToNeutralAndLiveToEarth) {
              h.series("电源1◇", {"开关1"}, "电源1□");
              h.lamp_across("电灯1", "电源1◇", "电源1□");
              h.part("电灯1").orientation = 22;
-             h.meter("电能表1").rated_power = 100;
+             set_energy_meter_load(h.meter("电能表1"), 100);
          },
          {{"电灯1", Light::Off}},
          {},
@@ -607,8 +608,8 @@ TEST(HouseholdAnalysisDriver, EmptyBoardAndBoardWithoutSupply) {
 
     House h;
     h.lamp("电灯1").orientation = 22;
-    h.meter("电能表1").rated_power = 77;
-    h.rcd("漏保开关1").params_hidden = true;
+    set_energy_meter_load(h.meter("电能表1"), 77);
+    set_residual_current_switch_energised(h.rcd("漏保开关1"), true);
     h.breaker("空气开关1");
     h.wire("空气开关1出∧", "空气开关1出∨");
     h.analyse();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/kind_fields.h"
 #include "house_builder.h"
 #include "household/analysis/meter_clock.h"
 #include "household/analysis/meter_load.h"
@@ -126,7 +127,7 @@ TEST(EnergyMeterLoad, LoadsOfSmallBoards) {
          }, 100},
         {"no service entry",
          [](House& h) {
-             h.meter("电能表1").rated_power = 100;
+             set_energy_meter_load(h.meter("电能表1"), 100);
              h.lamp("电灯1");
              h.across_outputs("电能表1", {"电灯1"});
          },
@@ -220,7 +221,7 @@ Component meter_with_load(double load, int face = 3) {
     m.kind = KindId::EnergyMeter;
     m.name = "电能表1";
     m.orientation = face;
-    m.rated_power = load;
+    set_energy_meter_load(m, load);
     return m;
 }
 
@@ -228,13 +229,13 @@ TEST(EnergyMeterClock, DiscRevolutionsAndReading) {
     std::vector<Component> meters{meter_with_load(100)};
     Component& m = meters[0];
     EXPECT_FALSE(on_energy_meter_clock_tick(meters, {}));  // the mark is not in view yet
-    EXPECT_DOUBLE_EQ(m.rated_current, 2.0);  // 200 / 100 per tick
+    EXPECT_DOUBLE_EQ(meter_disc_position(m), 2.0);  // 200 / 100 per tick
     for (int tick = 2; tick <= 100; ++tick) on_energy_meter_clock_tick(meters, {});
-    EXPECT_DOUBLE_EQ(m.rated_current, 200.0);  // not beyond 200: no revolution yet
-    EXPECT_EQ(m.rated_voltage, 0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(m), 200.0);  // not beyond 200: no revolution yet
+    EXPECT_EQ(meter_revolutions(m), 0);
     on_energy_meter_clock_tick(meters, {});
-    EXPECT_DOUBLE_EQ(m.rated_current, 2.0);
-    EXPECT_EQ(m.rated_voltage, 1);
+    EXPECT_DOUBLE_EQ(meter_disc_position(m), 2.0);
+    EXPECT_EQ(meter_revolutions(m), 1);
     // The reading steps on the 251st revolution, and the board is redrawn.
     int ticks = 101;
     bool redrawn = false;
@@ -244,19 +245,19 @@ TEST(EnergyMeterClock, DiscRevolutionsAndReading) {
     }
     EXPECT_EQ(ticks, 1 + 251 * 100);
     EXPECT_EQ(m.value_a, 1);
-    EXPECT_EQ(m.rated_voltage, 0);
+    EXPECT_EQ(meter_revolutions(m), 0);
     EXPECT_TRUE(redrawn);
 
     // Twice the load current, twice the speed.
     std::vector<Component> fast{meter_with_load(50)};
     on_energy_meter_clock_tick(fast, {});
-    EXPECT_DOUBLE_EQ(fast[0].rated_current, 4.0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(fast[0]), 4.0);
 
     // A reading of 5 that steps becomes 0.
     std::vector<Component> last{meter_with_load(100)};
     last[0].value_a = 5;
-    last[0].rated_voltage = 250;
-    last[0].rated_current = 199;
+    set_meter_revolutions(last[0], 250);
+    set_meter_disc_position(last[0], 199);
     on_energy_meter_clock_tick(last, {});
     EXPECT_EQ(last[0].value_a, 0);
 }
@@ -264,12 +265,12 @@ TEST(EnergyMeterClock, DiscRevolutionsAndReading) {
 TEST(EnergyMeterClock, LoadOfOneCountsARevolutionEveryTickButTheFirst) {
     std::vector<Component> meters{meter_with_load(1)};
     on_energy_meter_clock_tick(meters, {});
-    EXPECT_DOUBLE_EQ(meters[0].rated_current, 200.0);
-    EXPECT_EQ(meters[0].rated_voltage, 0);
+    EXPECT_DOUBLE_EQ(meter_disc_position(meters[0]), 200.0);
+    EXPECT_EQ(meter_revolutions(meters[0]), 0);
     for (int i = 1; i <= 3; ++i) {
         on_energy_meter_clock_tick(meters, {});
-        EXPECT_DOUBLE_EQ(meters[0].rated_current, 200.0);
-        EXPECT_EQ(meters[0].rated_voltage, i);
+        EXPECT_DOUBLE_EQ(meter_disc_position(meters[0]), 200.0);
+        EXPECT_EQ(meter_revolutions(meters[0]), i);
     }
 }
 
@@ -293,7 +294,7 @@ TEST(EnergyMeterClock, RedrawsOnlyOnAVisibleChange) {
     // No load, no meter, or a gesture in progress: nothing moves or redraws.
     std::vector<Component> idle{meter_with_load(0)};
     EXPECT_FALSE(on_energy_meter_clock_tick(idle, {}));
-    EXPECT_EQ(idle[0].rated_current, 0.0);
+    EXPECT_EQ(meter_disc_position(idle[0]), 0.0);
     std::vector<Component> none;
     EXPECT_FALSE(on_energy_meter_clock_tick(none, {}));
     for (int flag = 0; flag < 7; ++flag) {
@@ -302,20 +303,20 @@ TEST(EnergyMeterClock, RedrawsOnlyOnAVisibleChange) {
                         &hold.annotation_moved, &hold.arrow_moved,  &hold.drawing_moved};
         *flags[flag] = true;
         std::vector<Component> held{meter_with_load(100, 37)};
-        held[0].rated_current = 25;
+        set_meter_disc_position(held[0], 25);
         EXPECT_FALSE(on_energy_meter_clock_tick(held, hold)) << flag;
-        EXPECT_EQ(held[0].rated_current, 25.0) << flag;
+        EXPECT_EQ(meter_disc_position(held[0]), 25.0) << flag;
     }
 }
 
 TEST(EnergyMeterClock, DamagedValuesStayDefined) {
     std::vector<Component> meters{meter_with_load(1e-6), meter_with_load(std::numeric_limits<double>::infinity()),
                                   meter_with_load(100)};
-    meters[2].rated_current = std::numeric_limits<double>::quiet_NaN();
+    set_meter_disc_position(meters[2], std::numeric_limits<double>::quiet_NaN());
     for (int i = 0; i < 3; ++i) on_energy_meter_clock_tick(meters, {});
     for (const Component& m : meters) {
-        EXPECT_TRUE(std::isfinite(m.rated_current));
-        EXPECT_LE(m.rated_current, 200.0 + 1e-7);
+        EXPECT_TRUE(std::isfinite(meter_disc_position(m)));
+        EXPECT_LE(meter_disc_position(m), 200.0 + 1e-7);
     }
 }
 

@@ -325,7 +325,7 @@ void drag_test_stand_clip(ApparatusContext& c, const SelectTool::PressCopies& co
         // clip comes back to where it was.
         Component measured = *s;
         refresh_test_stand_wire(measured);
-        if (measured.rated_voltage != s->rated_voltage || measured.resistance != s->resistance) h.lab_changed = true;
+        if (wire_length(measured) != wire_length(*s) || measured.resistance != s->resistance) h.lab_changed = true;
     }
     const int p = clip == 1 ? clamp_test_stand_clip1(copies.part_start + dx, clip2_x(*s))
                             : clamp_test_stand_clip2(copies.part_start + dx, clip1_x(*s));

@@ -66,7 +66,7 @@ void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     for (Component& c : lab.components) {
         if (c.kind == KindId::Flask) {
             if (!clock.frozen && flask_heating(c)) {
-                c.rated_power = flask_temperature_after_tick(c.rated_power, c.resistance, c.current);
+                set_flask_temperature(c, flask_temperature_after_tick(flask_temperature(c), c.resistance, c.current));
                 redraw = true;
             }
         } else if (c.kind == KindId::Bell) {

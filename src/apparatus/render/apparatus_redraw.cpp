@@ -86,7 +86,7 @@ void draw_rheostat_with_marks(Canvas& back, const PictureSet& pics, const Compon
 void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
     slot_keyed(back, pics, slot::TEST_STAND_RAIL, c.x, c.y);
     slot_keyed(back, pics, slot::TEST_STAND_CLIP_2, c.x + clip2_x(c), c.y);
-    const auto w = test_stand_wire(clip1_x(c), clip2_x(c), c.rated_current, wire_metal(c));
+    const auto w = test_stand_wire(clip1_x(c), clip2_x(c), wire_diameter(c), wire_metal(c));
     // Outlined like every object on the lab, so that even the finest wire of
     // a pale metal reads as a wire stretched between the clips. The outline's
     // round end stops where the wire does, short of clip 2's jaws.
@@ -101,8 +101,8 @@ void draw_test_stand(Canvas& back, const PictureSet& pics, const Component& c) {
 }
 
 void draw_flask(Canvas& back, const PictureSet& pics, Component& c) {
-    const auto col = flask_column(c.y, c.rated_power);
-    c.rated_voltage = col.top;
+    const auto col = flask_column(c.y, flask_temperature(c));
+    set_liquid_column_top(c, col.top);
     slot_keyed(back, pics, slot::FLASK, c.x, c.y);
     if (const QImage* liquid = picture_at(pics.apparatus_pictures, slot::FLASK_LIQUID); liquid && col.height > 0)
         back.draw_picture_stretched(c.x + 58, col.top, 4, col.height, *liquid);
@@ -146,7 +146,7 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
     const bool voltmeter = c.kind == KindId::SingleVoltmeter || c.kind == KindId::DualVoltmeter;
     // A meter outside any working circuit reads nothing; its needle rests too.
     if (!c.energised) (voltmeter ? c.voltage : c.current) = 0;
-    c.rated_power = draw_apparatus_meter(back, c, pics);
+    set_drawn_needle_angle(c, draw_apparatus_meter(back, c, pics));
     if (!rebuild_hint) return;
     const bool wired = !c.energised && is_apparatus_terminal_wired(lab.wires, c.name) == 1;
     std::string line = meter_hint_line(c, wired);
@@ -198,7 +198,7 @@ double draw_apparatus_multimeter(Canvas& back, const Component& m, int wire_widt
     opaque(back, numbered_picture(pics.multimeter_switch_pictures, multimeter_range(m)), x + 37, y + 126);
     opaque(back, numbered_picture(pics.multimeter_screw_pictures, zero_screw_picture(m)), x + 61, y + 88);
     const double a =
-        multimeter_needle_degrees(multimeter_range(m), needle_rest_angle(m), m.voltage, m.current, m.reading, m.resistance);
+        multimeter_needle_degrees(multimeter_range(m), needle_rest_angle(m), m.voltage, m.current, m.reading, ohm_span(m));
     const double r = a * DEG_TO_RAD;
     const auto n = multimeter_needle_line(x, y, r);
     back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
@@ -374,7 +374,7 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
             if (rebuild_hint)
                 lines.multimeter =
                     multimeter_hint_line(m, !m.energised && is_apparatus_terminal_wired(lab.wires, m.name) == 1);
-            m.rated_power = draw_apparatus_multimeter(back, m, lab.wire_width, pics);
+            set_drawn_needle_angle(m, draw_apparatus_multimeter(back, m, lab.wire_width, pics));
             if (rebuild_hint && lab.multimeter_window.open) view.draw_multimeter_window();
         }
     }
@@ -382,8 +382,8 @@ void redraw_apparatus_lab(Canvas& back, ApparatusLab& lab, const DisplaySettings
     // 5. Thermometer close-ups of the flasks that show them.
     for (const auto& c : lab.components)
         if (c.kind == KindId::Flask && flask_close_up_shown(c))
-            draw_flask_thermometer(back, pics, c.x + 75, static_cast<int>(c.rated_voltage), 30, 100, 154, 2,
-                                   rgb(128, 128, 128), rgb(255, 255, 255), c.rated_power);
+            draw_flask_thermometer(back, pics, c.x + 75, static_cast<int>(liquid_column_top(c)), 30, 100, 154, 2,
+                                   rgb(128, 128, 128), rgb(255, 255, 255), flask_temperature(c));
 
     // 6 - 8. Notes, arrows, pen drawings.
     for (const auto& a : lab.annotations) draw_annotation(back, a);

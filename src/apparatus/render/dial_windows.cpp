@@ -32,7 +32,7 @@ void paint_enlarged_dial(Canvas& back, const Component& meter, const PictureSet&
                          bool manual_zeroing, bool large_name_shown, int screw_hover) {
     back.fill(rgb(255, 255, 255));
     if (const QImage* face = meter_dial_picture(pictures, meter.kind)) back.draw_picture(0, 0, *face);
-    const auto n = dial_needle_line(meter.rated_power);
+    const auto n = dial_needle_line(drawn_needle_angle(meter));
     back.set_pen(2, rgb(255, 0, 0), PenStyle::Solid);
     back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
     if (large_name_shown) {

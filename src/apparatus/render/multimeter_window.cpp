@@ -29,7 +29,7 @@ void paint_multimeter_panel(Canvas& back, const Component& m, const MultimeterWi
         back.draw_picture(PANEL_SCREW_AT.x, PANEL_SCREW_AT.y, *screw);
     if (const QImage* sw = numbered_picture(pictures.panel_switch_pictures, st.range_position))
         back.draw_picture_stretched(PANEL_SWITCH_AT.x, PANEL_SWITCH_AT.y, PANEL_SWITCH_SIZE, PANEL_SWITCH_SIZE, *sw);
-    const NeedleLine n = multimeter_window_needle_line(m.rated_power);
+    const NeedleLine n = multimeter_window_needle_line(drawn_needle_angle(m));
     back.set_pen(1, rgb(255, 0, 0), PenStyle::Solid);
     back.line(n.start.x, n.start.y, n.tip.x, n.tip.y);
 }
@@ -110,7 +110,7 @@ void MultimeterWindow::on_created() {
         st.range_position = multimeter_range(*m);
         st.screw_number = zero_screw_picture(*m);
         st.rest_angle = needle_rest_angle(*m);
-        st.ohm_span = m->resistance;
+        st.ohm_span = ohm_span(*m);
     }
     draw();
 }
@@ -163,7 +163,7 @@ void MultimeterWindow::draw() {
     st.range_position = multimeter_range(*m);
     st.screw_number = zero_screw_picture(*m);
     st.rest_angle = needle_rest_angle(*m);
-    st.ohm_span = m->resistance;
+    st.ohm_span = ohm_span(*m);
     window_->setWindowTitle(to_qstring(m->label + "设置面板"));
     // The face is made when the window is first drawn, not when the lab starts.
     if (back_.width() != FACE_WIDTH || back_.height() != FACE_HEIGHT) back_.resize(FACE_WIDTH, FACE_HEIGHT, rgb(240, 240, 240));
@@ -220,8 +220,8 @@ void MultimeterWindow::press(int x, int y) {
             // leaves the pupil a new zero to set.
             if (is_ohm_range(st.range_position)) {
                 const int draw_number = host_.random_int(1, OHM_SPAN_DRAWS);
-                m->resistance = ohm_span_for_draw(draw_number);
-                st.ohm_span = m->resistance;
+                set_ohm_span(*m, ohm_span_for_draw(draw_number));
+                st.ohm_span = ohm_span(*m);
             }
             // The solve's redraw repaints this window.
             host_.multimeter_range_changed();

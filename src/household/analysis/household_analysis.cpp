@@ -87,11 +87,11 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
                 }
                 break;
             case KindId::EnergyMeter:
-                c.rated_power = 0.0;
+                set_energy_meter_load(c, 0.0);
                 append_pole_links(result.nets, c.name);
                 break;
             case KindId::ResidualCurrentSwitch:
-                c.params_hidden = false;
+                set_residual_current_switch_energised(c, false);
                 break;
             default:
                 break;
@@ -142,7 +142,7 @@ void analyse_household_circuit(HouseholdLab& lab, HouseholdAnalysis& result) {
         // they were before this pass; whether it is energised is judged anew.
         std::vector<int> residual_trips;
         for (Component& c : components)
-            if (c.kind == KindId::ResidualCurrentSwitch) c.params_hidden = false;
+            if (c.kind == KindId::ResidualCurrentSwitch) set_residual_current_switch_energised(c, false);
         for (int i = 1; i <= static_cast<int>(components.size()); ++i) {
             const Component& c = components[static_cast<std::size_t>(i) - 1];
             if (c.kind == KindId::ResidualCurrentSwitch && is_closed_breaker(c))

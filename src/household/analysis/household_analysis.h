@@ -6,8 +6,8 @@
 //
 // What it decides about a component it writes into the component: the
 // pictures of lamps, breakers and residual-current switches (their codes), each
-// meter's load value (rated_power) and each residual-current switch's
-// energised flag (params_hidden), so that the drawing shows them and the undo
+// meter's load value and each residual-current switch's energised flag
+// (catalogue/kind_fields.h), so that the drawing shows them and the undo
 // snapshot keeps them. What the board as a whole shows (the hint, the flames
 // of a short, the live set of the test pen) it hands back in a
 // HouseholdAnalysis. It draws nothing: the edit commit redraws after it.

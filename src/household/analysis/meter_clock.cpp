@@ -22,18 +22,19 @@ bool on_energy_meter_clock_tick(std::vector<Component>& components, const MeterC
     if (hold.holds()) return false;
     bool changed = false;
     for (Component& meter : components) {
-        if (meter.kind != KindId::EnergyMeter || !(meter.rated_power > TOLERANCE) || !std::isfinite(meter.rated_power))
+        if (meter.kind != KindId::EnergyMeter || !(energy_meter_load(meter) > TOLERANCE) ||
+            !std::isfinite(energy_meter_load(meter)))
             continue;
         // The analysis gives whole loads of at least 1; a smaller one read from
         // a damaged file turns like 1, so that one tick never passes a turn.
-        const double load = std::max(meter.rated_power, 1.0);
-        const double old_position = std::isfinite(meter.rated_current) ? meter.rated_current : 0.0;
+        const double load = std::max(energy_meter_load(meter), 1.0);
+        const double old_position = std::isfinite(meter_disc_position(meter)) ? meter_disc_position(meter) : 0.0;
         double p = old_position + METER_DISC_TURN / load;
         if (p - METER_DISC_TURN > TOLERANCE) {
             p -= METER_DISC_TURN;
-            meter.rated_voltage += 1;
-            if (meter.rated_voltage - METER_REVOLUTIONS_PER_STEP > TOLERANCE) {
-                meter.rated_voltage = 0;
+            set_meter_revolutions(meter, meter_revolutions(meter) + 1);
+            if (meter_revolutions(meter) - METER_REVOLUTIONS_PER_STEP > TOLERANCE) {
+                set_meter_revolutions(meter, 0);
                 set_energy_meter_reading(meter, energy_meter_reading(meter) + 1);
                 changed = true;
                 if (energy_meter_reading(meter) - METER_LAST_READING > TOLERANCE) set_energy_meter_reading(meter, 0);
@@ -51,7 +52,7 @@ bool on_energy_meter_clock_tick(std::vector<Component>& components, const MeterC
             // The lamp goes on past 25 and off past 90.
             if ((new_shown > 25 && old_shown <= 25) || (new_shown > 90 && old_shown <= 90)) changed = true;
         }
-        meter.rated_current = p;
+        set_meter_disc_position(meter, p);
     }
     return changed;
 }

@@ -4,8 +4,8 @@
 // (0 .. 5, then 0 again). The tick says whether a meter face changed visibly,
 // so that the board is redrawn at most once per tick and only then.
 //
-// A meter's values: reading value_a, disc position rated_current (0 .. 200),
-// revolutions rated_voltage (0 .. 250), load value rated_power (0: none).
+// A meter's values (catalogue/kind_fields.h): its reading, its disc position
+// (0 .. 200), its revolutions (0 .. 250) and its load value (0: none).
 #pragma once
 
 #include <vector>

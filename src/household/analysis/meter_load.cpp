@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "analysis/reduction.h"
+#include "catalogue/kind_fields.h"
 #include "core/table.h"
 #include "household/analysis/household_reduction.h"
 #include "household/analysis/picture_codes.h"
@@ -93,8 +94,8 @@ void compute_energy_meter_load(const HouseholdNets& nets_without_meters, std::ve
         return c && is_unlit_lamp(*c) && parts.number_of(*c) != number;
     });
     drop_nets_without_terminals(work);
-    components[static_cast<std::size_t>(number) - 1].rated_power =
-        static_cast<double>(energy_meter_load_value(work, components, number, &parts));
+    set_energy_meter_load(components[static_cast<std::size_t>(number) - 1],
+                          static_cast<double>(energy_meter_load_value(work, components, number, &parts)));
 }
 
 int energy_meter_load_value(const HouseholdNets& nets, const std::vector<Component>& components, int number,

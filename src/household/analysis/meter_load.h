@@ -36,7 +36,7 @@ const MeterLoadRule* meter_load_rule(const FourTerminalNets& f);
 // beyond the range of the load value gives its largest value.
 int load_value_of_resistance(double resistance);
 
-// Sets meter `number`'s load value (rated_power) from the board's conductors
+// Sets meter `number`'s load value (energy_meter_load) from the board's conductors
 // without the meters' pass-through links: its neutral pole conducts and its
 // phase pole does not; closed breakers, unlit lamps and the other meters join
 // their terminals; every part but the lit and dim lamps and the supply is

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "analysis/reduction.h"
+#include "catalogue/kind_fields.h"
 #include "core/table.h"
 #include "core/text.h"
 #include "household/analysis/household_reduction.h"
@@ -140,7 +141,7 @@ ResidualCurrentVerdict analyse_residual_current_paths(const HouseholdNets& nets,
     verdict.case_number = c->number;
     verdict.outcome = decide(*c, f, reduced, name);
     if (verdict.outcome == ResidualCurrentOutcome::Energised)
-        components[static_cast<std::size_t>(number) - 1].params_hidden = true;
+        set_residual_current_switch_energised(components[static_cast<std::size_t>(number) - 1], true);
     return verdict;
 }
 

@@ -63,7 +63,7 @@ struct ResidualCurrentVerdict {
 // sees them (the parts it does not see already taken out): reduces them in
 // the residual-current mode with its own steps, classifies its terminals
 // (earth counted) and runs the case table. An energised verdict sets the
-// switch's energised flag (params_hidden).
+// switch's energised flag.
 ResidualCurrentVerdict analyse_residual_current_paths(const HouseholdNets& nets, std::vector<Component>& components,
                                                       int number);
 

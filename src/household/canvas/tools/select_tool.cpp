@@ -214,7 +214,7 @@ void HouseholdSelectTool::press(HouseholdContext& c, int x, int y) {
     const bool horizontal_button = on_button_x && y >= corner.y + 10 && y <= corner.y + 21;
     const bool vertical_button = on_button_x && y >= corner.y + 69 && y <= corner.y + 80;
     const bool on_button = part_lies(part) == HouseholdOrientation::Horizontal ? horizontal_button : vertical_button;
-    if (part.kind == KindId::ResidualCurrentSwitch && part.params_hidden &&
+    if (part.kind == KindId::ResidualCurrentSwitch && residual_current_switch_energised(part) &&
         part_shows(part, KindId::ResidualCurrentSwitch, HouseholdShows::Closed) && on_button) {
         gesture.grab.drop();
         set_orientation_code(part, tripped_code(part.orientation));
