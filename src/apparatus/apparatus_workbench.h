@@ -108,6 +108,7 @@ protected:
     void redraw(bool rebuild_hint) override;
     void update_panel(PanelUpdate update) override;
     void take_snapshot() override;
+    void give_up_provisional_gestures() override { give_up_provisional_apparatus_gestures(context_); }
     void empty_for_undo() override;
     // The display flags and the instrument windows the snapshot names, each
     // window where it stood before the step.

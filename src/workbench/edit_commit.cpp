@@ -24,6 +24,7 @@ void update_component_panel(ComponentPanelView& view, const WorkbenchRecords& re
 }
 
 void EditCommit::commit(const Change& change) {
+    if (change.snapshot || change.snapshot_when_changed) give_up_provisional_gestures();
     if (change.circuit) analyse();
     if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);
     if (change.panel != PanelUpdate::Keep) update_panel(change.panel);

@@ -108,6 +108,11 @@ protected:
     virtual void update_panel(PanelUpdate update) = 0;
     // Takes one undo snapshot of the records (the apparatus lab adds its own entries).
     virtual void take_snapshot();
+    // Gives up, before an edit the history records, what a gesture under way
+    // has changed only for as long as it lasts (the apparatus lab's wire being
+    // drawn has set its meter's range at the press), so that no snapshot keeps
+    // a half-made gesture. The default has no such gesture.
+    virtual void give_up_provisional_gestures() {}
 
 private:
     WorkbenchRecords& records_;

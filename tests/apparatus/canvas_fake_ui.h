@@ -18,7 +18,7 @@ class FakeApparatusUi : public ApparatusUi, public EditCommit {
 public:
     FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : EditCommit(lab), lab_(lab), display_(display) {}
 
-    ApparatusContext* canvas = nullptr;  // set by the fixture; used for commit-on-reset
+    ApparatusContext* canvas = nullptr;  // set by the fixture; where the workbench calls back into the canvas
 
     // --- what happened ---
     int redraws = 0;
@@ -98,6 +98,10 @@ public:
     void take_snapshot() override {
         steps.push_back(CommitStep::Snapshot);
         push_apparatus_undo_snapshot(lab_, display_);
+    }
+    // As the workbench does before every edit its history records.
+    void give_up_provisional_gestures() override {
+        if (canvas) give_up_provisional_apparatus_gestures(*canvas);
     }
 
     void reset_tool_state() override {

@@ -1,10 +1,12 @@
 // Random gestures over a busy lab: presses, drags and releases of the select
 // tool on everything that can be held, probes carried and put down, wires
-// drawn and deleted, switches thrown, sliders turned, arrows and strokes
-// drawn, the pointer leaving the work area, and undo. After every gesture
-// that is over, the lab is what the top of its history says (but for a
-// flask's close-up, shown and hidden without an undo step); after every
-// undo, it is exactly the lab text that snapshot saved.
+// drawn (from a meter's free range terminal too) and deleted, switches
+// thrown, sliders turned, arrows and strokes drawn, the pointer leaving the
+// work area, and undo. A wire being drawn is sometimes left so while other
+// tools act. After every gesture that is over, the lab is what the top of
+// its history says (but for a flask's close-up, shown and hidden without an
+// undo step, and the range that a wire still being drawn took at its start);
+// after every undo, it is exactly the lab text that snapshot saved.
 //
 // The seed comes from VELTRANE_GESTURE_SEED when it is set, else from the
 // clock; a failure names it. The suite runs 3,000 gestures, a few seconds
@@ -14,12 +16,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "apparatus/render/apparatus_redraw.h"
 #include "apparatus/select_lab.h"
 #include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
+#include "catalogue/panel_content.h"
 #include "render_test_pictures.h"
 #include "platform/qt_app.h"
 
@@ -43,8 +48,9 @@ protected:
         add_more();
     }
 
-    // A motor, a bell, a switch, a second lamp, a voltmeter and a flask, wired
-    // in part, so drags and drops meet every kind of terminal.
+    // A motor, a bell, a switch, a second lamp, a voltmeter, a flask and a
+    // second ammeter, wired in part, so drags and drops meet every kind of
+    // terminal; the second ammeter's range terminals are free.
     void add_more() {
         const int motor = place(KindId::Motor, 650, 300);
         const int bell = place(KindId::Bell, 300, 560);
@@ -52,6 +58,7 @@ protected:
         place(KindId::Lamp, 600, 650);
         const int volts = place(KindId::DualVoltmeter, 760, 120);
         place(KindId::Flask, 1000, 400);
+        place(KindId::DualAmmeter, 330, 250);
         wire(terminal(motor, "∧"), terminal(bell, "∨"), {{500, 420}});
         wire(terminal(sw, "∧"), terminal(volts, "∧", 2), {{900, 500}});
         wire(terminal(volts, "∨", 0), terminal(lamp, "∨"), {{500, 300}});
@@ -174,22 +181,43 @@ protected:
         release(at.x, at.y);
     }
 
+    // A range terminal of a dual-range meter with no range in use, when there is one.
+    std::optional<Point> free_range_terminal() {
+        std::vector<Point> free;
+        for (const Component& c : lab.components) {
+            if ((c.kind != KindId::DualAmmeter && c.kind != KindId::DualVoltmeter) ||
+                meter_range(c) != MeterRange::Unwired)
+                continue;
+            for (const TerminalArea& a : terminal_areas(c))
+                if (a.part == 1 || a.part == 2) free.push_back({c.x + a.tx, c.y + a.ty});
+        }
+        if (free.empty()) return std::nullopt;
+        return free[static_cast<std::size_t>(pick(static_cast<int>(free.size())))];
+    }
+
+    // A wire from anywhere, often from a free range terminal, which takes its
+    // meter's range at the press. It is sometimes left unfinished: the next
+    // gestures then choose their own tools while it is drawn.
     void random_wire() {
         lab.current_tool = TOOL_WIRE;
-        const Point a = somewhere();
+        const std::optional<Point> range = chance(30) ? free_range_terminal() : std::nullopt;
+        const Point a = range ? *range : somewhere();
         click(a.x, a.y);
         for (int k = pick(4); k > 0; --k) {
             const Point p = near(a, 200);
             move(p.x, p.y);
         }
-        if (chance(10)) {
+        const int end = pick(100);
+        if (end < 10) {
             on_apparatus_front_canvas_right_mouse_pressed(canvas, a.x, a.y);
             on_apparatus_front_canvas_right_mouse_released(canvas, a.x, a.y);
+        } else if (end < 30) {
+            // Left unfinished; now and then the pointer leaves the work area.
+            if (chance(30)) cancel_pending_apparatus_canvas_operation(canvas);
         } else {
             const Point b = somewhere();
             click(b.x, b.y);
         }
-        if (gesture.wire.active) cancel_pending_apparatus_canvas_operation(canvas);
         lab.current_tool = TOOL_SELECT;
     }
 
@@ -275,7 +303,12 @@ protected:
         // probe has let go of its contacts for the put-down to record.
         if (gesture.probe.probe == 0 && !lab.undo.empty()) {
             const std::string& top = lab.undo.back().get(UNDO_LAB_TEXT);
-            ASSERT_EQ(lab_text_as_history_keeps_it(top), top) << "a change without its snapshot";
+            // A wire still being drawn may have taken a range, which giving it up puts back.
+            const std::vector<Component> components = lab.components;
+            if (gesture.wire.active) reset_unwired_dual_meters(lab.components, lab.wires);
+            const std::string kept = lab_text_as_history_keeps_it(top);
+            lab.components = components;
+            ASSERT_EQ(kept, top) << "a change without its snapshot";
         }
     }
 

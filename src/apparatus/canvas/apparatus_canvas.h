@@ -27,6 +27,13 @@ void on_apparatus_front_canvas_wheel_scrolled(ApparatusContext& c, int notches);
 // area: a wire being drawn, a carried probe, a body drag and a wire drag.
 void cancel_pending_apparatus_canvas_operation(ApparatusContext& c);
 
+// Gives up what a gesture has changed in the lab only until it is made: a
+// wire being drawn, whose press on a dual-range meter's range terminal set
+// the meter's range before the wire existed. An edit that the lab's history
+// records (whatever tool, panel or window it comes from) calls this first, so
+// that its snapshot never keeps a range that no wire holds.
+void give_up_provisional_apparatus_gestures(ApparatusContext& c);
+
 // True when (x, y) lies in the flask clock's box at the top right of the work area.
 bool in_flask_clock_box(const ApparatusContext& c, int x, int y);
 

@@ -57,6 +57,11 @@ void cancel_pending_apparatus_canvas_operation(ApparatusContext& c) {
     c.tools[ToolId::Select].cancel(c);
 }
 
+void give_up_provisional_apparatus_gestures(ApparatusContext& c) {
+    // The cancel resets the range of a meter whose range terminals stay free.
+    c.tools[ToolId::Wire].cancel(c);
+}
+
 void on_apparatus_front_canvas_mouse_moved(ApparatusContext& c, int x, int y) {
     ApparatusGesture& g = c.gesture;
     g.last_pointer_x = x;

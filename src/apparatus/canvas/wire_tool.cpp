@@ -1,6 +1,10 @@
 // The wire tool: a press on a terminal starts a wire, every move adds a path
 // point, a press on a second terminal ends it there; a press on empty space
 // ends it as a loose wire, or throws it away while still near the start.
+// A press on a dual-range meter's range terminal sets the meter's range at
+// once; every way of giving the wire up (cancel_wire_drawing) puts it back
+// while the meter's range terminals stay free, and so does an edit recorded
+// elsewhere while the wire is drawn (give_up_provisional_apparatus_gestures).
 #include <cstdlib>
 
 #include "apparatus/canvas/tools.h"
