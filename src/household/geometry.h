@@ -20,6 +20,7 @@
 
 #include "core/model.h"
 #include "core/workbench.h"
+#include "workbench/grid_wiring.h"
 
 namespace vt {
 
@@ -57,10 +58,6 @@ enum class HouseholdShows : std::uint8_t {
     Dim,
     Socket,
 };
-
-// The side of the body a terminal lies on: a wire leaving the terminal towards
-// that side runs into the body.
-enum class TerminalSide : std::uint8_t { Left, Right, Top, Bottom };
 
 struct HouseholdTerminal {
     std::string_view mark;  // "" for an empty slot

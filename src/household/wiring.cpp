@@ -7,20 +7,9 @@
 namespace vt {
 namespace {
 
-// A slot's side as the step from its node towards the body.
-GridPoint inward(TerminalSide side) {
-    switch (side) {
-        case TerminalSide::Left: return {1, 0};
-        case TerminalSide::Right: return {-1, 0};
-        case TerminalSide::Top: return {0, 1};
-        case TerminalSide::Bottom: return {0, -1};
-    }
-    return {0, 0};
-}
-
 std::vector<GridTerminal> household_grid_terminals(const Component& c) {
     std::vector<GridTerminal> out;
-    for (const HouseholdSlot& s : list_household_terminals(c)) out.push_back({s.name, s.point, inward(s.side)});
+    for (const HouseholdSlot& s : list_household_terminals(c)) out.push_back({s.name, s.point, s.side});
     return out;
 }
 

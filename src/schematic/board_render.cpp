@@ -121,10 +121,10 @@ void draw_schematic_component_leads(Canvas& back, const Component& c, int x, int
     const SymbolCode* s = symbol_code(c.orientation);
     if (!s) return;
     back.set_pen(2, kBlack);
-    if (s->has_terminal(Side::West)) back.line(x - 1, y + 30, x + 1, y + 30);
-    if (s->has_terminal(Side::East)) back.line(x + 58, y + 30, x + 60, y + 30);
-    if (s->has_terminal(Side::North)) back.line(x + 30, y - 1, x + 30, y + 1);
-    if (s->has_terminal(Side::South)) back.line(x + 30, y + 58, x + 30, y + 60);
+    if (s->has_terminal(TerminalSide::Left)) back.line(x - 1, y + 30, x + 1, y + 30);
+    if (s->has_terminal(TerminalSide::Right)) back.line(x + 58, y + 30, x + 60, y + 30);
+    if (s->has_terminal(TerminalSide::Top)) back.line(x + 30, y - 1, x + 30, y + 1);
+    if (s->has_terminal(TerminalSide::Bottom)) back.line(x + 30, y + 58, x + 30, y + 60);
 }
 
 void draw_schematic_component_label(Canvas& back, const Component& c, int x, int y,

@@ -91,12 +91,12 @@ int flip_schematic_code_horizontally(int code) {
     return s ? s->flip_lr : 0;
 }
 
-GridPoint schematic_side_point(int col, int row, Side side) {
+GridPoint schematic_side_point(int col, int row, TerminalSide side) {
     switch (side) {
-        case Side::West: return {col, row + 1};
-        case Side::East: return {col + 2, row + 1};
-        case Side::North: return {col + 1, row};
-        case Side::South: return {col + 1, row + 2};
+        case TerminalSide::Left: return {col, row + 1};
+        case TerminalSide::Right: return {col + 2, row + 1};
+        case TerminalSide::Top: return {col + 1, row};
+        case TerminalSide::Bottom: return {col + 1, row + 2};
     }
     return {col, row};
 }
@@ -104,7 +104,7 @@ GridPoint schematic_side_point(int col, int row, Side side) {
 std::array<SchematicTerminal, 4> list_schematic_terminals(const Component& c) {
     std::array<SchematicTerminal, 4> out;
     const SymbolCode* s = symbol_code(c.orientation);
-    for (Side side : ALL_SIDES) {
+    for (TerminalSide side : ALL_TERMINAL_SIDES) {
         const auto k = static_cast<std::size_t>(side);
         out[k].point = schematic_side_point(c.x, c.y, side);
         if (s && s->has_terminal(side)) out[k].name = c.name + std::string(s->marks[k]);

@@ -11,15 +11,11 @@
 #include <string_view>
 
 #include "core/model.h"
+#include "workbench/grid_wiring.h"
 
 namespace vt {
 
 inline constexpr int SCHEMATIC_CODE_COUNT = 48;
-
-// The four sides of the 2x2-cell symbol box, in the order the board always
-// walks them.
-enum class Side : int { West = 0, East = 1, North = 2, South = 3 };
-inline constexpr std::array<Side, 4> ALL_SIDES{Side::West, Side::East, Side::North, Side::South};
 
 // Where a symbol's name label goes.
 enum class LabelPlace { None, At, Round };
@@ -27,7 +23,7 @@ enum class LabelPlace { None, At, Round };
 struct SymbolCode {
     int code = 0;
     std::string_view symbol;                 // what the picture shows
-    std::array<std::string_view, 4> marks;   // terminal mark per Side, "" for none
+    std::array<std::string_view, 4> marks;   // terminal mark per TerminalSide, "" for none
     int ccw = 0, cw = 0, flip_ud = 0, flip_lr = 0;
     int state = 0;                           // the state the code implies
     LabelPlace label = LabelPlace::None;
@@ -35,7 +31,7 @@ struct SymbolCode {
     bool p_mark = false;                     // rheostats: the "P" of the slider
     Point p_at;
 
-    bool has_terminal(Side s) const { return !marks[static_cast<std::size_t>(s)].empty(); }
+    bool has_terminal(TerminalSide s) const { return !marks[static_cast<std::size_t>(s)].empty(); }
 };
 
 // The row of a code, nullptr outside 1 .. 48.
@@ -48,7 +44,7 @@ int flip_schematic_code_vertically(int code);    // up-down
 int flip_schematic_code_horizontally(int code);  // left-right
 
 // Grid point of a side's midpoint for a symbol box whose top-left node is (col, row).
-GridPoint schematic_side_point(int col, int row, Side side);
+GridPoint schematic_side_point(int col, int row, TerminalSide side);
 
 // One side of a component: its terminal name ("" when the side has none) and
 // the grid point of the side's midpoint.

@@ -10,23 +10,12 @@
 namespace vt {
 namespace {
 
-// A side's step from its midpoint towards the symbol's body.
-GridPoint inward(Side side) {
-    switch (side) {
-        case Side::West: return {1, 0};
-        case Side::East: return {-1, 0};
-        case Side::North: return {0, 1};
-        case Side::South: return {0, -1};
-    }
-    return {0, 0};
-}
-
 std::vector<GridTerminal> schematic_grid_terminals(const Component& c) {
     const auto terminals = list_schematic_terminals(c);
     std::vector<GridTerminal> out;
-    for (Side side : ALL_SIDES) {
+    for (TerminalSide side : ALL_TERMINAL_SIDES) {
         const SchematicTerminal& t = terminals[static_cast<std::size_t>(side)];
-        out.push_back({t.name, t.point, inward(side)});
+        out.push_back({t.name, t.point, side});
     }
     return out;
 }

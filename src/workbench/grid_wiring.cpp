@@ -25,9 +25,13 @@ int wire_index_by_number(const std::vector<Wire>& wires, int number) {
 // True when `q`, the wire's point next to the terminal, lies from the
 // terminal's node towards the body: the wire would run into the component.
 bool runs_into_body(const GridTerminal& t, Point q) {
-    if (t.inward.col != 0)
-        return q.y == t.point.row && (t.inward.col > 0 ? q.x > t.point.col : q.x < t.point.col);
-    return q.x == t.point.col && (t.inward.row > 0 ? q.y > t.point.row : q.y < t.point.row);
+    switch (t.side) {
+        case TerminalSide::Left: return q.y == t.point.row && q.x > t.point.col;
+        case TerminalSide::Right: return q.y == t.point.row && q.x < t.point.col;
+        case TerminalSide::Top: return q.x == t.point.col && q.y > t.point.row;
+        case TerminalSide::Bottom: return q.x == t.point.col && q.y < t.point.row;
+    }
+    return false;
 }
 
 // One pass over the junctions naming the terminal: removes the first wire

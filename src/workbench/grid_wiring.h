@@ -11,6 +11,8 @@
 // Indices are 1-based.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -61,12 +63,20 @@ void join_grid_wire_end(WorkbenchRecords& records, GridPoint p, int number, bool
 // Removes wire `index` and its number from every junction.
 void remove_grid_wire(WorkbenchRecords& records, int index);
 
+// The side of a part's box a terminal lies on, the same on both grid boards:
+// a wire leaving the terminal's node across the box runs into the body. The
+// order is the order in which the boards walk a part's sides (and the
+// schematic symbol table lists its marks).
+enum class TerminalSide : std::uint8_t { Left, Right, Top, Bottom };
+inline constexpr std::array<TerminalSide, 4> ALL_TERMINAL_SIDES{TerminalSide::Left, TerminalSide::Right,
+                                                                TerminalSide::Top, TerminalSide::Bottom};
+
 // One terminal of a component on a grid board: its name ("" for a side
-// without one), its node and the step from the node towards the body.
+// without one), its node and the side of the body it lies on.
 struct GridTerminal {
     TerminalName name;
     GridPoint point;
-    GridPoint inward;  // (1, 0) for a terminal on the left side, (0, -1) on the bottom, …
+    TerminalSide side = TerminalSide::Left;
 };
 
 // The terminals of a component, in the board's order.

@@ -68,11 +68,11 @@ TEST(SchematicArt, LeadsReachTheEdgeExactlyWhereTheTerminalsAre) {
         // Each lead is two pixels wide on the centre line (rows or columns 28, 29),
         // where the board's lead stubs and wires run.
         struct Edge {
-            Side side;
+            TerminalSide side;
             int x0, y0, dx, dy;  // first centre pixel on the edge and the step across the lead
         };
-        const Edge edges[] = {{Side::West, 0, 28, 0, 1}, {Side::East, 57, 28, 0, 1},
-                              {Side::North, 28, 0, 1, 0}, {Side::South, 28, 57, 1, 0}};
+        const Edge edges[] = {{TerminalSide::Left, 0, 28, 0, 1}, {TerminalSide::Right, 57, 28, 0, 1},
+                              {TerminalSide::Top, 28, 0, 1, 0}, {TerminalSide::Bottom, 28, 57, 1, 0}};
         for (const Edge& e : edges) {
             const bool lead = s->has_terminal(e.side);
             EXPECT_EQ(ink(img, e.x0, e.y0), lead) << code << " side " << static_cast<int>(e.side);

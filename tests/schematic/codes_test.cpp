@@ -18,7 +18,7 @@ TEST(SchematicCodes, EveryCodeHasARowWithTerminalsALabelPlaceAndMapsInRange) {
         EXPECT_EQ(s->code, code);
         EXPECT_FALSE(s->symbol.empty());
         int terminals = 0;
-        for (Side side : ALL_SIDES) terminals += s->has_terminal(side) ? 1 : 0;
+        for (TerminalSide side : ALL_TERMINAL_SIDES) terminals += s->has_terminal(side) ? 1 : 0;
         EXPECT_TRUE(terminals == 2 || terminals == 3) << code;
         for (int to : {s->ccw, s->cw, s->flip_ud, s->flip_lr}) EXPECT_TRUE(to >= 1 && to <= 48) << code;
         // The state a code implies is the rule both grid boards share.
@@ -65,22 +65,22 @@ TEST(SchematicCodes, TurningMovesEachTerminalToTheTurnedSide) {
     // diode) and the slider or pivot ("右∧") of a three-terminal one; the two
     // ends of a lamp, a rheostat or a change-over are alike and keep their
     // marks by side.
-    const auto turned = [](Side s) {
+    const auto turned = [](TerminalSide s) {
         switch (s) {
-            case Side::North: return Side::West;
-            case Side::West: return Side::South;
-            case Side::South: return Side::East;
-            case Side::East: return Side::North;
+            case TerminalSide::Top: return TerminalSide::Left;
+            case TerminalSide::Left: return TerminalSide::Bottom;
+            case TerminalSide::Bottom: return TerminalSide::Right;
+            case TerminalSide::Right: return TerminalSide::Top;
         }
         return s;
     };
-    const auto mirrored = [](Side s) { return s == Side::West ? Side::East : s == Side::East ? Side::West : s; };
-    const auto mark = [](int code, Side side) { return symbol_code(code)->marks[static_cast<std::size_t>(side)]; };
+    const auto mirrored = [](TerminalSide s) { return s == TerminalSide::Left ? TerminalSide::Right : s == TerminalSide::Right ? TerminalSide::Left : s; };
+    const auto mark = [](int code, TerminalSide side) { return symbol_code(code)->marks[static_cast<std::size_t>(side)]; };
     for (int code = 1; code <= 48; ++code) {
         if (!full_code(code)) continue;
         const bool polarised = code <= 4 || (code >= 33 && code <= 36);
         const int ccw = rotate_schematic_code_ccw(code), lr = flip_schematic_code_horizontally(code);
-        for (Side side : ALL_SIDES) {
+        for (TerminalSide side : ALL_TERMINAL_SIDES) {
             EXPECT_EQ(mark(ccw, turned(side)).empty(), mark(code, side).empty()) << code;
             EXPECT_EQ(mark(lr, mirrored(side)).empty(), mark(code, side).empty()) << code;
             if (polarised || mark(code, side) == "右∧") {
@@ -102,7 +102,7 @@ TEST(SchematicCodes, OneEndedRheostatsFallBackToTheFullRheostat) {
         EXPECT_EQ(flip_schematic_code_horizontally(code), flip_schematic_code_horizontally(full)) << code;
         // It lacks exactly one of the full rheostat's ends and keeps its slider.
         int lost = 0;
-        for (Side side : ALL_SIDES) {
+        for (TerminalSide side : ALL_TERMINAL_SIDES) {
             const auto k = static_cast<std::size_t>(side);
             const auto m = symbol_code(code)->marks[k], fm = symbol_code(full)->marks[k];
             if (m.empty() && !fm.empty()) ++lost;
@@ -117,7 +117,7 @@ TEST(SchematicCodes, OneEndedRheostatsFallBackToTheFullRheostat) {
 
 TEST(SchematicCodes, EdgeCasesOfTheTurns) {
     EXPECT_EQ(rotate_schematic_code_ccw(1), 4);
-    EXPECT_EQ(symbol_code(4)->marks[static_cast<std::size_t>(Side::South)], "∧");
+    EXPECT_EQ(symbol_code(4)->marks[static_cast<std::size_t>(TerminalSide::Bottom)], "∧");
     EXPECT_EQ(flip_schematic_code_vertically(6), 6);
     EXPECT_EQ(rotate_schematic_code_ccw(6), 8);
     EXPECT_EQ(orientation_code_state(8), 1);
@@ -164,7 +164,7 @@ TEST(SchematicCodes, EveryKindOfTheBoardStartsWithTheFirstCodeOfItsGroup) {
         // Three-terminal kinds get a three-terminal symbol.
         const bool three = k.kind == KindId::Rheostat || k.kind == KindId::ChangeOver;
         int sides = 0;
-        for (Side s : ALL_SIDES) sides += symbol_code(c.orientation)->has_terminal(s) ? 1 : 0;
+        for (TerminalSide s : ALL_TERMINAL_SIDES) sides += symbol_code(c.orientation)->has_terminal(s) ? 1 : 0;
         EXPECT_EQ(sides, three ? 3 : 2) << k.kind;
     }
     EXPECT_EQ(find_kind(LabType::Schematic, KindId::AcSupply)->first_code, 47);
