@@ -148,10 +148,10 @@ void Application::open_board_from_command_line(LabType lab, const std::string& p
 }
 
 void Application::main_timer_ticked() {
-    if (state_.schematic_front_pending == 0 && state_.household_front_pending == 0) return;
+    if (!state_.schematic_front_pending && !state_.household_front_pending) return;
     // The second tick after the board was opened from the command line.
     if (++state_.front_tick_count < 2) return;
-    if (state_.schematic_front_pending == 1) {
+    if (state_.schematic_front_pending) {
         state_.schematic_front_pending = false;
         if (schematic_window_) bring_to_front(schematic_window_.data());
     } else {

@@ -201,7 +201,7 @@ void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
     window_places_ = {};
     windows_kept_ = {};
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
-    if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open == 1)
+    if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open)
         lab.last_dial_window = last;
 }
 

@@ -153,7 +153,8 @@ private:
     std::unique_ptr<ResistanceBoxWindow> box_window_;
     // Made when a bell first rings.
     std::unique_ptr<LoopingSound> bell_sound_;
-    int shown_zeroing_mode_ = -1;
+    // The zeroing mode the dial windows were last fitted to; none before the first redraw.
+    std::optional<bool> shown_zeroing_mode_;
     // The instrument windows in the order of window_places_: the two dials,
     // the multimeter, the box.
     std::array<QWidget*, 4> instrument_windows() const;

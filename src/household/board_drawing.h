@@ -38,8 +38,8 @@ public:
 
 // What the drawing reads besides the records and the gesture.
 struct HouseholdBoardView {
-    int names_shown = 1;         // the part labels are written (the menus' 显示元件名)
-    int live_neutral_short = 0;  // the analysis found live and neutral joined: flames at the service entry
+    bool names_shown = true;          // the part labels are written (the menus' 显示元件名)
+    bool live_neutral_short = false;  // the analysis found live and neutral joined: flames at the service entry
 };
 
 // Repaints the whole board onto `back` and leaves the grid it used in `grid`

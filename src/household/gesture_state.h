@@ -12,7 +12,7 @@
 // pen, note and select gestures are those of the shared drawing tools; the
 // note editor's font measures are kept in `note`.
 //
-// Flags are ints 0 or 1; indices are 1-based into the named array, 0 none.
+// Flags are bools; indices are 1-based into the named array, 0 none.
 // Pixel positions are canvas pixels unless a comment says otherwise.
 #pragma once
 
@@ -61,7 +61,7 @@ struct HouseholdGesture {
     Wire wire_in_progress;         // its number, grid points and colour (no end names)
     GridPoint last_wire_point;     // the last point taken into it
     // The wire is laid on the board only when it is finished; while it is
-    // drawn the board is untouched. 1 when the node where it began will get
+    // drawn the board is untouched. Set when the node where it began will get
     // a dot then, which the drawing shows meanwhile.
     bool wire_start_dot = false;
 

@@ -23,7 +23,7 @@ void HouseholdWorkbench::analyse() { analyse_household_circuit(state_.household,
 void HouseholdWorkbench::redraw(bool rebuild_hint) {
     HouseholdBoardView board;
     board.names_shown = state_.display.household_names_shown;
-    board.live_neutral_short = analysis_.shows_short() ? 1 : 0;
+    board.live_neutral_short = analysis_.shows_short();
     redraw_household_board(view_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, *this);
     // After an analysis the hint box shows what it found (the empty text when
     // it found nothing to say).

@@ -18,7 +18,7 @@
 // properly (finish_schematic_wire, the drops of the select tool) put the
 // board in order themselves.
 //
-// Flags are ints 0 or 1; indices are 1-based into the named list, 0 for none;
+// Flags are bools; indices are 1-based into the named list, 0 for none;
 // pixel positions are those of the work area.
 #pragma once
 

@@ -16,7 +16,7 @@
 // state lives here rather than in the tool objects (canvas/tools.h), which
 // keep only what no one else reads.
 //
-// Flags are ints 0 or 1; indices are 1-based into the named array, 0 for none.
+// Flags are bools; indices are 1-based into the named array, 0 for none.
 #pragma once
 
 #include <string>

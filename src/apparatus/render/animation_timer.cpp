@@ -46,7 +46,7 @@ double flask_temperature_after_tick(double temperature, double resistance, doubl
 void on_motor_timer_periodic_event(AppState& s, AnimationView& view) {
     // The ticks that hand the focus to a board window opened from the command
     // line do nothing else.
-    if (s.schematic_front_pending == 1 || s.household_front_pending == 1) return;
+    if (s.schematic_front_pending || s.household_front_pending) return;
     ApparatusLab& lab = s.apparatus;
     // The components are being solved: nothing may read them half done.
     if (lab.solve_busy) return;

@@ -156,9 +156,9 @@ void meter_step(Canvas& back, const PictureSet& pics, ApparatusLab& lab, Compone
         lines.galvanometers += line;
     else
         lines.ammeters += line;
-    if (lab.dial_windows[0].open == 1 && lab.dial_windows[0].meter_name == c.name)
+    if (lab.dial_windows[0].open && lab.dial_windows[0].meter_name == c.name)
         view.draw_enlarged_meter_dial(1);
-    else if (lab.dial_windows[1].open == 1 && lab.dial_windows[1].meter_name == c.name)
+    else if (lab.dial_windows[1].open && lab.dial_windows[1].meter_name == c.name)
         view.draw_enlarged_meter_dial(2);
 }
 

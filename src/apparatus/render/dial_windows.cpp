@@ -102,7 +102,7 @@ void DialWindows::draw_enlarged_meter_dial(int k) {
 
 void DialWindows::draw_open_dials() {
     for (int k = 1; k <= 2; ++k)
-        if (binding(k).open == 1) draw_enlarged_meter_dial(k);
+        if (binding(k).open) draw_enlarged_meter_dial(k);
 }
 
 void DialWindows::load(int k, std::optional<QPoint> place) {
@@ -154,21 +154,21 @@ void DialWindows::on_created(int k, std::optional<QPoint> place) {
     const int other = 3 - k;
     if (place) {
         place_at(k, place->x(), place->y());
-    } else if (binding(other).open == 1 && windows_[other - 1]) {
+    } else if (binding(other).open && windows_[other - 1]) {
         place_side_by_side();
     } else {
         const auto p = dial_window_alone(screen_width());
         place_at(k, p.left, p.top);
     }
     binding(k).screw_hover = 0;
-    binding(k).open = 1;
+    binding(k).open = true;
 }
 
 void DialWindows::close(int k) {
     if (k != 1 && k != 2) return;
     if (QWidget* w = windows_[k - 1]) {
         w->close();  // its closing routine clears the binding
-    } else if (binding(k).open == 1) {
+    } else if (binding(k).open) {
         on_closed(k);
     }
 }
@@ -187,7 +187,7 @@ void DialWindows::on_closed(int k) {
     b.meter_name.clear();
     b.screw_hover = 0;
     const int other = 3 - k;
-    if (binding(other).open == 1) {
+    if (binding(other).open) {
         place_at(other, dial_window_alone(screen_width()).left, 0);
         if (lab_.last_dial_window == k) lab_.last_dial_window = other;
     } else {
@@ -198,7 +198,7 @@ void DialWindows::on_closed(int k) {
 
 void DialWindows::close_windows_of(const std::string& meter_name) {
     for (int k = 1; k <= 2; ++k)
-        if (binding(k).open == 1 && binding(k).meter_name == meter_name) close(k);
+        if (binding(k).open && binding(k).meter_name == meter_name) close(k);
 }
 
 void DialWindows::place_alone(int k) {
@@ -214,13 +214,13 @@ void DialWindows::place_side_by_side() {
 
 void DialWindows::show_meter(const std::string& name) {
     auto place = [this](int k) {
-        if (binding(3 - k).open == 1)
+        if (binding(3 - k).open)
             place_side_by_side();
         else
             place_alone(k);
     };
     for (int k = 1; k <= 2; ++k)
-        if (binding(k).meter_name == name && binding(k).open == 1) {
+        if (binding(k).meter_name == name && binding(k).open) {
             lab_.last_dial_window = k;
             place(k);
             binding(k).screw_hover = 0;
@@ -229,7 +229,7 @@ void DialWindows::show_meter(const std::string& name) {
     const int k = lab_.last_dial_window == 1 ? 2 : 1;
     lab_.last_dial_window = k;
     binding(k).meter_name = name;
-    if (binding(k).open == 1 && windows_[k - 1]) {
+    if (binding(k).open && windows_[k - 1]) {
         place(k);
         side_windows_.raise(windows_[k - 1]);
     } else {
@@ -246,14 +246,14 @@ void DialWindows::set_meter_zeroing_mode(int mode) {
         display_.manual_zeroing = false;
     }
     host_.check_zeroing_menu(mode == 1);
-    host_.write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1 ? 1 : 0));
+    host_.write_setting(std::string(KEY_MANUAL_ZEROING), flag_setting_text(mode == 1));
     host_.redraw_lab();
     fit_zeroing_mode();
 }
 
 void DialWindows::fit_zeroing_mode() {
     for (int k = 1; k <= 2; ++k)
-        if (binding(k).open == 1) {
+        if (binding(k).open) {
             resize_for_mode(k);
             // A window grown by the screw stays wholly on the screen.
             if (QWidget* w = window(k)) place_at(k, w->x(), w->y());

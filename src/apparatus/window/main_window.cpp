@@ -588,7 +588,7 @@ void ApparatusWindow::on_setting_changed(SettingsEffect effect) {
             break;
         case SettingsEffect::RedrawDiagram:
             redraw_apparatus_lab(false);
-            if (state_.diagram.window_open == 1) commands_.rebuild_open_diagram();
+            if (state_.diagram.window_open) commands_.rebuild_open_diagram();
             break;
         case SettingsEffect::Redraw:
         case SettingsEffect::Edit: redraw_apparatus_lab(false); break;

@@ -135,7 +135,7 @@ void ApparatusWindow::open_parameter_dialog(ParameterCommand command) {
 void ApparatusWindow::on_question_box_double_clicked() {
     Component* c = selected_component();
     if (!c) return;
-    c->params_hidden = c->params_hidden ? 0 : 1;
+    c->params_hidden = !c->params_hidden;
     workbench_->commit(Change::drawing(PanelUpdate::ShowSelected));
 }
 

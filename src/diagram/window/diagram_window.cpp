@@ -166,10 +166,10 @@ void DiagramController::open_from(LabType lab) {
     if (lab == LabType::Schematic && schematic_supply_count(state_.schematic) > 1) {
         message_box(owner_for(lab), std::string(SEVERAL_SOURCES_TITLE), std::string(SEVERAL_SOURCES_MESSAGE),
                     BoxIcon::None);
-        if (d.window_open == 1) destroy_window();
+        if (d.window_open) destroy_window();
         return;
     }
-    if (d.window_open == 0 || !window_) {
+    if (!d.window_open || !window_) {
         d.source_lab = static_cast<int>(lab);
         create_window();
         return;
@@ -230,12 +230,12 @@ void DiagramController::prepare(LabType source) {
 void DiagramController::rebuild_open_diagram() {
     // Every build of a schematic board's diagram first checks that the board
     // is still open, this one too.
-    if (state_.diagram.window_open != 1 || !window_) return;
+    if (!state_.diagram.window_open || !window_) return;
     on_refresh_clicked();
 }
 
 bool DiagramController::refuse_closed_board() {
-    if (state_.diagram.source_lab != 2 || state_.schematic.window_open != 0) return false;
+    if (state_.diagram.source_lab != 2 || state_.schematic.window_open) return false;
     message_box(box_parent(LabType::Schematic), std::string(CLOSED_BOARD_TITLE), std::string(CLOSED_BOARD_MESSAGE),
                 BoxIcon::None);
     state_.diagram.window_open = false;
@@ -364,7 +364,7 @@ bool DiagramController::rebuild() {
     options.power_direction = d.power_direction;
     options.grid_unit_width = d.grid_unit_width > 0 ? d.grid_unit_width : GRID_UNIT_WIDTH;
     options.grid_unit_height = d.grid_unit_height > 0 ? d.grid_unit_height : GRID_UNIT_HEIGHT;
-    options.board_closed = source == LabType::Schematic && state_.schematic.window_open == 0;
+    options.board_closed = source == LabType::Schematic && !state_.schematic.window_open;
     const WorkbenchRecords* lab = source == LabType::Schematic ? static_cast<const WorkbenchRecords*>(&state_.schematic)
                                                                : static_cast<const WorkbenchRecords*>(&state_.apparatus);
     auto built = std::make_shared<DiagramResult>(build_simplified_circuit_diagram(*lab, options));
@@ -413,7 +413,7 @@ void DiagramController::on_will_be_destroyed() {
     window->deleteLater();
     if (d.source_lab == 1) {
         host_.focus_workbench(LabType::Apparatus);
-    } else if (d.source_lab == 2 && state_.schematic.window_open == 1) {
+    } else if (d.source_lab == 2 && state_.schematic.window_open) {
         host_.focus_workbench(LabType::Schematic);
     }
 }

@@ -489,7 +489,7 @@ void SchematicWindow::on_setting_changed(SettingsEffect) {
 void SchematicWindow::on_grid_icon_double_clicked() {
     if (shell_.closing()) return;
     SchematicGrid& grid = workbench_->grid();
-    grid.shown = grid.shown ? 0 : 1;
+    grid.shown = !grid.shown;
     panel_->show_grid_icon(grid.shown);
     workbench_->commit(Change::view_only());
 }
