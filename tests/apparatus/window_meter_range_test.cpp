@@ -155,6 +155,11 @@ TEST_F(UnmadeWire, EveryWayOfGivingItUpPutsTheRangeBackWithoutAStepOfHistory) {
              ASSERT_NE(lab().components.at(static_cast<std::size_t>(box - 1)).resistance, ohms);
          }},
         {"undo", nothing, [&] { workbench().undo(); }},
+        {"saving, chosen in the file menu", nothing,
+         [&] {
+             window()->menu_action("保存实验文件")->trigger();
+             ASSERT_EQ(rig->commands.calls, std::vector<std::string>{"save_file"});
+         }},
     };
     bool first = true;
     for (const Row& row : rows) {

@@ -733,6 +733,10 @@ void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
 
 void ApparatusWindow::on_toolbar_clicked(int index) {
     commit_note();
+    // A command reached by the keyboard ends what the work area has under
+    // way, as the pointer's way to the toolbar does: a file is never written
+    // with the range a wire still being drawn has taken.
+    cancel_pending_canvas_operation();
     switch (index) {
         case 1: commands_.new_lab(); break;
         case 2: commands_.open_file(); break;
