@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,7 +213,7 @@ struct HouseholdLab : WorkbenchRecords {
 };
 
 struct DiagramState {
-    int source_lab = 0;        // 1 or 2
+    std::optional<LabType> source_lab;  // the workbench it was last opened from; none before
     bool window_open = false;
     int power_direction = 0;
     int ac_source = 0;

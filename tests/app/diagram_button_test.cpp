@@ -54,7 +54,7 @@ TEST_F(DiagramButtonTest, TheButtonOpensTheDiagramOfTheApparatusLab) {
     press_diagram_button();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(app->state().diagram.window_open, 1);
-    EXPECT_EQ(app->state().diagram.source_lab, 1);
+    EXPECT_EQ(app->state().diagram.source_lab, LabType::Apparatus);
     ASSERT_NE(diagram_window(), nullptr);
 
     // A new slant of the letter R builds the open diagram again: with the

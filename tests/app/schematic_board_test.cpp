@@ -131,7 +131,7 @@ TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
     board->on_toolbar_clicked(7);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_NE(diagram_window(), nullptr);
-    EXPECT_EQ(app->state().diagram.source_lab, 2);
+    EXPECT_EQ(app->state().diagram.source_lab, LabType::Schematic);
 }
 
 TEST_F(SchematicBoardApp, EndingTheProgramOffersTheBoardsUnsavedChangesFirst) {

@@ -129,7 +129,7 @@ TEST_F(DiagramWindowTest, ARefusedBuildShowsTheBuildersMessageAndTheWindowGoesOn
     EXPECT_EQ(boxes[0].icon, BoxIcon::Information);
     EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
     EXPECT_EQ(state.diagram.window_open, 0);
-    EXPECT_EQ(state.diagram.source_lab, 1);
+    EXPECT_EQ(state.diagram.source_lab, LabType::Apparatus);
     EXPECT_EQ(controller->window(), nullptr);
     EXPECT_EQ(focused, std::vector<LabType>{LabType::Apparatus});
     settle();
@@ -145,7 +145,7 @@ TEST_F(DiagramWindowTest, TwoSourcesOnTheSchematicBoardAreRefusedByItsButton) {
     EXPECT_EQ(boxes[0].icon, BoxIcon::None);
     EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
     EXPECT_EQ(controller->window(), nullptr);
-    EXPECT_EQ(state.diagram.source_lab, 0);  // nothing was opened
+    EXPECT_FALSE(state.diagram.source_lab);  // nothing was opened
 }
 
 TEST_F(DiagramWindowTest, TheLayoutFollowsTheWindowsSizeFromItsDesign) {
@@ -623,7 +623,7 @@ TEST_F(DiagramWindowTest, ComingFromTheOtherWorkbenchTheDirectionIsDerivedAnew) 
     ASSERT_EQ(state.diagram.window_open, 1);
     EXPECT_EQ(state.diagram.power_direction, 0);
     controller->open_from(LabType::Schematic);
-    EXPECT_EQ(state.diagram.source_lab, 2);
+    EXPECT_EQ(state.diagram.source_lab, LabType::Schematic);
     EXPECT_EQ(state.diagram.power_direction, 1);
     EXPECT_EQ(controller->window()->direction_box()->currentIndex(), 1);
 }

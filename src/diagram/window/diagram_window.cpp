@@ -170,25 +170,25 @@ void DiagramController::open_from(LabType lab) {
         return;
     }
     if (!d.window_open || !window_) {
-        d.source_lab = static_cast<int>(lab);
+        d.source_lab = lab;
         create_window();
         return;
     }
     set_side_window_owner(window_, owner_for(lab));
     if (window_->isMinimized()) window_->showNormal();
     bring_to_front(window_);
-    if (d.source_lab != static_cast<int>(lab)) prepare(lab);
-    d.source_lab = static_cast<int>(lab);
+    if (d.source_lab != lab) prepare(lab);
+    d.source_lab = lab;
     on_refresh_clicked();
 }
 
 void DiagramController::create_window() {
     // A window still going away from an earlier refusal is left to finish.
-    window_ = new DiagramWindow(*this, owner_for(static_cast<LabType>(state_.diagram.source_lab)));
+    window_ = new DiagramWindow(*this, owner_for(source_lab()));
     DiagramState& d = state_.diagram;
     d.grid_unit_width = GRID_UNIT_WIDTH;
     d.grid_unit_height = GRID_UNIT_HEIGHT;
-    if (d.source_lab == 1 || d.source_lab == 2) prepare(static_cast<LabType>(d.source_lab));
+    if (d.source_lab) prepare(*d.source_lab);
     rebuild();
 }
 
@@ -235,7 +235,7 @@ void DiagramController::rebuild_open_diagram() {
 }
 
 bool DiagramController::refuse_closed_board() {
-    if (state_.diagram.source_lab != 2 || state_.schematic.window_open) return false;
+    if (state_.diagram.source_lab != LabType::Schematic || state_.schematic.window_open) return false;
     message_box(box_parent(LabType::Schematic), std::string(CLOSED_BOARD_TITLE), std::string(CLOSED_BOARD_MESSAGE),
                 BoxIcon::None);
     state_.diagram.window_open = false;
@@ -306,6 +306,8 @@ void DiagramController::on_state_changed(bool minimised) {
     }
 }
 
+LabType DiagramController::source_lab() const { return state_.diagram.source_lab.value_or(LabType::Apparatus); }
+
 QWidget* DiagramController::owner_for(LabType lab) const {
     QWidget* owner = host_.owner_of(lab);
     return owner ? owner : host_.main_window();
@@ -320,7 +322,7 @@ void DiagramController::place_window() {
     // A maximised or minimised window is where the user wants it.
     if (!window_ || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
-    const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
+    const LabType lab = source_lab();
     const QRect screen = available_screen_area(owner_for(lab));
     const QRect area = window_->isVisible() ? QRect() : host_.work_area_of(lab);
     if (area.isEmpty()) {
@@ -338,7 +340,7 @@ int DiagramController::opening_height() const {
     // within the screen.
     constexpr int any = std::numeric_limits<int>::max();
     if (!window_ || window_->isVisible()) return any;
-    const LabType lab = static_cast<LabType>(state_.diagram.source_lab);
+    const LabType lab = source_lab();
     const QRect area = host_.work_area_of(lab);
     if (area.isEmpty()) return any;
     const QRect screen = available_screen_area(owner_for(lab));
@@ -359,7 +361,7 @@ int DiagramController::multimeter_position() const {
 
 bool DiagramController::rebuild() {
     DiagramState& d = state_.diagram;
-    const LabType source = static_cast<LabType>(d.source_lab);
+    const LabType source = source_lab();
     DiagramOptions options;
     options.power_direction = d.power_direction;
     options.grid_unit_width = d.grid_unit_width > 0 ? d.grid_unit_width : GRID_UNIT_WIDTH;
@@ -411,9 +413,9 @@ void DiagramController::on_will_be_destroyed() {
     // handler of the window may still be running.
     window->hide();
     window->deleteLater();
-    if (d.source_lab == 1) {
+    if (d.source_lab == LabType::Apparatus) {
         host_.focus_workbench(LabType::Apparatus);
-    } else if (d.source_lab == 2 && state_.schematic.window_open) {
+    } else if (d.source_lab == LabType::Schematic && state_.schematic.window_open) {
         host_.focus_workbench(LabType::Schematic);
     }
 }

@@ -183,6 +183,8 @@ private:
     // event that caused it has finished.
     void destroy_window();
     int multimeter_position() const;
+    // The workbench the diagram is drawn from (the apparatus lab before any).
+    LabType source_lab() const;
     QWidget* owner_for(LabType lab) const;
     // Where messages go: the diagram window while it is shown, else the workbench's window.
     QWidget* box_parent(LabType lab) const;
