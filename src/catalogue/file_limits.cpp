@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "catalogue/kinds.h"
@@ -151,6 +152,103 @@ std::string nth(const char* before, std::size_t index, const char* after) {
 std::optional<FileLimit> file_field_limit(LabType lab, FileRecord record, KindId kind, std::string_view field) {
     if (lab_name(lab).empty()) return std::nullopt;
     return look_up(lab, record, kind, field);
+}
+
+PositionLimits position_limits(LabType lab, FileRecord record, KindId kind) {
+    const LabLimits* limits = limits_of(lab);
+    if (!limits) return {};
+    switch (record) {
+        case FileRecord::Component: {
+            const auto k = static_cast<std::size_t>(kind);
+            if (k >= limits->components.size()) return {};
+            return {limits->components[k][2], limits->components[k][3]};
+        }
+        case FileRecord::Wire: return {limits->wire[2], limits->wire[3]};
+        case FileRecord::Junction: return {limits->junction[0], limits->junction[1]};
+        case FileRecord::Note: return {limits->note[0], limits->note[1]};
+        case FileRecord::Arrow: return {limits->arrow[4], limits->arrow[5]};
+        case FileRecord::Pen: return {limits->pen[2], limits->pen[3]};
+    }
+    return {};
+}
+
+PositionLimits arrow_extent_limits(LabType lab) {
+    const LabLimits* limits = limits_of(lab);
+    if (!limits) return {};
+    return {limits->arrow[6], limits->arrow[7]};
+}
+
+void ShiftRange::keep(int position, FileLimit limit, int scale) {
+    if (scale <= 0) return;
+    // The shifts s with min <= position + s * scale <= max.
+    const double lo = std::ceil((limit.min - position) / scale);
+    const double hi = std::floor((limit.max - position) / scale);
+    low_ = std::max(low_, static_cast<long long>(std::max(lo, -1e12)));
+    high_ = std::min(high_, static_cast<long long>(std::min(hi, 1e12)));
+}
+
+int ShiftRange::held(int shift) const {
+    const long long lo = std::min(low_, 0LL), hi = std::max(high_, 0LL);
+    return static_cast<int>(std::clamp(static_cast<long long>(shift), lo, hi));
+}
+
+namespace {
+
+void keep_drawings(ShiftBounds& b, const WorkbenchRecords& r, int scale) {
+    const PositionLimits note = position_limits(r.lab, FileRecord::Note);
+    for (const Annotation& a : r.annotations) b.keep({a.x, a.y}, note, scale);
+    const PositionLimits arrow = position_limits(r.lab, FileRecord::Arrow);
+    for (const Arrow& a : r.arrows) b.keep({a.start_x, a.start_y}, arrow, scale);
+    const PositionLimits pen = position_limits(r.lab, FileRecord::Pen);
+    for (const PenDrawing& d : r.pen_drawings)
+        for (const PenStroke& s : d.strokes)
+            for (const Point& p : s.points) b.keep(p, pen, scale);
+}
+
+}  // namespace
+
+ShiftBounds whole_lab_shift_bounds(const WorkbenchRecords& r, int drawing_scale) {
+    ShiftBounds b;
+    const LabLimits* limits = limits_of(r.lab);
+    if (!limits) return b;
+    for (const Component& c : r.components) {
+        const auto k = static_cast<std::size_t>(c.kind);
+        if (k >= limits->components.size()) continue;
+        const auto& f = limits->components[k];
+        b.keep({c.x, c.y}, {f[2], f[3]});
+        if (c.kind == KindId::Multimeter) {
+            // The probe tips move with the meter.
+            b.keep({c.ints[0], c.ints[1]}, {f[10], f[11]});
+            b.keep({c.ints[2], c.ints[3]}, {f[12], f[13]});
+        }
+    }
+    const PositionLimits wire = position_limits(r.lab, FileRecord::Wire);
+    for (const Wire& w : r.wires)
+        for (const Point& p : w.points) b.keep(p, wire);
+    const PositionLimits junction = position_limits(r.lab, FileRecord::Junction);
+    for (const Junction& j : r.junctions) b.keep({j.point.col, j.point.row}, junction);
+    keep_drawings(b, r, drawing_scale);
+    return b;
+}
+
+ShiftBounds note_shift_bounds(LabType lab, const Annotation& note) {
+    ShiftBounds b;
+    b.keep({note.x, note.y}, position_limits(lab, FileRecord::Note));
+    return b;
+}
+
+ShiftBounds arrow_shift_bounds(LabType lab, const Arrow& arrow) {
+    ShiftBounds b;
+    b.keep({arrow.start_x, arrow.start_y}, position_limits(lab, FileRecord::Arrow));
+    return b;
+}
+
+ShiftBounds pen_drawing_shift_bounds(LabType lab, const PenDrawing& drawing) {
+    ShiftBounds b;
+    const PositionLimits pen = position_limits(lab, FileRecord::Pen);
+    for (const PenStroke& s : drawing.strokes)
+        for (const Point& p : s.points) b.keep(p, pen);
+    return b;
 }
 
 std::optional<FileLimitBreach> find_value_out_of_limits(const WorkbenchRecords& records) {

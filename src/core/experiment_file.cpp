@@ -99,6 +99,24 @@ std::optional<Bytes> encipher_experiment(std::string_view text_utf8, std::string
     return out;
 }
 
+namespace {
+
+// The size of the file that holds a text of `text_bytes` GBK bytes.
+std::size_t experiment_file_size(std::size_t text_bytes) {
+    const std::size_t plain = kPlainPrefix + text_bytes;
+    return kHeaderSize + kIvSize + plain + (DES_BLOCK_SIZE - plain % DES_BLOCK_SIZE);
+}
+
+}  // namespace
+
+bool fits_experiment_file(std::string_view text_utf8) {
+    // GBK never takes more bytes for a character than UTF-8: only a text near
+    // the limit is converted to be measured.
+    if (experiment_file_size(text_utf8.size()) <= MAX_EXPERIMENT_FILE_SIZE) return true;
+    const auto gbk = utf8_to_gbk(text_utf8);
+    return gbk && experiment_file_size(gbk->size()) <= MAX_EXPERIMENT_FILE_SIZE;
+}
+
 std::optional<std::string> decipher_experiment(const Bytes& bytes, std::string_view key,
                                                DecipherError* error) {
     set_error(error, DecipherError::None);

@@ -58,6 +58,10 @@ std::optional<std::string> decipher_experiment(const Bytes& bytes, std::string_v
 // kilobytes, a crowded one a few hundred.
 inline constexpr std::size_t MAX_EXPERIMENT_FILE_SIZE = 16u * 1024u * 1024u;
 
+// True when the lab text (UTF-8), saved, makes a file no larger than
+// MAX_EXPERIMENT_FILE_SIZE, so that it can be opened again.
+bool fits_experiment_file(std::string_view text_utf8);
+
 enum class ReadError {
     None,
     Missing,         // no such file, or a folder on its way is missing

@@ -126,6 +126,53 @@ private:
     bool first_ = true;
 };
 
+// ---- Measuring ----------------------------------------------------------
+
+// Goes over the fields as the writer does and tells whether the reader would
+// take each record: its number of fields, each field's size as written and
+// each list's length within the limits.
+class Measurer {
+public:
+    bool text(std::string_view s) {
+        // An escape writes at most ten bytes for a character of one to four:
+        // only a long field needs to be escaped to be measured.
+        if (s.size() * 10 > MAX_LAB_FIELD_BYTES && escape_lab_field(s).size() > MAX_LAB_FIELD_BYTES) return false;
+        return field();
+    }
+    bool kind(KindId) { return field(); }
+    bool integer(long long) { return field(); }
+    bool real(double) { return field(); }
+    bool meter_count(double) { return field(); }
+    bool boolean(int) { return field(); }
+
+    bool points(const std::vector<Point>& pts) { return count(pts.size()) && fields(2 * pts.size()); }
+    bool int_list(const std::vector<int>& list) { return count(list.size()) && fields(list.size()); }
+    bool text_list(const std::vector<std::string>& list) {
+        if (!count(list.size())) return false;
+        for (const auto& t : list)
+            if (!text(t)) return false;
+        return true;
+    }
+    bool strokes(const std::vector<PenStroke>& list) {
+        if (!count(list.size())) return false;
+        for (const PenStroke& s : list)
+            if (!integer(s.colour) || !integer(s.width) || !points(s.points)) return false;
+        return true;
+    }
+
+    void begin_record() { fields_ = 0; }
+
+private:
+    static bool count(std::size_t n) { return n <= static_cast<std::size_t>(MAX_LAB_LIST_LENGTH); }
+    bool field() { return fields(1); }
+    bool fields(std::size_t n) {
+        fields_ += n;
+        return fields_ <= MAX_LAB_RECORD_FIELDS;
+    }
+
+    std::size_t fields_ = 0;
+};
+
 // ---- Reading ------------------------------------------------------------
 
 class Reader {
@@ -520,6 +567,26 @@ std::string write_lab_text(const WorkbenchRecords& records) {
     w.text(kEnd);
     w.end_record();
     return w.take();
+}
+
+std::optional<LabTextExcess> find_lab_text_excess(const WorkbenchRecords& records) {
+    std::optional<LabTextExcess> excess;
+    for_each_group(records, [&excess](std::string_view name, const auto& list, auto fields) {
+        if (list.size() > static_cast<std::size_t>(MAX_LAB_LIST_LENGTH)) {
+            excess = LabTextExcess{name, 0};
+            return false;
+        }
+        Measurer m;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            m.begin_record();
+            if (!fields(m, list[i])) {
+                excess = LabTextExcess{name, i + 1};
+                return false;
+            }
+        }
+        return true;
+    });
+    return excess;
 }
 
 std::string write_lab_text(const AppState& state, LabType lab) {

@@ -42,6 +42,20 @@ std::string write_lab_text(const WorkbenchRecords& records);
 // LabType 1..3; the diagram (4) has no lab text and gives the empty text.
 std::string write_lab_text(const AppState& state, LabType lab);
 
+// What of a workbench lies beyond the limits above, so that its lab text
+// would be refused as TooLarge: the group (its name in the text: "元件",
+// "导线", "节点", "注释", "箭头", "手绘") and, when one record of it is too
+// large (a text too long, too many points or strokes), that record's
+// 1-based index; 0 when the group has too many records.
+struct LabTextExcess {
+    std::string_view group;
+    std::size_t record = 0;
+    friend bool operator==(const LabTextExcess&, const LabTextExcess&) = default;
+};
+// Nothing when write_lab_text(records) reads back: it measures what the
+// writer would write without writing it.
+std::optional<LabTextExcess> find_lab_text_excess(const WorkbenchRecords& records);
+
 // Reads a lab text into a workbench the caller has emptied first (the records
 // are appended). Returns false, changing nothing, when the text is not a
 // well-formed lab text of that workbench (a kind of another workbench

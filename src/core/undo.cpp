@@ -53,16 +53,21 @@ std::optional<UndoRecord> undo_step(WorkbenchRecords& records) {
     if (records.undo.empty()) return std::nullopt;
     clear_records(records);
     records.undo.pop_back();
-    if (records.undo.empty()) return std::nullopt;
-    const UndoRecord& top = records.undo.back();
-    if (!parse_lab_text(top.get(UNDO_LAB_TEXT), records)) {
-        // Snapshots are written by this program, so this does not happen; should
-        // it, the workbench stays empty and the next undo steps over the record.
-        clear_records(records);
-        return std::nullopt;
+    return reread_undo_top(records);
+}
+
+std::optional<UndoRecord> reread_undo_top(WorkbenchRecords& records) {
+    while (!records.undo.empty()) {
+        const UndoRecord& top = records.undo.back();
+        // A failed read changes nothing: the workbench is still empty.
+        if (parse_lab_text(top.get(UNDO_LAB_TEXT), records)) {
+            records.selected =
+                selection_within(top.get_int(undo_selected_key(records.lab)), records.components.size());
+            return top;
+        }
+        records.undo.pop_back();
     }
-    records.selected = selection_within(top.get_int(undo_selected_key(records.lab)), records.components.size());
-    return top;
+    return std::nullopt;
 }
 
 const UndoRecord* snapshot_below_top(const WorkbenchRecords& records) {

@@ -43,12 +43,20 @@ void push_apparatus_undo_snapshot(ApparatusLab& lab, const DisplaySettings& disp
 // to restore what lies outside the workbench records (display flags,
 // instrument windows, analysis, panel). Undoing the only snapshot leaves the
 // workbench and the stack empty and returns nullopt; with an empty stack
-// nothing changes and nullopt is returned.
+// nothing changes and nullopt is returned. A snapshot that cannot be read
+// back is never stepped to: it leaves the history, and the step goes on to
+// the one below it.
 std::optional<UndoRecord> undo_step(WorkbenchRecords& records);
 
 // The snapshot the next undo step reads back (the one below the top), null
 // when that step would use the history up.
 const UndoRecord* snapshot_below_top(const WorkbenchRecords& records);
+
+// Reads the history's top back into the workbench, which the caller has
+// emptied (clear_records), as undo_step does after dropping the top: an edit
+// that cannot be kept is taken back this way. Unreadable snapshots on top are
+// dropped as in undo_step; nullopt when the history holds none.
+std::optional<UndoRecord> reread_undo_top(WorkbenchRecords& records);
 
 // Empties the workbench's arrays, zeroes its kind counters, its selection, its
 // last wire number and its modified flag. It does not touch the undo stack,

@@ -1,10 +1,13 @@
 #include "workbench/edit_commit.h"
 
+#include <QApplication>
 #include <optional>
 #include <string>
 
 #include "core/lab_text.h"
 #include "core/undo.h"
+#include "platform/services.h"
+#include "workbench/file_commands.h"
 
 namespace vt {
 namespace {
@@ -25,13 +28,40 @@ void update_component_panel(ComponentPanelView& view, const WorkbenchRecords& re
 
 void EditCommit::commit(const Change& change) {
     if (change.snapshot || change.snapshot_when_changed) give_up_provisional_gestures();
+    const bool was_modified = records_.modified;
+    // Only an edit that grew the records can be beyond what a snapshot
+    // holds; it is caught before anything is analysed or drawn.
+    if (change.snapshot || change.snapshot_when_changed) {
+        if (std::optional<std::string> why = refusal_of_edited_records(records_)) {
+            take_back_edit(was_modified, *why);
+            return;
+        }
+    }
     if (change.circuit) analyse();
     if (change.circuit || change.redraw || change.rebuild_hint) redraw(change.circuit || change.rebuild_hint);
     if (change.panel != PanelUpdate::Keep) update_panel(change.panel);
     if (change.snapshot || (change.snapshot_when_changed && differs_from_history_top(records_))) {
         records_.modified = true;
         take_snapshot();
+        if (std::optional<std::string> why = refusal_of_edited_text(records_.undo.back().get(UNDO_LAB_TEXT))) {
+            records_.undo.pop_back();
+            take_back_edit(was_modified, *why);
+        }
     }
+}
+
+void EditCommit::take_back_edit(bool was_modified, const std::string& why) {
+    empty_for_undo();
+    const std::optional<UndoRecord> record = reread_undo_top(records_);
+    records_.modified = was_modified;
+    if (record) restore_from_snapshot(*record);
+    commit(Change::restored());
+    tell_edit_refused(why);
+}
+
+void EditCommit::tell_edit_refused(const std::string& why) {
+    // Over the window the edit was made in.
+    message_box(QApplication::activeWindow(), "提示：", why);
 }
 
 bool EditCommit::step_back() {

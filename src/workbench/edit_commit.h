@@ -20,6 +20,8 @@
 // what a fresh analysis of it finds.
 #pragma once
 
+#include <string>
+
 #include "core/undo.h"
 #include "core/workbench.h"
 
@@ -113,8 +115,16 @@ protected:
     // drawn has set its meter's range at the press), so that no snapshot keeps
     // a half-made gesture. The default has no such gesture.
     virtual void give_up_provisional_gestures() {}
+    // Tells the user why an edit was taken back (an information box "提示：").
+    virtual void tell_edit_refused(const std::string& why);
 
 private:
+    // An edit whose snapshot could not be read back, or whose file could not
+    // be opened again, is not kept: the workbench goes back to the history's
+    // top as an undo step would bring it back, with the modified flag it had,
+    // and the user is told why.
+    void take_back_edit(bool was_modified, const std::string& why);
+
     WorkbenchRecords& records_;
 };
 

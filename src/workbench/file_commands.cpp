@@ -27,6 +27,8 @@ std::string decipher_message(DecipherError e) {
 
 // Largest text the lab-text limits allow, in words.
 constexpr const char* kTooLargeContent = "注释文字过长，或元件、导线、笔画过多";
+// The largest file an opening reads, in words.
+std::string file_size_limit() { return std::to_string(MAX_EXPERIMENT_FILE_SIZE / (1024 * 1024)) + " MB"; }
 
 std::string lab_text_message(LabTextError e, LabType lab) {
     switch (e) {
@@ -144,16 +146,63 @@ bool ExperimentFiles::save_at(QWidget* parent, const std::string& path) {
 
 std::optional<Bytes> saved_file_bytes(const WorkbenchRecords& records, const std::string& key, std::string& refusal) {
     const std::string text = write_lab_text(records);
-    // A lab that could be saved but not opened again is not saved.
+    // A lab that could be saved but not opened again is not saved: the text
+    // goes through the checks of an opening before a byte is written.
+    constexpr const char* kNotOpenedAgain = "保存后将无法再打开。";
     WorkbenchRecords probe(records.lab);
     LabTextError error = LabTextError::None;
-    if (!parse_lab_text(text, probe, &error) && error == LabTextError::TooLarge) {
-        refusal = std::string("实验内容太多（") + kTooLargeContent + "），保存后将无法再打开。";
+    if (!parse_lab_text(text, probe, &error)) {
+        refusal = error == LabTextError::TooLarge
+                      ? std::string("实验内容太多（") + kTooLargeContent + "），" + kNotOpenedAgain
+                      : std::string("实验内容无法读回，") + kNotOpenedAgain;
+        return std::nullopt;
+    }
+    if (const auto breach = find_value_out_of_limits(probe)) {
+        refusal = breach->record + "的数值超出了允许的范围，" + kNotOpenedAgain;
+        return std::nullopt;
+    }
+    if (const auto count = find_refused_part_count(probe)) {
+        refusal = *count + kNotOpenedAgain;
         return std::nullopt;
     }
     std::optional<Bytes> bytes = encipher_experiment(text, key);
-    if (!bytes) refusal = "实验内容无法加密。";
+    if (!bytes) {
+        refusal = "实验内容无法加密。";
+    } else if (bytes->size() > MAX_EXPERIMENT_FILE_SIZE) {
+        refusal = std::string("实验内容太多，文件将超过") + file_size_limit() + "，" + kNotOpenedAgain;
+        return std::nullopt;
+    }
     return bytes;
+}
+
+namespace {
+
+// How a record of each group is counted in words.
+const char* measure_word(std::string_view group) {
+    if (group == "导线") return "根";
+    if (group == "注释") return "条";
+    if (group == "手绘") return "幅";
+    return "个";
+}
+
+constexpr const char* kEditNotDone = "这一步操作没有执行。";
+
+}  // namespace
+
+std::optional<std::string> refusal_of_edited_records(const WorkbenchRecords& records) {
+    const std::optional<LabTextExcess> excess = find_lab_text_excess(records);
+    if (!excess) return std::nullopt;
+    const std::string group(excess->group);
+    if (excess->record == 0)
+        return "一个实验最多只能有" + std::to_string(MAX_LAB_LIST_LENGTH) + measure_word(excess->group) + group +
+               "，再多就无法保存，也无法后退了。" + kEditNotDone;
+    return "第" + std::to_string(excess->record) + measure_word(excess->group) + group +
+           "的内容太多，再多就无法保存，也无法后退了。" + kEditNotDone;
+}
+
+std::optional<std::string> refusal_of_edited_text(const std::string& text) {
+    if (fits_experiment_file(text)) return std::nullopt;
+    return std::string("实验内容太多，保存的文件将超过") + file_size_limit() + "，无法再打开。" + kEditNotDone;
 }
 
 bool ExperimentFiles::may_discard(QWidget* parent) {

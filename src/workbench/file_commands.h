@@ -61,8 +61,8 @@ public:
     bool save(QWidget* parent);
     // Saves the workbench's lab text there and remembers the folder and the
     // name; a failure is reported, with its reason, and false returned. A lab
-    // beyond the limits of the lab text is not saved: its file could not be
-    // opened again.
+    // whose file could not be opened again is not saved (saved_file_bytes),
+    // and the file already there stays as it was.
     bool save_at(QWidget* parent, const std::string& path);
     // Remembers where the workbench's text came from.
     void remember(const std::string& path);
@@ -78,10 +78,20 @@ private:
 };
 
 // The bytes a save writes for the records: their lab text, enciphered with
-// `key`. A lab beyond the limits of the lab text, whose file could not be
-// opened again, or a text that cannot be enciphered gives nullopt with the
-// reason for the user in `refusal`.
+// `key`. The text is checked as an opening checks a file first: a lab beyond
+// the limits of the lab text or of the catalogue (a number outside its
+// field's range), a board the workbench cannot hold, a file larger than an
+// opening reads, or a text that cannot be enciphered gives nullopt with the
+// reason for the user in `refusal`, and nothing is written.
 std::optional<Bytes> saved_file_bytes(const WorkbenchRecords& records, const std::string& key, std::string& refusal);
+
+// Why an edit that left the workbench's records like this cannot be kept,
+// for the user: its undo snapshot could not be read back (too many records of
+// a kind, one record too large). Nothing when it can be kept.
+std::optional<std::string> refusal_of_edited_records(const WorkbenchRecords& records);
+// The same for the lab text the edit's snapshot holds: saved, it would make a
+// file larger than an opening reads.
+std::optional<std::string> refusal_of_edited_text(const std::string& text);
 
 // Asks for a picture file and writes the image there (JPG, BMP or GIF by the
 // ending), then offers to open it. Reports a wrong ending or a failed write.

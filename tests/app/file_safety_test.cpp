@@ -28,6 +28,7 @@
 #include "core/lab_text.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
+#include "workbench/file_commands.h"
 
 namespace vt {
 namespace {
@@ -221,6 +222,40 @@ TEST_F(FileSafetyTest, AFailedSaveSaysWhyInChinese) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("保存后将无法再打开"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(QFile::exists(to_qstring(path("long note.aie"))));
+}
+
+// The save checks the text it writes as an opening checks a file: on every
+// workbench, a lab with a number outside its field's range (a part, an arrow)
+// is not saved, the user is told which record, and the file already there
+// stays as it was.
+TEST_F(FileSafetyTest, ASaveThatCouldNotBeOpenedAgainLeavesTheOldFileAsItWas) {
+    const auto fixed = [](int lo, int) { return lo; };
+    struct Case {
+        LabType lab;
+        std::function<void(WorkbenchRecords&)> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {LabType::Apparatus, [](WorkbenchRecords& r) { r.components[0].x = -100'001; }, "元件“电灯1”的数值超出了允许的范围"},
+        {LabType::Schematic, [](WorkbenchRecords& r) { r.components[0].y = 10'001; }, "元件“电灯1”的数值超出了允许的范围"},
+        {LabType::Household, [](WorkbenchRecords& r) { r.arrows.push_back({.dx = -300'272}); }, "第1个箭头的数值超出了允许的范围"},
+    };
+    for (const Case& c : cases) {
+        WorkbenchRecords records(c.lab);
+        records.components.push_back(init_component_defaults(KindId::Lamp, {}, c.lab, 1, 4, 4, {}, fixed));
+        c.spoil(records);
+        const std::string file = path("old file");
+        write_bytes("old file", Bytes{1, 2, 3});
+        ExperimentFiles files(records, [] { return std::string(DEFAULT_CIPHER_KEY); });
+        boxes.clear();
+        EXPECT_FALSE(files.save_at(nullptr, file));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, BoxIcon::Error);
+        EXPECT_EQ(boxes[0].text, "保存失败，实验没有保存到“" + file + "”：" + c.reason + "，保存后将无法再打开。");
+        QFile f(to_qstring(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("\x01\x02\x03", 3));
+    }
 }
 
 // A setting the program cannot write is reported; a settings file that is a

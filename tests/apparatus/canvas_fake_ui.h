@@ -148,6 +148,7 @@ public:
     void message_box(const std::string& title, const std::string& text) override {
         messages.emplace_back(title, text);
     }
+    void tell_edit_refused(const std::string& why) override { message_box("提示：", why); }
     void set_canvas_cursor(CanvasCursor c) override { cursor = c; }
     Colour screen_colour_under_pointer() override { return screen_colour; }
 

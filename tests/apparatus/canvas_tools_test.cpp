@@ -166,6 +166,37 @@ TEST_F(CanvasPlacing, EachEditRunsTheCycleOnceWithOneSnapshot) {
 
 // ---- wiring ---------------------------------------------------------------------------------
 
+// A lab one component short of what a file holds: the first component
+// placed fills it, the second is refused with a hint and changes nothing,
+// and 后退 steps back over the first, never to a lab its snapshot could not hold.
+TEST_F(CanvasPlacing, PlacingPastTheRecordLimitIsRefused) {
+    ApparatusLab crowded;
+    Component resistor;
+    resistor.kind = KindId::Resistor;
+    crowded.components.resize(MAX_LAB_LIST_LENGTH - 1, resistor);
+    for (std::size_t i = 0; i < crowded.components.size(); ++i)
+        crowded.components[i].name = crowded.components[i].label = "电阻" + std::to_string(i + 1);
+    ASSERT_TRUE(parse_lab_text(write_lab_text(crowded), lab));
+    ui.commit(Change::drawing());
+
+    place(KindId::Resistor, 600, 400);
+    ASSERT_EQ(lab.components.size(), static_cast<std::size_t>(MAX_LAB_LIST_LENGTH));
+    EXPECT_EQ(lab.components.back().name, "电阻100000");
+    EXPECT_TRUE(ui.messages.empty());
+    const std::string full = write_lab_text(lab);
+    const std::size_t snapshots = lab.undo.size();
+
+    place(KindId::Lamp, 300, 400);
+    EXPECT_EQ(write_lab_text(lab), full);
+    EXPECT_EQ(lab.undo.size(), snapshots);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].first, "提示：");
+    EXPECT_EQ(ui.messages[0].second, "一个实验最多只能有100000个元件，再多就无法保存，也无法后退了。这一步操作没有执行。");
+
+    ui.step_back();
+    EXPECT_EQ(lab.components.size(), static_cast<std::size_t>(MAX_LAB_LIST_LENGTH - 1));
+}
+
 class CanvasWiring : public CanvasFixture {
 protected:
     void SetUp() override {

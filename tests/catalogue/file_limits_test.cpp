@@ -270,6 +270,65 @@ TEST(FileLimits, NumbersOutsideTheirRangeAreFoundWithTheirRecord) {
 namespace vt {
 namespace {
 
+// A shift of everything together stops where the first position reaches
+// its range, axis by axis; a position already outside is neither pushed
+// further out nor pulled in.
+TEST(FileLimits, AShiftIsHeldWhereThePositionsReachTheirRange) {
+    const FileLimit range{-100, 100};
+    struct Case {
+        const char* what;
+        std::vector<int> positions;
+        int scale;
+        int shift;
+        int held;
+    };
+    const Case cases[] = {
+        {"nothing to hold", {}, 1, 5000, 5000},
+        {"within", {-50, 50}, 1, 30, 30},
+        {"to the upper end", {-50, 50}, 1, 80, 50},
+        {"to the lower end", {-50, 50}, 1, -80, -50},
+        {"scaled, whole steps only", {0}, 30, 10, 3},
+        {"scaled, down", {0}, 30, -10, -3},
+        {"one outside: back towards the range", {150, 0}, 1, -60, -60},
+        {"one outside: not further out", {150, 0}, 1, 10, 0},
+        {"both ends outside", {-150, 150}, 1, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShiftRange r;
+        for (int p : c.positions) r.keep(p, range, c.scale);
+        EXPECT_EQ(r.held(c.shift), c.held);
+    }
+}
+
+// The whole lab moves as one: components by their kind's range (the
+// multimeter's probe tips with it), wire points, junctions, and notes, arrows
+// and strokes by the drawing scale, each by its own range.
+TEST(FileLimits, TheWholeLabIsHeldByItsFarthestRecord) {
+    constexpr int SCHEMATIC_CELL_PIXELS = 30;  // the board's cell (the catalogue draws no board)
+    ApparatusLab lab;
+    Component meter;
+    meter.kind = KindId::Multimeter;
+    meter.x = 1000;
+    meter.y = 1000;
+    meter.ints = {999, 99'348, 1077, 1348};  // a tip far below the meter
+    lab.components.push_back(meter);
+    EXPECT_EQ(whole_lab_shift_bounds(lab, 1).held(200'000, 200'000), (Point{98'923, 652}));
+    EXPECT_EQ(whole_lab_shift_bounds(lab, 1).held(-200'000, -200'000), (Point{-100'999, -101'000}));
+
+    SchematicBoard board;  // columns and rows within 10,000, pixels within 100,000
+    Component lamp;
+    lamp.kind = KindId::Lamp;
+    lamp.x = 9'000;
+    board.components.push_back(lamp);
+    EXPECT_EQ(whole_lab_shift_bounds(board, SCHEMATIC_CELL_PIXELS).held(5'000, 0), (Point{1'000, 0}));
+    Arrow arrow;
+    arrow.start_x = 90'000;  // 10,000 pixels from its end: 333 cells
+    board.arrows.push_back(arrow);
+    EXPECT_EQ(whole_lab_shift_bounds(board, SCHEMATIC_CELL_PIXELS).held(5'000, 0), (Point{333, 0}));
+    EXPECT_EQ(whole_lab_shift_bounds(board, 1).held(5'000, 0), (Point{1'000, 0}));
+}
+
 // The household board holds one service entry of either kind; the other
 // workbenches' sources are counted elsewhere (the schematic board holds
 // several and refuses only the diagram of them).

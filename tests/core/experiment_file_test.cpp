@@ -199,6 +199,22 @@ TEST(ExperimentFileTest, KeysAndUnencodableTexts) {
     EXPECT_EQ(err, DecipherError::BadKey);
 }
 
+// The largest file an opening reads holds 16 MiB less the header, the initial
+// vector, the marker, the checksum and at least one byte of padding: a text of
+// 16,777,159 GBK bytes. A Chinese text is measured in GBK, not in UTF-8.
+TEST(ExperimentFileTest, TextsThatFitTheLargestFileOpened) {
+    constexpr std::size_t largest = MAX_EXPERIMENT_FILE_SIZE - 16 - 40 - 1;
+    EXPECT_TRUE(fits_experiment_file(std::string(largest, 'a')));
+    EXPECT_FALSE(fits_experiment_file(std::string(largest + 1, 'a')));
+    std::string chinese;
+    for (std::size_t i = 0; i < largest / 2; ++i) chinese += "电";  // 3 bytes in UTF-8, 2 in GBK
+    EXPECT_TRUE(fits_experiment_file(chinese));
+    EXPECT_FALSE(fits_experiment_file(chinese + "电"));
+    const std::optional<Bytes> file = encipher_experiment(std::string(largest, 'a'), DEFAULT_CIPHER_KEY);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), MAX_EXPERIMENT_FILE_SIZE);
+}
+
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "core/experiment_file.h"
 #include "core/lab_text.h"
 #include "core/text.h"
@@ -352,6 +355,75 @@ TEST(LabTextTest, TextsBeyondTheLimitsAreRefusedAsTooLarge) {
         if (!ok) {
             EXPECT_TRUE(read.annotations.empty() && board.annotations.empty()) << c.what;
         }
+    }
+}
+
+// What find_lab_text_excess finds is exactly what the reader refuses as too
+// large in the written text, at and one beyond each limit.
+TEST(LabTextTest, TheExcessOfAWorkbenchIsWhatItsTextIsRefusedFor) {
+    struct Case {
+        const char* what;
+        std::function<void(WorkbenchRecords&)> fill;
+        std::optional<LabTextExcess> excess;
+    };
+    const auto lamp = [](std::string label = {}) {
+        Component c;
+        c.kind = KindId::Lamp;
+        c.label = std::move(label);
+        return c;
+    };
+    const auto note = [](std::size_t bytes) {
+        Annotation a;
+        a.text = std::string(bytes, 'a');
+        return a;
+    };
+    const auto parts = [&](int n) {
+        return [n, &lamp](WorkbenchRecords& r) { r.components.resize(static_cast<std::size_t>(n), lamp()); };
+    };
+    const auto wire_of = [](int points) {
+        return [points](WorkbenchRecords& r) {
+            r.wires.resize(2);
+            r.wires[1].points.resize(static_cast<std::size_t>(points));
+        };
+    };
+    // A drawing of strokes of 99,997 points, 199,997 fields each: five of
+    // them and the count make 999,986 fields, a sixth goes beyond.
+    const auto drawing_of = [](int strokes) {
+        return [strokes](WorkbenchRecords& r) {
+            r.pen_drawings.resize(1);
+            r.pen_drawings[0].strokes.resize(static_cast<std::size_t>(strokes), PenStroke{.points = std::vector<Point>(99997)});
+        };
+    };
+    const std::string escapes_over(MAX_LAB_FIELD_BYTES / 4 + 1, '\x01');  // each written as a five-byte escape
+    const Case cases[] = {
+        {"parts at the limit", parts(MAX_LAB_LIST_LENGTH), std::nullopt},
+        {"one part too many", parts(MAX_LAB_LIST_LENGTH + 1), LabTextExcess{"元件", 0}},
+        {"a wire's points at the limit", wire_of(MAX_LAB_LIST_LENGTH), std::nullopt},
+        {"a wire of one point too many", wire_of(MAX_LAB_LIST_LENGTH + 1), LabTextExcess{"导线", 2}},
+        {"a drawing's fields within the limit", drawing_of(5), std::nullopt},
+        {"a drawing of too many fields", drawing_of(6), LabTextExcess{"手绘", 1}},
+        {"a label that escapes beyond a field",
+         [&](WorkbenchRecords& r) { r.components.push_back(lamp(escapes_over)); },
+         LabTextExcess{"元件", 1}},
+        {"a note at the field limit",
+         [&](WorkbenchRecords& r) { r.annotations.push_back(note(MAX_LAB_FIELD_BYTES)); },
+         std::nullopt},
+        {"a note one byte over",
+         [&](WorkbenchRecords& r) { r.annotations.push_back(note(MAX_LAB_FIELD_BYTES + 1)); },
+         LabTextExcess{"注释", 1}},
+        {"too many junctions",
+         [](WorkbenchRecords& r) { r.junctions.resize(static_cast<std::size_t>(MAX_LAB_LIST_LENGTH) + 1); },
+         LabTextExcess{"节点", 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbenchRecords records(LabType::Schematic);
+        c.fill(records);
+        EXPECT_EQ(find_lab_text_excess(records), c.excess);
+        WorkbenchRecords read(LabType::Schematic);
+        LabTextError error = LabTextError::None;
+        parse_lab_text(write_lab_text(records), read, &error);
+        EXPECT_EQ(error, c.excess ? LabTextError::TooLarge : LabTextError::None);
     }
 }
 

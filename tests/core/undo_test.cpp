@@ -136,6 +136,24 @@ TEST(UndoTest, GridBoardsSequences) {
     EXPECT_TRUE(house.components.empty());
 }
 
+// A snapshot that cannot be read back (a history written before edits were
+// held to what a snapshot holds) is stepped over, never to an empty board.
+TEST(UndoTest, AnUnreadableSnapshotIsSteppedOver) {
+    SchematicBoard board;
+    board.components.push_back(make(KindId::Lamp, "电灯1"));
+    push_undo_snapshot(board);
+    const std::string readable = write_lab_text(board);
+    board.arrows.resize(MAX_LAB_LIST_LENGTH + 1);
+    push_undo_snapshot(board);  // beyond the reader's limit
+    board.arrows.push_back({});
+    push_undo_snapshot(board);
+
+    ASSERT_TRUE(undo_step(board));
+    EXPECT_EQ(write_lab_text(board), readable);
+    EXPECT_EQ(board.undo.size(), 1u);
+    EXPECT_EQ(board.undo.back().get(UNDO_LAB_TEXT), readable);
+}
+
 TEST(UndoTest, ClearingResetsDerivedState) {
     ApparatusLab lab;
     lab.components.push_back(make(KindId::Multimeter, "多用表1"));

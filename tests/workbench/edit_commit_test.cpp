@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ protected:
         steps.push_back(CommitStep::Snapshot);
         EditCommit::take_snapshot();
     }
+    void tell_edit_refused(const std::string& why) override { told.push_back(why); }
+
+public:
+    std::vector<std::string> told;
 
 private:
     bool analyses_;
@@ -128,6 +133,47 @@ TEST(EditCommit, AStepBackMarksTheWorkbenchModifiedOnlyWhenItChangesTheRecords) 
             EXPECT_TRUE(commit.steps.empty());
             EXPECT_EQ(write_lab_text(records), before);
         }
+    }
+}
+
+// An edit whose snapshot could not be read back is taken back before it is
+// analysed or drawn: the workbench is the history's top again, the modified
+// flag is what it was, the history is as it was and the user is told why.
+TEST(EditCommit, AnEditBeyondWhatASnapshotHoldsIsTakenBack) {
+    struct Case {
+        const char* what;
+        std::function<void(WorkbenchRecords&)> edit;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"one arrow too many", [](WorkbenchRecords& r) { r.arrows.emplace_back(); },
+         "一个实验最多只能有100000个箭头"},
+        {"a note too long", [](WorkbenchRecords& r) { r.annotations.emplace_back().text = std::string(70000, 'a'); },
+         "第1条注释的内容太多"},
+        {"a pen stroke of too many points",
+         [](WorkbenchRecords& r) { r.pen_drawings.push_back({{PenStroke{.points = std::vector<Point>(100001)}}}); },
+         "第1幅手绘的内容太多"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbenchRecords records(LabType::Schematic);
+        records.arrows.resize(MAX_LAB_LIST_LENGTH);
+        RecordingCommit commit(records, false);
+        commit.commit(Change::drawing());  // a full board: its snapshot reads back
+        ASSERT_TRUE(commit.told.empty());
+        records.modified = false;
+        const std::string top = records.undo.back().get(UNDO_LAB_TEXT);
+
+        c.edit(records);
+        commit.steps.clear();
+        commit.commit(Change::drawing());
+        EXPECT_EQ(write_lab_text(records), top);
+        EXPECT_EQ(records.undo.size(), 1u);
+        EXPECT_FALSE(records.modified);
+        ASSERT_EQ(commit.told.size(), 1u);
+        EXPECT_NE(commit.told[0].find(c.told), std::string::npos) << commit.told[0];
+        // Nothing of the refused edit was analysed, drawn or kept; the board read back is drawn.
+        EXPECT_EQ(commit.steps, (std::vector<S>{S::Redraw, S::Panel}));
     }
 }
 
