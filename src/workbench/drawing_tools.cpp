@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "catalogue/file_limits.h"
 #include "core/settings.h"
 #include "workbench/hit_tests.h"
 
@@ -25,6 +26,12 @@ T& at(std::vector<T>& v, int index) {
 int moved_by(int v, int d) {
     constexpr long long kFar = 1LL << 28;
     return static_cast<int>(std::clamp(static_cast<long long>(v) + d, -kFar, kFar));
+}
+
+// A pen point where a file can keep it.
+Point stroke_point(LabType lab, int x, int y, DrawingOrigin origin) {
+    return position_limits(lab, FileRecord::Pen)
+        .held(static_cast<long long>(x) - origin.x, static_cast<long long>(y) - origin.y);
 }
 
 void store_arrow(ArrowGesture& arrow, EditCommit& commit, int x, int y, DrawingOrigin origin) {
@@ -80,10 +87,17 @@ Arrow arrow_from_gesture(const ArrowGesture& arrow, const WorkbenchRecords& reco
     a.colour = records.current_colour;
     a.head_length = records.arrow.head_length;
     a.shaft_width = records.arrow.shaft_width;
-    a.start_x = arrow.start.x - origin.x;
-    a.start_y = arrow.start.y - origin.y;
-    a.dx = x - arrow.start.x;
-    a.dy = y - arrow.start.y;
+    // Held within what a file keeps: a release far beyond the work area
+    // shortens the arrow rather than make a file that cannot be opened.
+    const Point start = position_limits(records.lab, FileRecord::Arrow)
+                            .held(static_cast<long long>(arrow.start.x) - origin.x,
+                                  static_cast<long long>(arrow.start.y) - origin.y);
+    const Point extent = arrow_extent_limits(records.lab)
+                             .held(static_cast<long long>(x) - arrow.start.x, static_cast<long long>(y) - arrow.start.y);
+    a.start_x = start.x;
+    a.start_y = start.y;
+    a.dx = extent.x;
+    a.dy = extent.y;
     return a;
 }
 
@@ -94,7 +108,7 @@ void begin_stroke(PenGesture& pen, const WorkbenchRecords& records, int x, int y
     pen.stroke_in_progress = true;
     pen.press_time = now;
     pen.stroke = {};
-    pen.stroke.points = {{x - origin.x, y - origin.y}};
+    pen.stroke.points = {stroke_point(records.lab, x, y, origin)};
     pen.stroke.colour = records.current_colour;
     pen.stroke.width = records.pen_width;
 }
@@ -102,7 +116,7 @@ void begin_stroke(PenGesture& pen, const WorkbenchRecords& records, int x, int y
 StrokeMove follow_stroke(PenGesture& pen, EditCommit& commit, const std::string& line_style, int x, int y,
                          DrawingOrigin origin) {
     if (!pen.stroke_in_progress || pen.stroke.points.empty()) return StrokeMove::Nothing;
-    const Point q{x - origin.x, y - origin.y};
+    const Point q = stroke_point(commit.records().lab, x, y, origin);
     const Point first = pen.stroke.points.front();
     std::vector<Point>& pts = pen.stroke.points;
     if (line_style == PEN_FREE_CURVE) {
@@ -217,13 +231,16 @@ bool grab_drawing_item(SelectGrab& grab, const WorkbenchRecords& r, int x, int y
         case DrawingHit::Kind::Stroke:
             grab.pen_drawing = hit.index;
             grab.pen_copy = r.pen_drawings[static_cast<std::size_t>(hit.index - 1)];
+            grab.bounds = pen_drawing_shift_bounds(r.lab, grab.pen_copy);
             return true;
         case DrawingHit::Kind::Arrow: {
             const Arrow& a = r.arrows[static_cast<std::size_t>(hit.index - 1)];
+            grab.bounds = arrow_shift_bounds(r.lab, a);
             return hold_at(grab.arrow, a.start_x, a.start_y);
         }
         case DrawingHit::Kind::Annotation: {
             const Annotation& n = r.annotations[static_cast<std::size_t>(hit.index - 1)];
+            grab.bounds = note_shift_bounds(r.lab, n);
             return hold_at(grab.annotation, n.x, n.y);
         }
         case DrawingHit::Kind::None: break;
@@ -232,6 +249,10 @@ bool grab_drawing_item(SelectGrab& grab, const WorkbenchRecords& r, int x, int y
 }
 
 GrabDrag drag_grabbed(SelectGrab& grab, WorkbenchRecords& r, int dx, int dy) {
+    // What is held stops where its file could no longer keep it.
+    const Point d = grab.bounds.held(dx, dy);
+    dx = d.x;
+    dy = d.y;
     if (grab.pen_drawing > 0) {
         if (!valid_index(r.pen_drawings, grab.pen_drawing)) return GrabDrag::Nothing;
         grab.moved = true;

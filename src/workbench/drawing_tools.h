@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/file_limits.h"
 #include "core/model.h"
 #include "core/workbench.h"
 #include "workbench/edit_commit.h"
@@ -164,6 +165,7 @@ struct SelectGrab {
     Point drag;           // where that point is drawn now
     bool moved = false;   // the held item has moved since the press
     bool component_detached = false;  // grid boards: the held component let go of its junctions on its first move
+    ShiftBounds bounds;   // how far the held note, arrow or drawing may go and still be saved
 
     bool holds_something() const { return pen_drawing > 0 || arrow > 0 || annotation > 0 || component > 0; }
     void drop() { *this = {}; }

@@ -26,7 +26,9 @@
 #include "catalogue/kinds.h"
 #include "catalogue/panel_content.h"
 #include "render_test_pictures.h"
+#include "core/experiment_file.h"
 #include "platform/qt_app.h"
+#include "workbench/file_commands.h"
 
 namespace vt::testing_support {
 namespace {
@@ -82,6 +84,14 @@ protected:
     // a point of a wire, a probe, a slider or clip, a note, an arrow, a
     // stroke, or anywhere.
     Point somewhere() {
+        const Point p = anywhere_of_interest();
+        if (!far_reaching) return p;
+        // A far-reaching run leaves the lab where its drags take it, and the
+        // pointer stays on the work area: what lies beyond is out of reach.
+        return {std::clamp(p.x, -20, ui.width + 20), std::clamp(p.y, -20, ui.height + 20)};
+    }
+
+    Point anywhere_of_interest() {
         const int n = static_cast<int>(lab.components.size());
         switch (pick(9)) {
             case 0:
@@ -221,7 +231,55 @@ protected:
         lab.current_tool = TOOL_SELECT;
     }
 
+    // A run of drags of the whole lab from the work area's bottom-right
+    // corner to its top-left (or the other way, or along one edge).
+    void drag_lab_far() {
+        lab.current_tool = TOOL_SELECT;
+        const Point corners[2] = {{ui.width - 1, ui.height - 1}, {0, 0}};
+        const int towards = pick(2), across = pick(3);
+        const Point from = corners[1 - towards];
+        Point to = corners[towards];
+        if (across == 1) to.y = from.y;
+        if (across == 2) to.x = from.x;
+        for (int k = between(1, 200); k > 0; --k) {
+            press(from.x, from.y);
+            move(to.x, to.y);
+            release(to.x, to.y);
+        }
+    }
+
+    // An arrow or a pen stroke from the work area to a point far beyond it.
+    void draw_far() {
+        lab.current_tool = chance(50) ? TOOL_ARROW : TOOL_PEN;
+        const Point a = somewhere();
+        const Point far{between(-400'000, 400'000), between(-400'000, 400'000)};
+        press(a.x, a.y);
+        move(a.x + 5, a.y + 5);
+        release(far.x, far.y);
+        lab.current_tool = TOOL_SELECT;
+    }
+
+    // What a save writes opens again, as 打开 opens it, to the same text.
+    void expect_saved_lab_opens_again() {
+        std::string refusal;
+        const std::optional<Bytes> bytes = saved_file_bytes(lab, std::string(DEFAULT_CIPHER_KEY), refusal);
+        ASSERT_TRUE(bytes.has_value()) << refusal;
+        const std::optional<std::string> text = decipher_experiment(*bytes, DEFAULT_CIPHER_KEY);
+        ASSERT_TRUE(text.has_value());
+        ExperimentFiles files(lab, [] { return std::string(DEFAULT_CIPHER_KEY); });
+        const std::optional<std::string> refused = files.refusal_of_text(*text);
+        ASSERT_FALSE(refused.has_value()) << *refused;
+        ApparatusLab read;
+        ASSERT_TRUE(parse_lab_text(*text, read));
+        ASSERT_EQ(write_lab_text(read), *text);
+    }
+
     void one_gesture() {
+        if (far_reaching && chance(10)) {
+            if (chance(50)) drag_lab_far();
+            else draw_far();
+            return;
+        }
         const int r = pick(100);
         if (r < 40) {
             random_drag();
@@ -313,6 +371,9 @@ protected:
     }
 
     std::mt19937_64 rng;
+    // Long runs of whole-lab drags and arrows and strokes to far points as
+    // well, the lab left wherever they take it, and every lab saved and opened again.
+    bool far_reaching = false;
 
     void run(int count) {
         const std::uint64_t seed = seed_from_environment();
@@ -323,6 +384,7 @@ protected:
             one_gesture();
             if (::testing::Test::HasFatalFailure()) return;
             check();
+            if (far_reaching) expect_saved_lab_opens_again();
             if (::testing::Test::HasFatalFailure()) return;
             // A long history is not what is tested; its top is.
             if (lab.undo.size() > 400) lab.undo.erase(lab.undo.begin(), lab.undo.begin() + 200);
@@ -331,7 +393,7 @@ protected:
             const bool far_off = std::any_of(lab.components.begin(), lab.components.end(), [](const Component& c) {
                 return c.x < -1500 || c.x > 2500 || c.y < -1500 || c.y > 2500;
             });
-            if (lab.components.size() < 5 || far_off) {
+            if (lab.components.size() < 5 || (far_off && !far_reaching)) {
                 empty_apparatus_lab(canvas);
                 build();
                 add_more();
@@ -354,6 +416,50 @@ TEST_F(RandomGestures, WithTheLabPaintedOnEveryMove) {
     lab.undo.clear();
     ui.commit(Change{.circuit = true, .snapshot = true});
     run(std::max(1, count_from_environment() / 10));
+}
+
+// The same with the lab dragged as far as it goes and arrows and strokes
+// drawn to far points: every save opens again to the text it wrote.
+TEST_F(RandomGestures, FarDragsAndLongArrowsAlwaysSaveWhatOpensAgain) {
+    far_reaching = true;
+    run(std::max(1, count_from_environment() / 6));
+}
+
+// The lab dragged from the work area's bottom-right corner to its top-left
+// stops where the first of its records reaches the edge of what a file holds,
+// and stays there: further drags change nothing and take no snapshot. An
+// arrow released far beyond the work area is kept within it too.
+TEST_F(RandomGestures, ThePannedLabStopsWhereItsFileHoldsIt) {
+    lab.current_tool = TOOL_SELECT;
+    const auto lowest = [this] {
+        int low = 0;
+        for (const Component& c : lab.components) low = std::min({low, c.x, c.y});
+        for (const Wire& w : lab.wires)
+            for (const Point& p : w.points) low = std::min({low, p.x, p.y});
+        return low;
+    };
+    for (int k = 0; k < 160; ++k) {
+        press(ui.width - 1, ui.height - 1);
+        move(0, 0);
+        release(0, 0);
+    }
+    EXPECT_EQ(lowest(), -100'000);
+    expect_saved_lab_opens_again();
+    const std::string stopped = write_lab_text(lab);
+    const std::size_t snapshots = lab.undo.size();
+    press(ui.width - 1, ui.height - 1);
+    move(0, 0);
+    release(0, 0);
+    EXPECT_EQ(write_lab_text(lab), stopped);
+    EXPECT_EQ(lab.undo.size(), snapshots);
+
+    lab.current_tool = TOOL_ARROW;
+    press(500, 400);
+    move(505, 405);
+    release(-300'000, 400);
+    ASSERT_FALSE(lab.arrows.empty());
+    EXPECT_EQ(lab.arrows.back().dx, -200'000);
+    expect_saved_lab_opens_again();
 }
 
 }  // namespace

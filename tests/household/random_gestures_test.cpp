@@ -84,5 +84,46 @@ TEST(HouseholdRandomGestures, WithTheBoardPaintedAfterEveryEvent) {
     test::GridRandomGestures(board).run(std::max(1, test::gesture_count_from_environment(1000) / 10));
 }
 
+// Runs of drags of the whole board and arrows and strokes to far points as
+// well: every save opens again to the text it wrote.
+TEST(HouseholdRandomGestures, FarDragsAndLongArrowsAlwaysSaveWhatOpensAgain) {
+    Household board;
+    board.rig.wb.painting = false;
+    test::GridRandomGestures(board, true).run(std::max(1, test::gesture_count_from_environment(1000) / 3));
+}
+
+// Parts and wires stay on the grid; a board of notes and arrows alone,
+// dragged from the work area's bottom-right corner to its top-left, stops
+// where its first note or arrow reaches the last pixel a file holds. An arrow
+// drawn far beyond the work area is kept within what a file holds.
+TEST(HouseholdRandomGestures, ThePannedBoardStopsWhereItsFileHoldsIt) {
+    Household board;
+    board.rig.wb.painting = false;
+    board.rig.wb.new_board();
+    test::BoardHistory history(board.records());
+    test::add_note(board.records(), {100, 100});
+    board.records().arrows.push_back({.start_x = 200, .start_y = 50, .dx = 40, .dy = 40});
+    board.rig.wb.commit(Change::drawing());
+    test::drag_board_to_the_top_left(board, 300);
+    EXPECT_EQ(test::lowest_positions(board.records()).pixels, -100'000);
+    history.save_and_read_back();
+
+    board.rig.wb.choose_tool(TOOL_ARROW);
+    const Point middle = board.pixel({4, 4});
+    board.press(middle);
+    board.move({middle.x + 5, middle.y + 5});
+    board.release({middle.x, -300'000});
+    ASSERT_EQ(board.records().arrows.size(), 2u);
+    EXPECT_EQ(board.records().arrows[1].dy, -200'000);
+    history.save_and_read_back();
+}
+
+// A board as full as a file holds takes no more parts.
+TEST(HouseholdRandomGestures, PlacingPastTheRecordLimitIsRefused) {
+    Household board;
+    board.rig.wb.painting = false;
+    test::expect_placing_past_the_limit_refused(board, KindId::Lamp, "电灯", board.rig.view.messages);
+}
+
 }  // namespace
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "platform/services.h"
 #include "schematic/schematic_workbench.h"
 #include "workbench/fake_note_editor.h"
 #include "workbench/grid_random_gestures.h"
@@ -147,6 +148,58 @@ TEST(SchematicRandomGestures, EveryEditIsOneSnapshotAndEverySaveReadsBack) {
 TEST(SchematicRandomGestures, WithTheBoardPaintedAfterEveryEvent) {
     Schematic board;
     test::GridRandomGestures(board).run(std::max(1, test::gesture_count_from_environment(1000) / 10));
+}
+
+// Runs of drags of the whole board and arrows and strokes to far points as
+// well: every save opens again to the text it wrote.
+TEST(SchematicRandomGestures, FarDragsAndLongArrowsAlwaysSaveWhatOpensAgain) {
+    Schematic board;
+    board.wb.painting = false;
+    test::GridRandomGestures(board, true).run(std::max(1, test::gesture_count_from_environment(1000) / 3));
+}
+
+// The board dragged from the work area's bottom-right corner to its top-left
+// stops where its first symbol or wire reaches the last column and row a
+// file holds; with a note on it, where the note reaches the last pixel. An
+// arrow drawn to where that corner has gone is kept within what a file holds.
+TEST(SchematicRandomGestures, ThePannedBoardStopsWhereItsFileHoldsIt) {
+    Schematic board;
+    board.wb.painting = false;
+    board.build();
+    test::BoardHistory history(board.records());
+    test::drag_board_to_the_top_left(board, 600);
+    EXPECT_EQ(test::lowest_positions(board.records()).grid, -10'000);
+    history.save_and_read_back();
+
+    board.wb.choose_tool(TOOL_ARROW);
+    const Point middle = board.pixel({4, 4}), corner = board.pixel({-10'000, -10'000});
+    board.press(middle);
+    board.move({middle.x + 5, middle.y + 5});
+    board.release(corner);
+    ASSERT_EQ(board.records().arrows.size(), 1u);
+    EXPECT_EQ(board.records().arrows[0].dx, -200'000);
+    history.save_and_read_back();
+
+    board.build();
+    test::add_note(board.records(), {100, 50});  // 3,335 cells from the edge
+    board.wb.commit(Change::drawing());
+    test::drag_board_to_the_top_left(board, 600);
+    EXPECT_EQ(test::lowest_positions(board.records()).pixels, -100'000);
+    history.save_and_read_back();
+}
+
+// A board as full as a file holds takes no more parts (the hint comes in a
+// box over the board's window).
+TEST(SchematicRandomGestures, PlacingPastTheRecordLimitIsRefused) {
+    Schematic board;
+    board.wb.painting = false;
+    std::vector<std::string> hints;
+    set_message_box_hook([&](const MessageBoxRequest& r) {
+        hints.push_back(r.text);
+        return BoxAnswer::Ok;
+    });
+    test::expect_placing_past_the_limit_refused(board, KindId::Lamp, "电灯", hints);
+    set_message_box_hook({});
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 //     board is exactly the top of the history (a change the user can see
 //     without its snapshot would be lost, or taken back with the next edit);
 //   - an undo brings back exactly the board before the edit it takes back;
-//   - the board saved as 保存 saves it opens again, as 打开 opens it, to
-//     exactly the text that was saved, and no junction in it names a wire the
-//     file does not hold.
+//   - the board saved as 保存 saves it opens again, as 打开 opens it (every
+//     number within its range), to exactly the text that was saved, and no
+//     junction in it names a wire the file does not hold.
 //
 // Boards are compared by their lab text, which is what a snapshot and a file keep.
 #pragma once
@@ -142,6 +142,9 @@ public:
 private:
     void expect_reads_back(const std::string& opened, const std::string& saved) const {
         EXPECT_TRUE(same_board(opened, saved)) << "the file does not hold what was saved";
+        // Opened as 打开 opens it: every number within its range, a board the workbench holds.
+        const std::optional<std::string> refusal = files_.refusal_of_text(opened);
+        EXPECT_FALSE(refusal.has_value()) << "the file saved is refused: " << refusal.value_or("");
         WorkbenchRecords read(records_.lab);
         EXPECT_TRUE(parse_lab_text(opened, read));
         EXPECT_TRUE(same_board(write_lab_text(read), saved)) << "what was saved does not read back to itself";

@@ -62,9 +62,99 @@ public:
     virtual bool wire_drawing() = 0;
 };
 
+// Drags the whole board `times` from the work area's bottom-right corner
+// (off the grid, where nothing is) to its top-left.
+inline void drag_board_to_the_top_left(GridBoardUnderTest& board, int times) {
+    board.choose_tool(TOOL_SELECT);
+    const Point far = board.pixel(board.last_node()), near = board.pixel({0, 0});
+    for (int k = 0; k < times; ++k) {
+        board.press({far.x + 10, far.y + 10});
+        board.move({near.x - 10, near.y - 10});
+        board.release({near.x - 10, near.y - 10});
+    }
+}
+
+// A note "注" with its corner at `at` (pixels from the drawing origin).
+inline void add_note(WorkbenchRecords& r, Point at) {
+    Annotation& note = r.annotations.emplace_back();
+    note.x = at.x;
+    note.y = at.y;
+    note.text = "注";
+}
+
+// The smallest x or y of every position the board keeps, in the unit of each:
+// columns and rows of parts, wires and junctions; pixels of notes, arrows and strokes.
+struct LowestPositions {
+    int grid = 0;
+    int pixels = 0;
+};
+inline LowestPositions lowest_positions(const WorkbenchRecords& r) {
+    LowestPositions low;
+    for (const Component& c : r.components) low.grid = std::min({low.grid, c.x, c.y});
+    for (const Wire& w : r.wires)
+        for (const Point& p : w.points) low.grid = std::min({low.grid, p.x, p.y});
+    for (const Junction& j : r.junctions) low.grid = std::min({low.grid, j.point.col, j.point.row});
+    for (const Annotation& a : r.annotations) low.pixels = std::min({low.pixels, a.x, a.y});
+    for (const Arrow& a : r.arrows) low.pixels = std::min({low.pixels, a.start_x, a.start_y});
+    for (const PenDrawing& d : r.pen_drawings)
+        for (const PenStroke& s : d.strokes)
+            for (const Point& p : s.points) low.pixels = std::min({low.pixels, p.x, p.y});
+    return low;
+}
+
+// The lab text of a board of `count` parts of `kind` (named as the board
+// names them, from 1) all standing at the top-left node.
+inline std::string crowded_board_text(LabType lab, KindId kind, const char* name, int count) {
+    WorkbenchRecords board(lab);
+    Component part;
+    part.kind = kind;
+    part.orientation = 1;
+    if (lab == LabType::Household) part.ints = {60, 60, 0, 0};
+    board.components.resize(static_cast<std::size_t>(count), part);
+    for (int i = 0; i < count; ++i) {
+        Component& c = board.components[static_cast<std::size_t>(i)];
+        c.name = c.label = name + std::to_string(i + 1);
+    }
+    return write_lab_text(board);
+}
+
+// A board one part short of what a file holds: the first part placed fills
+// it, the second is refused with a hint and changes nothing, and 后退 steps
+// back over the first, never to a board its snapshot could not hold.
+inline void expect_placing_past_the_limit_refused(GridBoardUnderTest& board, KindId kind, const char* name,
+                                                  const std::vector<std::string>& hints) {
+    board.open(crowded_board_text(board.records().lab, kind, name, MAX_LAB_LIST_LENGTH - 1));
+    const std::string full = std::string(name) + std::to_string(MAX_LAB_LIST_LENGTH);
+    const auto place_at = [&](GridPoint node) {
+        board.choose_tool(Tool::place(kind));
+        board.press(board.pixel(node));
+        board.release(board.pixel(node));
+    };
+    place_at({6, 6});
+    ASSERT_EQ(board.records().components.size(), static_cast<std::size_t>(MAX_LAB_LIST_LENGTH));
+    EXPECT_EQ(board.records().components.back().name, full);
+    EXPECT_TRUE(hints.empty());
+    const std::string filled = write_lab_text(board.records());
+    const std::size_t snapshots = board.records().undo.size();
+
+    place_at({10, 6});
+    EXPECT_EQ(write_lab_text(board.records()), filled);
+    EXPECT_EQ(board.records().undo.size(), snapshots);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0], "一个实验最多只能有100000个元件，再多就无法保存，也无法后退了。这一步操作没有执行。");
+
+    board.undo();
+    EXPECT_EQ(board.records().components.size(), static_cast<std::size_t>(MAX_LAB_LIST_LENGTH - 1));
+}
+
 class GridRandomGestures : protected GestureDice {
 public:
-    explicit GridRandomGestures(GridBoardUnderTest& board) : board_(board), history_(board.records()) {}
+    // `far_reaching`: the gestures also include runs of drags of the whole
+    // board from one corner of the work area to the other, until it stops at
+    // the edge of what a file holds, and arrows and strokes that end far
+    // beyond the work area.
+    explicit GridRandomGestures(GridBoardUnderTest& board, bool far_reaching = false)
+        : board_(board), history_(board.records()), far_reaching_(far_reaching) {}
 
     void run(int count) {
         const std::uint64_t seed = gesture_seed_from_environment();
@@ -285,7 +375,41 @@ private:
         event("release", [&] { board_.release({a.x + between(-40, 40), a.y + between(-40, 40)}); });
     }
 
+    // A run of drags of the whole board, each from one corner of the work
+    // area (off the grid, where nothing is) to the opposite one.
+    void drag_board_far() {
+        event("select tool", [&] { board_.choose_tool(TOOL_SELECT); });
+        const Point far = board_.pixel(board_.last_node());
+        const Point corners[2] = {{far.x + 10, far.y + 10}, {board_.pixel({0, 0}).x - 10, board_.pixel({0, 0}).y - 10}};
+        const int towards = pick(2), across = pick(3);  // diagonally, or along one axis
+        const Point from = corners[1 - towards];
+        Point to = corners[towards];
+        if (across == 1) to.y = from.y;
+        if (across == 2) to.x = from.x;
+        for (int k = between(1, 200); k > 0 && !failed(); --k) {
+            event("press", [&] { board_.press(from); });
+            event("drag", [&] { board_.move(to); });
+            event("release", [&] { board_.release(to); });
+        }
+    }
+
+    // An arrow or a stroke from the work area to a point far beyond it.
+    void draw_far() {
+        event("drawing tool", [&] { board_.choose_tool(chance(50) ? TOOL_ARROW : TOOL_PEN); });
+        const Point a = somewhere();
+        const Point far{between(-400'000, 400'000), between(-400'000, 400'000)};
+        event("press", [&] { board_.press(a); });
+        event("move", [&] { board_.move({a.x + 5, a.y + 5}); });
+        if (chance(50)) event("move", [&] { board_.move(far); });
+        event("release", [&] { board_.release(far); });
+    }
+
     void one_gesture() {
+        if (far_reaching_ && chance(10)) {
+            if (chance(50)) drag_board_far();
+            else draw_far();
+            return;
+        }
         const int r = pick(100);
         if (r < 40) random_wire();
         else if (r < 58) random_drag();
@@ -299,6 +423,7 @@ private:
 
     GridBoardUnderTest& board_;
     BoardHistory history_;
+    bool far_reaching_ = false;
     int events_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "apparatus/canvas/wire_path.h"
 #include "catalogue/defaults.h"
 #include "catalogue/device_params.h"
+#include "catalogue/file_limits.h"
 #include "catalogue/kind_fields.h"
 #include "catalogue/panel_content.h"
 
@@ -121,6 +122,26 @@ void snapshot_if_changed(ApparatusContext& c) {
     h.lab_changed = false;
 }
 
+// How far a component taken by its body may go: its position and the probes
+// resting under the multimeter. (The wires that follow it keep their points
+// within what a file holds point by point.)
+ShiftBounds held_component_bounds(const Component& comp) {
+    ShiftBounds b;
+    const PositionLimits at = position_limits(LabType::Apparatus, FileRecord::Component, comp.kind);
+    b.keep({comp.x, comp.y}, at);
+    if (comp.kind == KindId::Multimeter) {
+        // The tips come to rest under the meter and go with it.
+        const auto field = [](const char* name) {
+            return file_field_limit(LabType::Apparatus, FileRecord::Component, KindId::Multimeter, name)
+                .value_or(FileLimit{});
+        };
+        const PositionLimits tips{field("int1"), field("int2")};
+        b.keep({comp.x + RED_REST_DX, comp.y + REST_DY}, tips);
+        b.keep({comp.x + BLACK_REST_DX, comp.y + REST_DY}, tips);
+    }
+    return b;
+}
+
 }  // namespace
 
 bool rheostat_slider_holds(const Component& r, int px, int py) {
@@ -222,6 +243,7 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
     }
     HeldItem& h = g.held;
     g.button_down = true;
+    copies_.held_bounds = {};
     // A new gesture: nothing of an earlier one may decide this one's snapshot.
     h.drawing.drop();
     h.modified = false;
@@ -290,6 +312,7 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
                 h.wires_to.clear();
                 h.wires_loose.clear();
             }
+            copies_.held_bounds = held_component_bounds(comp);
         }
         c.commit(SHOW_SELECTED);
         return;
@@ -298,6 +321,7 @@ void SelectTool::press(ApparatusContext& c, int x, int y) {
     // Nothing hit: the whole lab is dragged from copies taken now.
     h.whole_lab = true;
     copies_.lab = {lab.components, lab.wires, lab.annotations, lab.arrows, lab.pen_drawings};
+    copies_.lab_bounds = whole_lab_shift_bounds(lab, 1);
 }
 
 // ---- dragging -----------------------------------------------------------------------------
@@ -419,6 +443,7 @@ void drag_wire_end(ApparatusContext& c, int dx, int dy) {
     w.points = h.modified && h.wire_points.size() >= 2
                    ? thin_and_smooth_wire_path(pulled_by_free_end(h.wire_points, w.start.empty(), dx, dy))
                    : h.wire_points;
+    keep_wire_points_in_file(w.points, h.wire_points);
     c.commit(Change::view_only());
 }
 
@@ -430,6 +455,7 @@ void bend_held_wire(ApparatusContext& c, int dx, int dy) {
     w.points = h.modified && h.wire_points.size() >= 2
                    ? thin_and_smooth_wire_path(bent_at(h.wire_points, h.wire_point, dx, dy))
                    : h.wire_points;
+    keep_wire_points_in_file(w.points, h.wire_points);
     c.commit(Change::view_only());
 }
 
@@ -479,7 +505,9 @@ bool SelectTool::follow(ApparatusContext& c, int x, int y) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     HeldItem& h = g.held;
-    const int dx = x - g.press_x, dy = y - g.press_y;
+    // A component stops where it would go beyond what a file keeps.
+    const Point d = copies_.held_bounds.held(x - g.press_x, y - g.press_y);
+    const int dx = d.x, dy = d.y;
     // The slider, clip, drawing and body holds live from their press to the
     // release whatever the button state says.
     if (h.rheostat_slider) {
@@ -507,8 +535,12 @@ void SelectTool::move(ApparatusContext& c, int x, int y) {
     // current one.
     const ApparatusGesture& g = c.gesture;
     const HeldItem& h = g.held;
-    if (g.button_down && h.whole_lab && h.wire == 0 && g.probe.probe == 0)
-        drag_whole_lab(c, copies_.lab, x - g.press_x, y - g.press_y);
+    if (g.button_down && h.whole_lab && h.wire == 0 && g.probe.probe == 0) {
+        // The lab stops where going on would take a part, wire or drawing
+        // beyond what its file can hold, as a view stops at the end of its scroll.
+        const Point d = copies_.lab_bounds.held(x - g.press_x, y - g.press_y);
+        drag_whole_lab(c, copies_.lab, d.x, d.y);
+    }
 }
 
 // ---- releasing ------------------------------------------------------------------------------
@@ -659,6 +691,7 @@ void SelectTool::release(ApparatusContext& c, int x, int y) {
     snapshot_if_changed(c);
     h.whole_lab = false;
     copies_.lab = {};
+    copies_.lab_bounds = {};
 }
 
 void SelectTool::cancel(ApparatusContext& c) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apparatus/canvas/apparatus_canvas.h"
+#include "catalogue/file_limits.h"
 
 namespace vt {
 
@@ -104,6 +105,8 @@ public:
         Point origin;              // position of the held component at the press
         int part_start = 0;        // slider (state A) or clip (state A / state B) at the press
         DragSnapshot lab;          // the whole lab, for a drag of all of it
+        ShiftBounds lab_bounds;    // how far it may go and still be saved and opened again
+        ShiftBounds held_bounds;   // the same for a held component with its wires, or a held wire
     };
 
 private:

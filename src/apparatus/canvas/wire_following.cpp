@@ -194,14 +194,19 @@ void shift_attached_wire_points(ApparatusContext& c, int dx, int dy) {
             p.x += dx;
             p.y += dy;
         }
+        keep_wire_points_in_file(w->points, copy.points);
     }
     // A wire to another terminal stretches: its moved end follows fully, its far end stays.
     for (const HeldWireCopy& copy : g.held.wires_from)
-        if (Wire* w = wire_of(c.records, copy))
+        if (Wire* w = wire_of(c.records, copy)) {
             w->points = stretched(copy.points, dx, dy, [](long long i, long long n) { return n - 1 - i; });
+            keep_wire_points_in_file(w->points, copy.points);
+        }
     for (const HeldWireCopy& copy : g.held.wires_to)
-        if (Wire* w = wire_of(c.records, copy))
+        if (Wire* w = wire_of(c.records, copy)) {
             w->points = stretched(copy.points, dx, dy, [](long long i, long long) { return i; });
+            keep_wire_points_in_file(w->points, copy.points);
+        }
 }
 
 int update_probe_wires_for_moved_terminal(ApparatusContext& c, const TerminalName& terminal, int dx) {

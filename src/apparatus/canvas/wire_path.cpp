@@ -1,8 +1,10 @@
 #include "apparatus/canvas/wire_path.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "catalogue/file_limits.h"
 #include "core/geometry.h"
 
 namespace vt {
@@ -102,6 +104,15 @@ std::vector<Point> thin_and_smooth_wire_path(const std::vector<Point>& points) {
     }
     if (points.size() > 1) kept.push_back(points.back());  // the last point is always kept
     return smooth_polyline_bezier(kept, 5.0);
+}
+
+void keep_wire_points_in_file(std::vector<Point>& points, const std::vector<Point>& before) {
+    PositionLimits limits = position_limits(LabType::Apparatus, FileRecord::Wire);
+    for (const Point& p : before) {
+        limits.x = {std::min<double>(limits.x.min, p.x), std::max<double>(limits.x.max, p.x)};
+        limits.y = {std::min<double>(limits.y.min, p.y), std::max<double>(limits.y.max, p.y)};
+    }
+    for (Point& p : points) p = limits.held(p.x, p.y);
 }
 
 }  // namespace vt

@@ -14,6 +14,12 @@ namespace vt {
 // kept last, and the last point; then smooth_polyline_bezier with step 5.
 std::vector<Point> thin_and_smooth_wire_path(const std::vector<Point>& points);
 
+// Holds every point of a wire within what a file keeps: a wire end or bend
+// dragged, or a wire pulled by its component, stops at the edge of that
+// range. `before` is the wire as it was: a wire that already reached beyond
+// (a damaged file) is not pulled in.
+void keep_wire_points_in_file(std::vector<Point>& points, const std::vector<Point>& before);
+
 // Most samples smoothing adds to a path. A wire across the largest screen
 // takes a few hundred; a longer path (a point far off the work area, read
 // from a file) is sampled more coarsely, so that no wire ever grows into

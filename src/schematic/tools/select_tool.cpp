@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "catalogue/defaults.h"
+#include "catalogue/file_limits.h"
 #include "schematic/tools/tools.h"
 
 namespace vt {
@@ -139,9 +140,11 @@ void drop_schematic_component(SchematicContext& c) {
 void scroll_schematic_board(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     g.drop_scroll();
-    const int dc = whole_cells(x - g.press_x);
-    const int dr = whole_cells(y - g.press_y);
     SchematicBoard& b = c.records;
+    // The drawing stops where going on would take a symbol, wire, note,
+    // arrow or stroke beyond what its file can hold.
+    const Point cells = whole_lab_shift_bounds(b, SCHEMATIC_CELL).held(whole_cells(x - g.press_x), whole_cells(y - g.press_y));
+    const int dc = cells.x, dr = cells.y;
     if (dc != 0 || dr != 0) {
         // Nothing is held back at the grid's edge: what leaves the grid comes
         // back with a scroll the other way.

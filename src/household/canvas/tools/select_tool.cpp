@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "catalogue/defaults.h"
+#include "catalogue/file_limits.h"
 #include "catalogue/kind_fields.h"
 #include "catalogue/kinds.h"
 #include "core/kinds.h"
@@ -114,6 +115,11 @@ void drop_board(HouseholdContext& c, int x, int y) {
         dc = std::clamp(dc, std::min(0, -left), std::max(0, g.columns - right));
         dr = std::clamp(dr, std::min(0, -top), std::max(0, g.rows - bottom));
     }
+    // Notes, arrows and strokes are held back where going on would take one
+    // beyond what the file can hold.
+    const Point held = whole_lab_shift_bounds(lab, HOUSEHOLD_CELL).held(dc, dr);
+    dc = held.x;
+    dr = held.y;
     const int px = HOUSEHOLD_CELL * dc, py = HOUSEHOLD_CELL * dr;
     for (Component& part : lab.components) {
         part.x += dc;
