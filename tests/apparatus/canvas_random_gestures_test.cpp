@@ -83,11 +83,12 @@ protected:
     // A point where something is: a component's body, one of its terminals,
     // a point of a wire, a probe, a slider or clip, a note, an arrow, a
     // stroke, or anywhere.
-    Point somewhere() {
-        const Point p = anywhere_of_interest();
+    Point somewhere() { return reachable(anywhere_of_interest()); }
+
+    // A far-reaching run leaves the lab where its drags take it, and the
+    // pointer stays on the work area: what lies beyond is out of reach.
+    Point reachable(Point p) const {
         if (!far_reaching) return p;
-        // A far-reaching run leaves the lab where its drags take it, and the
-        // pointer stays on the work area: what lies beyond is out of reach.
         return {std::clamp(p.x, -20, ui.width + 20), std::clamp(p.y, -20, ui.height + 20)};
     }
 
@@ -211,7 +212,7 @@ protected:
     void random_wire() {
         lab.current_tool = TOOL_WIRE;
         const std::optional<Point> range = chance(30) ? free_range_terminal() : std::nullopt;
-        const Point a = range ? *range : somewhere();
+        const Point a = range ? reachable(*range) : somewhere();
         click(a.x, a.y);
         for (int k = pick(4); k > 0; --k) {
             const Point p = near(a, 200);
