@@ -35,7 +35,8 @@ public:
     vt::Canvas back{1024, 768};
     vt::Canvas front{1024, 768};
     vt::NoApparatusRenderView nowhere;
-    vt::ApparatusContext canvas{lab, gesture, *this, *this, display};
+    vt::NoWorkArea area{1024, 768};
+    vt::ApparatusContext canvas{lab, gesture, *this, area, *this, display};
 
     void analyse() override { vt::analyse_apparatus_circuit(lab); }
     void redraw(bool rebuild_hint) override {
@@ -44,10 +45,6 @@ public:
     void update_panel(vt::PanelUpdate) override {}
     void take_snapshot() override { vt::push_apparatus_undo_snapshot(lab, display); }
 
-    void draw_path_on_back_canvas(const std::vector<vt::Point>&, int, vt::Colour) override {}
-    int work_area_width() const override { return 1024; }
-    int work_area_height() const override { return 768; }
-    void show_hint_box_text(const std::string&) override {}
     void reset_tool_state() override {}
     void reset_tool_to_select() override { lab.current_tool = vt::TOOL_SELECT; }
     void set_flask_clock_display(int) override {}
@@ -57,27 +54,9 @@ public:
     void open_multimeter_window() override {}
     void show_resistance_box_window(const std::string&) override {}
     void disable_panel_fields(bool, bool) override {}
-    void show_settings_page(vt::SettingsPage) override {}
-    void show_current_colour() override {}
     bool select_radio_checked() const override { return true; }
     void show_notice_and_reset_tool(const std::string&) override {}
-    void message_box(const std::string&, const std::string&) override {}
-    void set_canvas_cursor(vt::CanvasCursor) override {}
     vt::Colour screen_colour_under_pointer() override { return 0; }
-    bool annotation_editor_visible() const override { return false; }
-    void annotation_editor_show(int, int, int, int, vt::Colour) override {}
-    void annotation_editor_hide() override {}
-    std::string annotation_editor_text() const override { return {}; }
-    void annotation_editor_set_text(const std::string&) override {}
-    void annotation_editor_resize(int, int) override {}
-    int annotation_editor_left() const override { return 0; }
-    int annotation_editor_top() const override { return 0; }
-    int annotation_editor_width() const override { return 0; }
-    int annotation_editor_height() const override { return 0; }
-    vt::FontSpec annotation_editor_font() const override { return {}; }
-    vt::Point annotation_editor_focus() override { return {}; }
-    vt::NoteEditorMetrics measure_annotation_editor(const std::string&) override { return {10, 20, 10, 12}; }
-    long long now_ms() override { return 0; }
     int random_int(int low, int) override { return low; }
 
     int place(vt::KindId kind, int x, int y) {

@@ -1,15 +1,15 @@
-// What the apparatus lab's workbench asks of its main window, beside the
-// widget operations of the canvas (ApparatusUi): the drawing surface, the hint
-// box, the settings panels and the frame's side windows the instrument
-// windows open among. The main window implements it; the workbench never
-// includes the window's header.
+// What the apparatus lab's workbench asks of its main window beyond the work
+// area (workbench/work_area.h) and the widget operations of the canvas
+// (ApparatusUi): the lamp state field, the menus and controls that follow
+// the state, and the frame's side windows the instrument windows open among.
+// The main window implements it; the workbench never includes the window's
+// header.
 #pragma once
 
 #include <QRect>
 #include <string>
 
 #include "apparatus/canvas/canvas_ui.h"
-#include "platform/canvas.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
@@ -18,18 +18,11 @@ class SideWindows;
 
 class ApparatusView : public ApparatusUi, public ComponentPanelView {
 public:
-    // The back canvas 实物后画板 the lab is painted on, and its copy to the
-    // work area 实物前画板.
-    virtual Canvas& back_canvas() = 0;
-    virtual void present_back_canvas() = 0;
-    // Keeps the note editor on top of a freshly shown picture.
-    virtual void raise_note_editor() = 0;
     // The lamp state field of both panels (触点位编辑框小/大) of a selected lamp.
     virtual void show_lamp_state_text(const std::string& text) = 0;
 
     // (The settings panels show a component through ComponentPanelView.)
-    // The component box, radios and menu checks follow the state again.
-    virtual void refresh_component_box() = 0;
+    // The radios, the menu checks and the tool pages follow the state again.
     virtual void sync_controls_with_state() = 0;
 
     // The frame's side windows the instrument windows open among, and the

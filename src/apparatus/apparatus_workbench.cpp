@@ -13,17 +13,19 @@
 #include "platform/windows.h"
 #include "platform/settings_file.h"
 #include "workbench/side_windows.h"
+#include "workbench/tool_choice.h"
 
 namespace vt {
 
-ApparatusWorkbench::ApparatusWorkbench(AppState& state, ApparatusView& view, SettingsFile& settings,
+ApparatusWorkbench::ApparatusWorkbench(AppState& state, WorkArea& area, ApparatusView& view, SettingsFile& settings,
                                        const PictureSet& pictures)
     : EditCommit(state.apparatus),
       state_(state),
+      area_(area),
       view_(view),
       settings_(settings),
       pictures_(pictures),
-      context_{state.apparatus, gesture_, view, *this, state.display} {
+      context_{state.apparatus, gesture_, view, area, *this, state.display} {
     DialWindows::Host& dial_host = *this;
     dials_ = std::make_unique<DialWindows>(state.apparatus, state.display, pictures, view.side_windows(), dial_host);
     MultimeterWindow::Host& meter_host = *this;
@@ -83,7 +85,7 @@ bool ApparatusWorkbench::bell_sound_playing() const { return bell_sound_ && bell
 void ApparatusWorkbench::analyse() { analyse_apparatus_circuit(state_.apparatus); }
 
 void ApparatusWorkbench::redraw(bool rebuild_hint) {
-    redraw_apparatus_lab(view_.back_canvas(), state_.apparatus, state_.display, gesture_, pictures_, *this,
+    redraw_apparatus_lab(area_.back_canvas(), state_.apparatus, state_.display, gesture_, pictures_, *this,
                          rebuild_hint);
     // Whatever switched the zeroing mode (menu or undo), the dial windows grow
     // or shrink with it and show or hide their screw.
@@ -108,6 +110,12 @@ void ApparatusWorkbench::commit_note(bool stop_editing) {
     vt::commit_note(context_);
 }
 
+// ---- tools ------------------------------------------------------------------------------
+
+void ApparatusWorkbench::choose_tool(Tool tool) { vt::choose_tool(context_, context_.tools, tool); }
+
+void ApparatusWorkbench::pick_colour(Colour colour) { vt::pick_colour(context_, context_.tools, colour); }
+
 // ---- the lab as a whole ------------------------------------------------------------------
 
 std::array<QWidget*, 4> ApparatusWorkbench::instrument_windows() const {
@@ -129,7 +137,7 @@ void ApparatusWorkbench::reset_lab() {
     // without its window (an undo record read into the lab) is cleared as a
     // closing would.
     close_instrument_windows(false);
-    view_.refresh_component_box();
+    area_.show_tool(state_.apparatus.current_tool, {});
     commit({.panel = PanelUpdate::Clear});
 }
 

@@ -38,8 +38,10 @@ class ApparatusWorkbench : public EditCommit,
                            private MultimeterWindow::Host,
                            private ResistanceBoxWindow::Host {
 public:
-    // The view (the main window) and the settings file must outlive the workbench.
-    ApparatusWorkbench(AppState& state, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures);
+    // The work area, the view (the main window's) and the settings file must
+    // outlive the workbench.
+    ApparatusWorkbench(AppState& state, WorkArea& area, ApparatusView& view, SettingsFile& settings,
+                       const PictureSet& pictures);
     ~ApparatusWorkbench() override;
 
     ApparatusLab& lab() { return state_.apparatus; }
@@ -65,10 +67,17 @@ public:
     // Turns the note being typed into an annotation; with `stop_editing` the
     // annotation tool's editing flag is cleared first.
     void commit_note(bool stop_editing);
-    void note_text_changed() { on_note_text_changed(context_); }
+    void note_text_changed() { fit_note_editor_to_text(context_); }
     void note_right_pressed() { on_note_editor_right_pressed(context_); }
     // The editor's font changed: take its margin and line height anew.
     void refit_note_editor() { vt::refit_note_editor(context_); }
+
+    // --- tools ----------------------------------------------------------------------------
+    // The tool chosen in the tool box, the component box or a menu: a note
+    // being typed is committed and the tool shows its pointer and page.
+    void choose_tool(Tool tool);
+    // A colour picked on a colour bar.
+    void pick_colour(Colour colour);
 
     // --- the lab as a whole ------------------------------------------------------------
     // Empties the lab: sounds stop, instrument windows close, every gesture
@@ -118,9 +127,9 @@ protected:
 private:
     // ApparatusRenderView: the window shows the picture, the hint and the
     // lamp state; the instrument windows belong to the controller.
-    void present(const Canvas&) override { view_.present_back_canvas(); }
-    void raise_note_editor() override { view_.raise_note_editor(); }
-    void set_hint_box(const std::string& text) override { view_.show_hint_box_text(text); }
+    void present(const Canvas&) override { area_.present_back_canvas(); }
+    void raise_note_editor() override { area_.raise_note_editor(); }
+    void set_hint_box(const std::string& text) override { area_.show_hint(text); }
     void draw_enlarged_meter_dial(int k) override { dials_->draw_enlarged_meter_dial(k); }
     void close_dial_window(int k) override { dials_->close(k); }
     void draw_multimeter_window() override { multimeter_window_->draw(); }
@@ -144,6 +153,7 @@ private:
     void resistance_box_turned(int index) override;
 
     AppState& state_;
+    WorkArea& area_;
     ApparatusView& view_;
     SettingsFile& settings_;
     const PictureSet& pictures_;

@@ -23,8 +23,7 @@ ArrowSettings read_arrow(const SettingLookup& lookup, std::string_view type_key,
     a.type = in_range_or(setting_number(get(lookup, type_key, "0"), 0), 0, 1, 0);
     a.head_length = in_range_or(setting_number(get(lookup, head_key, "15"), ARROW_HEAD_DEFAULT),
                                 ARROW_HEAD_MIN, ARROW_HEAD_MAX, ARROW_HEAD_DEFAULT);
-    // The shaft may have been left wider than a later, shorter head allows
-    // (the head spinner narrows the shaft without writing its key).
+    // The shaft may be wider than the head allows (a settings file edited by hand).
     const int limit = arrow_shaft_limit(a.head_length);
     const int fallback = std::min(ARROW_SHAFT_DEFAULT, limit);
     a.shaft_width = in_range_or(setting_number(get(lookup, shaft_key, "3"), fallback), 1, limit, fallback);

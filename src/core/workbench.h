@@ -25,6 +25,9 @@ enum class ToolId : std::uint8_t {
     Pen,
     Place,       // places a component of Tool::kind
     TestPen,     // the household lab's mains test pen
+    // Not a tool: the number of ids above it, which the tables indexed by a
+    // tool id are sized by. A new id goes above it.
+    Count,
 };
 
 struct Tool {

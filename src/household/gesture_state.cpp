@@ -7,7 +7,6 @@ void end_household_gestures(HouseholdGesture& gesture) {
     fresh.note.margin = gesture.note.margin;
     fresh.note.line_height = gesture.note.line_height;
     fresh.pen_cursor = gesture.pen_cursor;
-    fresh.settings_page = gesture.settings_page;
     gesture = std::move(fresh);
 }
 

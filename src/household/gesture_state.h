@@ -21,7 +21,6 @@
 
 #include "core/model.h"
 #include "workbench/drawing_tools.h"
-#include "workbench/settings_page.h"
 
 namespace vt {
 
@@ -68,7 +67,6 @@ struct HouseholdGesture {
     // --- other ------------------------------------------------------------------
     bool delete_hit = false;       // the last delete press removed something
     PenCursor pen_cursor = PenCursor::None;
-    SettingsPage settings_page = SettingsPage::Component;
 
     // What the select tool has moved since its press (the drawing shows a
     // moved note, arrow or part at its drag position; the meter clock waits).

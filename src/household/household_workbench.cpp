@@ -6,12 +6,14 @@
 
 namespace vt {
 
-HouseholdWorkbench::HouseholdWorkbench(AppState& state, HouseholdView& view, const HouseholdPictureSet& pictures)
+HouseholdWorkbench::HouseholdWorkbench(AppState& state, WorkArea& area, HouseholdView& view,
+                                       const HouseholdPictureSet& pictures)
     : EditCommit(state.household),
       state_(state),
+      area_(area),
       view_(view),
       pictures_(pictures),
-      context_{state.household, gesture_, view, *this, state.display, grid_, analysis_} {
+      context_{state.household, gesture_, view, area, *this, state.display, grid_, analysis_} {
     // The editor's margin and line height for its starting font.
     refit_note_editor();
 }
@@ -24,10 +26,10 @@ void HouseholdWorkbench::redraw(bool rebuild_hint) {
     HouseholdBoardView board;
     board.names_shown = state_.display.household_names_shown;
     board.live_neutral_short = analysis_.shows_short();
-    redraw_household_board(view_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, *this);
+    redraw_household_board(area_.back_canvas(), state_.household, grid_, gesture_, board, pictures_, *this);
     // After an analysis the hint box shows what it found (the empty text when
     // it found nothing to say).
-    if (rebuild_hint) view_.show_hint(analysis_.hint);
+    if (rebuild_hint) area_.show_hint(analysis_.hint);
 }
 
 void HouseholdWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.household, update); }

@@ -28,8 +28,8 @@ namespace vt {
 
 class HouseholdWorkbench : public EditCommit, private HouseholdRenderView {
 public:
-    // The view (the household window) must outlive the workbench.
-    HouseholdWorkbench(AppState& state, HouseholdView& view, const HouseholdPictureSet& pictures);
+    // The work area and the view (the household window's) must outlive the workbench.
+    HouseholdWorkbench(AppState& state, WorkArea& area, HouseholdView& view, const HouseholdPictureSet& pictures);
 
     HouseholdLab& lab() { return state_.household; }
     DisplaySettings& display() { return state_.display; }
@@ -55,7 +55,7 @@ public:
     void toggle_grid() { toggle_household_grid(context_); }
     void turn(HouseholdTurn turn) { turn_household_component(context_, turn); }
     void commit_note(bool stop_editing);
-    void note_text_changed() { on_note_text_changed(context_); }
+    void note_text_changed() { fit_note_editor_to_text(context_); }
     void refit_note_editor() { vt::refit_note_editor(context_); }
 
     // --- the board as a whole ----------------------------------------------------------------
@@ -100,10 +100,11 @@ protected:
 
 private:
     // HouseholdRenderView: the window shows the drawn board.
-    void present(const Canvas&) override { view_.present_back_canvas(); }
-    void raise_note_editor() override { view_.raise_note_editor(); }
+    void present(const Canvas&) override { area_.present_back_canvas(); }
+    void raise_note_editor() override { area_.raise_note_editor(); }
 
     AppState& state_;
+    WorkArea& area_;
     HouseholdView& view_;
     const HouseholdPictureSet& pictures_;
     HouseholdGesture gesture_;

@@ -4,6 +4,7 @@
 #include "schematic/codes.h"
 #include "schematic/tools/tools.h"
 #include "schematic/wiring.h"
+#include "workbench/tool_choice.h"
 
 namespace vt {
 namespace {
@@ -26,7 +27,7 @@ void turn_selected(SchematicContext& c, int (*map)(int)) {
 void on_schematic_front_canvas_left_mouse_pressed(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
     g.note.editing = false;
-    c.view.commit_note();
+    commit_note(c);
     g.press_x = x;
     g.press_y = y;
     schematic_tools()[c.records.current_tool].press(c, x, y);
@@ -36,7 +37,7 @@ void on_schematic_front_canvas_mouse_moved(SchematicContext& c, int x, int y) {
     const ToolDispatch<SchematicContext>& tools = schematic_tools();
     // The current tool's words; a tool with none leaves the hint box as it is.
     if (const std::optional<std::string_view> hint = tools[c.records.current_tool].hint(c))
-        c.view.show_hint(std::string(*hint));
+        c.area.show_hint(std::string(*hint));
     tools.route_move(c, GRID_MOVE_ORDER, c.records.current_tool.id, x, y);
 }
 
@@ -60,12 +61,11 @@ void on_schematic_front_canvas_lost_focus(SchematicContext& c) { schematic_tools
 
 // ---- tools ----------------------------------------------------------------------------
 
-void reset_schematic_tools(SchematicContext& c) {
-    c.records.current_tool = TOOL_SELECT;
-    c.gesture.note.editing = false;
-    c.view.commit_note();
-    c.view.show_select_tool();
-}
+void reset_schematic_tools(SchematicContext& c) { choose_tool(c, schematic_tools(), TOOL_SELECT); }
+
+void choose_schematic_tool(SchematicContext& c, Tool tool) { choose_tool(c, schematic_tools(), tool); }
+
+void pick_schematic_colour(SchematicContext& c, Colour colour) { pick_colour(c, schematic_tools(), colour); }
 
 // ---- turning the selected symbol -------------------------------------------------------
 

@@ -7,7 +7,7 @@
 // (origin x + 30c, origin y + 30r) of the grid of the last repaint.
 #pragma once
 
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_context.h"
 
 namespace vt {
 
@@ -42,9 +42,15 @@ void on_schematic_front_canvas_lost_focus(SchematicContext& c);
 
 // ---- tools ----------------------------------------------------------------------------
 
-// The select tool becomes current: a note being typed is committed and the
-// tool box follows (SchematicView::show_select_tool).
+// Makes `tool` current, as a click on its radio or box button does: a note
+// being typed is committed, a wire being drawn is laid where it stands, and
+// the tool shows its page, pointers and hint.
+void choose_schematic_tool(SchematicContext& c, Tool tool);
+// Back to the select tool (choose_schematic_tool).
 void reset_schematic_tools(SchematicContext& c);
+// A colour taken from a colour bar: the current colour, and any tool but the
+// wire, note, arrow and pen tools gives way to the colour brush.
+void pick_schematic_colour(SchematicContext& c, Colour colour);
 
 // Ends the wire being drawn where it stands: a wire of two points or more is
 // laid (its start joined, its last end free) with one snapshot; a shorter

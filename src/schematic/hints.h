@@ -55,9 +55,4 @@ inline std::string_view schematic_colour_bar_hint(Tool tool) {
     }
 }
 
-// "当前箭刃长对应的箭柄粗上限值为" + limit + "。"
-inline std::string schematic_arrow_limit_hint(int limit) {
-    return "当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。";
-}
-
 }  // namespace vt

@@ -6,38 +6,30 @@
 
 namespace vt {
 
-SchematicWorkbench::SchematicWorkbench(AppState& state, SchematicBoardView& view, const SchematicPictures& pictures)
+SchematicWorkbench::SchematicWorkbench(AppState& state, WorkArea& area, ComponentPanelView& panel,
+                                       const SchematicPictures& pictures)
     : EditCommit(state.schematic),
       state_(state),
-      view_(view),
+      area_(area),
+      panel_(panel),
       pictures_(pictures),
-      context_{state.schematic, gesture_, view, *this, grid_} {}
+      context_{state.schematic, gesture_, area, *this, grid_} {}
 
 // ---- the edit cycle --------------------------------------------------------------
 
 void SchematicWorkbench::redraw(bool) {
-    redraw_schematic_board(view_.back_canvas(), state_.schematic, gesture_, grid_, state_.display, pictures_);
-    view_.present_back_canvas();
+    redraw_schematic_board(area_.back_canvas(), state_.schematic, gesture_, grid_, state_.display, pictures_);
+    area_.present_back_canvas();
+    area_.raise_note_editor();
 }
 
-void SchematicWorkbench::update_panel(PanelUpdate update) { update_component_panel(view_, state_.schematic, update); }
+void SchematicWorkbench::update_panel(PanelUpdate update) { update_component_panel(panel_, state_.schematic, update); }
 
 // ---- notes and tools ----------------------------------------------------------------
 
 void SchematicWorkbench::commit_note(bool stop_editing) {
     if (stop_editing) gesture_.note.editing = false;
-    commit_note_editor(view_.note_editor(), gesture_.note, *this, origin());
-}
-
-void SchematicWorkbench::set_note_measures(int margin, int line_height) {
-    gesture_.note.margin = margin;
-    gesture_.note.line_height = line_height;
-}
-
-void SchematicWorkbench::choose_tool(Tool tool) {
-    commit_note(false);
-    if (gesture_.wire_drawing && !tool.is(ToolId::Wire)) finish_schematic_wire(context_);
-    state_.schematic.current_tool = tool;
+    vt::commit_note(context_);
 }
 
 void SchematicWorkbench::settle_renamed(int index) {
@@ -54,10 +46,10 @@ void SchematicWorkbench::clear_board() {
     // A wire in progress starts at a terminal of the old board, a held item
     // is an index into it: nothing may go on with what is gone.
     gesture_.reset();
-    NoteEditorControl& editor = view_.note_editor();
+    NoteEditorControl& editor = area_.note_editor();
     editor.hide_note_editor();
     editor.set_note_editor_text("");
-    view_.show_settings_page(SettingsPage::Component);
+    area_.show_settings_page(SettingsPage::Component);
     commit({.panel = PanelUpdate::Clear});
 }
 

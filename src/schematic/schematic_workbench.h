@@ -12,28 +12,18 @@
 #include "platform/canvas.h"
 #include "schematic/art/symbols.h"
 #include "schematic/canvas_handlers.h"
-#include "schematic/schematic_view.h"
+#include "schematic/schematic_context.h"
 #include "workbench/drawing_tools.h"
 #include "workbench/edit_commit.h"
 
 namespace vt {
 
-// What the controller asks of its window beyond the handlers' SchematicView.
-class SchematicBoardView : public SchematicView, public ComponentPanelView {
-public:
-    // The back canvas 手绘后画板 the board is painted on, and its copy to the
-    // work area 手绘前画板 (the note editor kept above it).
-    virtual Canvas& back_canvas() = 0;
-    virtual void present_back_canvas() = 0;
-    // (The component page of 手绘选择夹 shows a component through ComponentPanelView.)
-    // The note editor 手绘注释编辑框.
-    virtual NoteEditorControl& note_editor() = 0;
-};
-
 class SchematicWorkbench : public EditCommit {
 public:
-    // The view and the pictures must outlive the controller.
-    SchematicWorkbench(AppState& state, SchematicBoardView& view, const SchematicPictures& pictures);
+    // The work area (the back canvas 手绘后画板 the board is painted on and
+    // its copy 手绘前画板, the note editor 手绘注释编辑框), the component page
+    // of 手绘选择夹 and the pictures must outlive the controller.
+    SchematicWorkbench(AppState& state, WorkArea& area, ComponentPanelView& panel, const SchematicPictures& pictures);
 
     SchematicBoard& board() { return state_.schematic; }
     DisplaySettings& display() { return state_.display; }
@@ -54,16 +44,21 @@ public:
     // Turns the note being typed into a note; with `stop_editing` the note
     // tool's editing flag is cleared first.
     void commit_note(bool stop_editing);
-    // The editor's font was measured anew: the margin ("aaa") and line height ("f").
-    void set_note_measures(int margin, int line_height);
+    // The editor's text changed: it grows or shrinks round it.
+    void note_text_changed() { fit_note_editor_to_text(context_); }
+    // The editor's font changed: its margin ("aaa") and line height ("f")
+    // are measured anew and a shown editor is fitted round its text.
+    void refit_note_editor() { vt::refit_note_editor(context_); }
 
     // --- tools -------------------------------------------------------------------------
-    // Back to the select tool (the window shows it).
+    // Back to the select tool.
     void reset_tools() { reset_schematic_tools(context_); }
-    // The tool chosen in the tool box, the component box or by a colour bar:
-    // a note being typed is committed and a wire being drawn is finished
-    // first, so neither is left behind by the new tool.
-    void choose_tool(Tool tool);
+    // The tool chosen in the tool box or the component box: a note being
+    // typed is committed and a wire being drawn is finished first, so neither
+    // is left behind by the new tool.
+    void choose_tool(Tool tool) { choose_schematic_tool(context_, tool); }
+    // A colour picked on a colour bar.
+    void pick_colour(Colour colour) { pick_schematic_colour(context_, colour); }
 
     // --- the selected symbol --------------------------------------------------------------
     void rotate_ccw() { on_schematic_rotate_ccw_label_pressed(context_); }
@@ -96,7 +91,8 @@ protected:
 
 private:
     AppState& state_;
-    SchematicBoardView& view_;
+    WorkArea& area_;
+    ComponentPanelView& panel_;
     const SchematicPictures& pictures_;
     SchematicGesture gesture_;
     SchematicGrid grid_;

@@ -9,14 +9,21 @@
 // them that has one under way (in the order the workbench gives) before the
 // tool that would take it otherwise.
 //
+// Choosing a tool is the tool's business too: what it shows when it becomes
+// current (its ToolFace: the pointer, the settings page, the hint, whether a
+// colour picked is its own) and what it does then (activate) or when it is
+// left for another (leave). workbench/tool_choice.h chooses by them.
+//
 // `Context` is the workbench's canvas context (what a handler reaches: the
-// records, the view, the gesture, the edit commit). Coordinates are pixels of
-// the work area.
+// records, the view, the work area, the gesture, the edit commit).
+// Coordinates are pixels of the work area.
 #pragma once
 
 #include "core/workbench.h"
+#include "workbench/settings_page.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +32,38 @@
 #include <utility>
 
 namespace vt {
+
+// The pointers a tool shows; each workbench window has a cursor for each
+// (workbench/work_area.h).
+enum class ToolPointer : std::uint8_t {
+    Arrow,       // the window system's arrow
+    IBeam,       // the text pointer
+    Cross,       // the window system's cross
+    Hand,        // the select tool's hand
+    Brush,       // the colour brush
+    Eraser,      // the delete tool's eraser
+    WireCross,   // a cross hair with a wire end
+    PlaceArrow,  // an arrow with a small component box
+    Pipette,     // the eyedropper
+};
+
+// What a tool shows when it is chosen. A field left empty leaves what is
+// shown as it is.
+struct ToolFace {
+    // The pointer over the work area.
+    std::optional<ToolPointer> pointer{};
+    // The settings page turned to, and the pointer over that page's colour bar.
+    std::optional<SettingsPage> page{};
+    std::optional<ToolPointer> bar_pointer{};
+    // The hint line (an empty text clears it).
+    std::optional<std::string_view> hint{};
+    // The note tool's editing flag: a right press then ends the note being
+    // typed rather than the tool.
+    std::optional<bool> note_editing{};
+    // A colour picked on a colour bar is the tool's own (what it draws next is
+    // in that colour); for any other tool the pick makes the colour brush current.
+    bool takes_colour = false;
+};
 
 template <class Context>
 class CanvasTool {
@@ -46,8 +85,15 @@ public:
     // The mouse wheel turned by `notches` over the work area.
     virtual void wheel(Context&, int) {}
     // The gesture under way stops without the user finishing it: the work
-    // area lost the focus, a dialog opened, another tool was chosen.
+    // area lost the focus or the pointer left it.
     virtual void cancel(Context&) {}
+
+    // What the tool shows when it is chosen.
+    virtual ToolFace face(const Context&) const { return {}; }
+    // The tool has become the current one and shows its face.
+    virtual void activate(Context&) {}
+    // Another tool was chosen while this one was current.
+    virtual void leave(Context&) {}
 
     // A gesture this tool began and that goes on whatever tool is current:
     // follows the pointer to (x, y) and returns true, or returns false when
@@ -105,8 +151,13 @@ private:
         ((*this)[otherwise].*plain)(c, x, y);
     }
 
-    static constexpr std::size_t COUNT = static_cast<std::size_t>(ToolId::TestPen) + 1;
-    static constexpr std::size_t index(ToolId id) { return static_cast<std::size_t>(id); }
+    static constexpr std::size_t COUNT = static_cast<std::size_t>(ToolId::Count);
+    // Every id above ToolId::Count has its place; an id put after it has none.
+    static std::size_t index(ToolId id) {
+        const auto i = static_cast<std::size_t>(id);
+        assert(i < COUNT);
+        return i;
+    }
     std::array<ToolPtr, COUNT> tools_{};
 };
 

@@ -1,6 +1,7 @@
 #include "workbench/note_editor_box.h"
 
 #include <QMouseEvent>
+#include <QTextCursor>
 
 #include "platform/qt_text.h"
 #include "workbench/window_frame.h"
@@ -58,7 +59,14 @@ void NoteEditorBox::apply_document_font() {
 
 Point NoteEditorBox::focus_and_caret() {
     setFocus();
+    // The note is placed by the caret's offset at the start of its first
+    // line; the typing goes on at the end.
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
     const QPoint caret = viewport()->mapTo(this, cursorRect().topLeft());
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
     return {caret.x(), caret.y()};
 }
 

@@ -26,7 +26,8 @@ public:
     // The font as the canvas draws it (face and point size as chosen).
     CanvasFont canvas_font() const { return font_; }
     void set_canvas_font(const CanvasFont& font);
-    // Gives the editor the focus and returns where its caret stands inside it.
+    // Gives the editor the focus and returns where the caret stands inside it
+    // at the start of the text; the caret is left at the end.
     Point focus_and_caret();
     // The editor's size for a text in its font, with the font's margin and line height.
     AnnotationMetrics measure(const std::string& text) const;

@@ -108,6 +108,21 @@ void WorkbenchPanel::show_arrow_preview(const ArrowSettings& arrow, Colour colou
     arrow_preview->set_image(preview.image());
 }
 
+ColourBar* WorkbenchPanel::colour_bar(SettingsPage page) const {
+    switch (page) {
+        case SettingsPage::Component: return component_colour_bar;
+        case SettingsPage::Note: return annotation_colour_bar;
+        case SettingsPage::Arrow: return arrow_colour_bar;
+        case SettingsPage::Pen: return pen_colour_bar;
+        case SettingsPage::TestPen: break;
+    }
+    return nullptr;
+}
+
+std::vector<ColourBar*> WorkbenchPanel::colour_bars() const {
+    return {component_colour_bar, annotation_colour_bar, arrow_colour_bar, pen_colour_bar};
+}
+
 CanvasFont WorkbenchPanel::chosen_font() const {
     CanvasFont f;
     f.face = to_std_string(font_face->currentText());
@@ -283,7 +298,7 @@ void WorkbenchPanel::build_pen_page(int pen_width_max) {
 
     pen_width = new QComboBox(pen_group);
     pen_width->setObjectName(prefixed("线粗细列表框"));
-    for (int w = 1; w <= pen_width_max; ++w) pen_width->addItem(QString::number(w));
+    for (int w = 1; w <= pen_width_max; ++w) pen_width->addItem(QString::number(w), w);
     pen_style = new QComboBox(pen_group);
     pen_style->setObjectName(prefixed("线画法列表框"));
     for (const char* s : {"自由曲线", "自由直线", "垂直线", "水平线"}) pen_style->addItem(QString::fromUtf8(s));

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/model.h"
 #include "core/workbench.h"
@@ -82,6 +83,9 @@ public:
     // "小" or "大": the suffix of every control name of this panel.
     QString suffix() const;
 
+    // Page 0, the workbench's own, ends with this bar too.
+    ColourBar* component_colour_bar = nullptr;
+
     // Page 1: the annotation font.
     QGroupBox* annotation_group = nullptr;
     QComboBox* font_face = nullptr;
@@ -106,6 +110,12 @@ public:
     QComboBox* pen_style = nullptr;
     ColourBar* pen_colour_bar = nullptr;
 
+    // The colour bar at the foot of a page; null for a page without one.
+    ColourBar* colour_bar(SettingsPage page) const;
+    // Every colour bar of the panel, the component page's first: a press on
+    // any of them picks a colour.
+    virtual std::vector<ColourBar*> colour_bars() const;
+
     // Arrow preview extent: 48 on the small panel, 90 on the large one.
     int arrow_preview_extent() const { return large_ ? 90 : 48; }
     // Draws the arrow with these settings and colour into the preview.
@@ -115,7 +125,7 @@ public:
 
 protected:
     // Adds the annotation, arrow and pen pages after the workbench's own page;
-    // the pen's width list offers 1 .. pen_width_max.
+    // the pen's width list offers 1 .. pen_width_max, each item's value its width.
     void build_shared_pages(int pen_width_max = 4);
     // Name of a control: base + suffix ("元件设置分组框" -> "元件设置分组框小").
     QString named(const char* base) const;

@@ -3,8 +3,6 @@
 // the household lab has the fifth, the test pen's.
 #pragma once
 
-#include "core/workbench.h"
-
 namespace vt {
 
 enum class SettingsPage : int {
@@ -14,9 +12,5 @@ enum class SettingsPage : int {
     Pen = 3,
     TestPen = 4,
 };
-
-// The page a tool's settings stand on: the note, arrow and pen tools have
-// their own; every other tool shows the component page.
-SettingsPage settings_page_for_tool(Tool tool);
 
 }  // namespace vt

@@ -1,27 +1,26 @@
 #include "workbench/window_shell.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
 #include "platform/canvas_widget.h"
+#include "platform/draw_helpers.h"
+#include "platform/services.h"
 #include "workbench/note_editor_box.h"
 #include "workbench/panel_pages.h"
 
 namespace vt {
 
-WindowShell::WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry)
-    : window_(window), client_(client), geometry_(geometry), side_windows_(window) {
+WindowShell::WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry, WorkbenchRecords& records)
+    : window_(window), client_(client), geometry_(geometry), records_(records), side_windows_(window) {
     // The designed work area; it follows the control's size from its first layout on.
     back_canvas_.resize(621, 502);
 }
@@ -82,22 +81,29 @@ void WindowShell::build_hint_box(const QString& name) {
     hint_box_ = vt::build_hint_box(client_, name);
 }
 
-void WindowShell::connect_drawing_pages(WorkbenchPanel* p, const DrawingPageHandlers& handlers) const {
-    const auto font = handlers.font_changed;
-    QObject::connect(p->font_face, &QComboBox::currentIndexChanged, window_, [font] { font(); });
-    QObject::connect(p->font_size, &QComboBox::currentIndexChanged, window_, [font] { font(); });
-    for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
-        QObject::connect(c, &QCheckBox::toggled, window_, [font] { font(); });
-    const auto arrow = handlers.arrow_changed;
-    const std::pair<QSpinBox*, ArrowSetting> spinners[] = {
-        {p->arrow_type, ArrowSetting::Type}, {p->arrow_head, ArrowSetting::Head}, {p->arrow_shaft, ArrowSetting::Shaft}};
-    for (const auto& spinner : spinners) {
-        const ArrowSetting which = spinner.second;
-        QObject::connect(spinner.first, &QSpinBox::valueChanged, window_, [arrow, which](int v) { arrow(which, v); });
+void WindowShell::attach_panels(std::vector<WorkbenchPanel*> panels, PanelWiring wiring) {
+    panels_ = std::move(panels);
+    colour_picked_ = std::move(wiring.colour_picked);
+    drawing_pages_ = std::make_unique<DrawingPages>(panels_, records_, *note_editor_, *this, std::move(wiring.drawing));
+    const auto active = [this] { return !closing_; };
+    drawing_pages_->connect_controls(window_, active);
+    for (WorkbenchPanel* p : panels_) {
+        // A page turned by its tab turns every panel's.
+        QObject::connect(p, &QTabWidget::currentChanged, window_, [this](int page) {
+            if (!turning_pages_ && !closing_) show_settings_page(static_cast<SettingsPage>(page));
+        });
+        for (ColourBar* bar : p->colour_bars())
+            QObject::connect(bar, &ColourBar::picked, window_, [this](int x, int y) { pick_colour(x, y); });
     }
-    const auto pen = handlers.pen_changed;
-    QObject::connect(p->pen_width, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });
-    QObject::connect(p->pen_style, &QComboBox::currentIndexChanged, window_, [pen] { pen(); });
+}
+
+void WindowShell::pick_colour(int x, int y) {
+    if (closing_ || panels_.empty()) return;
+    // Every bar shows the same strip.
+    const QImage& strip = panels_.front()->component_colour_bar->bitmap();
+    if (strip.isNull() || !strip.rect().contains(x, y)) return;
+    const QColor c = strip.pixelColor(x, y);
+    if (colour_picked_) colour_picked_(rgb(c.red(), c.green(), c.blue()));
 }
 
 // ---- layout ----------------------------------------------------------------------------
@@ -203,25 +209,92 @@ bool WindowShell::fit_back_canvas(int width, int height) {
     return true;
 }
 
+QImage WindowShell::front_image() const { return work_area_->front().image(); }
+
+// ---- WorkArea ------------------------------------------------------------------------------
+
 void WindowShell::present_back_canvas() { work_area_->present(back_canvas_); }
+
+void WindowShell::raise_note_editor() {
+    if (!note_editor_->note_editor_visible()) return;
+    note_editor_->raise();
+    note_editor_->update();
+}
+
+void WindowShell::draw_path_over_picture(const std::vector<Point>& points, int width, Colour colour,
+                                         DrawingOrigin origin) {
+    draw_polyline(back_canvas_, points, width, colour, origin.x, origin.y);
+    present_back_canvas();
+}
 
 int WindowShell::work_area_width() const { return work_area_->width(); }
 int WindowShell::work_area_height() const { return work_area_->height(); }
 
-QImage WindowShell::front_image() const { return work_area_->front().image(); }
+void WindowShell::show_hint(const std::string& text) { show_hint_text(hint_box_, text); }
 
-void WindowShell::show_hint(const std::string& text) const { show_hint_text(hint_box_, text); }
+std::string WindowShell::hint() const { return program_lines(hint_box_->toPlainText()); }
 
-void WindowShell::show_colour(Colour colour) const {
-    tool_box_.show_colour(colour);
-    note_editor_->set_text_colour(colour);
+void WindowShell::show_settings_page(SettingsPage page) {
+    turning_pages_ = true;
+    for (WorkbenchPanel* p : panels_) p->setCurrentIndex(static_cast<int>(page));
+    turning_pages_ = false;
+    if (page == SettingsPage::Arrow && drawing_pages_) drawing_pages_->show_arrow_preview();
 }
 
-Point WindowShell::open_note_editor(const NotePlacement& at, Colour text_colour) const {
+SettingsPage WindowShell::settings_page() const {
+    const int page = panels_.empty() ? 0 : panels_.front()->currentIndex();
+    return page >= 0 && page <= static_cast<int>(SettingsPage::TestPen) ? static_cast<SettingsPage>(page)
+                                                                        : SettingsPage::Component;
+}
+
+void WindowShell::show_current_colour() {
+    tool_box_.show_colour(records_.current_colour);
+    note_editor_->set_text_colour(records_.current_colour);
+    if (drawing_pages_) drawing_pages_->show_arrow_preview();
+}
+
+void WindowShell::show_tool(Tool tool, const ToolFace& face) {
+    tool_box_.show_tool(tool);
+    refresh_component_box();
+    if (face.pointer) work_area_->setCursor(cursor_of(*face.pointer));
+    if (face.page) {
+        show_settings_page(*face.page);
+        if (face.bar_pointer)
+            for (WorkbenchPanel* p : panels_)
+                if (ColourBar* bar = p->colour_bar(*face.page)) bar->setCursor(cursor_of(*face.bar_pointer));
+    }
+    if (face.hint) show_hint(std::string(*face.hint));
+}
+
+QCursor WindowShell::cursor_of(ToolPointer pointer) const {
+    if (cursor_of_) return cursor_of_(pointer);
+    return QCursor(pointer == ToolPointer::IBeam ? Qt::IBeamCursor
+                   : pointer == ToolPointer::Cross ? Qt::CrossCursor
+                                                   : Qt::ArrowCursor);
+}
+
+NoteEditorControl& WindowShell::note_editor() { return *note_editor_; }
+
+Point WindowShell::open_note_editor(const NotePlacement& at, Colour text_colour) {
     note_editor_->set_note_editor_text("");
     note_editor_->show_at(at.left, at.top, at.width, at.height, text_colour);
     return note_editor_->focus_and_caret();
 }
+
+void WindowShell::resize_note_editor(int width, int height) { note_editor_->resize(width, height); }
+
+Point WindowShell::focus_note_editor() { return note_editor_->focus_and_caret(); }
+
+NoteEditorMetrics WindowShell::measure_note_editor(const std::string& text) {
+    const AnnotationMetrics m = note_editor_->measure(text);
+    return {m.width, m.height, m.margin, m.line_height};
+}
+
+void WindowShell::message_box(const std::string& title, const std::string& text) {
+    vt::message_box(window_, title, text, BoxIcon::Information, BoxButtons::Ok);
+}
+
+long long WindowShell::now_ms() { return static_cast<long long>(uptime_ms()); }
 
 // ---- close, resize and state changes -------------------------------------------------------
 

@@ -11,23 +11,32 @@
 // plain windows, and the frame is the same in both. So the window's own
 // close, resize and state-change handlers are one-line forwards to the
 // shell, which runs them by the workbench's `WindowPolicy`.
+//
+// The shell is also the work area its workbench's handlers and controller
+// talk to (WorkArea): the picture, the hint box, the pages of the settings
+// panels, the tool controls and pointers, the note editor, message boxes and
+// the clock, the same for every workbench.
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "workbench/drawing_pages.h"
 #include "workbench/drawing_tools.h"
 #include "workbench/side_windows.h"
 #include "workbench/window_frame.h"
+#include "workbench/work_area.h"
 
 class QAction;
 class QCloseEvent;
@@ -46,14 +55,11 @@ class CanvasWidget;
 class NoteEditorBox;
 class WorkbenchPanel;
 
-// What the note, arrow and pen pages of a settings panel report.
-struct DrawingPageHandlers {
-    // The note font's face, size, bold, italic or underline changed.
-    std::function<void()> font_changed;
-    // An arrow spinner moved to `value`.
-    std::function<void(ArrowSetting which, int value)> arrow_changed;
-    // The pen's width or line style changed.
-    std::function<void()> pen_changed;
+// What a workbench window's settings panels report beyond the shell's share.
+struct PanelWiring {
+    DrawingPagesWiring drawing;
+    // A colour picked on a colour bar.
+    std::function<void(Colour)> colour_picked;
 };
 
 // Where the tool box's controls stand; the three radios one under another,
@@ -183,11 +189,12 @@ struct WindowPolicy {
     bool wait_while_minimised = false;
 };
 
-class WindowShell {
+class WindowShell final : public WorkArea {
 public:
     // `window` is the workbench's window (the receiver of the controls'
-    // connections), `client` the widget the frame's controls stand in.
-    WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry);
+    // connections), `client` the widget the frame's controls stand in,
+    // `records` the workbench's (its tool, colour and drawing settings).
+    WindowShell(QWidget* window, QWidget* client, const FrameGeometry& geometry, WorkbenchRecords& records);
 
     // The frame stands in another widget (a main window's central widget,
     // made after the shell); before anything is built.
@@ -209,8 +216,13 @@ public:
     // The component box's labels and page label (named `page_label_name`).
     void build_component_box(const QString& page_label_name, ComponentBoxEntries entries);
     void build_hint_box(const QString& name);
-    // Connects the note, arrow and pen pages of a settings panel.
-    void connect_drawing_pages(WorkbenchPanel* panel, const DrawingPageHandlers& handlers) const;
+    // The window's settings panels (one, or twins that show the same page):
+    // they turn their pages together, their note, arrow and pen pages are the
+    // shell's drawing pages, and a press on any of their colour bars picks a
+    // colour. Once the note editor stands.
+    void attach_panels(std::vector<WorkbenchPanel*> panels, PanelWiring wiring);
+    // The cursor a window shows for each tool pointer.
+    void set_pointers(std::function<QCursor(ToolPointer)> cursor_of) { cursor_of_ = std::move(cursor_of); }
 
     // ---- layout ----------------------------------------------------------------------
 
@@ -245,28 +257,47 @@ public:
     std::vector<QAction*>& menu_actions() { return menu_actions_; }
     QAction* menu_action(const std::string& text) const;
 
-    // ---- the work area, the hint box and the note editor ------------------------------
+    // ---- the work area, the hint box, the panels and the note editor ---------------------
 
     CanvasWidget* work_area() const { return work_area_; }
-    NoteEditorBox* note_editor() const { return note_editor_; }
+    NoteEditorBox* note_editor_box() const { return note_editor_; }
     QTextEdit* hint_box() const { return hint_box_; }
+    const std::vector<WorkbenchPanel*>& panels() const { return panels_; }
+    DrawingPages& drawing_pages() { return *drawing_pages_; }
+    // A press at (x, y) of a colour bar: the colour of the strip there is
+    // picked (nothing outside the strip).
+    void pick_colour(int x, int y);
     const ToolBox& tool_box() const { return tool_box_; }
     QToolBar* menu_toolbar() const { return menu_toolbar_; }
     QToolBar* command_toolbar() const { return command_toolbar_; }
     const std::vector<QAction*>& command_actions() const { return command_actions_; }
 
-    Canvas& back_canvas() { return back_canvas_; }
     // The back canvas takes the work area's new size; true when it changed.
     bool fit_back_canvas(int width, int height);
-    void present_back_canvas();
-    int work_area_width() const;
-    int work_area_height() const;
     QImage front_image() const;
-    void show_hint(const std::string& text) const;
-    // The current colour on the wire swatch and in the note editor's text.
-    void show_colour(Colour colour) const;
-    // Opens the note editor empty at its place, focused; returns its caret.
-    Point open_note_editor(const NotePlacement& at, Colour text_colour) const;
+
+    // ---- WorkArea ----------------------------------------------------------------------------
+
+    Canvas& back_canvas() override { return back_canvas_; }
+    void present_back_canvas() override;
+    void raise_note_editor() override;
+    void draw_path_over_picture(const std::vector<Point>& points, int width, Colour colour,
+                                DrawingOrigin origin) override;
+    int work_area_width() const override;
+    int work_area_height() const override;
+    void show_hint(const std::string& text) override;
+    std::string hint() const override;
+    void show_settings_page(SettingsPage page) override;
+    SettingsPage settings_page() const override;
+    void show_current_colour() override;
+    void show_tool(Tool tool, const ToolFace& face) override;
+    NoteEditorControl& note_editor() override;
+    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
+    void resize_note_editor(int width, int height) override;
+    Point focus_note_editor() override;
+    NoteEditorMetrics measure_note_editor(const std::string& text) override;
+    void message_box(const std::string& title, const std::string& text) override;
+    long long now_ms() override;
 
     // The frame's share of a board window's event filter (the window installs
     // itself as the filter of the work area, the hint box's viewport, the page
@@ -315,9 +346,12 @@ public:
     void release();
 
 private:
+    QCursor cursor_of(ToolPointer pointer) const;
+
     QWidget* window_;
     QWidget* client_;
     FrameGeometry geometry_;
+    WorkbenchRecords& records_;
     Canvas back_canvas_;
     CanvasWidget* work_area_ = nullptr;
     NoteEditorBox* note_editor_ = nullptr;
@@ -334,6 +368,12 @@ private:
     ComponentBoxEntries entries_;
     std::vector<QToolButton*> box_buttons_;
     int box_page_offset_ = 0;
+    std::vector<WorkbenchPanel*> panels_;
+    std::unique_ptr<DrawingPages> drawing_pages_;
+    std::function<void(Colour)> colour_picked_;
+    std::function<QCursor(ToolPointer)> cursor_of_;
+    // The panels are being turned to a page: their tab changes are not the user's.
+    bool turning_pages_ = false;
     SideWindows side_windows_;
     WindowPolicy policy_;
     bool closing_ = false;

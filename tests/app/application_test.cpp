@@ -272,7 +272,7 @@ TEST_F(ApplicationTest, UndoStepsBackAndRestoresTheDisplayFlags) {
     auto* name = app->window().findChild<QLineEdit*>(QStringLiteral("名称编辑框小"));
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->text().isEmpty());
-    const QImage back = app->window().back_canvas().image();
+    const QImage back = app->window().shell().back_canvas().image();
     EXPECT_EQ(back.pixel(back.width() / 2, back.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -350,7 +350,7 @@ TEST_F(ApplicationTest, UndoReopensTheDialWindowsOfTheSnapshot) {
 TEST_F(ApplicationTest, TheLabIsDrawnAndSolvedThroughTheWindow) {
     app->start({write_lab_file("lab.aie")});
     // The opened lab was analysed and drawn: the back canvas is not blank.
-    const QImage& back = app->window().back_canvas().image();
+    const QImage& back = app->window().shell().back_canvas().image();
     bool drawn = false;
     for (int y = 0; y < back.height() && !drawn; y += 3)
         for (int x = 0; x < back.width() && !drawn; x += 3)

@@ -121,11 +121,11 @@ TEST_F(SchematicBoardApp, TheDiagramButtonDrawsOnlyForOneSource) {
         const Point p = schematic_node_pixel(wb.grid(), {c, r});
         wb.left_pressed(p.x, p.y);
     };
-    board->switch_tool(Tool::place(KindId::Supply));
+    board->workbench().choose_tool(Tool::place(KindId::Supply));
     press(4, 2);  // terminals (3, 2) and (5, 2)
-    board->switch_tool(Tool::place(KindId::Lamp));
+    board->workbench().choose_tool(Tool::place(KindId::Lamp));
     press(4, 6);  // terminals (3, 6) and (5, 6)
-    board->switch_tool(TOOL_WIRE);
+    board->workbench().choose_tool(TOOL_WIRE);
     for (GridPoint n : {GridPoint{5, 2}, {7, 2}, {7, 6}, {5, 6}, {3, 2}, {1, 2}, {1, 6}, {3, 6}}) press(n.col, n.row);
     ASSERT_EQ(app->state().schematic.wires.size(), 2u);
     board->on_toolbar_clicked(7);
@@ -139,7 +139,7 @@ TEST_F(SchematicBoardApp, EndingTheProgramOffersTheBoardsUnsavedChangesFirst) {
     press_main_toolbar("手绘板");
     SchematicWindow* board = app->schematic_window();
     ASSERT_NE(board, nullptr);
-    board->switch_tool(Tool::place(KindId::Lamp));
+    board->workbench().choose_tool(Tool::place(KindId::Lamp));
     const Point p = schematic_node_pixel(board->workbench().grid(), {5, 5});
     board->workbench().left_pressed(p.x, p.y);
     answer = BoxAnswer::Cancel;

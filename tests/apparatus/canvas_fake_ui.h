@@ -1,6 +1,7 @@
-// A recording stand-in for the widgets around the apparatus work area, so the
-// canvas handlers can be driven headless. Undo snapshots and clearing the lab
-// go through the real core routines; the analysis is injectable.
+// A recording stand-in for the widgets around the apparatus work area and the
+// work area itself, so the canvas handlers can be driven headless. Undo
+// snapshots and clearing the lab go through the real core routines; the
+// analysis is injectable.
 #pragma once
 
 #include <functional>
@@ -14,7 +15,7 @@
 
 namespace vt::testing_support {
 
-class FakeApparatusUi : public ApparatusUi, public EditCommit {
+class FakeApparatusUi : public ApparatusUi, public WorkArea, public NoteEditorControl, public EditCommit {
 public:
     FakeApparatusUi(ApparatusLab& lab, DisplaySettings& display) : EditCommit(lab), lab_(lab), display_(display) {}
 
@@ -34,7 +35,7 @@ public:
     std::vector<std::pair<std::string, std::string>> messages;
     std::vector<ParameterCommand> dialogs;
     std::vector<InstrumentWindow> destroyed_windows;
-    CanvasCursor cursor = CanvasCursor::Select;
+    std::optional<ToolPointer> pointer;  // none until a tool shows its own
     int colour_shows = 0;
     int tool_resets = 0;
     int tool_state_resets = 0;
@@ -70,16 +71,20 @@ public:
         if (rebuild_hint) ++rebuild_redraws;
         if (painter) painter(rebuild_hint);
     }
-    void draw_path_on_back_canvas(const std::vector<Point>& points, int, Colour) override {
+    Canvas& back_canvas() override { return back_; }
+    void present_back_canvas() override {}
+    void raise_note_editor() override {}
+    void draw_path_over_picture(const std::vector<Point>& points, int, Colour, DrawingOrigin) override {
         ++path_draws;
         last_path = points;
     }
     int work_area_width() const override { return width; }
     int work_area_height() const override { return height; }
-    void show_hint_box_text(const std::string& text) override {
+    void show_hint(const std::string& text) override {
         if (text != hint_box) ++hint_box_writes;
         hint_box = text;
     }
+    std::string hint() const override { return hint_box; }
     // --- the lab's edit cycle, recorded ---
     std::vector<CommitStep> steps;  // every step of every commit, in order
     int commits = 0;
@@ -139,7 +144,13 @@ public:
         disabled_fields.emplace_back(category, contact);
     }
     void show_settings_page(SettingsPage p) override { page = p; }
+    SettingsPage settings_page() const override { return page.value_or(SettingsPage::Component); }
     void show_current_colour() override { ++colour_shows; }
+    void show_tool(Tool, const ToolFace& face) override {
+        if (face.pointer) pointer = *face.pointer;
+        if (face.page) page = *face.page;
+        if (face.hint) show_hint(std::string(*face.hint));
+    }
     bool select_radio_checked() const override { return select_radio; }
     void show_notice_and_reset_tool(const std::string& text) override {
         notices.push_back(text);
@@ -149,33 +160,36 @@ public:
         messages.emplace_back(title, text);
     }
     void tell_edit_refused(const std::string& why) override { message_box("提示：", why); }
-    void set_canvas_cursor(CanvasCursor c) override { cursor = c; }
     Colour screen_colour_under_pointer() override { return screen_colour; }
 
-    bool annotation_editor_visible() const override { return editor_visible; }
-    void annotation_editor_show(int left, int top, int w, int h, Colour colour) override {
+    // The note editor.
+    NoteEditorControl& note_editor() override { return *this; }
+    Point open_note_editor(const NotePlacement& at, Colour colour) override {
+        editor_text.clear();
         editor_visible = true;
-        editor_left = left;
-        editor_top = top;
-        editor_width = w;
-        editor_height = h;
+        editor_left = at.left;
+        editor_top = at.top;
+        editor_width = at.width;
+        editor_height = at.height;
         editor_colour = colour;
+        return caret;
     }
-    void annotation_editor_hide() override { editor_visible = false; }
-    std::string annotation_editor_text() const override { return editor_text; }
-    void annotation_editor_set_text(const std::string& text) override { editor_text = text; }
-    void annotation_editor_resize(int w, int h) override {
+    bool note_editor_visible() const override { return editor_visible; }
+    void hide_note_editor() override { editor_visible = false; }
+    std::string note_editor_text() const override { return editor_text; }
+    void set_note_editor_text(const std::string& text) override { editor_text = text; }
+    void resize_note_editor(int w, int h) override {
         editor_width = w;
         editor_height = h;
     }
-    int annotation_editor_left() const override { return editor_left; }
-    int annotation_editor_top() const override { return editor_top; }
-    int annotation_editor_width() const override { return editor_width; }
-    int annotation_editor_height() const override { return editor_height; }
-    FontSpec annotation_editor_font() const override { return editor_font; }
-    Point annotation_editor_focus() override { return caret; }
+    int note_editor_left() const override { return editor_left; }
+    int note_editor_top() const override { return editor_top; }
+    int note_editor_width() const override { return editor_width; }
+    int note_editor_height() const override { return editor_height; }
+    FontSpec note_editor_font() const override { return editor_font; }
+    Point focus_note_editor() override { return caret; }
     // Every character char_width wide, lines line_height high.
-    NoteEditorMetrics measure_annotation_editor(const std::string& text) override {
+    NoteEditorMetrics measure_note_editor(const std::string& text) override {
         NoteEditorMetrics m{margin, line_height + 8, margin, line_height};
         if (text.empty()) return m;
         std::vector<std::string> lines{""};
@@ -206,6 +220,7 @@ public:
 private:
     ApparatusLab& lab_;
     DisplaySettings& display_;
+    Canvas back_{621, 502};
 };
 
 }  // namespace vt::testing_support

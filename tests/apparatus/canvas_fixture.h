@@ -23,7 +23,7 @@ protected:
     DisplaySettings display;
     ApparatusGesture gesture;
     FakeApparatusUi ui{lab, display};
-    ApparatusContext canvas{lab, gesture, ui, ui, display};
+    ApparatusContext canvas{lab, gesture, ui, ui, ui, display};
 
     void press(int x, int y) { on_apparatus_front_canvas_left_mouse_pressed(canvas, x, y); }
     void release(int x, int y) { on_apparatus_front_canvas_left_mouse_released(canvas, x, y); }

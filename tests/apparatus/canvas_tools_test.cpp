@@ -435,10 +435,10 @@ TEST_F(CanvasNotes, TypedNoteIsCommittedByTheNextPress) {
     EXPECT_EQ(ui.editor_colour, rgb(0, 0, 255));
 
     ui.editor_text = "ab\r\n";
-    on_note_text_changed(canvas);
+    fit_note_editor_to_text(canvas);
     EXPECT_EQ(ui.editor_height, 2 * 15 + 8);  // room for the line being started
     ui.editor_text = "ab\r\ncd";
-    on_note_text_changed(canvas);
+    fit_note_editor_to_text(canvas);
     ui.editor_font.size = 12;
     lab.current_colour = rgb(255, 0, 0);  // the colour at commit time counts
 
@@ -567,7 +567,7 @@ TEST_F(CanvasEditing, EyedropperPicksAColourForTheBrush) {
     click(10, 10);
     EXPECT_EQ(lab.current_colour, rgb(12, 34, 56));
     EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
-    EXPECT_EQ(ui.cursor, CanvasCursor::Colour);
+    EXPECT_EQ(ui.pointer, ToolPointer::Brush);
     EXPECT_EQ(ui.colour_shows, 1);
     EXPECT_EQ(ui.page, SettingsPage::Arrow);  // the page is left alone
     EXPECT_EQ(ui.redraws, redraws);

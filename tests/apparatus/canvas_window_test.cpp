@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
-    window->set_tool(Tool::place(KindId::Supply));
+    window->workbench().choose_tool(Tool::place(KindId::Supply));
     click(300, 200);
     ApparatusLab& lab = state.apparatus;
     ASSERT_EQ(lab.components.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
     EXPECT_EQ(lab.undo.size(), 1u);
     EXPECT_FALSE(edit_text("名称编辑框小").isEmpty());
     EXPECT_EQ(edit_text("名称编辑框小"), edit_text("名称编辑框大"));
-    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
+    EXPECT_EQ(window->shell().settings_page(), SettingsPage::Component);
 
     click(400, 300);
     EXPECT_EQ(lab.components.size(), 1u);
@@ -72,26 +72,26 @@ TEST_F(CanvasWindow, PlacingFillsBothPanelsAndASecondSupplyIsRefused) {
 
 TEST_F(CanvasWindow, WireInProgressIsDrawnOnTheBackCanvasAndCancelledOffTheCanvas) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(Tool::place(KindId::Supply));
+    window->workbench().choose_tool(Tool::place(KindId::Supply));
     click(300, 200);
-    window->set_tool(TOOL_WIRE);
+    window->workbench().choose_tool(TOOL_WIRE);
     lab.current_colour = rgb(0, 0, 200);
     click(190, 200);  // the supply's "∧"
     ASSERT_TRUE(binding->gesture().wire.active);
     window->work_area()->on_move(0, 190, 300);
-    EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(0, 0, 200));
+    EXPECT_EQ(window->shell().back_canvas().pixel(190, 260), rgb(0, 0, 200));
     EXPECT_EQ(window->work_area()->front().pixel(190, 260), rgb(0, 0, 200));
     // The pointer moves onto another control of the window.
     window->cancel_pending_canvas_operation();
     EXPECT_FALSE(binding->gesture().wire.active);
-    EXPECT_EQ(window->back_canvas().pixel(190, 260), rgb(255, 255, 255));
+    EXPECT_EQ(window->shell().back_canvas().pixel(190, 260), rgb(255, 255, 255));
 }
 
 TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(Tool::place(KindId::Supply));
+    window->workbench().choose_tool(Tool::place(KindId::Supply));
     click(300, 200);
-    window->set_tool(TOOL_WIRE);
+    window->workbench().choose_tool(TOOL_WIRE);
     click(190, 200);  // the supply's "∧": a wire starts there
     ASSERT_TRUE(binding->gesture().wire.active);
     // A new lab (the File menu can be reached from the keyboard meanwhile).
@@ -102,9 +102,9 @@ TEST_F(CanvasWindow, EmptyingTheLabDropsTheWireBeingDrawn) {
 
     // A press on a terminal of the new lab starts a wire instead of ending
     // one from the old lab.
-    window->set_tool(Tool::place(KindId::Supply));
+    window->workbench().choose_tool(Tool::place(KindId::Supply));
     click(500, 300);
-    window->set_tool(TOOL_WIRE);
+    window->workbench().choose_tool(TOOL_WIRE);
     click(390, 300);  // the new supply's "∧"
     EXPECT_TRUE(binding->gesture().wire.active);
     EXPECT_EQ(binding->gesture().wire.start, "电源1∧");
@@ -119,7 +119,7 @@ TEST_F(CanvasWindow, ANoteOpensInTheFontChosenBeforeIt) {
     ASSERT_NE(panel, nullptr);
     QPlainTextEdit* editor = window->note_editor_box();
     auto opens_in = [&](const CanvasFont& font) {
-        window->set_tool(TOOL_ANNOTATION);
+        window->workbench().choose_tool(TOOL_ANNOTATION);
         click(100, 100);
         ASSERT_TRUE(editor->isVisibleTo(window.get()));
         const QFont expected = qfont_from_canvas_font(font);
@@ -143,7 +143,7 @@ TEST_F(CanvasWindow, ANoteOpensInTheFontChosenBeforeIt) {
     opens_in(chosen);
 
     // A change while a note is open reaches the editor at once.
-    window->set_tool(TOOL_ANNOTATION);
+    window->workbench().choose_tool(TOOL_ANNOTATION);
     click(100, 100);
     panel->font_bold->setChecked(false);
     EXPECT_FALSE(editor->font().bold());
@@ -151,12 +151,12 @@ TEST_F(CanvasWindow, ANoteOpensInTheFontChosenBeforeIt) {
 
 TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(TOOL_ANNOTATION);
+    window->workbench().choose_tool(TOOL_ANNOTATION);
     click(100, 100);
     QPlainTextEdit* editor = window->note_editor_box();
     ASSERT_TRUE(editor->isVisibleTo(window.get()));
     EXPECT_EQ(editor->x(), 100);
-    EXPECT_EQ(window->settings_page(), SettingsPage::Note);
+    EXPECT_EQ(window->shell().settings_page(), SettingsPage::Note);
     const int empty_width = editor->width();
     editor->setPlainText(QStringLiteral("电流\n方向"));
     EXPECT_GT(editor->width(), empty_width);
@@ -172,7 +172,7 @@ TEST_F(CanvasWindow, NotesAreTypedInTheEditorAndCommittedByTheToolReset) {
 
 TEST_F(CanvasWindow, ARightPressInTheNoteEditorEndsTheNote) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(TOOL_ANNOTATION);
+    window->workbench().choose_tool(TOOL_ANNOTATION);
     click(120, 80);
     QPlainTextEdit* editor = window->note_editor_box();
     ASSERT_TRUE(editor->isVisibleTo(window.get()));
@@ -188,13 +188,13 @@ TEST_F(CanvasWindow, ARightPressInTheNoteEditorEndsTheNote) {
 
 TEST_F(CanvasWindow, DeletingTheLastComponentKeepsDrawingsAndHistory) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(Tool::place(KindId::Lamp));
+    window->workbench().choose_tool(Tool::place(KindId::Lamp));
     click(300, 300);
     PenDrawing d;
     d.strokes.push_back({{{10, 10}, {80, 10}}, rgb(0, 128, 0), 3});
     lab.pen_drawings.push_back(d);
     binding->gesture().pen.current_drawing = 1;
-    window->set_tool(TOOL_DELETE);
+    window->workbench().choose_tool(TOOL_DELETE);
     click(300, 300);
     EXPECT_TRUE(lab.components.empty());
     ASSERT_EQ(lab.pen_drawings.size(), 1u);
@@ -207,7 +207,7 @@ TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
     ApparatusLab& lab = state.apparatus;
     lab.current_colour = rgb(1, 2, 3);
     window->work_area()->front().fill(rgb(9, 99, 199));
-    window->set_tool(TOOL_EYEDROPPER);
+    window->workbench().choose_tool(TOOL_EYEDROPPER);
     press(50, 60);
     EXPECT_EQ(lab.current_colour, rgb(9, 99, 199));
     EXPECT_EQ(lab.current_tool, TOOL_COLOUR);
@@ -215,7 +215,7 @@ TEST_F(CanvasWindow, EyedropperTakesTheColourShownUnderThePointer) {
 
 TEST_F(CanvasWindow, ANewTestStandLengthTakesTheWiresOnItsClipsAlong) {
     ApparatusLab& lab = state.apparatus;
-    window->set_tool(Tool::place(KindId::TestStand));
+    window->workbench().choose_tool(Tool::place(KindId::TestStand));
     click(300, 200);
     ASSERT_EQ(lab.selected, 1);
     const Component before = lab.components[0];

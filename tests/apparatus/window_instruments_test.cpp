@@ -58,12 +58,12 @@ protected:
         window->work_area()->on_release(RIGHT_BUTTON, p.x, p.y);
     }
     int place(KindId kind, Point at) {
-        window->set_tool(Tool::place(kind));
+        window->workbench().choose_tool(Tool::place(kind));
         click(at);
         return static_cast<int>(lab().components.size());
     }
     void wire(Point from, Point to) {
-        window->set_tool(TOOL_WIRE);
+        window->workbench().choose_tool(TOOL_WIRE);
         click(from);
         click(to);
     }
@@ -93,7 +93,7 @@ TEST_F(WindowInstruments, BoxInSeriesWithALampTurnedFromFiveToTwentyFiveOhmsAndB
     wire(AMMETER_COMMON, LAMP_PLUS);
     wire(LAMP_MINUS, SUPPLY_MINUS);
     ASSERT_EQ(lab().wires.size(), 4u);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
 
     // The box is set to 5 Ω in the settings panel.
     window->show_component_in_settings_panel(box);
@@ -152,7 +152,7 @@ TEST_F(WindowInstruments, BoxInSeriesWithALampTurnedFromFiveToTwentyFiveOhmsAndB
 TEST_F(WindowInstruments, PanelsFollowTheirComponents) {
     const int box = place(KindId::ResistanceBox, BOX_AT);
     place(KindId::Multimeter, MULTIMETER_AT);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     right_click(BOX_AT);
     right_click(MULTIMETER_AT);
     ResistanceBoxWindow& box_panel = rig.workbench->resistance_box_window();
@@ -191,7 +191,7 @@ TEST_F(WindowInstruments, PanelsFollowTheirComponents) {
     EXPECT_EQ(meter_panel.window()->windowTitle(), to_qstring("MM设置面板"));
 
     // Deleting the box closes its panel.
-    window->set_tool(TOOL_DELETE);
+    window->workbench().choose_tool(TOOL_DELETE);
     click(BOX_AT);
     EXPECT_FALSE(box_panel.is_open());
     EXPECT_EQ(lab().resistance_box_window.box_name, "");
@@ -213,7 +213,7 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
     lab().wires.push_back({0, {}, 0, "多用表1∧", cell + "∧"});
     lab().wires.push_back({0, {}, 0, "多用表1∨", cell + "∨"});
     rig.workbench->commit(Change::electrical());
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
 
     right_click(MULTIMETER_AT);
     MultimeterWindow& panel = rig.workbench->multimeter_window();
@@ -269,14 +269,14 @@ TEST_F(WindowInstruments, MultimeterAcrossACellReadsItsVoltageThroughEveryPositi
 
 TEST_F(WindowInstruments, UndoBringsAPanelBackWhereItStoodAndWhollyOnTheScreen) {
     place(KindId::ResistanceBox, BOX_AT);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     right_click(BOX_AT);
     ResistanceBoxWindow& panel = rig.workbench->resistance_box_window();
     ASSERT_TRUE(panel.is_open());
     const QRect screen = available_screen_area(panel.window());
     ASSERT_FALSE(screen.isEmpty());
     for (int i = 0; i < 4; ++i) place(KindId::Lamp, {LAMP_AT.x + 60 * i, LAMP_AT.y});
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
 
     panel.window()->move(123, 77);
     undo();
@@ -401,7 +401,7 @@ TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {
 
 TEST_F(WindowInstruments, KnobAndScrewTakeNoSnapshotAndTheCloseUpNeither) {
     const int meter = place(KindId::Multimeter, MULTIMETER_AT);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     right_click(MULTIMETER_AT);
     MultimeterWindow& panel = rig.workbench->multimeter_window();
     ASSERT_TRUE(panel.is_open());

@@ -32,9 +32,9 @@ struct WorkbenchCounts {
 
 class CountingWorkbench : public ApparatusWorkbench {
 public:
-    CountingWorkbench(WorkbenchCounts& counts, AppState& state, ApparatusView& view, SettingsFile& settings,
+    CountingWorkbench(WorkbenchCounts& counts, AppState& state, WorkArea& area, ApparatusView& view, SettingsFile& settings,
                       const PictureSet& pictures)
-        : ApparatusWorkbench(state, view, settings, pictures),
+        : ApparatusWorkbench(state, area, view, settings, pictures),
           analyses(counts.analyses),
           snapshots(counts.snapshots),
           redraws(counts.redraws),
@@ -85,8 +85,8 @@ struct WindowRig {
         : settings(dir.filePath(QStringLiteral("sysconfig.data")).toStdString()),
           window(std::make_unique<ApparatusWindow>(
               state, settings, commands, pictures(),
-              [this](AppState& s, ApparatusView& view, SettingsFile& file, const PictureSet& pics) {
-                  return std::make_unique<CountingWorkbench>(counts, s, view, file, pics);
+              [this](AppState& s, WorkArea& area, ApparatusView& view, SettingsFile& file, const PictureSet& pics) {
+                  return std::make_unique<CountingWorkbench>(counts, s, area, view, file, pics);
               })),
           workbench(static_cast<CountingWorkbench*>(&window->workbench())) {
         // Message boxes answer OK at once and are kept for the test to read.

@@ -66,8 +66,8 @@ protected:
 
     // A note typed into the note editor, as the annotation tool leaves it.
     void type_note(const std::string& text) {
-        window->annotation_editor_show(10, 10, 80, 30, 0);
-        window->annotation_editor_set_text(text);
+        window->shell().open_note_editor({10, 10, 80, 30}, 0);
+        window->shell().note_editor().set_note_editor_text(text);
     }
     std::size_t notes() const { return state.apparatus.annotations.size(); }
 
@@ -161,7 +161,7 @@ TEST_F(ApparatusWindowTest, EveryBoxEntryHasAPictureOfTheButtonsOwnSize) {
 TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     auto* small = control<QTabWidget>("实物选择夹小");
     auto* large = control<QTabWidget>("实物选择夹大");
-    window->show_settings_page(SettingsPage::Arrow);
+    window->shell().show_settings_page(SettingsPage::Arrow);
     EXPECT_EQ(small->currentIndex(), 2);
     EXPECT_EQ(large->currentIndex(), 2);
     // The user turns a page of one panel: the other follows.
@@ -171,7 +171,7 @@ TEST_F(ApparatusWindowTest, PanelsStayOnTheSamePage) {
     EXPECT_EQ(large->currentIndex(), 1);
 
     // A component-box tool chooses its page; a tool radio goes back to page 0.
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     auto buttons = window->findChildren<QToolButton*>(QStringLiteral("实物父按钮"));
     ASSERT_FALSE(buttons.empty());
     type_note("a note");
@@ -349,7 +349,7 @@ TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
         window->resize(size.width, size.height);
         auto* panel = control<SettingsPanel>(size.panel);
         for (int page = 3; page >= 0; --page) {
-            window->show_settings_page(static_cast<SettingsPage>(page));
+            window->shell().show_settings_page(static_cast<SettingsPage>(page));
             QApplication::processEvents();
             ASSERT_TRUE(panel->isVisible()) << size.panel;
             EXPECT_EQ(squeezed_controls(panel), "") << size.width << "x" << size.height << " page " << page;
@@ -364,7 +364,7 @@ TEST_F(ApparatusWindowTest, LongHelpTextScrollsAndLeavesEveryControlItsHeight) {
 
     // On the narrow panel the wheel over the text scrolls it.
     window->resize(842, 621);
-    window->show_settings_page(SettingsPage::Component);
+    window->shell().show_settings_page(SettingsPage::Component);
     QApplication::processEvents();
     auto* help = control<QLabel>("实物元件说明标签小");
     QScrollBar* bar = control<SettingsPanel>("实物选择夹小")->help_area->verticalScrollBar();
@@ -436,13 +436,13 @@ TEST_F(ApparatusWindowTest, ColourBarPicksAColourAndMayTurnToTheBrush) {
     bar.setPixelColor(15, 5, QColor(200, 0, 0));
     window->set_colour_bar_bitmap(bar);
 
-    window->set_tool(TOOL_WIRE);
-    window->pick_colour(15, 5);
+    window->workbench().choose_tool(TOOL_WIRE);
+    window->shell().pick_colour(15, 5);
     EXPECT_EQ(state.apparatus.current_colour, rgb(200, 0, 0));
     EXPECT_EQ(state.apparatus.current_tool, TOOL_WIRE);
 
     window->reset_apparatus_tool_to_select();
-    window->pick_colour(2, 2);
+    window->shell().pick_colour(2, 2);
     EXPECT_EQ(state.apparatus.current_colour, rgb(10, 20, 30));
     EXPECT_EQ(state.apparatus.current_tool, TOOL_COLOUR);
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
@@ -450,7 +450,7 @@ TEST_F(ApparatusWindowTest, ColourBarPicksAColourAndMayTurnToTheBrush) {
         EXPECT_FALSE(b->isChecked());
 
     // A press on the bar's widget reaches the same routine.
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     auto* widget = control<QLabel>("实物箭头彩条框大");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(15, 5), QPointF(15, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -465,12 +465,13 @@ TEST_F(ApparatusWindowTest, ArrowSpinnersKeepTheShaftWithinItsLimit) {
     shaft->setValue(6);
     EXPECT_EQ(state.apparatus.arrow.shaft_width, 6);
     EXPECT_EQ(rig.setting("SWJBC"), "6");
-    // Lowering the head to 12 lowers the shaft to 3 without rewriting SWJBC.
+    // Lowering the head to 12 lowers the shaft to 3, and the narrower shaft
+    // is what is stored: the next start finds the shaft that was drawn.
     head->setValue(12);
     EXPECT_EQ(state.apparatus.arrow.head_length, 12);
     EXPECT_EQ(rig.setting("SWJRC"), "12");
     EXPECT_EQ(state.apparatus.arrow.shaft_width, 3);
-    EXPECT_EQ(rig.setting("SWJBC"), "6");
+    EXPECT_EQ(rig.setting("SWJBC"), "3");
     EXPECT_EQ(control<QSpinBox>("实物箭粗调节器小")->value(), 3);
     EXPECT_EQ(control<QSpinBox>("实物箭刃调节器大")->value(), 12);
     // The limit is shown in the hint box without replacing the lab's own hint.
@@ -554,24 +555,24 @@ TEST_F(ApparatusWindowTest, ToolResets) {
             if (b->isChecked()) out.push_back(to_std_string(b->text()));
         return out;
     };
-    window->set_tool(Tool::place(KindId::Lamp));
+    window->workbench().choose_tool(Tool::place(KindId::Lamp));
     EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption(Tool::place(KindId::Lamp))});
-    window->set_tool(TOOL_ARROW);
+    window->workbench().choose_tool(TOOL_ARROW);
     window->reset_apparatus_tool_to_select();
     EXPECT_EQ(state.apparatus.current_tool, TOOL_SELECT);
     EXPECT_TRUE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_TRUE(pressed_buttons().empty());
-    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
+    EXPECT_EQ(window->shell().settings_page(), SettingsPage::Component);
 
-    window->set_tool(TOOL_WIRE);
-    window->show_settings_page(SettingsPage::Arrow);
+    window->workbench().choose_tool(TOOL_WIRE);
+    window->shell().show_settings_page(SettingsPage::Arrow);
     window->reset_apparatus_tool_state();
     EXPECT_EQ(state.apparatus.current_tool, Tool::place(KindId::Supply));
     EXPECT_FALSE(control<QRadioButton>("实物_选择")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("实物_导线")->isChecked());
     EXPECT_EQ(pressed_buttons(), std::vector<std::string>{apparatus_box_caption(Tool::place(KindId::Supply))});
-    EXPECT_EQ(window->settings_page(), SettingsPage::Component);
+    EXPECT_EQ(window->shell().settings_page(), SettingsPage::Component);
 
     window->show_notice_and_reset_tool("只能放一个电源。");
     ASSERT_EQ(boxes.size(), 1u);

@@ -196,17 +196,17 @@ TEST(HouseholdTools, EachToolShowsItsPagePointerAndHint) {
     struct Case {
         Tool tool;
         SettingsPage page;
-        HouseholdPointer pointer;
+        ToolPointer pointer;
         std::string_view hint;
     };
     const Case cases[] = {
-        {TOOL_SELECT, SettingsPage::Component, HouseholdPointer::Hand, HOUSEHOLD_SELECT_HINT},
-        {TOOL_WIRE, SettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_WIRE_HINT},
-        {TOOL_DELETE, SettingsPage::Component, HouseholdPointer::Eraser, HOUSEHOLD_DELETE_HINT},
-        {Tool::place(KindId::Lamp), SettingsPage::Component, HouseholdPointer::Arrow, HOUSEHOLD_PLACE_HINT},
-        {TOOL_ANNOTATION, SettingsPage::Note, HouseholdPointer::IBeam, ""},
-        {TOOL_ARROW, SettingsPage::Arrow, HouseholdPointer::Arrow, ""},
-        {TOOL_PEN, SettingsPage::Pen, HouseholdPointer::Cross, ""},
+        {TOOL_SELECT, SettingsPage::Component, ToolPointer::Hand, HOUSEHOLD_SELECT_HINT},
+        {TOOL_WIRE, SettingsPage::Component, ToolPointer::Arrow, HOUSEHOLD_WIRE_HINT},
+        {TOOL_DELETE, SettingsPage::Component, ToolPointer::Eraser, HOUSEHOLD_DELETE_HINT},
+        {Tool::place(KindId::Lamp), SettingsPage::Component, ToolPointer::Arrow, HOUSEHOLD_PLACE_HINT},
+        {TOOL_ANNOTATION, SettingsPage::Note, ToolPointer::IBeam, ""},
+        {TOOL_ARROW, SettingsPage::Arrow, ToolPointer::Arrow, ""},
+        {TOOL_PEN, SettingsPage::Pen, ToolPointer::Cross, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::PrintToString(k.tool));
@@ -532,7 +532,7 @@ TEST(HouseholdUndo, NewEmptiesTheBoardAndItsHistoryButKeepsTheTool) {
     EXPECT_TRUE(rig.lab().components.empty());
     EXPECT_TRUE(rig.lab().undo.empty());
     EXPECT_EQ(rig.lab().current_tool, TOOL_DELETE);
-    EXPECT_EQ(rig.view.pointer, HouseholdPointer::Eraser);
+    EXPECT_EQ(rig.view.pointer, ToolPointer::Eraser);
     EXPECT_EQ(rig.lab().counters[kind_slot(LabType::Household, KindId::Lamp)], 0);
 }
 

@@ -24,7 +24,6 @@ TEST(HouseholdGesture, EndingTheGesturesLeavesNothingInProgress) {
     ui.note.margin = 21;
     ui.note.line_height = 12;
     ui.pen_cursor = PenCursor::RightUnlit;
-    ui.settings_page = SettingsPage::TestPen;
 
     end_household_gestures(ui);
 
@@ -41,7 +40,6 @@ TEST(HouseholdGesture, EndingTheGesturesLeavesNothingInProgress) {
     EXPECT_EQ(ui.note.margin, 21);
     EXPECT_EQ(ui.note.line_height, 12);
     EXPECT_EQ(ui.pen_cursor, PenCursor::RightUnlit);
-    EXPECT_EQ(ui.settings_page, SettingsPage::TestPen);
 }
 
 }  // namespace

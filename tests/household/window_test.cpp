@@ -173,7 +173,7 @@ TEST_F(HouseholdWindowTest, TheHeadSpinnerNarrowsTheShaftAndSaysItsLimit) {
     EXPECT_EQ(state.household.arrow.head_length, 15);
     EXPECT_EQ(state.household.arrow.shaft_width, 4);
     EXPECT_EQ(p->arrow_shaft->value(), 4);
-    EXPECT_EQ(wb().context().view.hint(), "当前箭刃长对应的箭柄粗上限值为4。");
+    EXPECT_EQ(wb().context().area.hint(), "当前箭刃长对应的箭柄粗上限值为4。");
     EXPECT_EQ(setting("JDJRC"), "15");
     EXPECT_EQ(setting("JDJBC"), "4");
     // The shaft never passes the limit, nor goes below 1.
@@ -183,7 +183,7 @@ TEST_F(HouseholdWindowTest, TheHeadSpinnerNarrowsTheShaftAndSaysItsLimit) {
     EXPECT_EQ(state.household.arrow.shaft_width, 1);
     EXPECT_EQ(setting("JDJBC"), "1");
     p->arrow_head->setValue(10);
-    EXPECT_EQ(wb().context().view.hint(), "当前箭刃长对应的箭柄粗上限值为2。");
+    EXPECT_EQ(wb().context().area.hint(), "当前箭刃长对应的箭柄粗上限值为2。");
     p->arrow_type->setValue(1);
     EXPECT_EQ(setting("JDJLX"), "1");
 }
@@ -403,7 +403,7 @@ TEST_F(HouseholdWindowTest, TheComponentPageShowsThePartAndRenamesIt) {
 TEST_F(HouseholdWindowTest, TheTestPenPageChoosesTheGrip) {
     HouseholdWindow& w = open_window();
     emit w.panel()->settings_title->pressed();
-    EXPECT_EQ(w.settings_page(), SettingsPage::TestPen);
+    EXPECT_EQ(w.shell().settings_page(), SettingsPage::TestPen);
     emit w.panel()->wrong_grip->pressed();
     EXPECT_EQ(state.household.current_tool, TOOL_TEST_PEN);
     EXPECT_EQ(wb().gesture().pen_cursor, PenCursor::WrongGrip);
@@ -412,7 +412,7 @@ TEST_F(HouseholdWindowTest, TheTestPenPageChoosesTheGrip) {
     EXPECT_TRUE(w.big_pen_picture_shown());
     emit w.panel()->grip_title->pressed();
     EXPECT_EQ(state.household.current_tool, TOOL_SELECT);
-    EXPECT_EQ(w.settings_page(), SettingsPage::Component);
+    EXPECT_EQ(w.shell().settings_page(), SettingsPage::Component);
     EXPECT_FALSE(w.big_pen_picture_shown());
     EXPECT_TRUE(w.select_radio()->isChecked());
 }

@@ -1,4 +1,4 @@
-// A schematic board with its gesture state, a recording window and an edit
+// A schematic board with its gesture state, a recording work area and an edit
 // commit that paints the board on a 621x502 canvas (the design size of the
 // work area), with helpers that drive the handlers as the mouse does.
 #pragma once
@@ -18,35 +18,18 @@
 #include "schematic/codes.h"
 #include "schematic/wiring.h"
 #include "workbench/grid_junctions.h"
+#include "workbench/recording_work_area.h"
 
 namespace vt::testing_support {
 
-// Records what the handlers ask of the window.
-class FakeSchematicView : public SchematicView {
+// Records what the handlers ask of the work area: the caret of a freshly
+// opened note editor at (1, 1), the clock at 10 s.
+class FakeSchematicWorkArea : public test::RecordingWorkArea {
 public:
-    std::vector<SettingsPage> pages;
-    int annotation_commits = 0;
-    int select_tool_shown = 0;
-
-    std::vector<NotePlacement> note_editors;
-    std::vector<std::string> hints;
-    int strokes_drawn = 0;
-    long long clock = 10'000;  // monotonic ms, moved on by the tests
-
-    void show_settings_page(SettingsPage page) override { pages.push_back(page); }
-    void commit_note() override { ++annotation_commits; }
-    void show_select_tool() override { ++select_tool_shown; }
-    Point open_note_editor(const NotePlacement& at, Colour) override {
-        note_editors.push_back(at);
-        return {1, 1};
+    FakeSchematicWorkArea() {
+        caret = {1, 1};
+        clock = 10'000;
     }
-    void draw_stroke_over_picture(const PenStroke&, DrawingOrigin) override { ++strokes_drawn; }
-    void show_hint(const std::string& text) override {
-        if (hints.empty() || hints.back() != text) hints.push_back(text);
-    }
-    int work_area_width() const override { return 621; }
-    int work_area_height() const override { return 502; }
-    long long now_ms() override { return clock; }
 };
 
 // Paints the board as the window's commit does and records each step.
@@ -131,7 +114,7 @@ protected:
     SchematicGesture gesture;
     SchematicGrid grid;
     DisplaySettings display;
-    FakeSchematicView view;
+    FakeSchematicWorkArea view;
     PaintingCommit commit{board, gesture, grid, display};
     SchematicContext ctx{board, gesture, view, commit, grid};
 

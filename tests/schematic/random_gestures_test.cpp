@@ -8,37 +8,22 @@
 #include "board_fixture.h"
 #include "platform/services.h"
 #include "schematic/schematic_workbench.h"
-#include "workbench/fake_note_editor.h"
+#include "workbench/recording_work_area.h"
 #include "workbench/grid_random_gestures.h"
 
 namespace vt::testing_support {
 namespace {
 
-// The window as the controller sees it: the work area's size, a back
-// canvas of the design size and a note editor that holds what it is given.
-class BoardView : public SchematicBoardView {
+// The window as the controller sees it: the work area of the design size
+// with a note editor that holds what it is given, and a component page.
+class BoardView : public test::RecordingWorkArea, public ComponentPanelView {
 public:
-    Canvas back{621, 502};
-    test::FakeNoteEditor editor;
-    long long clock = 10'000;
-
-    void show_settings_page(SettingsPage) override {}
-    void commit_note() override {}
-    void show_select_tool() override {}
-    Point open_note_editor(const NotePlacement&, Colour) override {
-        editor.visible = true;
-        return {1, 1};
+    BoardView() {
+        caret = {1, 1};
+        clock = 10'000;
     }
-    void draw_stroke_over_picture(const PenStroke&, DrawingOrigin) override {}
-    void show_hint(const std::string&) override {}
-    int work_area_width() const override { return back.width(); }
-    int work_area_height() const override { return back.height(); }
-    long long now_ms() override { return clock; }
-    Canvas& back_canvas() override { return back; }
-    void present_back_canvas() override {}
     void show_component_in_settings_panel(int) override {}
     void clear_settings_panel() override {}
-    NoteEditorControl& note_editor() override { return editor; }
 };
 
 // The controller, painting the board only while asked to; the grid stays as
@@ -59,7 +44,7 @@ public:
     bool app_ready = (ensure_test_app(), true);  // the symbols are pictures
     AppState state;
     BoardView view;
-    Workbench wb{state, view, schematic_pictures()};
+    Workbench wb{state, view, view, schematic_pictures()};
 
     Schematic() { wb.commit(Change::view_only()); }  // the first painting works the grid out
 

@@ -65,12 +65,12 @@ protected:
         mouse(QEvent::MouseButtonRelease, to);
     }
     int place(KindId kind, int c, int r) {
-        w().switch_tool(Tool::place(kind));
+        w().workbench().choose_tool(Tool::place(kind));
         click(node(c, r));
         return board().selected;
     }
     void wire(std::initializer_list<GridPoint> nodes) {
-        w().switch_tool(TOOL_WIRE);
+        w().workbench().choose_tool(TOOL_WIRE);
         for (GridPoint n : nodes) click(node(n.col, n.row));
     }
     template <class T>
@@ -198,7 +198,7 @@ TEST_F(SchematicWindowTest, EachToolShowsItsPageHintAndButtons) {
         {TOOL_PEN, 3, "", "", 0},
     };
     for (const Case& c : cases) {
-        w().switch_tool(c.tool);
+        w().workbench().choose_tool(c.tool);
         EXPECT_EQ(board().current_tool, c.tool);
         EXPECT_EQ(panel->currentIndex(), c.page) << c.tool;
         QString expected = to_qstring(c.hint);
@@ -213,7 +213,7 @@ TEST_F(SchematicWindowTest, EachToolShowsItsPageHintAndButtons) {
         EXPECT_EQ(checked, c.tool.is(ToolId::Place) ? 1 : 0) << c.tool;
     }
     // The wire tool's colour swatch takes the wire tool too.
-    w().switch_tool(TOOL_SELECT);
+    w().workbench().choose_tool(TOOL_SELECT);
     QLabel* swatch = control<QLabel>("手绘导线标签");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 1), swatch->mapToGlobal(QPointF(2, 1)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -223,18 +223,18 @@ TEST_F(SchematicWindowTest, EachToolShowsItsPageHintAndButtons) {
 
 TEST_F(SchematicWindowTest, AColourPickedWithoutADrawingToolTakesTheColourBrush) {
     rig.open();
-    w().switch_tool(TOOL_WIRE);
-    w().pick_colour(25, 5);  // the third swatch
+    w().workbench().choose_tool(TOOL_WIRE);
+    w().shell().pick_colour(25, 5);  // the third swatch
     EXPECT_EQ(board().current_colour, rgb(255, 0, 0));
     EXPECT_EQ(board().current_tool, TOOL_WIRE);  // the next wire is red
-    w().switch_tool(TOOL_SELECT);
-    w().pick_colour(85, 20);
+    w().workbench().choose_tool(TOOL_SELECT);
+    w().shell().pick_colour(85, 20);
     EXPECT_EQ(board().current_tool, TOOL_COLOUR);
     EXPECT_EQ(board().current_colour, rgb(0, 0, 255));
     for (const char* radio : {"手绘_选择", "手绘_导线", "手绘_删除"}) EXPECT_FALSE(control<QRadioButton>(radio)->isChecked());
     for (QToolButton* b : w().component_buttons()) EXPECT_FALSE(b->isChecked());
     // A pixel outside the strip picks nothing.
-    w().pick_colour(200, 5);
+    w().shell().pick_colour(200, 5);
     EXPECT_EQ(board().current_colour, rgb(0, 0, 255));
 }
 
@@ -278,10 +278,10 @@ TEST_F(SchematicWindowTest, TheDisplayMenusWriteTheirKeysAndRepaint) {
     EXPECT_EQ(rig.state.display.schematic_p_marks_shown, 1);
     // The grid icon hides and shows the dotted grid.
     const Point corner = node(0, 0);
-    EXPECT_NE(w().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
+    EXPECT_NE(w().shell().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
     w().on_grid_icon_double_clicked();
     EXPECT_FALSE(w().workbench().grid().shown);
-    EXPECT_EQ(w().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
+    EXPECT_EQ(w().shell().back_canvas().pixel(corner.x, corner.y), rgb(255, 255, 255));
     w().on_grid_icon_double_clicked();
     EXPECT_TRUE(w().workbench().grid().shown);
 }
@@ -302,16 +302,16 @@ TEST_F(SchematicWindowTest, UndoStepsBackOverEachKindOfEdit) {
     const Edit edits[] = {
         {"place", [&] { place(KindId::Bell, 14, 10); }},
         {"wire", [&] { wire({{3, 5}, {3, 9}, {11, 9}, {11, 5}}); }},
-        {"move", [&] { w().switch_tool(TOOL_SELECT); drag({node(9, 4).x + 30, node(9, 4).y + 40}, {node(9, 4).x + 30, node(9, 4).y + 100}); }},
-        {"throw the switch", [&] { w().switch_tool(TOOL_SELECT); mouse(QEvent::MouseButtonDblClick, {node(9, 4).x + 30, node(9, 4).y + 40}); }},
+        {"move", [&] { w().workbench().choose_tool(TOOL_SELECT); drag({node(9, 4).x + 30, node(9, 4).y + 40}, {node(9, 4).x + 30, node(9, 4).y + 100}); }},
+        {"throw the switch", [&] { w().workbench().choose_tool(TOOL_SELECT); mouse(QEvent::MouseButtonDblClick, {node(9, 4).x + 30, node(9, 4).y + 40}); }},
         {"turn", [&] { board().selected = 1; control<PressLabel>("手绘顺时针标签")->pressed(); }},
-        {"arrow", [&] { w().switch_tool(TOOL_ARROW); drag({300, 400}, {360, 380}); }},
-        {"stroke", [&] { w().switch_tool(TOOL_PEN); drag({100, 420}, {160, 440}); }},
-        {"recolour", [&] { w().switch_tool(TOOL_SELECT); w().pick_colour(25, 5); click(node(7, 5)); }},
-        {"move the note", [&] { w().switch_tool(TOOL_SELECT); drag({node(0, 0).x + 410, node(0, 0).y + 310}, {300, 200}); }},
-        {"scroll", [&] { w().switch_tool(TOOL_SELECT); drag(node(17, 1), {node(17, 1).x - 30, node(17, 1).y}); }},
-        {"delete", [&] { w().switch_tool(TOOL_DELETE); click({node(3, 4).x + 30, node(3, 4).y + 40}); }},
-        {"clear the drawings", [&] { w().switch_tool(TOOL_DELETE); click(node(17, 13)); mouse(QEvent::MouseButtonDblClick, node(17, 13)); }},
+        {"arrow", [&] { w().workbench().choose_tool(TOOL_ARROW); drag({300, 400}, {360, 380}); }},
+        {"stroke", [&] { w().workbench().choose_tool(TOOL_PEN); drag({100, 420}, {160, 440}); }},
+        {"recolour", [&] { w().workbench().choose_tool(TOOL_SELECT); w().shell().pick_colour(25, 5); click(node(7, 5)); }},
+        {"move the note", [&] { w().workbench().choose_tool(TOOL_SELECT); drag({node(0, 0).x + 410, node(0, 0).y + 310}, {300, 200}); }},
+        {"scroll", [&] { w().workbench().choose_tool(TOOL_SELECT); drag(node(17, 1), {node(17, 1).x - 30, node(17, 1).y}); }},
+        {"delete", [&] { w().workbench().choose_tool(TOOL_DELETE); click({node(3, 4).x + 30, node(3, 4).y + 40}); }},
+        {"clear the drawings", [&] { w().workbench().choose_tool(TOOL_DELETE); click(node(17, 13)); mouse(QEvent::MouseButtonDblClick, node(17, 13)); }},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
@@ -333,16 +333,16 @@ TEST_F(SchematicWindowTest, AfterUndoTheBoardShowsWhatTheSameBoardReadAfreshShow
     place(KindId::Supply, 4, 5);
     place(KindId::Lamp, 10, 5);
     wire({{5, 5}, {9, 5}});
-    w().switch_tool(TOOL_PEN);
+    w().workbench().choose_tool(TOOL_PEN);
     drag({100, 420}, {160, 440});
     const std::string restored = text();
     place(KindId::Bell, 14, 10);
     w().on_toolbar_clicked(4);
     ASSERT_EQ(text(), restored);
-    const QImage after_undo = w().back_canvas().image().copy();
+    const QImage after_undo = w().shell().back_canvas().image().copy();
 
     w().workbench().load_text(restored);
-    EXPECT_EQ(w().back_canvas().image(), after_undo);
+    EXPECT_EQ(w().shell().back_canvas().image(), after_undo);
 }
 
 TEST_F(SchematicWindowTest, UndoOfTheOnlySnapshotLeavesAnEmptyBoard) {
@@ -490,9 +490,9 @@ TEST_F(SchematicWindowTest, TheOtherCommandsGoToTheApplication) {
 
 TEST_F(SchematicWindowTest, ATypedNoteKeepsTheEditorsFontAndColour) {
     rig.open();
-    w().switch_tool(TOOL_ANNOTATION);
+    w().workbench().choose_tool(TOOL_ANNOTATION);
     w().panel()->font_bold->setChecked(true);
-    w().pick_colour(85, 5);  // blue
+    w().shell().pick_colour(85, 5);  // blue
     click({200, 150});
     NoteEditorBox* editor = w().note_editor_box();
     ASSERT_TRUE(editor->note_editor_visible());
@@ -580,7 +580,7 @@ TEST_F(SchematicWindowTest, ClosingDiscardsTheBoardAndTheWindowGoesAfterItsEvent
     ASSERT_FALSE(rig.window.isNull());
     w().on_toolbar_clicked(4);
     mouse(QEvent::MouseButtonPress, node(4, 5));
-    w().switch_tool(TOOL_WIRE);
+    w().workbench().choose_tool(TOOL_WIRE);
     EXPECT_TRUE(board().components.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(rig.window.isNull());

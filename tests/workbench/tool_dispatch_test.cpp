@@ -85,5 +85,20 @@ TEST(ToolDispatch, TheFirstToolWithAGestureUnderWayTakesTheMoveOrTheReleaseElseT
     }
 }
 
+// The table has a place for every id, the last included: a new id placed
+// after the others is served by its own tool, not by the select tool.
+TEST(ToolDispatch, EveryIdHasAPlaceOfItsOwn) {
+    ToolDispatch<FakeContext> tools;
+    for (int i = 0; i < static_cast<int>(ToolId::Count); ++i) {
+        const auto id = static_cast<ToolId>(i);
+        tools.add(id, std::make_unique<FakeTool>(std::to_string(i), id));
+    }
+    for (int i = 0; i < static_cast<int>(ToolId::Count); ++i) {
+        FakeContext c;
+        tools[static_cast<ToolId>(i)].press(c, 0, 0);
+        EXPECT_EQ(c.heard, std::vector<std::string>{std::to_string(i) + " press"});
+    }
+}
+
 }  // namespace
 }  // namespace vt

@@ -64,7 +64,8 @@ struct Shell {
     // The application comes first: the window needs it.
     QApplication& app = test::qt_app();
     QWidget window;
-    WindowShell shell{&window, &window, TEST_FRAME};
+    SchematicBoard records;
+    WindowShell shell{&window, &window, TEST_FRAME, records};
     std::vector<std::size_t> chosen;
     std::optional<QRect> panel;
     std::vector<int> commands;
@@ -218,7 +219,8 @@ struct ApplicationFirst {
 
 class PolicyWindow : private ApplicationFirst, public QWidget {
 public:
-    WindowShell shell{this, this, TEST_FRAME};
+    SchematicBoard records;
+    WindowShell shell{this, this, TEST_FRAME, records};
 
 protected:
     void closeEvent(QCloseEvent* event) override { shell.close_request(event); }

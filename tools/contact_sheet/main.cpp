@@ -247,21 +247,8 @@ QImage labelled_sample(const vt::ComponentSample& sample, const vt::PictureSet& 
     return img;
 }
 
-// The schematic board drives its own handlers headless: a window that does
-// nothing and a commit that only repaints.
-class SheetView : public vt::SchematicView {
-public:
-    void show_settings_page(vt::SettingsPage) override {}
-    void commit_note() override {}
-    void show_select_tool() override {}
-    vt::Point open_note_editor(const vt::NotePlacement&, vt::Colour) override { return {}; }
-    void draw_stroke_over_picture(const vt::PenStroke&, vt::DrawingOrigin) override {}
-    void show_hint(const std::string&) override {}
-    int work_area_width() const override { return 621; }
-    int work_area_height() const override { return 502; }
-    long long now_ms() override { return 0; }
-};
-
+// The schematic board drives its own handlers headless: a work area that
+// shows nothing and a commit that only repaints.
 class SheetCommit : public vt::EditCommit {
 public:
     SheetCommit(vt::SchematicBoard& b, vt::SchematicGesture& g, vt::SchematicGrid& grid,
@@ -289,9 +276,9 @@ QImage schematic_demo(bool names, bool p_marks) {
     display.schematic_names_shown = names;
     display.schematic_p_marks_shown = p_marks;
     vt::Canvas back(621, 502);
-    SheetView view;
+    vt::NoWorkArea area(621, 502);
     SheetCommit commit(board, gesture, grid, display, back);
-    vt::SchematicContext c{board, gesture, view, commit, grid};
+    vt::SchematicContext c{board, gesture, area, commit, grid};
     vt::redraw_schematic_board(back, board, gesture, grid, display, vt::schematic_pictures());
     const auto press = [&](int col, int row) {
         const vt::Point p = vt::schematic_node_pixel(grid, {col, row});

@@ -107,20 +107,19 @@ QCursor lab_cursor(LabCursor which) {
     return QCursor(QPixmap::fromImage(c.image), c.hot_spot.x(), c.hot_spot.y());
 }
 
-QCursor apparatus_tool_cursor(Tool tool) {
-    switch (tool.id) {
-        case ToolId::Select: return lab_cursor(LabCursor::Select);
-        case ToolId::Wire: return lab_cursor(LabCursor::Wire);
-        case ToolId::Delete: return lab_cursor(LabCursor::Delete);
-        case ToolId::Colour: return lab_cursor(LabCursor::ColourBrush);
-        case ToolId::Eyedropper: return lab_cursor(LabCursor::Eyedropper);
-        case ToolId::Annotation: return QCursor(Qt::IBeamCursor);
-        case ToolId::Arrow:
-        case ToolId::Pen: return QCursor(Qt::CrossCursor);
-        case ToolId::Place:
-        case ToolId::TestPen: break;  // the test pen lives on the household board only
+QCursor apparatus_pointer(ToolPointer pointer) {
+    switch (pointer) {
+        case ToolPointer::Hand: return lab_cursor(LabCursor::Select);
+        case ToolPointer::WireCross: return lab_cursor(LabCursor::Wire);
+        case ToolPointer::Eraser: return lab_cursor(LabCursor::Delete);
+        case ToolPointer::Brush: return lab_cursor(LabCursor::ColourBrush);
+        case ToolPointer::Pipette: return lab_cursor(LabCursor::Eyedropper);
+        case ToolPointer::PlaceArrow: return lab_cursor(LabCursor::Place);
+        case ToolPointer::IBeam: return QCursor(Qt::IBeamCursor);
+        case ToolPointer::Cross: return QCursor(Qt::CrossCursor);
+        case ToolPointer::Arrow: break;
     }
-    return lab_cursor(LabCursor::Place);
+    return QCursor(Qt::ArrowCursor);
 }
 
 int meter_dial_index(KindId kind) {

@@ -31,6 +31,7 @@
 
 #include "core/model.h"
 #include "core/workbench.h"
+#include "workbench/canvas_tool.h"
 
 namespace vt {
 
@@ -194,8 +195,9 @@ PictureSet build_pictures();
 
 // A pointer for the canvas; needs a QGuiApplication.
 QCursor lab_cursor(LabCursor which);
-// The work area's pointer for a tool.
-QCursor apparatus_tool_cursor(Tool tool);
+// The lab's cursor for a tool pointer: its own pictures for the hand, the wire
+// cross, the eraser, the brush, the pipette and the place arrow.
+QCursor apparatus_pointer(ToolPointer pointer);
 
 // Dial face index of a meter kind, -1 for a kind that has none.
 int meter_dial_index(KindId kind);

@@ -38,15 +38,12 @@ void give_up_provisional_apparatus_gestures(ApparatusContext& c);
 bool in_flask_clock_box(const ApparatusContext& c, int x, int y);
 
 // ---- annotations ---------------------------------------------------------------------
+// (The note being typed is committed, and the editor fitted, by the layer's
+// routines: workbench/work_area.h.)
+// Opens the note editor at the press point, its first line centred on it.
 void open_note_editor(ApparatusContext& c, int x, int y);
-void on_note_text_changed(ApparatusContext& c);
+// A right press in the editor: the note being typed ends.
 void on_note_editor_right_pressed(ApparatusContext& c);
-// Turns the text in the editor into an annotation (a blank text is dropped)
-// and hides the editor; does nothing while the editor is hidden.
-void commit_note(ApparatusContext& c);
-// The editor's font changed: take the new margin and line height, refit the
-// editor when it is shown and read its caret again.
-void refit_note_editor(ApparatusContext& c);
 
 // ---- wire tool -------------------------------------------------------------------------
 void cancel_wire_drawing(ApparatusContext& c);

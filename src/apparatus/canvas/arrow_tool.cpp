@@ -5,7 +5,7 @@
 namespace vt {
 
 void ArrowTool::press(ApparatusContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Arrow);
+    c.area.show_settings_page(SettingsPage::Arrow);
     c.gesture.button_down = true;
     begin_arrow(c.gesture.arrow, x, y);
 }
@@ -15,7 +15,7 @@ void ArrowTool::move(ApparatusContext& c, int x, int y) {
     if (!g.button_down) return;
     // At the work area's margin the arrow is stored at once: the pointer
     // may leave the area and the release never come.
-    if (follow_arrow(g.arrow, c.edit, x, y, c.view.work_area_width(), c.view.work_area_height(), {}) ==
+    if (follow_arrow(g.arrow, c.edit, x, y, c.area.work_area_width(), c.area.work_area_height(), {}) ==
         ArrowMove::Committed)
         g.button_down = false;
 }

@@ -6,6 +6,7 @@
 #include "apparatus/canvas/gesture_state.h"
 #include "core/workbench.h"
 #include "workbench/edit_commit.h"
+#include "workbench/work_area.h"
 
 namespace vt {
 
@@ -14,6 +15,7 @@ struct ApparatusContext {
     ApparatusLab& records;
     ApparatusGesture& gesture;
     ApparatusUi& view;
+    WorkArea& area;
     // The lab's edit cycle: a handler changes the lab and commits what changed.
     EditCommit& edit;
     DisplaySettings& display;
@@ -21,6 +23,8 @@ struct ApparatusContext {
     ApparatusTools tools{};
 
     void commit(const Change& change) { edit.commit(change); }
+    // Notes, arrows and strokes are counted from the work area's corner.
+    DrawingOrigin origin() const { return {}; }
 };
 
 }  // namespace vt

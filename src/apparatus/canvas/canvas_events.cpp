@@ -26,7 +26,7 @@ bool ApparatusTool::right_press(ApparatusContext& c, int, int) {
 }
 
 bool in_flask_clock_box(const ApparatusContext& c, int x, int y) {
-    return x >= c.view.work_area_width() - 135 && y <= 77;
+    return x >= c.area.work_area_width() - 135 && y <= 77;
 }
 
 void on_apparatus_front_canvas_left_mouse_pressed(ApparatusContext& c, int x, int y) {

@@ -19,7 +19,7 @@ const char* const DELETE_TOOL_HINT =
 }  // namespace
 
 void DeleteTool::press(ApparatusContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     g.delete_press_hit = false;

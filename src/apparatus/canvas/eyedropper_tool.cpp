@@ -1,14 +1,12 @@
 // The eyedropper: a press takes the colour of the screen under the pointer
-// as the current colour and hands the work area over to the colour brush.
+// as a colour bar's pick does, and so hands the work area over to the colour brush.
 #include "apparatus/canvas/tools.h"
+#include "workbench/tool_choice.h"
 
 namespace vt {
 
 void EyedropperTool::press(ApparatusContext& c, int, int) {
-    c.records.current_colour = c.view.screen_colour_under_pointer();
-    c.view.show_current_colour();
-    c.records.current_tool = TOOL_COLOUR;
-    c.view.set_canvas_cursor(CanvasCursor::Colour);
+    pick_colour(c, c.tools, c.view.screen_colour_under_pointer());
 }
 
 }  // namespace vt

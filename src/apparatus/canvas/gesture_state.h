@@ -84,16 +84,6 @@ struct HeldItem {
     void drop() { *this = {}; }
 };
 
-// The note editor 实物注释编辑框 and the metrics of its font.
-struct NoteEditing {
-    bool editing = false;          // opened by the annotation tool, waiting for text
-    int width = 0;
-    int height = 0;
-    int margin = 0;                // width of "aaa" in the editor's font
-    int line_height = 0;           // height of "f" in the editor's font
-    Point caret;                   // caret inside the editor, read when it gets the focus
-};
-
 struct ApparatusGesture {
     // --- pointer and buttons ----------------------------------------------
     int press_x = 0;               // last left press; start of an arrow being drawn
@@ -109,7 +99,7 @@ struct ApparatusGesture {
     HeldItem held;
     ArrowGesture arrow;            // the arrow tool's arrow from its press point
     PenGesture pen;                // the stroke being drawn and the drawing the next stroke may join
-    NoteEditing note;
+    NoteEditorState note;         // the note editor 实物注释编辑框 and the metrics of its font
 
     // Lets go of everything that names an item of the lab: the lab was
     // emptied, replaced or stepped back, so no gesture may go on with it.

@@ -19,11 +19,11 @@ void update_apparatus_hint_box(ApparatusContext& c) {
     std::optional<std::string_view> tool_hint = c.tools[ToolId::Wire].hint(c);
     if (!tool_hint) tool_hint = c.tools.current(lab).hint(c);
     if (tool_hint)
-        c.view.show_hint_box_text(std::string(*tool_hint));
+        c.area.show_hint(std::string(*tool_hint));
     else if (lab.wires.empty())
-        c.view.show_hint_box_text(DEFAULT_HINT_TEXT);
+        c.area.show_hint(DEFAULT_HINT_TEXT);
     else if (!lab.hint_text.empty())
-        c.view.show_hint_box_text(filter_hint_text(lab.circuit_hints_hidden, lab.hint_text));
+        c.area.show_hint(filter_hint_text(lab.circuit_hints_hidden, lab.hint_text));
 }
 
 void SelectTool::wheel(ApparatusContext& c, int notches) {

@@ -129,8 +129,8 @@ void empty_apparatus_lab(ApparatusContext& c) {
     // A wire in progress starts at a terminal of the old lab, a carried probe
     // belongs to its multimeter: nothing may go on with what is gone.
     c.gesture.drop_lab_items();
-    c.view.annotation_editor_hide();
-    c.view.annotation_editor_set_text("");
+    c.area.note_editor().hide_note_editor();
+    c.area.note_editor().set_note_editor_text("");
 }
 
 int delete_wire_at_point(ApparatusContext& c, int px, int py) {

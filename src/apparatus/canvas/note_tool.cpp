@@ -5,7 +5,7 @@
 namespace vt {
 
 void NoteTool::press(ApparatusContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Note);
+    c.area.show_settings_page(SettingsPage::Note);
     open_note_editor(c, x, y);
 }
 

@@ -7,13 +7,13 @@
 namespace vt {
 
 void PlaceTool::press(ApparatusContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     const KindId kind = lab.current_tool.kind;
     const KindInfo* info = find_kind(LabType::Apparatus, kind);
     if (info == nullptr || info->slot == 0) return;  // not a kind the component box offers
 
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     // The refusal goes by the counter: after a file holding "电源1" was read,
     // a supply is refused although the user placed none.
     if (info->single_instance && lab.counters[info->slot] != 0) {

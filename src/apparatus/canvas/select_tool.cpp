@@ -232,7 +232,7 @@ void grab_wire_at_point(ApparatusContext& c, int px, int py) {
 }
 
 void SelectTool::press(ApparatusContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
     if (c.display.flask_clock_shown && lab.flask_clock.active && in_flask_clock_box(c, x, y)) {
@@ -650,7 +650,7 @@ void drop_held_wire_end(ApparatusContext& c, int x, int y) {
               .redraw = true,
               .panel = target != 0 || pruned > 0 || removed ? PanelUpdate::ShowSelected : PanelUpdate::Keep,
               .snapshot = changed});
-    if (probe_message) c.view.message_box("提示：", WIRE_ON_PROBE_MESSAGE);
+    if (probe_message) c.area.message_box("提示：", WIRE_ON_PROBE_MESSAGE);
 }
 
 void SelectTool::release(ApparatusContext& c, int x, int y) {

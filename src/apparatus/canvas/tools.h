@@ -14,6 +14,9 @@ namespace vt {
 class PlaceTool final : public ApparatusTool {
 public:
     void press(ApparatusContext& c, int x, int y) override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::PlaceArrow, .page = SettingsPage::Component};
+    }
 };
 
 // Draws a wire from a terminal through the moves to a second terminal or to
@@ -25,6 +28,9 @@ public:
     bool right_press(ApparatusContext& c, int x, int y) override;
     void cancel(ApparatusContext& c) override;
     std::optional<std::string_view> hint(const ApparatusContext& c) const override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::WireCross, .page = SettingsPage::Component, .takes_colour = true};
+    }
 };
 
 // Removes what a press hits; a double click on empty space clears every
@@ -34,18 +40,25 @@ public:
     void press(ApparatusContext& c, int x, int y) override;
     void double_click(ApparatusContext& c, int x, int y) override;
     std::optional<std::string_view> hint(const ApparatusContext& c) const override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::Eraser, .page = SettingsPage::Component};
+    }
 };
 
 // Takes the colour under the pointer and hands over to the colour brush.
 class EyedropperTool final : public ApparatusTool {
 public:
     void press(ApparatusContext& c, int x, int y) override;
+    // Chosen from a menu, it keeps the page shown.
+    ToolFace face(const ApparatusContext&) const override { return {.pointer = ToolPointer::Pipette}; }
 };
 
 // Gives the wire or drawing a press hits the current colour.
 class ColourBrushTool final : public ApparatusTool {
 public:
     void press(ApparatusContext& c, int x, int y) override;
+    // Chosen by a colour bar or the eyedropper, it keeps the page shown.
+    ToolFace face(const ApparatusContext&) const override { return {.pointer = ToolPointer::Brush}; }
 };
 
 // Opens the note editor at the press point.
@@ -53,6 +66,11 @@ class NoteTool final : public ApparatusTool {
 public:
     void press(ApparatusContext& c, int x, int y) override;
     bool right_press(ApparatusContext& c, int x, int y) override;
+    // The editing flag waits for the editor to open: a right press before
+    // any note was begun returns to the select tool.
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::IBeam, .page = SettingsPage::Note, .takes_colour = true};
+    }
 };
 
 // Draws an arrow from the press point to the release point.
@@ -61,6 +79,9 @@ public:
     void press(ApparatusContext& c, int x, int y) override;
     void move(ApparatusContext& c, int x, int y) override;
     bool finish(ApparatusContext& c, int x, int y) override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::Cross, .page = SettingsPage::Arrow, .takes_colour = true};
+    }
 };
 
 // Draws pen strokes.
@@ -69,6 +90,9 @@ public:
     void press(ApparatusContext& c, int x, int y) override;
     bool follow(ApparatusContext& c, int x, int y) override;
     bool finish(ApparatusContext& c, int x, int y) override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::Cross, .page = SettingsPage::Pen, .takes_colour = true};
+    }
 };
 
 // Copies of the five lab arrays, taken by a select press that hits nothing:
@@ -99,6 +123,9 @@ public:
     bool follow(ApparatusContext& c, int x, int y) override;
     void right_release(ApparatusContext& c, int x, int y) override;
     void wheel(ApparatusContext& c, int notches) override;
+    ToolFace face(const ApparatusContext&) const override {
+        return {.pointer = ToolPointer::Hand, .page = SettingsPage::Component};
+    }
 
     // What the press found where the drags start from.
     struct PressCopies {

@@ -92,7 +92,7 @@ void finish_apparatus_wire(ApparatusContext& c, const TerminalName& end, int ex,
 void WireTool::press(ApparatusContext& c, int px, int py) {
     ApparatusLab& lab = c.records;
     ApparatusGesture& g = c.gesture;
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     if (lab.components.empty()) return;
 
     int found = 0;
@@ -117,7 +117,7 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
                 g.wire.points = {terminal_point, {px, py}};
                 g.wire.start = hit_name;
                 c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
-                c.view.draw_path_on_back_canvas(g.wire.points, lab.wire_width, lab.current_colour);
+                c.area.draw_path_over_picture(g.wire.points, lab.wire_width, lab.current_colour, {});
             } else {
                 g.wire.active = false;
                 finish_apparatus_wire(c, hit_name, terminal_point.x, terminal_point.y, PanelUpdate::ShowSelected);
@@ -144,7 +144,7 @@ void WireTool::press(ApparatusContext& c, int px, int py) {
             c.records.selected = multimeter_index(lab);
             c.commit({.redraw = false, .panel = PanelUpdate::ShowSelected});
             c.view.reset_tool_to_select();
-            c.view.message_box("提示", PROBE_REFUSAL);
+            c.area.message_box("提示", PROBE_REFUSAL);
         }
     }
 
@@ -166,7 +166,7 @@ bool WireTool::follow(ApparatusContext& c, int x, int y) {
     // The path grows by every move; the back canvas is not cleared, the
     // drawn path simply gets longer.
     g.wire.points.push_back({x, y});
-    c.view.draw_path_on_back_canvas(g.wire.points, c.records.wire_width, c.records.current_colour);
+    c.area.draw_path_over_picture(g.wire.points, c.records.wire_width, c.records.current_colour, {});
     return true;
 }
 

@@ -101,7 +101,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
       state_(state),
       settings_(settings),
       commands_(commands),
-      shell_(this, nullptr, APPARATUS_FRAME) {
+      shell_(this, nullptr, APPARATUS_FRAME, state.apparatus) {
     setObjectName(QStringLiteral("实物实验窗"));
     setWindowTitle(QStringLiteral("Veltrane 电学实验室 — 实物实验"));
     central_ = new QWidget(this);
@@ -143,6 +143,7 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
     build_component_box();
     build_panels();
     build_hint_box();
+    shell_.set_pointers(apparatus_pointer);
 
     motor_timer_ = new QTimer(this);
     motor_timer_->setObjectName(QStringLiteral("电机时钟"));
@@ -176,9 +177,9 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
 
     // The workbench comes last: its instrument windows are this window's side
     // windows and its note editor measures itself in the window's editor.
-    workbench_ = make_workbench ? make_workbench(state_, *this, settings_, pictures)
-                                : std::make_unique<ApparatusWorkbench>(state_, *this, settings_, pictures);
-    update_canvas_cursor();
+    workbench_ = make_workbench ? make_workbench(state_, shell_, *this, settings_, pictures)
+                                : std::make_unique<ApparatusWorkbench>(state_, shell_, *this, settings_, pictures);
+    workbench_->choose_tool(state_.apparatus.current_tool);
 
     // Closing the apparatus lab ends the program, board windows included;
     // unsaved changes are offered for saving first. The instrument windows
@@ -208,12 +209,7 @@ ApparatusWindow::~ApparatusWindow() {
 
 CanvasWidget* ApparatusWindow::work_area() { return shell_.work_area(); }
 
-int ApparatusWindow::work_area_width() const { return shell_.work_area_width(); }
-int ApparatusWindow::work_area_height() const { return shell_.work_area_height(); }
-
 QImage ApparatusWindow::front_image() const { return shell_.front_image(); }
-
-void ApparatusWindow::present_back_canvas() { shell_.present_back_canvas(); }
 
 void ApparatusWindow::build_toolbars() {
     // The menu toolbar stands where a menu bar would: its buttons pop up the menus.
@@ -276,10 +272,7 @@ void ApparatusWindow::build_menus() {
     {
         QAction* a = settings_menu_->addAction(QStringLiteral("背景吸管"));
         menu_actions.push_back(a);
-        connect(a, &QAction::triggered, this, [this] {
-            commit_note();
-            set_tool(TOOL_EYEDROPPER);
-        });
+        connect(a, &QAction::triggered, this, [this] { workbench_->choose_tool(TOOL_EYEDROPPER); });
     }
 
     static constexpr MenuCommand help_items[] = {{"使用帮助", 10}};
@@ -290,7 +283,7 @@ void ApparatusWindow::build_menus() {
 }
 
 void ApparatusWindow::build_tool_box() {
-    shell_.build_tool_box("实物", [this](Tool tool) { on_tool_radio_clicked(tool); });
+    shell_.build_tool_box("实物", [this](Tool tool) { workbench_->choose_tool(tool); });
     const ToolBox& box = shell_.tool_box();
     box.bottom->setAutoFillBackground(true);
     for (QWidget* w : {static_cast<QWidget*>(box.bottom), static_cast<QWidget*>(box.top),
@@ -325,7 +318,7 @@ void ApparatusWindow::build_component_box() {
                                           : QIcon(),
                                       entries[entry] == state_.apparatus.current_tool};
              },
-         .chosen = [this](std::size_t entry) { on_component_chosen(apparatus_component_box_entries()[entry]); },
+         .chosen = [this](std::size_t entry) { workbench_->choose_tool(apparatus_component_box_entries()[entry]); },
          .page_faces = {}});
     cancels_canvas_gesture_on_move(shell_.box_labels().bottom);
     cancels_canvas_gesture_on_move(shell_.box_labels().top);
@@ -338,6 +331,14 @@ void ApparatusWindow::build_panels() {
         panels_[static_cast<std::size_t>(i)] = p;
         connect_panel(p);
     }
+    // The twins show the same page and the same settings: a control moved on one moves on both.
+    shell_.attach_panels(
+        {panels_[0], panels_[1]},
+        {.drawing = {.arrow_keys = {KEY_APPARATUS_ARROW_TYPE, KEY_APPARATUS_ARROW_HEAD, KEY_APPARATUS_ARROW_SHAFT},
+                     .write_setting = [this](std::string_view key,
+                                             const std::string& text) { write_setting(std::string(key), text); },
+                     .note_font_changed = [this] { workbench_->refit_note_editor(); }},
+         .colour_picked = [this](Colour colour) { workbench_->pick_colour(colour); }});
 }
 
 void ApparatusWindow::build_hint_box() {
@@ -351,26 +352,17 @@ void ApparatusWindow::build_hint_box() {
 }
 
 void ApparatusWindow::connect_panel(SettingsPanel* p) {
-    connect(p, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!syncing_) show_settings_page(static_cast<SettingsPage>(page));
-    });
     for (int i = 0; i < PANEL_FIELD_COUNT; ++i) {
         QLineEdit* e = p->field_edits[static_cast<std::size_t>(i)];
         const auto field = static_cast<PanelField>(i);
         connect(e, &QLineEdit::editingFinished, this, [this, field, p] { on_panel_field_edited(field, p); });
     }
-    for (ColourBar* bar : p->colour_bars()) connect(bar, &ColourBar::picked, this, &ApparatusWindow::pick_colour);
     connect(p->question_box, &PictureBox::double_clicked, this, [this] { on_question_box_double_clicked(); });
     const auto resistance = static_cast<std::size_t>(PanelField::Resistance);
     for (QWidget* w : {static_cast<QWidget*>(p->field_edits[resistance]), static_cast<QWidget*>(p->field_labels[resistance])}) {
         w->setProperty("opensResistanceBox", true);
         w->installEventFilter(this);
     }
-    // Both panels' spinners are read where they moved: the value each reports is the panel's own.
-    shell_.connect_drawing_pages(
-        p, {.font_changed = [this, p] { on_annotation_font_changed(p); },
-            .arrow_changed = [this, p](ArrowSetting which, int) { on_arrow_spinner_changed(p, which); },
-            .pen_changed = [this, p] { on_pen_changed(p); }});
 }
 
 // ---- layout -------------------------------------------------------------------
@@ -475,10 +467,8 @@ void ApparatusWindow::set_hint_text(const std::string& text) {
 }
 
 void ApparatusWindow::refresh_hint_box() {
-    show_hint_box_text(filter_hint_text(state_.apparatus.circuit_hints_hidden, state_.apparatus.hint_text));
+    shell_.show_hint(filter_hint_text(state_.apparatus.circuit_hints_hidden, state_.apparatus.hint_text));
 }
-
-void ApparatusWindow::show_hint_box_text(const std::string& shown) { shell_.show_hint(shown); }
 
 void ApparatusWindow::on_hint_box_double_clicked() {
     ApparatusLab& lab = state_.apparatus;
@@ -486,39 +476,7 @@ void ApparatusWindow::on_hint_box_double_clicked() {
     refresh_hint_box();
 }
 
-// ---- tools --------------------------------------------------------------------
-
-void ApparatusWindow::update_canvas_cursor() {
-    shell_.work_area()->setCursor(apparatus_tool_cursor(state_.apparatus.current_tool));
-}
-
-void ApparatusWindow::uncheck_tool_controls() {
-    const ToolBox& box = shell_.tool_box();
-    for (QRadioButton* r : {box.select, box.erase, box.wire}) r->setChecked(false);
-    for (QToolButton* b : shell_.component_buttons()) b->setChecked(false);
-}
-
-void ApparatusWindow::set_tool(Tool tool) {
-    ApparatusLab& lab = state_.apparatus;
-    lab.current_tool = tool;
-    shell_.tool_box().show_tool(tool);
-    refresh_component_box();
-    update_canvas_cursor();
-}
-
-void ApparatusWindow::on_tool_radio_clicked(Tool tool) {
-    commit_note();
-    set_tool(tool);
-    show_settings_page(SettingsPage::Component);
-}
-
-void ApparatusWindow::on_component_chosen(Tool tool) {
-    commit_note();
-    set_tool(tool);
-    show_settings_page(settings_page_for_tool(tool));
-}
-
-void ApparatusWindow::refresh_component_box() { shell_.refresh_component_box(); }
+// ---- the component box ----------------------------------------------------------
 
 void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pictures) {
     box_pictures_.clear();
@@ -528,39 +486,24 @@ void ApparatusWindow::set_component_box_pictures(const std::vector<QImage>& pict
         box_pictures_.push_back(p.isNull() || p.size() == icon
                                     ? p
                                     : p.scaled(icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    refresh_component_box();
-}
-
-void ApparatusWindow::show_settings_page(SettingsPage page) {
-    syncing_ = true;
-    for (SettingsPanel* p : panels_) p->setCurrentIndex(static_cast<int>(page));
-    syncing_ = false;
-    if (page == SettingsPage::Arrow) refresh_arrow_previews();
-}
-
-SettingsPage ApparatusWindow::settings_page() const { return static_cast<SettingsPage>(panels_[0]->currentIndex()); }
-
-SettingsPanel* ApparatusWindow::visible_panel() {
-    return panels_[1]->isVisibleTo(this) ? panels_[1] : panels_[0];
+    shell_.refresh_component_box();
 }
 
 // ---- resets -------------------------------------------------------------------
 
 void ApparatusWindow::reset_apparatus_tool_state() {
-    set_tool(Tool::place(KindId::Supply));  // no radio checked, the supply's box button pressed
-    show_settings_page(SettingsPage::Component);
+    // No radio checked, the supply's box button pressed, page 0.
+    workbench_->choose_tool(Tool::place(KindId::Supply));
     // Only the box shows the usage hint: the circuit's own hint stays and
     // comes back with the next redraw.
-    show_hint_box_text(DEFAULT_HINT_TEXT);
+    shell_.show_hint(DEFAULT_HINT_TEXT);
 }
 
 void ApparatusWindow::reset_apparatus_tool_to_select() {
     workbench_->commit_note(true);
-    set_tool(TOOL_SELECT);  // the select radio checked, every other tool control released
-    show_settings_page(SettingsPage::Component);
-    if (colour_bar_cursor_)
-        for (SettingsPanel* p : panels_) p->component_colour_bar->setCursor(*colour_bar_cursor_);
-    show_hint_box_text(DEFAULT_HINT_TEXT);
+    // The select radio checked, every other tool control released, page 0.
+    workbench_->choose_tool(TOOL_SELECT);
+    shell_.show_hint(DEFAULT_HINT_TEXT);
 }
 
 void ApparatusWindow::show_notice_and_reset_tool(const std::string& text) {
@@ -608,7 +551,6 @@ QAction* ApparatusWindow::menu_action(const std::string& text) const { return sh
 
 void ApparatusWindow::sync_controls_with_state() {
     const DisplaySettings& d = state_.display;
-    const ApparatusLab& lab = state_.apparatus;
     auto check = [this](const char* text, bool on) {
         if (QAction* a = menu_action(text)) a->setChecked(on);
     };
@@ -617,22 +559,10 @@ void ApparatusWindow::sync_controls_with_state() {
     check("已调零免操作", !d.manual_zeroing);
 
     // Tool settings in both panels.
-    syncing_ = true;
-    const int head = std::clamp(lab.arrow.head_length, ARROW_HEAD_MIN, ARROW_HEAD_MAX);
-    const int limit = arrow_shaft_limit(head);
-    for (SettingsPanel* p : panels_) {
-        QSignalBlocker b1(p->arrow_type), b2(p->arrow_head), b3(p->arrow_shaft), b4(p->pen_width),
-            b5(p->pen_style);
-        p->arrow_type->setValue(lab.arrow.type);
-        p->arrow_head->setValue(head);
-        p->arrow_shaft->setMaximum(limit);
-        p->arrow_shaft->setValue(std::clamp(lab.arrow.shaft_width, 1, limit));
-        p->pen_width->setCurrentIndex(std::clamp(lab.pen_width, 1, 4) - 1);
-        const int style = p->pen_style->findText(to_qstring(lab.pen_line_style));
-        p->pen_style->setCurrentIndex(style < 0 ? 0 : style);
-    }
-    syncing_ = false;
-    show_current_colour();
+    DrawingPages& pages = shell_.drawing_pages();
+    pages.show_arrow_settings();
+    pages.show_pen_settings();
+    shell_.show_current_colour();
 }
 
 // ---- colours, arrows, pen, annotation font --------------------------------------------
@@ -643,90 +573,8 @@ void ApparatusWindow::set_colour_bar_bitmap(const QImage& bitmap) {
 }
 
 void ApparatusWindow::set_colour_bar_cursor(const QCursor& cursor) {
-    colour_bar_cursor_ = std::make_unique<QCursor>(cursor);
     for (SettingsPanel* p : panels_)
         for (ColourBar* bar : p->colour_bars()) bar->setCursor(cursor);
-}
-
-void ApparatusWindow::pick_colour(int x, int y) {
-    const QImage& bitmap = panels_[0]->component_colour_bar->bitmap();
-    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
-    const QColor c = bitmap.pixelColor(x, y);
-    ApparatusLab& lab = state_.apparatus;
-    lab.current_colour = rgb(c.red(), c.green(), c.blue());
-    const Tool tool = lab.current_tool;
-    if (tool != TOOL_WIRE && tool != TOOL_ANNOTATION && tool != TOOL_ARROW && tool != TOOL_PEN) {
-        lab.current_tool = TOOL_COLOUR;
-        uncheck_tool_controls();
-        update_canvas_cursor();
-    }
-    show_current_colour();
-}
-
-void ApparatusWindow::show_current_colour() {
-    shell_.show_colour(state_.apparatus.current_colour);
-    refresh_arrow_previews();
-}
-
-void ApparatusWindow::refresh_arrow_previews() {
-    const ApparatusLab& lab = state_.apparatus;
-    for (SettingsPanel* p : panels_) p->show_arrow_preview(lab.arrow, lab.current_colour);
-}
-
-void ApparatusWindow::show_arrow_limit_hint(int limit) {
-    // Only the box shows this passing remark: the lab's own hint stays, so the
-    // next redraw brings the circuit's hint back instead of repeating it.
-    show_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + std::to_string(limit) + "。");
-}
-
-void ApparatusWindow::on_arrow_spinner_changed(SettingsPanel* source, ArrowSetting which) {
-    if (syncing_) return;
-    ArrowSettings& arrow = state_.apparatus.arrow;
-    if (which == ArrowSetting::Type) {
-        arrow.type = source->arrow_type->value();
-        write_setting(std::string(KEY_APPARATUS_ARROW_TYPE), number_setting_text(arrow.type));
-    } else if (which == ArrowSetting::Head) {
-        arrow.head_length = std::clamp(source->arrow_head->value(), ARROW_HEAD_MIN, ARROW_HEAD_MAX);
-        write_setting(std::string(KEY_APPARATUS_ARROW_HEAD), number_setting_text(arrow.head_length));
-        const int limit = arrow_shaft_limit(arrow.head_length);
-        // A lower head lowers the shaft with it; the stored shaft width is
-        // rewritten only by the shaft spinner itself.
-        if (arrow.shaft_width > limit) arrow.shaft_width = limit;
-        show_arrow_limit_hint(limit);
-    } else {
-        const int limit = arrow_shaft_limit(arrow.head_length);
-        arrow.shaft_width = std::clamp(source->arrow_shaft->value(), 1, limit);
-        write_setting(std::string(KEY_APPARATUS_ARROW_SHAFT), number_setting_text(arrow.shaft_width));
-        show_arrow_limit_hint(limit);
-    }
-    sync_controls_with_state();
-}
-
-void ApparatusWindow::on_pen_changed(SettingsPanel* source) {
-    if (syncing_) return;
-    ApparatusLab& lab = state_.apparatus;
-    lab.pen_width = source->pen_width->currentIndex() + 1;
-    lab.pen_line_style = to_std_string(source->pen_style->currentText());
-    sync_controls_with_state();
-}
-
-void ApparatusWindow::on_annotation_font_changed(SettingsPanel* source) {
-    if (syncing_) return;
-    const CanvasFont f = source->chosen_font();
-    shell_.note_editor()->set_canvas_font(f);
-    syncing_ = true;
-    for (SettingsPanel* p : panels_) {
-        if (p == source) continue;
-        QSignalBlocker b1(p->font_face), b2(p->font_size), b3(p->font_bold), b4(p->font_italic),
-            b5(p->font_underline);
-        p->font_face->setCurrentIndex(source->font_face->currentIndex());
-        p->font_size->setCurrentIndex(source->font_size->currentIndex());
-        p->font_bold->setChecked(f.bold);
-        p->font_italic->setChecked(f.italic);
-        p->font_underline->setChecked(f.underline);
-    }
-    syncing_ = false;
-    workbench_->refit_note_editor();
 }
 
 // ---- commands -----------------------------------------------------------------

@@ -4,7 +4,8 @@
 // the settings menus and the 100 ms timer 电机时钟.
 //
 // The window works on the AppState of the application object. It owns the
-// apparatus lab's workbench, made with the window, and is its view
+// apparatus lab's workbench, made with the window; its shell is the
+// workbench's work area and the window the rest of its view
 // (ApparatusView): what happens on the work area goes to the workbench, whose
 // edit commit analyses, redraws, fills the panels and takes the snapshot; the
 // file and window commands go to the application (ApparatusCommands).
@@ -49,7 +50,7 @@ struct PictureSet;
 // Makes the window's workbench over the window; empty: the plain workbench.
 // (The window's tests make one that counts the steps of its edit commit.)
 using ApparatusWorkbenchMaker = std::function<std::unique_ptr<ApparatusWorkbench>(
-    AppState& state, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures)>;
+    AppState& state, WorkArea& area, ApparatusView& view, SettingsFile& settings, const PictureSet& pictures)>;
 
 // The entries of the component box, in box order: the 18 placeable kinds, then
 // the annotation, arrow and pen tools.
@@ -78,22 +79,18 @@ public:
     ApparatusWorkbench& workbench() { return *workbench_; }
 
     // --- the work area -----------------------------------------------------
-    // The frame the lab stands in.
+    // The frame the lab stands in, and its work area: 实物前画板 over its
+    // back canvas 实物后画板, the note editor, the hint box, the panels' pages.
     WindowShell& shell() { return shell_; }
-    Canvas& back_canvas() override { return shell_.back_canvas(); }  // 实物后画板
     CanvasWidget* work_area();                           // 实物前画板
-    // Copies the back canvas to the work area and shows it.
-    void present_back_canvas() override;
-    QPlainTextEdit* note_editor_box() { return shell_.note_editor(); }  // 实物注释编辑框
-    int work_area_width() const override;
-    int work_area_height() const override;
+    QPlainTextEdit* note_editor_box() { return shell_.note_editor_box(); }  // 实物注释编辑框
     // The image shown on the work area (what a picture export saves).
     QImage front_image() const;
 
     // --- pictures ------------------------------------------------------------
     // colour_bar_bitmap, shown by the eight colour bars.
     void set_colour_bar_bitmap(const QImage& bitmap);
-    // The pointer over the colour bars (the colour brush).
+    // The pointer over the colour bars (the colour brush, whatever the tool).
     void set_colour_bar_cursor(const QCursor& cursor);
     // Button pictures of the component box, by entry; a missing picture leaves
     // the caption alone on the button.
@@ -117,22 +114,12 @@ public:
     // the circuit hints are hidden.
     void set_hint_text(const std::string& text);
     void refresh_hint_box();
-    // Shows a text in the hint box as it is (the lab drawing's choice).
-    void show_hint_box_text(const std::string& text) override;
     // Makes every menu check and tool control agree with the state (after
     // start-up has read the settings, and after undo restored display flags).
     void sync_controls_with_state() override;
 
-    // --- tools and panels ----------------------------------------------------
-    void set_tool(Tool tool);
-    void show_settings_page(SettingsPage page) override;
-    SettingsPage settings_page() const;
+    // --- panels --------------------------------------------------------------
     SettingsPanel* panel(int i) { return panels_[static_cast<std::size_t>(i)]; }
-    SettingsPanel* visible_panel();
-    void show_current_colour() override;
-    void pick_colour(int x, int y);
-    void refresh_component_box() override;
-    void refresh_arrow_previews();
     // Page 0 of both panels.
     void clear_settings_panel() override;
     void show_component_in_settings_panel(int index) override;
@@ -170,7 +157,6 @@ public:
     static int component_buttons_fitting(int work_area_height);
 
     // --- ApparatusUi and ApparatusView -----------------------------------------
-    void draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) override;
     void reset_tool_state() override { reset_apparatus_tool_state(); }
     void reset_tool_to_select() override { reset_apparatus_tool_to_select(); }
     void destroy_instrument_window(InstrumentWindow which) override;
@@ -178,25 +164,8 @@ public:
     void open_multimeter_window() override;
     void show_resistance_box_window(const std::string& box_name) override;
     bool select_radio_checked() const override;
-    void message_box(const std::string& title, const std::string& text) override;
-    void set_canvas_cursor(CanvasCursor cursor) override;
     Colour screen_colour_under_pointer() override;
-    bool annotation_editor_visible() const override;
-    void annotation_editor_show(int left, int top, int width, int height, Colour text_colour) override;
-    void annotation_editor_hide() override;
-    std::string annotation_editor_text() const override;
-    void annotation_editor_set_text(const std::string& text) override;
-    void annotation_editor_resize(int width, int height) override;
-    int annotation_editor_left() const override;
-    int annotation_editor_top() const override;
-    int annotation_editor_width() const override;
-    int annotation_editor_height() const override;
-    FontSpec annotation_editor_font() const override;
-    Point annotation_editor_focus() override;
-    NoteEditorMetrics measure_annotation_editor(const std::string& text) override;
-    long long now_ms() override;
     int random_int(int low, int high) override;
-    void raise_note_editor() override;
     void show_lamp_state_text(const std::string& text) override;
     SideWindows& side_windows() override { return shell_.side_windows(); }
     void focus_work_area() override;
@@ -218,22 +187,15 @@ private:
     void build_panels();
     void build_hint_box();
     void connect_panel(SettingsPanel* panel);
-    void on_component_chosen(Tool tool);
-    void on_tool_radio_clicked(Tool tool);
     void on_hint_box_double_clicked();
     void on_panel_field_edited(PanelField field, SettingsPanel* source);
     void on_question_box_double_clicked();
     void on_resistance_row_pressed();
-    void on_annotation_font_changed(SettingsPanel* source);
-    void on_arrow_spinner_changed(SettingsPanel* source, ArrowSetting which);
-    void on_pen_changed(SettingsPanel* source);
     void write_setting(const std::string& key, const std::string& value);
     // A display setting chosen in its menu or elsewhere (the clock box of the
     // work area): the row of the settings table with the key takes the value.
     void choose_setting(std::string_view key, int value);
     void on_setting_changed(SettingsEffect effect);
-    void update_canvas_cursor();
-    void uncheck_tool_controls();
     void fill_panel_from_component(int index);
     // The component the panel shows, null when the selection names none.
     Component* selected_component();
@@ -241,7 +203,6 @@ private:
     // dialog): the workbench settles it (wires on moved clips, analysis or
     // redraw, panel, one snapshot).
     void settle_component_edit(int index, const EditResult& r);
-    void show_arrow_limit_hint(int limit);
     void lay_out_editor_events();
 
     // Menu actions that check one item of a group.
@@ -262,10 +223,8 @@ private:
     std::array<SettingsPanel*, 2> panels_{};
     QTimer* motor_timer_ = nullptr;
     QWidget* central_ = nullptr;
-    bool syncing_ = false;  // controls are being written from the state
     std::string field_before_edit_[PANEL_FIELD_COUNT];
     std::optional<ParameterCommand> parameter_dialog_command_;
-    std::unique_ptr<QCursor> colour_bar_cursor_;
 };
 
 }  // namespace vt

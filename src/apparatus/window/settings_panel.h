@@ -46,11 +46,7 @@ public:
     // rows above it.
     QScrollArea* help_area = nullptr;
     PictureBox* question_box = nullptr;            // 实物问对框
-    ColourBar* component_colour_bar = nullptr;     // 实物元件彩条框
 
-    std::array<ColourBar*, 4> colour_bars() const {
-        return {component_colour_bar, annotation_colour_bar, arrow_colour_bar, pen_colour_bar};
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // The main window as the view of the apparatus lab's workbench: the widget
-// operations the canvas handlers and the workbench ask for (the annotation
-// editor, messages, pointer, instrument windows, hint box, drawing surface).
+// operations the canvas handlers and the workbench ask for beyond the work
+// area (instrument windows, the lamp state field, the select radio, the
+// screen's colour, chance).
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,19 +20,7 @@
 
 namespace vt {
 
-// ---- drawing -----------------------------------------------------------------------
-
-void ApparatusWindow::draw_path_on_back_canvas(const std::vector<Point>& points, int width, Colour colour) {
-    draw_polyline(shell_.back_canvas(), points, width, colour);
-    present_back_canvas();
-}
-
-void ApparatusWindow::raise_note_editor() {
-    if (shell_.note_editor()->isVisible()) {
-        shell_.note_editor()->raise();
-        shell_.note_editor()->update();
-    }
-}
+// ---- the panels and the work area's focus --------------------------------------------
 
 void ApparatusWindow::show_lamp_state_text(const std::string& text) {
     for (const char* name : {"触点位编辑框小", "触点位编辑框大"})
@@ -69,15 +58,6 @@ int ApparatusWindow::main_window_top() { return frameGeometry().top(); }
 
 bool ApparatusWindow::select_radio_checked() const { return shell_.tool_box().select->isChecked(); }
 
-void ApparatusWindow::message_box(const std::string& title, const std::string& text) {
-    vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
-}
-
-void ApparatusWindow::set_canvas_cursor(CanvasCursor) {
-    // The window picks the pointer of the current tool (the colour pointer for "染色").
-    set_tool(state_.apparatus.current_tool);
-}
-
 Colour ApparatusWindow::screen_colour_under_pointer() {
     // The pointer is on the work area at the press point: what the screen
     // shows there is the work area's picture.
@@ -89,46 +69,14 @@ Colour ApparatusWindow::screen_colour_under_pointer() {
 // ---- the note editor 实物注释编辑框 ------------------------------------------------
 
 void ApparatusWindow::lay_out_editor_events() {
-    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] { workbench_->note_text_changed(); });
+    connect(shell_.note_editor_box(), &QPlainTextEdit::textChanged, this, [this] { workbench_->note_text_changed(); });
     // A right press in the editor ends the note.
-    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] { workbench_->note_right_pressed(); });
-}
-
-bool ApparatusWindow::annotation_editor_visible() const {
-    // The editor's own flag, whether or not the window is on the screen.
-    return shell_.note_editor()->note_editor_visible();
-}
-
-void ApparatusWindow::annotation_editor_show(int left, int top, int width, int height, Colour text_colour) {
-    shell_.note_editor()->show_at(left, top, width, height, text_colour);
-}
-
-void ApparatusWindow::annotation_editor_hide() { shell_.note_editor()->hide_note_editor(); }
-
-std::string ApparatusWindow::annotation_editor_text() const { return shell_.note_editor()->note_editor_text(); }
-
-void ApparatusWindow::annotation_editor_set_text(const std::string& text) {
-    shell_.note_editor()->set_note_editor_text(text);
-}
-
-void ApparatusWindow::annotation_editor_resize(int width, int height) { shell_.note_editor()->resize(width, height); }
-int ApparatusWindow::annotation_editor_left() const { return shell_.note_editor()->x(); }
-int ApparatusWindow::annotation_editor_top() const { return shell_.note_editor()->y(); }
-int ApparatusWindow::annotation_editor_width() const { return shell_.note_editor()->width(); }
-int ApparatusWindow::annotation_editor_height() const { return shell_.note_editor()->height(); }
-
-FontSpec ApparatusWindow::annotation_editor_font() const { return shell_.note_editor()->note_editor_font(); }
-
-Point ApparatusWindow::annotation_editor_focus() { return shell_.note_editor()->focus_and_caret(); }
-
-NoteEditorMetrics ApparatusWindow::measure_annotation_editor(const std::string& text) {
-    const AnnotationMetrics m = shell_.note_editor()->measure(text);
-    return {m.width, m.height, m.margin, m.line_height};
+    connect(shell_.note_editor_box(), &NoteEditorBox::right_pressed, this,
+            [this] { workbench_->note_right_pressed(); });
 }
 
 // ---- services ------------------------------------------------------------------------------
 
-long long ApparatusWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
 int ApparatusWindow::random_int(int low, int high) { return vt::random_int(low, high); }
 
 }  // namespace vt

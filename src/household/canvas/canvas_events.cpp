@@ -19,7 +19,7 @@ void update_hint_line(HouseholdContext& c) {
     std::optional<std::string_view> hint = tools[ToolId::Wire].hint(c);
     if (!hint && !c.analysis.hint.empty()) hint = c.analysis.hint;
     if (!hint) hint = tools[c.records.current_tool].hint(c);
-    if (hint) c.view.show_hint(std::string(*hint));
+    if (hint) c.area.show_hint(std::string(*hint));
 }
 
 }  // namespace

@@ -17,8 +17,12 @@
 #include "household/household_view.h"
 #include "household/gesture_state.h"
 #include "workbench/edit_commit.h"
+#include "workbench/work_area.h"
 
 namespace vt {
+
+// Where the board's notes, arrows and strokes are counted from: the grid origin.
+inline DrawingOrigin household_drawing_origin(const HouseholdGrid& grid) { return {grid.origin_x, grid.origin_y}; }
 
 // The state one handler works on, in the order every workbench's context
 // keeps its fields.
@@ -26,12 +30,15 @@ struct HouseholdContext {
     HouseholdLab& records;
     HouseholdGesture& gesture;
     HouseholdView& view;
+    WorkArea& area;
     EditCommit& edit;
     DisplaySettings& display;
     HouseholdGrid& grid;          // the grid of the last redraw
     HouseholdAnalysis& analysis;  // the results of the last analysis
 
     void commit(const Change& change) { edit.commit(change); }
+    // Notes, arrows and strokes are counted from the grid origin.
+    DrawingOrigin origin() const { return household_drawing_origin(grid); }
 };
 
 // ---- hint texts ----------------------------------------------------------------------
@@ -55,12 +62,9 @@ inline constexpr std::string_view HOUSEHOLD_COMPONENT_HELP_TEXT =
     "  移动元件：用选择工具拖动作图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。\r\n"
     "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
     "  （右击作图区可快速切换到选择工具）";
-inline constexpr std::string_view HOUSEHOLD_ARROW_LIMIT_HINT_HEAD = "当前箭刃长对应的箭柄粗上限值为";
 
 // The hint shown while the pointer is over a colour bar, by the current tool.
 std::string_view household_colour_bar_hint(Tool tool);
-// The arrow limit hint for a shaft limit: "当前箭刃长对应的箭柄粗上限值为" m "。".
-std::string household_arrow_limit_hint(int limit);
 
 // ---- canvas events --------------------------------------------------------------------
 
@@ -85,23 +89,8 @@ void on_household_front_canvas_double_clicked(HouseholdContext& c, int x, int y)
 
 // ---- tools ----------------------------------------------------------------------------------
 
-// Where the board's notes, arrows and strokes are counted from: the grid origin.
-DrawingOrigin household_drawing_origin(const HouseholdGrid& grid);
-
-// Turns the text of the note editor into an annotation at the caret (a text
-// of spaces only adds nothing), then hides and empties the editor. Nothing
-// while the editor is hidden.
-void commit_note(HouseholdContext& c);
-// The note editor's text changed: it grows or shrinks with it.
-void on_note_text_changed(HouseholdContext& c);
-// The editor's font changed: its margin and line height are measured again
-// and, while it is shown, it is refitted around its text.
-void refit_note_editor(HouseholdContext& c);
-
-// Applies a tool's page, pointers and hint (the tool itself is not stored);
-// commits a note being typed first.
-void switch_household_tool(HouseholdContext& c, Tool tool);
-// Makes `tool` current, as a click on its radio or box button does.
+// Makes `tool` current, as a click on its radio or box button does: a note
+// being typed is committed and the tool shows its page, pointers and hint.
 void choose_household_tool(HouseholdContext& c, Tool tool);
 // Back to the select tool.
 void reset_household_tools(HouseholdContext& c);

@@ -42,12 +42,10 @@ HouseholdPanel::HouseholdPanel(QWidget* parent) : WorkbenchPanel("家电", false
     // tab's borders (the right side of a tab takes the wider share).
     tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px 3px 2px; font-size: 11px; }"));
     build_component_page();
-    build_shared_pages();
+    // The pen draws 1 to 10 pixels wide on this board.
+    build_shared_pages(10);
     build_test_pen_page();
     name_shared_controls();
-    // The pen draws 1 to 10 pixels wide on this board.
-    pen_width->clear();
-    for (int w = 1; w <= 10; ++w) pen_width->addItem(QString::number(w), w);
     setCurrentIndex(0);
 }
 
@@ -118,6 +116,12 @@ void HouseholdPanel::build_component_page() {
     box->addWidget(help_text, 1);
 
     component_colour_bar = finish_page(component_group, QStringLiteral("家电元件彩条框"), "元件");
+}
+
+std::vector<ColourBar*> HouseholdPanel::colour_bars() const {
+    std::vector<ColourBar*> bars = WorkbenchPanel::colour_bars();
+    bars.push_back(test_pen_colour_bar);
+    return bars;
 }
 
 void HouseholdPanel::build_test_pen_page() {

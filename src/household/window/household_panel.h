@@ -40,6 +40,7 @@ public:
     // Page 0: the selected part.
     QGroupBox* component_group = nullptr;   // 家电元件分组框
     HouseholdPressLabel* settings_title = nullptr;   // 家电元件设置标签: opens the test pen's page
+    // (component_colour_bar: 家电元件彩条框)
     QLineEdit* name_edit = nullptr;         // 家电名称编辑框 (a press opens the name dialog)
     QLineEdit* kind_edit = nullptr;         // 家电类别编辑框
     // 家电顺时针标签, 家电逆时针标签, 家电上下翻标签, 家电左右翻标签
@@ -47,7 +48,6 @@ public:
     PictureBox* grid_icon = nullptr;        // 家电问对框
     QLabel* help_title = nullptr;           // 家电元件说明标签
     QLabel* help_text = nullptr;            // 家电元说明标签
-    ColourBar* component_colour_bar = nullptr;  // 家电元件彩条框
 
     // Page 4: the test pen.
     QGroupBox* test_pen_group = nullptr;    // 家电电笔分组框
@@ -57,9 +57,8 @@ public:
     HouseholdPressLabel* big_pen = nullptr;          // 大电笔图片框
     ColourBar* test_pen_colour_bar = nullptr;  // 家电电笔彩条框
 
-    std::array<ColourBar*, 5> colour_bars() const {
-        return {component_colour_bar, annotation_colour_bar, arrow_colour_bar, pen_colour_bar, test_pen_colour_bar};
-    }
+    // The four pages' bars and the test pen's.
+    std::vector<ColourBar*> colour_bars() const override;
 
 private:
     void build_component_page();

@@ -67,10 +67,6 @@ const std::vector<BoxEntry>& box_entries() {
     return entries;
 }
 
-SettingsPage page_of(int index) {
-    return index >= 0 && index <= 4 ? static_cast<SettingsPage>(index) : SettingsPage::Component;
-}
-
 }  // namespace
 
 // ---- construction ---------------------------------------------------------------------
@@ -81,7 +77,7 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
       state_(state),
       settings_(settings),
       commands_(commands),
-      shell_(this, this, HOUSEHOLD_FRAME) {
+      shell_(this, this, HOUSEHOLD_FRAME, state.household) {
     setObjectName(QStringLiteral("家庭电路"));
     setWindowTitle(QStringLiteral("家庭电路"));
     setAutoFillBackground(true);
@@ -97,26 +93,35 @@ HouseholdWindow::HouseholdWindow(AppState& state, SettingsFile& settings, Househ
     build_component_box();
     build_panel();
     build_hint_box();
+    // The lab's own brush and eraser; the select tool's hand is the window system's.
+    shell_.set_pointers([](ToolPointer pointer) {
+        switch (pointer) {
+            case ToolPointer::Hand: return QCursor(Qt::PointingHandCursor);
+            case ToolPointer::Brush: return household_brush_cursor(household_pictures());
+            case ToolPointer::Eraser: return household_eraser_cursor(household_pictures());
+            case ToolPointer::IBeam: return QCursor(Qt::IBeamCursor);
+            case ToolPointer::Cross: return QCursor(Qt::CrossCursor);
+            default: return QCursor(Qt::ArrowCursor);
+        }
+    });
 
     files_ = std::make_unique<ExperimentFiles>(
         state_.household, [this] { return commands_ ? commands_->cipher_key() : std::string(DEFAULT_CIPHER_KEY); });
-    workbench_ = std::make_unique<HouseholdWorkbench>(state_, *this, household_pictures());
+    workbench_ = std::make_unique<HouseholdWorkbench>(state_, shell_, *this, household_pictures());
 
     // The window's first state: the grid shown, the two-wire entry's button
-    // pressed, black, the pen 3 px wide drawing free curves, the settings read.
+    // pressed with its pointers and page but no hint yet, black, the pen 3 px
+    // wide drawing free curves, the settings read.
     HouseholdLab& lab = state_.household;
     workbench_->grid().shown = true;
-    show_settings_page(SettingsPage::Component);
-    lab.current_tool = Tool::place(KindId::TwoWireEntry);
     lab.current_colour = 0;
     lab.pen_width = 3;
-    lab.pen_line_style = "自由曲线";
+    lab.pen_line_style = std::string(PEN_FREE_CURVE);
     workbench_->gesture().wire_in_progress.points.clear();
+    workbench_->choose_tool(Tool::place(KindId::TwoWireEntry));
+    shell_.show_hint("");
     apply_settings_at_creation();
-    show_tool_controls(lab.current_tool, false);
-    set_canvas_pointer(HouseholdPointer::Arrow);
-    set_colour_bar_pointer(HouseholdPointer::Brush);
-    show_current_colour();
+    shell_.show_current_colour();
     state_.household.window_open = true;
 
     meter_clock_ = new QTimer(this);
@@ -164,11 +169,11 @@ void HouseholdWindow::build_work_area() {
         if (shell_.closing() || !workbench_) return;
         if (shell_.fit_back_canvas(w, h)) workbench_->redraw_board();
     };
-    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] {
+    connect(shell_.note_editor_box(), &QPlainTextEdit::textChanged, this, [this] {
         if (!shell_.closing() && workbench_) workbench_->note_text_changed();
     });
     // A right press in the editor ends the note.
-    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] {
+    connect(shell_.note_editor_box(), &NoteEditorBox::right_pressed, this, [this] {
         if (!shell_.closing() && workbench_) workbench_->commit_note(true);
     });
 }
@@ -233,10 +238,8 @@ void HouseholdWindow::build_component_box() {
              [this](std::size_t entry) {
                  const auto& entries = box_entries();
                  const HouseholdPictureSet& pics = household_pictures();
-                 const Tool tool = state_.household.current_tool;
-                 const bool none = tool == TOOL_COLOUR || tool == TOOL_TEST_PEN;
                  BoxButtonFace face{to_qstring(std::string(entries[entry].caption)), std::nullopt,
-                                    !none && entries[entry].tool == tool};
+                                    entries[entry].tool == state_.household.current_tool};
                  if (entry < pics.box_buttons.size()) face.icon = QIcon(QPixmap::fromImage(pics.box_buttons[entry]));
                  return face;
              },
@@ -252,17 +255,23 @@ void HouseholdWindow::build_component_box() {
 
 void HouseholdWindow::build_panel() {
     panel_ = new HouseholdPanel(this);
-    connect(panel_, &QTabWidget::currentChanged, this, [this](int page) {
-        // The page chosen by its tab stays; the tools are not changed by it.
-        if (!syncing_ && page == 2) refresh_arrow_preview();
-    });
-    for (ColourBar* bar : panel_->colour_bars()) {
-        connect(bar, &ColourBar::picked, this, &HouseholdWindow::on_colour_bar_pressed);
-        bar->installEventFilter(this);
-    }
+    // The page chosen by its tab stays; the tools are not changed by it.
+    shell_.attach_panels(
+        {panel_},
+        {.drawing = {.arrow_keys = {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
+                     .write_setting = [this](std::string_view key, const std::string& text) { write_setting(key, text); },
+                     .note_font_changed =
+                         [this] {
+                             if (workbench_) workbench_->refit_note_editor();
+                         }},
+         .colour_picked =
+             [this](Colour colour) {
+                 if (workbench_) workbench_->pick_colour(colour);
+             }});
+    for (ColourBar* bar : panel_->colour_bars()) bar->installEventFilter(this);
     connect(panel_->settings_title, &HouseholdPressLabel::pressed, this, [this] {
-        show_settings_page(SettingsPage::TestPen);
-        show_hint("");
+        shell_.show_settings_page(SettingsPage::TestPen);
+        shell_.show_hint("");
     });
     const HouseholdTurn turns[4] = {HouseholdTurn::Clockwise, HouseholdTurn::CounterClockwise,
                                     HouseholdTurn::FlipVertical, HouseholdTurn::FlipHorizontal};
@@ -290,11 +299,6 @@ void HouseholdWindow::build_panel() {
     connect(panel_->grip_title, &HouseholdPressLabel::pressed, this, [this] {
         if (!shell_.closing()) workbench_->leave_test_pen();
     });
-
-    shell_.connect_drawing_pages(
-        panel_, {.font_changed = [this] { on_annotation_font_changed(); },
-                 .arrow_changed = [this](ArrowSetting which, int v) { on_arrow_spinner_changed(which, v); },
-                 .pen_changed = [this] { on_pen_changed(); }});
 }
 
 void HouseholdWindow::build_hint_box() {
@@ -312,15 +316,10 @@ void HouseholdWindow::apply_settings_at_creation() {
     state_.display.household_names_shown = read.display.household_names_shown;
     state_.household.arrow = read.household_arrow;
     settings_menus_->sync();
-    sync_arrow_controls();
-    syncing_ = true;
-    panel_->pen_width->setCurrentIndex(2);  // "3"
-    panel_->pen_style->setCurrentIndex(0);  // "自由曲线"
-    const CanvasFont note_font = shell_.note_editor()->canvas_font();
-    const int face = panel_->font_face->findText(to_qstring(note_font.face));
-    if (face >= 0) panel_->font_face->setCurrentIndex(face);
-    panel_->font_size->setCurrentText(QString::number(note_font.size));
-    syncing_ = false;
+    DrawingPages& pages = shell_.drawing_pages();
+    pages.show_arrow_settings();
+    pages.show_pen_settings();
+    pages.show_note_font();
 }
 
 // ---- layout -------------------------------------------------------------------------------
@@ -356,7 +355,7 @@ void HouseholdWindow::closeEvent(QCloseEvent* event) { shell_.close_request(even
 void HouseholdWindow::on_closing() {
     meter_clock_->stop();
     // The board, its history, the analysis and every gesture go with the window.
-    shell_.note_editor()->hide();
+    shell_.note_editor_box()->hide();
     workbench_->discard_board();
     state_.household.window_open = false;
     if (commands_) commands_->household_window_closing();
@@ -382,22 +381,14 @@ bool HouseholdWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
-        show_hint(std::string(HOUSEHOLD_GRID_ICON_HINT));
+        shell_.show_hint(std::string(HOUSEHOLD_GRID_ICON_HINT));
         return false;
     }
     if (type == QEvent::MouseMove && watched != panel_->test_pen_colour_bar) {
         for (ColourBar* bar : panel_->colour_bars())
-            if (watched == bar) show_hint(std::string(household_colour_bar_hint(state_.household.current_tool)));
+            if (watched == bar) shell_.show_hint(std::string(household_colour_bar_hint(state_.household.current_tool)));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void HouseholdWindow::on_colour_bar_pressed(int x, int y) {
-    if (shell_.closing()) return;
-    const QImage& bitmap = panel_->component_colour_bar->bitmap();
-    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
-    const QColor c = bitmap.pixelColor(x, y);
-    workbench_->pick_colour(rgb(c.red(), c.green(), c.blue()));
 }
 
 void HouseholdWindow::on_name_pressed() {
@@ -490,50 +481,7 @@ void HouseholdWindow::set_colour_bar_bitmap(const QImage& bitmap) {
 }
 
 
-// ---- arrow, pen and annotation font ---------------------------------------------------------------
-
-void HouseholdWindow::sync_arrow_controls() {
-    const ArrowSettings& a = state_.household.arrow;
-    syncing_ = true;
-    QSignalBlocker b1(panel_->arrow_type), b2(panel_->arrow_head), b3(panel_->arrow_shaft);
-    panel_->arrow_type->setValue(a.type);
-    panel_->arrow_head->setValue(a.head_length);
-    panel_->arrow_shaft->setValue(a.shaft_width);
-    syncing_ = false;
-    refresh_arrow_preview();
-}
-
-void HouseholdWindow::refresh_arrow_preview() {
-    panel_->show_arrow_preview(state_.household.arrow, state_.household.current_colour);
-}
-
-
-void HouseholdWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
-    if (syncing_ || shell_.closing()) return;
-    const ArrowSettingChange change = set_and_write_arrow_setting(
-        state_.household.arrow, which, value,
-        {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
-        [this](std::string_view key, const std::string& text) { write_setting(key, text); });
-    sync_arrow_controls();
-    if (which != ArrowSetting::Type) show_hint(household_arrow_limit_hint(change.shaft_limit));
-}
-
-void HouseholdWindow::on_pen_changed() {
-    if (syncing_ || shell_.closing()) return;
-    HouseholdLab& lab = state_.household;
-    lab.pen_width = std::clamp(panel_->pen_width->currentData().toInt(), 1, 10);
-    lab.pen_line_style = to_std_string(panel_->pen_style->currentText());
-}
-
-void HouseholdWindow::on_annotation_font_changed() {
-    if (syncing_ || shell_.closing()) return;
-    shell_.note_editor()->set_canvas_font(panel_->chosen_font());
-    workbench_->refit_note_editor();
-}
-
-// ---- HouseholdView: drawing and hint -----------------------------------------------------------------
-
-void HouseholdWindow::present_back_canvas() { shell_.present_back_canvas(); }
+// ---- HouseholdView ------------------------------------------------------------------------------------
 
 void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colour) {
     Canvas& front = shell_.work_area()->front();
@@ -541,32 +489,6 @@ void HouseholdWindow::draw_on_front(Point from, Point to, int width, Colour colo
     front.line(from.x, from.y, to.x, to.y);
     shell_.work_area()->refresh();
 }
-
-void HouseholdWindow::raise_note_editor() {
-    if (!shell_.note_editor()->isHidden()) {
-        shell_.note_editor()->raise();
-        shell_.note_editor()->update();
-    }
-}
-
-int HouseholdWindow::work_area_width() const { return shell_.work_area_width(); }
-int HouseholdWindow::work_area_height() const { return shell_.work_area_height(); }
-
-void HouseholdWindow::show_hint(const std::string& text) { shell_.show_hint(text); }
-
-std::string HouseholdWindow::hint() const { return program_lines(shell_.hint_box()->toPlainText()); }
-
-// ---- HouseholdView: panel and tools -------------------------------------------------------------------
-
-void HouseholdWindow::show_settings_page(SettingsPage page) {
-    syncing_ = true;
-    panel_->setCurrentIndex(static_cast<int>(page));
-    syncing_ = false;
-    if (workbench_) workbench_->gesture().settings_page = page;
-    if (page == SettingsPage::Arrow) refresh_arrow_preview();
-}
-
-SettingsPage HouseholdWindow::settings_page() const { return page_of(panel_->currentIndex()); }
 
 void HouseholdWindow::show_component_in_settings_panel(int index) {
     const HouseholdLab& lab = state_.household;
@@ -586,47 +508,11 @@ void HouseholdWindow::clear_settings_panel() {
     panel_->help_text->clear();
 }
 
-void HouseholdWindow::show_tool_controls(Tool tool, bool none) {
-    shell_.tool_box().show_tool(tool, none);
-    shell_.refresh_component_box();
-}
-
-void HouseholdWindow::set_canvas_pointer(HouseholdPointer pointer) {
-    canvas_pointer_ = pointer;
-    const HouseholdPictureSet& pics = household_pictures();
-    switch (pointer) {
-        case HouseholdPointer::Arrow: shell_.work_area()->setCursor(Qt::ArrowCursor); break;
-        case HouseholdPointer::IBeam: shell_.work_area()->setCursor(Qt::IBeamCursor); break;
-        case HouseholdPointer::Cross: shell_.work_area()->setCursor(Qt::CrossCursor); break;
-        case HouseholdPointer::Hand: shell_.work_area()->setCursor(Qt::PointingHandCursor); break;
-        case HouseholdPointer::Brush: shell_.work_area()->setCursor(household_brush_cursor(pics)); break;
-        case HouseholdPointer::Eraser: shell_.work_area()->setCursor(household_eraser_cursor(pics)); break;
-    }
-}
-
 void HouseholdWindow::set_pen_pointer(PenCursor pen) {
     if (pen == PenCursor::None) return;
     const HouseholdPictureSet& pics = household_pictures();
     shell_.work_area()->setCursor(household_pen_cursor(pics, pen, largest_cursor_size()));
     if (const TestPenPictures* p = test_pen_pictures(pics, pen)) panel_->big_pen->setPixmap(QPixmap::fromImage(p->big));
-}
-
-void HouseholdWindow::set_colour_bar_pointer(HouseholdPointer pointer) {
-    QCursor cursor = pointer == HouseholdPointer::Brush ? household_brush_cursor(household_pictures())
-                     : pointer == HouseholdPointer::Cross ? QCursor(Qt::CrossCursor)
-                                                          : QCursor(Qt::ArrowCursor);
-    panel_->component_colour_bar->setCursor(cursor);
-    switch (state_.household.current_tool.id) {
-        case ToolId::Annotation: panel_->annotation_colour_bar->setCursor(cursor); break;
-        case ToolId::Arrow: panel_->arrow_colour_bar->setCursor(cursor); break;
-        case ToolId::Pen: panel_->pen_colour_bar->setCursor(cursor); break;
-        default: break;
-    }
-}
-
-void HouseholdWindow::show_current_colour() {
-    shell_.show_colour(state_.household.current_colour);
-    refresh_arrow_preview();
 }
 
 void HouseholdWindow::show_big_pen_picture(bool big) {
@@ -636,30 +522,5 @@ void HouseholdWindow::show_big_pen_picture(bool big) {
 }
 
 bool HouseholdWindow::big_pen_picture_shown() const { return !panel_->big_pen->isHidden(); }
-
-// ---- HouseholdView: the note editor --------------------------------------------------------------------
-
-NoteEditorControl& HouseholdWindow::note_editor() { return *shell_.note_editor(); }
-
-Point HouseholdWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
-    return shell_.open_note_editor(at, text_colour);
-}
-
-void HouseholdWindow::resize_note_editor(int width, int height) { shell_.note_editor()->resize(width, height); }
-
-Point HouseholdWindow::focus_note_editor() { return shell_.note_editor()->focus_and_caret(); }
-
-NoteEditorMetrics HouseholdWindow::measure_note_editor(const std::string& text) {
-    const AnnotationMetrics m = shell_.note_editor()->measure(text);
-    return {m.width, m.height, m.margin, m.line_height};
-}
-
-// ---- HouseholdView: messages and clock ----------------------------------------------------------------------
-
-void HouseholdWindow::message_box(const std::string& title, const std::string& text) {
-    vt::message_box(this, title, text, BoxIcon::Information, BoxButtons::Ok);
-}
-
-long long HouseholdWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
 
 }  // namespace vt

@@ -3,10 +3,11 @@
 // 家电选择夹 on the right, the hint box below, the menu toolbar and the command
 // toolbar above, and the 150 ms energy-meter clock 电能表时钟.
 //
-// The window is the view of the household workbench (HouseholdView), which
-// it owns: what happens on the board goes to the workbench, whose edit commit
-// analyses, redraws, fills the component page and takes the snapshot. The
-// commands that reach other windows go to the application (HouseholdCommands).
+// The window owns the household workbench; its shell is the workbench's work
+// area and the window the rest of its view (HouseholdView): what happens on
+// the board goes to the workbench, whose edit commit analyses, redraws, fills
+// the component page and takes the snapshot. The commands that reach other
+// windows go to the application (HouseholdCommands).
 //
 // Closing the window, by its toolbar or its frame, discards the household
 // board and its history and deletes the window later, from the event loop:
@@ -77,11 +78,11 @@ public:
     ~HouseholdWindow() override;
 
     HouseholdWorkbench& workbench() { return *workbench_; }
-    // The frame: the work area 家电前画板, the tool box, the component box
+    // The frame and work area: 家电前画板, the tool box, the component box
     // with its page label 家电上下标签, the hint box, the toolbars.
     WindowShell& shell() { return shell_; }
     CanvasWidget* work_area() { return shell_.work_area(); }
-    NoteEditorBox* note_editor_box() { return shell_.note_editor(); }  // 家电注释编辑框
+    NoteEditorBox* note_editor_box() { return shell_.note_editor_box(); }  // 家电注释编辑框
     HouseholdPanel* panel() { return panel_; }                    // 家电选择夹
     QTimer* meter_clock() { return meter_clock_; }                // 电能表时钟
     // The image shown on the work area (what a picture export saves).
@@ -122,8 +123,6 @@ public:
     int box_page() const { return shell_.box_page_offset(); }
     // A press on the page label 家电上下标签.
     void on_page_label_pressed();
-    // A press at (x, y) of a colour bar.
-    void on_colour_bar_pressed(int x, int y);
     // The number of box buttons that fit beside a work area of that height (1 .. 14).
     static int component_buttons_fitting(int work_area_height);
 
@@ -134,36 +133,13 @@ public:
     void fit_component_box();
 
     // --- HouseholdView ------------------------------------------------------------------------------
-    Canvas& back_canvas() override { return shell_.back_canvas(); }
-    void present_back_canvas() override;
     void draw_on_front(Point from, Point to, int width, Colour colour) override;
-    void raise_note_editor() override;
-    int work_area_width() const override;
-    int work_area_height() const override;
-    void show_hint(const std::string& text) override;
-    std::string hint() const override;
-    void show_settings_page(SettingsPage page) override;
-    SettingsPage settings_page() const override;
     void show_component_in_settings_panel(int index) override;
     void clear_settings_panel() override;
-    void show_tool_controls(Tool tool, bool none) override;
-    void set_canvas_pointer(HouseholdPointer pointer) override;
     void set_pen_pointer(PenCursor pen) override;
-    void set_colour_bar_pointer(HouseholdPointer pointer) override;
-    void show_current_colour() override;
     void show_big_pen_picture(bool big) override;
     bool big_pen_picture_shown() const override;
-    NoteEditorControl& note_editor() override;
-    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
-    void resize_note_editor(int width, int height) override;
-    Point focus_note_editor() override;
-    NoteEditorMetrics measure_note_editor(const std::string& text) override;
     void phase_naming_restored() override;
-    void message_box(const std::string& title, const std::string& text) override;
-    long long now_ms() override;
-
-    // What the pointer over 家电前画板 stands for (the tests read it).
-    HouseholdPointer canvas_pointer() const { return canvas_pointer_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -181,11 +157,6 @@ private:
     void build_work_area();
     void apply_settings_at_creation();
     void on_setting_changed(int effect);
-    void on_annotation_font_changed();
-    void on_pen_changed();
-    void refresh_arrow_preview();
-    void sync_arrow_controls();
-    void on_arrow_spinner_changed(ArrowSetting which, int value);
     void write_setting(std::string_view key, const std::string& value);
     void on_name_pressed();
     // What closing does: the clock stops, the board goes and the window is
@@ -203,8 +174,6 @@ private:
     SettingsMenus* settings_menus_ = nullptr;
     HouseholdPanel* panel_ = nullptr;
     QTimer* meter_clock_ = nullptr;
-    HouseholdPointer canvas_pointer_ = HouseholdPointer::Arrow;
-    bool syncing_ = false;
 };
 
 }  // namespace vt

@@ -17,7 +17,7 @@ int box_start(int node, int offset, int cells) { return std::clamp(node - offset
 }  // namespace
 
 void SchematicPlaceTool::press(SchematicContext& c, int x, int y) {
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     if (const int hit = find_schematic_component_at_point(c.records, c.grid, x, y)) {
         c.records.selected = hit;
         reset_schematic_tools(c);

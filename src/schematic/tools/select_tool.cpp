@@ -51,7 +51,7 @@ bool is_rheostat_code(int code) { return (code >= 29 && code <= 32) || (code >= 
 
 void SchematicSelectTool::press(SchematicContext& c, int x, int y) {
     SchematicGesture& g = c.gesture;
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     g.button_down = true;
     // A release that never reached the work area leaves its drag pending;
     // the next release finishes it.

@@ -27,15 +27,14 @@ struct SchematicGridBoard {
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = true;
     // A release belongs to the arrow tool only once the arrow shows.
     static constexpr bool ARROW_OWNS_RELEASE_FROM_PRESS = false;
+    static constexpr std::string_view WIRE_HINT = SCHEMATIC_WIRE_HINT;
     static constexpr std::string_view DELETE_HINT = SCHEMATIC_DELETE_HINT;
+    // Choosing another tool lays the wire being drawn where it stands.
+    static constexpr bool WIRE_ENDS_WITH_ITS_TOOL = true;
 
-    static DrawingOrigin drawing_origin(const Context& c) { return schematic_drawing_origin(c.grid); }
     static bool& button_down(Context& c) { return c.gesture.button_down; }
     static ArrowGesture& arrow(Context& c) { return c.gesture.arrow; }
     static PenGesture& pen(Context& c) { return c.gesture.pen; }
-    static NoteEditorState& note(Context& c) { return c.gesture.note; }
-    static void paint_stroke(Context& c) { c.view.draw_stroke_over_picture(c.gesture.pen.stroke, drawing_origin(c)); }
-    static void commit_note(Context& c) { c.view.commit_note(); }
 
     static std::optional<GridPoint> snap(const Context& c, int x, int y) { return snap_to_schematic_grid(c.grid, x, y); }
     static TerminalName terminal_at(const Records& b, GridPoint p) { return schematic_terminal_at_grid_point(b, p); }
@@ -76,6 +75,13 @@ static_assert(GridToolBoard<SchematicGridBoard>);
 class SchematicPlaceTool final : public CanvasTool<SchematicContext> {
 public:
     void press(SchematicContext& c, int x, int y) override;
+    ToolFace face(const SchematicContext&) const override {
+        return {.pointer = ToolPointer::Arrow,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Brush,
+                .hint = SCHEMATIC_PLACING_HINT,
+                .note_editing = false};
+    }
 };
 
 // The select tool: picks up the pen drawing, arrow, note or symbol under the
@@ -94,6 +100,13 @@ public:
     void double_click(SchematicContext& c, int x, int y) override;
     // The select tool stays.
     bool right_press(SchematicContext&, int, int) override { return true; }
+    ToolFace face(const SchematicContext&) const override {
+        return {.pointer = ToolPointer::Hand,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Brush,
+                .hint = SCHEMATIC_SELECT_HINT,
+                .note_editing = false};
+    }
 };
 
 // One tool object per tool of the board. The tools keep no state of their

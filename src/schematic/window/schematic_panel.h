@@ -58,11 +58,7 @@ public:
     PictureBox* grid_icon = nullptr;          // 手绘问对框
     QLabel* help_text = nullptr;              // 手绘元说明标签
     QScrollArea* help_area = nullptr;
-    ColourBar* component_colour_bar = nullptr;  // 手绘元件彩条框
 
-    std::array<ColourBar*, 4> colour_bars() const {
-        return {component_colour_bar, annotation_colour_bar, arrow_colour_bar, pen_colour_bar};
-    }
     // The edit boxes of the head and shaft spinners (手绘箭刃编辑框, 手绘箭柄编辑框).
     QLineEdit* arrow_head_edit() const;
     QLineEdit* arrow_shaft_edit() const;

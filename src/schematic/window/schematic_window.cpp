@@ -74,7 +74,7 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
       settings_(settings),
       commands_(commands),
       pictures_(pictures),
-      shell_(this, this, SCHEMATIC_FRAME) {
+      shell_(this, this, SCHEMATIC_FRAME, state.schematic) {
     setObjectName(QStringLiteral("电路图手绘板"));
     setWindowTitle(QStringLiteral("电路图手绘板"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,13 +87,12 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
 
     SchematicBoard& board = state_.schematic;
     board.window_open = true;
-    // A new window starts placing a DC source, in black.
-    board.current_tool = Tool::place(KindId::Supply);
+    // A new window starts in black, the pen 3 px wide drawing free curves.
     board.current_colour = 0;
     board.pen_width = 3;
     board.pen_line_style = std::string(PEN_FREE_CURVE);
 
-    workbench_ = std::make_unique<SchematicWorkbench>(state_, *this, schematic_pictures());
+    workbench_ = std::make_unique<SchematicWorkbench>(state_, shell_, *this, schematic_pictures());
     workbench_->grid().shown = true;
     files_ = std::make_unique<ExperimentFiles>(board, [this] { return commands_.cipher_key(); });
     for (Tool entry : schematic_component_box_entries()) {
@@ -115,16 +114,10 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     shell_.work_area()->on_resize = [this](int w, int h) {
         if (!shell_.closing() && shell_.fit_back_canvas(w, h)) workbench_->commit(Change::view_only());
     };
-    connect(shell_.note_editor(), &QPlainTextEdit::textChanged, this, [this] {
-        if (shell_.closing()) return;
-        // Typing only measures and resizes the editor.
-        const AnnotationMetrics m = shell_.note_editor()->measure(shell_.note_editor()->note_editor_text());
-        NoteEditorState& note = workbench_->gesture().note;
-        note.width = m.width;
-        note.height = m.height;
-        shell_.note_editor()->resize(m.width, m.height);
+    connect(shell_.note_editor_box(), &QPlainTextEdit::textChanged, this, [this] {
+        if (!shell_.closing()) workbench_->note_text_changed();
     });
-    connect(shell_.note_editor(), &NoteEditorBox::right_pressed, this, [this] {
+    connect(shell_.note_editor_box(), &NoteEditorBox::right_pressed, this, [this] {
         if (!shell_.closing()) workbench_->commit_note(true);
     });
 
@@ -134,12 +127,22 @@ SchematicWindow::SchematicWindow(AppState& state, SettingsFile& settings, Schema
     build_component_box();
     build_panel();
     build_hint_box();
+    shell_.set_pointers([this](ToolPointer pointer) {
+        switch (pointer) {
+            case ToolPointer::Hand: return pictures_.select_hand;
+            case ToolPointer::Brush: return pictures_.colour_brush;
+            case ToolPointer::Eraser: return pictures_.eraser;
+            case ToolPointer::IBeam: return QCursor(Qt::IBeamCursor);
+            case ToolPointer::Cross: return QCursor(Qt::CrossCursor);
+            default: return QCursor(Qt::ArrowCursor);
+        }
+    });
 
     read_board_settings();
     init_annotation_font();
-    show_colour();
-    sync_tool_controls();
-    show_hint(std::string(schematic_tool_hint(board.current_tool)));
+    shell_.show_current_colour();
+    // A new window starts placing a DC source.
+    workbench_->choose_tool(Tool::place(KindId::Supply));
 
     setMinimumSize(SCHEMATIC_MIN_WIDTH, SCHEMATIC_MIN_HEIGHT);
     resize(SCHEMATIC_DESIGN_WIDTH, SCHEMATIC_DESIGN_HEIGHT);
@@ -211,7 +214,9 @@ void SchematicWindow::build_menus() {
 }
 
 void SchematicWindow::build_tool_box() {
-    shell_.build_tool_box("手绘", [this](Tool tool) { switch_tool(tool); });
+    shell_.build_tool_box("手绘", [this](Tool tool) {
+        if (!shell_.closing()) workbench_->choose_tool(tool);
+    });
     // 手绘导线标签: the current colour, under the wire tool; a press on it takes the wire tool.
     shell_.tool_box().wire_swatch->installEventFilter(this);
 }
@@ -236,7 +241,7 @@ void SchematicWindow::build_component_box() {
              },
          .chosen =
              [this](std::size_t entry) {
-                 if (!shell_.closing()) switch_tool(schematic_component_box_entries()[entry]);
+                 if (!shell_.closing()) workbench_->choose_tool(schematic_component_box_entries()[entry]);
              },
          .page_faces = {}});
     shell_.page_label()->installEventFilter(this);
@@ -245,13 +250,16 @@ void SchematicWindow::build_component_box() {
 void SchematicWindow::build_panel() {
     panel_ = new SchematicPanel(this);
     SchematicPanel* p = panel_;
-    connect(p, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!syncing_ && !shell_.closing() && static_cast<SettingsPage>(page) == SettingsPage::Arrow) draw_arrow_preview();
-    });
+    shell_.attach_panels(
+        {p},
+        {.drawing = {.arrow_keys = {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
+                     .write_setting =
+                         [this](std::string_view key, const std::string& text) { settings_.write(std::string(key), text); },
+                     .note_font_changed = [this] { workbench_->refit_note_editor(); }},
+         .colour_picked = [this](Colour colour) { workbench_->pick_colour(colour); }});
     for (ColourBar* bar : p->colour_bars()) {
         bar->set_bitmap(pictures_.colour_bar);
         bar->installEventFilter(this);
-        connect(bar, &ColourBar::picked, this, &SchematicWindow::pick_colour);
     }
     p->component_colour_bar->setCursor(pictures_.colour_brush);
     connect(p->name_edit, &PressLineEdit::pressed, this, &SchematicWindow::rename_selected);
@@ -269,11 +277,6 @@ void SchematicWindow::build_panel() {
     });
     connect(p->grid_icon, &PictureBox::double_clicked, this, &SchematicWindow::on_grid_icon_double_clicked);
     p->grid_icon->installEventFilter(this);
-
-    shell_.connect_drawing_pages(
-        p, {.font_changed = [this] { on_annotation_font_changed(); },
-            .arrow_changed = [this](ArrowSetting which, int v) { on_arrow_spinner_changed(which, v); },
-            .pen_changed = [this] { on_pen_changed(); }});
 }
 
 void SchematicWindow::build_hint_box() {
@@ -292,27 +295,16 @@ void SchematicWindow::read_board_settings() {
     state_.display.schematic_p_marks_shown = read.display.schematic_p_marks_shown;
     state_.schematic.arrow = read.schematic_arrow;
     settings_menus_->sync();
-    syncing_ = true;
-    const ArrowSettings& a = state_.schematic.arrow;
-    panel_->arrow_type->setValue(a.type);
-    panel_->arrow_head->setValue(a.head_length);
-    panel_->arrow_shaft->setMaximum(arrow_shaft_limit(a.head_length));
-    panel_->arrow_shaft->setValue(a.shaft_width);
-    syncing_ = false;
+    shell_.drawing_pages().show_arrow_settings();
 }
 
 void SchematicWindow::init_annotation_font() {
     // The notes start in the hint box's face and size; the pen in width 3 and free curves.
-    syncing_ = true;
-    const CanvasFont start;
-    const int face = panel_->font_face->findText(to_qstring(start.face));
-    panel_->font_face->setCurrentIndex(face < 0 ? 0 : face);
-    panel_->font_size->setCurrentText(QString::number(start.size));
-    panel_->pen_width->setCurrentIndex(2);
-    panel_->pen_style->setCurrentIndex(0);
-    syncing_ = false;
-    shell_.note_editor()->set_canvas_font(start);
-    refit_note_editor(false);
+    shell_.note_editor_box()->set_canvas_font(CanvasFont{});
+    DrawingPages& pages = shell_.drawing_pages();
+    pages.show_note_font();
+    pages.show_pen_settings();
+    workbench_->refit_note_editor();
 }
 
 // ---- layout -------------------------------------------------------------------
@@ -331,156 +323,9 @@ void SchematicWindow::resizeEvent(QResizeEvent* event) {
     shell_.resized();
 }
 
-// ---- the component box and the tools ------------------------------------------------
+// ---- the component box and the settings panel ------------------------------------------
 
 void SchematicWindow::on_page_label_pressed() { shell_.turn_box_page(); }
-
-void SchematicWindow::sync_tool_controls() {
-    const Tool tool = state_.schematic.current_tool;
-    shell_.tool_box().show_tool(tool);
-    shell_.refresh_component_box();
-}
-
-void SchematicWindow::switch_tool(Tool tool) {
-    if (shell_.closing()) return;
-    workbench_->choose_tool(tool);
-    show_select_tool();  // shows whichever tool is now current
-}
-
-void SchematicWindow::show_select_tool() {
-    const Tool tool = state_.schematic.current_tool;
-    NoteEditorState& note = workbench_->gesture().note;
-    SchematicPanel* p = panel_;
-    // The pointer over the work area and over the page's colour bar.
-    QCursor canvas = QCursor(Qt::ArrowCursor);
-    ColourBar* bar = p->component_colour_bar;
-    QCursor bar_cursor = pictures_.colour_brush;
-    switch (tool.id) {
-        case ToolId::Arrow:
-            bar = p->arrow_colour_bar;
-            bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = false;
-            break;
-        case ToolId::Annotation:
-            canvas = QCursor(Qt::IBeamCursor);
-            bar = p->annotation_colour_bar;
-            bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = true;
-            break;
-        case ToolId::Pen:
-            canvas = QCursor(Qt::CrossCursor);
-            bar = p->pen_colour_bar;
-            bar_cursor = QCursor(Qt::CrossCursor);
-            break;
-        case ToolId::Select:
-            canvas = pictures_.select_hand;
-            note.editing = false;
-            break;
-        case ToolId::Wire:
-            bar_cursor = QCursor(Qt::ArrowCursor);
-            note.editing = false;
-            break;
-        case ToolId::Delete:
-            canvas = pictures_.eraser;
-            note.editing = false;
-            break;
-        case ToolId::Colour: canvas = pictures_.colour_brush; break;
-        default: note.editing = false; break;  // a kind to place
-    }
-    shell_.work_area()->setCursor(canvas);
-    bar->setCursor(bar_cursor);
-    // The colour brush, chosen on a colour bar, keeps the page it was chosen on.
-    if (!tool.is(ToolId::Colour)) show_settings_page(settings_page_for_tool(tool));
-    if (!tool.is(ToolId::Colour)) show_hint(std::string(schematic_tool_hint(tool)));
-    if (tool.is(ToolId::Arrow)) draw_arrow_preview();
-    sync_tool_controls();
-}
-
-void SchematicWindow::show_settings_page(SettingsPage page) {
-    syncing_ = true;
-    panel_->setCurrentIndex(static_cast<int>(page));
-    syncing_ = false;
-    if (page == SettingsPage::Arrow) draw_arrow_preview();
-}
-
-// ---- colours, arrows, pen, the note font -------------------------------------------------
-
-void SchematicWindow::pick_colour(int x, int y) {
-    if (shell_.closing()) return;
-    const QImage& bitmap = pictures_.colour_bar;
-    if (bitmap.isNull() || !bitmap.rect().contains(x, y)) return;
-    const QColor c = bitmap.pixelColor(x, y);
-    SchematicBoard& board = state_.schematic;
-    board.current_colour = rgb(c.red(), c.green(), c.blue());
-    const Tool tool = board.current_tool;
-    if (!tool.is(ToolId::Wire) && !tool.is(ToolId::Annotation) && !tool.is(ToolId::Arrow) && !tool.is(ToolId::Pen)) {
-        // The colour brush: it gives the colour to what is pressed next.
-        workbench_->choose_tool(TOOL_COLOUR);
-        shell_.work_area()->setCursor(pictures_.colour_brush);
-        sync_tool_controls();
-    }
-    show_colour();
-}
-
-void SchematicWindow::show_colour() {
-    shell_.show_colour(state_.schematic.current_colour);
-    draw_arrow_preview();
-}
-
-void SchematicWindow::draw_arrow_preview() {
-    panel_->show_arrow_preview(state_.schematic.arrow, state_.schematic.current_colour);
-}
-
-void SchematicWindow::on_arrow_spinner_changed(ArrowSetting which, int value) {
-    if (syncing_ || shell_.closing()) return;
-    ArrowSettings& arrow = state_.schematic.arrow;
-    const ArrowSettingChange change = set_and_write_arrow_setting(
-        arrow, which, value, {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
-        [this](std::string_view key, const std::string& text) { settings_.write(std::string(key), text); });
-    syncing_ = true;
-    panel_->arrow_type->setValue(arrow.type);
-    panel_->arrow_head->setValue(arrow.head_length);
-    panel_->arrow_shaft->setMaximum(change.shaft_limit);
-    panel_->arrow_shaft->setValue(arrow.shaft_width);
-    syncing_ = false;
-    draw_arrow_preview();
-    if (which != ArrowSetting::Type) show_hint(schematic_arrow_limit_hint(change.shaft_limit));
-}
-
-void SchematicWindow::on_pen_changed() {
-    if (syncing_ || shell_.closing()) return;
-    SchematicBoard& b = state_.schematic;
-    b.pen_width = panel_->pen_width->currentIndex() + 1;
-    b.pen_line_style = to_std_string(panel_->pen_style->currentText());
-}
-
-void SchematicWindow::on_annotation_font_changed() {
-    if (syncing_ || shell_.closing()) return;
-    shell_.note_editor()->set_canvas_font(panel_->chosen_font());
-    refit_note_editor(true);
-}
-
-void SchematicWindow::refit_note_editor(bool refocus) {
-    NoteEditorBox* editor = shell_.note_editor();
-    const bool shown = editor->note_editor_visible();
-    const AnnotationMetrics m = editor->measure(shown ? editor->note_editor_text() : std::string());
-    workbench_->set_note_measures(m.margin, m.line_height);
-    NoteEditorState& note = workbench_->gesture().note;
-    if (!shown) return;
-    note.width = m.width;
-    note.height = m.height;
-    editor->resize(m.width, m.height);
-    if (!refocus) return;
-    // The note is placed by the caret's offset in its first line: read it anew
-    // for the new font, then go on typing at the end.
-    QTextCursor start = editor->textCursor();
-    start.movePosition(QTextCursor::Start);
-    editor->setTextCursor(start);
-    note.caret = editor->focus_and_caret();
-    QTextCursor end = editor->textCursor();
-    end.movePosition(QTextCursor::End);
-    editor->setTextCursor(end);
-}
 
 void SchematicWindow::on_setting_changed(SettingsEffect) {
     if (!shell_.closing()) workbench_->commit(Change::view_only());
@@ -528,37 +373,6 @@ void SchematicWindow::rename_selected() {
     b.components[static_cast<std::size_t>(index - 1)] = edited;
     workbench_->settle_renamed(index);
 }
-
-// ---- SchematicView -------------------------------------------------------------------------
-
-void SchematicWindow::commit_note() {
-    if (!shell_.closing()) workbench_->commit_note(false);
-}
-
-Point SchematicWindow::open_note_editor(const NotePlacement& at, Colour text_colour) {
-    return shell_.open_note_editor(at, text_colour);
-}
-
-void SchematicWindow::draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) {
-    draw_polyline(shell_.back_canvas(), stroke.points, stroke.width, stroke.colour, origin.x, origin.y);
-    present_back_canvas();
-}
-
-void SchematicWindow::show_hint(const std::string& text) { shell_.show_hint(text); }
-
-int SchematicWindow::work_area_width() const { return shell_.work_area_width(); }
-int SchematicWindow::work_area_height() const { return shell_.work_area_height(); }
-long long SchematicWindow::now_ms() { return static_cast<long long>(uptime_ms()); }
-
-void SchematicWindow::present_back_canvas() {
-    shell_.present_back_canvas();
-    if (shell_.note_editor()->note_editor_visible()) {
-        shell_.note_editor()->raise();
-        shell_.note_editor()->update();
-    }
-}
-
-NoteEditorControl& SchematicWindow::note_editor() { return *shell_.note_editor(); }
 
 QImage SchematicWindow::front_image() const { return shell_.front_image(); }
 
@@ -629,14 +443,14 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<bool> frame = shell_.frame_event(watched, event,
                                                           {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
                                                            .hint_box_pressed = [this] { workbench_->commit_note(true); },
-                                                           .wire_swatch_pressed = [this] { switch_tool(TOOL_WIRE); }});
+                                                           .wire_swatch_pressed = [this] { workbench_->choose_tool(TOOL_WIRE); }});
     if (frame) return *frame;
     const QEvent::Type type = event->type();
     if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
-        show_hint(std::string(SCHEMATIC_GRID_ICON_HINT));
+        shell_.show_hint(std::string(SCHEMATIC_GRID_ICON_HINT));
     } else if (type == QEvent::MouseMove) {
         for (ColourBar* bar : panel_->colour_bars())
-            if (watched == bar) show_hint(std::string(schematic_colour_bar_hint(state_.schematic.current_tool)));
+            if (watched == bar) shell_.show_hint(std::string(schematic_colour_bar_hint(state_.schematic.current_tool)));
     }
     return QWidget::eventFilter(watched, event);
 }

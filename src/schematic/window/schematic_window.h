@@ -1,9 +1,10 @@
 // The schematic board's window, 电路图手绘板: the menu toolbar and the command
 // toolbar above, the tool box and the paged component box on the left, the
 // work area 手绘前画板 with its back canvas and note editor, the settings
-// tab 手绘选择夹 on the right and the hint box below. It is the view of the
-// board's controller (SchematicWorkbench): what happens on the work area
-// goes to the controller; the files, undo and pictures are done here through
+// tab 手绘选择夹 on the right and the hint box below. Its shell is the work
+// area of the board's controller (SchematicWorkbench) and the window shows
+// the controller's component page: what happens on the work area goes to the
+// controller; the files, undo and pictures are done here through
 // the shared file commands; the main window, the diagram and the help go to
 // the application (SchematicCommands).
 //
@@ -62,7 +63,7 @@ inline constexpr int SCHEMATIC_DESIGN_HEIGHT = BOARD_DESIGN_HEIGHT;
 inline constexpr int SCHEMATIC_MIN_WIDTH = BOARD_MIN_WIDTH;
 inline constexpr int SCHEMATIC_MIN_HEIGHT = BOARD_MIN_HEIGHT;
 
-class SchematicWindow : public QWidget, public SchematicBoardView {
+class SchematicWindow : public QWidget, public ComponentPanelView {
     Q_OBJECT
 public:
     // Creates the window and its controller over state.schematic (marked
@@ -77,7 +78,7 @@ public:
     // hint box 手绘提示超级编辑框, the component box with its page label 手绘上下标签.
     WindowShell& shell() { return shell_; }
     CanvasWidget* work_area() { return shell_.work_area(); }
-    NoteEditorBox* note_editor_box() { return shell_.note_editor(); }
+    NoteEditorBox* note_editor_box() { return shell_.note_editor_box(); }
     QTextEdit* hint_box() { return shell_.hint_box(); }
     QLabel* page_label() { return shell_.page_label(); }
     const std::vector<QToolButton*>& component_buttons() const { return shell_.component_buttons(); }
@@ -107,12 +108,8 @@ public:
     // board may go.
     bool may_discard_board();
 
-    // --- tools and panels -----------------------------------------------------------
-    // switch_schematic_tool: the tool becomes current with its page, pointers and hint.
-    void switch_tool(Tool tool);
+    // --- the component box and the panel ------------------------------------------------
     void on_page_label_pressed();
-    // pick_schematic_colour with a pixel of the colour strip.
-    void pick_colour(int x, int y);
     void on_grid_icon_double_clicked();
     // The name box was pressed: the parameter dialog renames the selected symbol.
     void rename_selected();
@@ -122,21 +119,9 @@ public:
     // Buttons of the component box that fit beside a work area of this height.
     static int component_buttons_fitting(int work_area_height);
 
-    // --- SchematicView and SchematicBoardView -----------------------------------------
-    void show_settings_page(SettingsPage page) override;
-    void commit_note() override;
-    void show_select_tool() override;
-    Point open_note_editor(const NotePlacement& at, Colour text_colour) override;
-    void draw_stroke_over_picture(const PenStroke& stroke, DrawingOrigin origin) override;
-    void show_hint(const std::string& text) override;
-    int work_area_width() const override;
-    int work_area_height() const override;
-    long long now_ms() override;
-    Canvas& back_canvas() override { return shell_.back_canvas(); }  // 手绘后画板
-    void present_back_canvas() override;
+    // --- ComponentPanelView: the component page of 手绘选择夹 ------------------------------
     void show_component_in_settings_panel(int index) override;
     void clear_settings_panel() override;
-    NoteEditorControl& note_editor() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -152,13 +137,6 @@ private:
     void build_hint_box();
     void read_board_settings();
     void init_annotation_font();
-    void sync_tool_controls();
-    void show_colour();
-    void draw_arrow_preview();
-    void on_arrow_spinner_changed(ArrowSetting which, int value);
-    void on_annotation_font_changed();
-    void on_pen_changed();
-    void refit_note_editor(bool refocus);
     void on_setting_changed(SettingsEffect effect);
 
     AppState& state_;
@@ -173,7 +151,6 @@ private:
     SettingsMenus* settings_menus_ = nullptr;
     std::vector<QIcon> box_icons_;
     SchematicPanel* panel_ = nullptr;
-    bool syncing_ = false;
 };
 
 }  // namespace vt

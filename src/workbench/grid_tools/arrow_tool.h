@@ -9,26 +9,26 @@
 namespace vt {
 
 template <DrawingToolBoard B>
-class ArrowTool final : public CanvasTool<typename B::Context> {
+class GridArrowTool final : public CanvasTool<typename B::Context> {
 public:
     using Context = typename B::Context;
 
     void press(Context& c, int x, int y) override {
-        c.view.show_settings_page(SettingsPage::Arrow);
+        c.area.show_settings_page(SettingsPage::Arrow);
         B::button_down(c) = true;
         begin_arrow(B::arrow(c), x, y);
     }
 
     void move(Context& c, int x, int y) override {
         if (!B::button_down(c)) return;
-        const ArrowMove m = follow_arrow(B::arrow(c), c.edit, x, y, c.view.work_area_width(),
-                                         c.view.work_area_height(), B::drawing_origin(c), B::DRAWING_TOOLS);
+        const ArrowMove m = follow_arrow(B::arrow(c), c.edit, x, y, c.area.work_area_width(),
+                                         c.area.work_area_height(), c.origin(), B::DRAWING_TOOLS);
         // Stored at the margin: the moves until the release draw nothing more.
         if (m == ArrowMove::Committed) B::button_down(c) = false;
     }
 
     void release(Context& c, int x, int y) override {
-        finish_arrow(B::arrow(c), c.edit, x, y, B::drawing_origin(c));
+        finish_arrow(B::arrow(c), c.edit, x, y, c.origin());
     }
 
     // The arrow follows the pointer while its button is down and the arrow
@@ -48,6 +48,15 @@ public:
 
     // The drawing tools clear the hint line.
     std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
+
+    ToolFace face(const Context&) const override {
+        return {.pointer = ToolPointer::Arrow,
+                .page = SettingsPage::Arrow,
+                .bar_pointer = ToolPointer::Arrow,
+                .hint = std::string_view(),
+                .note_editing = false,
+                .takes_colour = true};
+    }
 };
 
 }  // namespace vt

@@ -20,25 +20,22 @@
 #include "workbench/canvas_tool.h"
 #include "workbench/drawing_tools.h"
 #include "workbench/edit_commit.h"
+#include "workbench/work_area.h"
 
 namespace vt {
 
 // Shows the selected component in the settings panel without a repaint or a snapshot.
 inline constexpr Change SHOW_SELECTION{false, false, false, PanelUpdate::ShowSelected, false};
 
-// A board whose work area has the note, arrow and pen tools. `Context` has the
-// members `records` (the board's WorkbenchRecords), `view` (show_settings_page,
-// open_note_editor, now_ms, work_area_width, work_area_height) and `edit`.
+// A board whose work area has the note, arrow and pen tools. `Context` is a
+// workbench context (workbench/work_area.h): its work area shows the pages,
+// opens the note editor, draws the free curve and gives the time and size.
 template <class B>
-concept DrawingToolBoard = requires(typename B::Context& c) {
-    { B::drawing_origin(c) } -> std::same_as<DrawingOrigin>;
+concept DrawingToolBoard = WorkbenchContext<typename B::Context> && requires(typename B::Context& c) {
     { B::DRAWING_TOOLS } -> std::convertible_to<DrawingToolParams>;
     { B::button_down(c) } -> std::same_as<bool&>;  // the left button is down for the tool
     { B::arrow(c) } -> std::same_as<ArrowGesture&>;
     { B::pen(c) } -> std::same_as<PenGesture&>;
-    { B::note(c) } -> std::same_as<NoteEditorState&>;
-    B::paint_stroke(c);  // the free curve grew: paint it over the picture shown, no repaint
-    B::commit_note(c);   // the note being typed goes onto the board
     // The release after an arrow press belongs to the arrow tool from the
     // press on (true: a click that showed no arrow ends there too), or only
     // once the arrow shows (false).
@@ -80,8 +77,12 @@ concept GridToolBoard = DrawingToolBoard<B> &&
         { B::delete_hit(c) } -> std::same_as<bool&>;
         // The hint line of the wire tool as the pointer moves, none to leave the line alone.
         { B::wire_hint(std::as_const(c)) } -> std::same_as<std::optional<std::string_view>>;
-        // The hint line of the delete tool.
+        // The hint lines of the wire and delete tools when they are chosen.
+        { B::WIRE_HINT } -> std::convertible_to<std::string_view>;
         { B::DELETE_HINT } -> std::convertible_to<std::string_view>;
+        // Whether a wire being drawn is laid where it stands when another
+        // tool is chosen (else it goes on with the new tool current).
+        { B::WIRE_ENDS_WITH_ITS_TOOL } -> std::convertible_to<bool>;
     };
 
 // The tool of an id the board does not have: every event passes it by.

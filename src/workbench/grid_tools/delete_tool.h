@@ -20,8 +20,8 @@ public:
         auto& board = c.records;
         bool& hit = B::delete_hit(c);
         hit = false;
-        c.view.show_settings_page(SettingsPage::Component);
-        if (delete_drawing_item_at(board, c.edit, x, y, B::drawing_origin(c), B::pen(c).current_drawing)) {
+        c.area.show_settings_page(SettingsPage::Component);
+        if (delete_drawing_item_at(board, c.edit, x, y, c.origin(), B::pen(c).current_drawing)) {
             hit = true;
             return;
         }
@@ -47,6 +47,14 @@ public:
     }
 
     std::optional<std::string_view> hint(const Context&) const override { return B::DELETE_HINT; }
+
+    ToolFace face(const Context&) const override {
+        return {.pointer = ToolPointer::Eraser,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Brush,
+                .hint = B::DELETE_HINT,
+                .note_editing = false};
+    }
 };
 
 }  // namespace vt

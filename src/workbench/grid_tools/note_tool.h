@@ -8,28 +8,39 @@
 namespace vt {
 
 template <DrawingToolBoard B>
-class NoteTool final : public CanvasTool<typename B::Context> {
+class GridNoteTool final : public CanvasTool<typename B::Context> {
 public:
     using Context = typename B::Context;
 
     void press(Context& c, int x, int y) override {
-        NoteEditorState& note = B::note(c);
+        NoteEditorState& note = c.gesture.note;
         const NotePlacement at = open_note_editor(note, x, y);
-        c.view.show_settings_page(SettingsPage::Note);
-        note.caret = c.view.open_note_editor(at, c.records.current_colour);
+        c.area.show_settings_page(SettingsPage::Note);
+        note.caret = c.area.open_note_editor(at, c.records.current_colour);
     }
 
     // Keeps the tool: only the note being typed ends.
     bool right_press(Context& c, int, int) override {
-        NoteEditorState& note = B::note(c);
+        NoteEditorState& note = c.gesture.note;
         if (!note.editing) return false;
         note.editing = false;
-        B::commit_note(c);
+        commit_note(c);
         return true;
     }
 
     // The drawing tools clear the hint line.
     std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
+
+    // Chosen, the tool is editing: a right press before any note is typed
+    // still keeps the tool.
+    ToolFace face(const Context&) const override {
+        return {.pointer = ToolPointer::IBeam,
+                .page = SettingsPage::Note,
+                .bar_pointer = ToolPointer::Arrow,
+                .hint = std::string_view(),
+                .note_editing = true,
+                .takes_colour = true};
+    }
 };
 
 }  // namespace vt

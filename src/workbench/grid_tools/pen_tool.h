@@ -8,25 +8,25 @@
 namespace vt {
 
 template <DrawingToolBoard B>
-class PenTool final : public CanvasTool<typename B::Context> {
+class GridPenTool final : public CanvasTool<typename B::Context> {
 public:
     using Context = typename B::Context;
 
     // The pen keeps whatever settings page is shown.
     void press(Context& c, int x, int y) override {
         B::button_down(c) = true;
-        begin_stroke(B::pen(c), c.records, x, y, B::drawing_origin(c), c.view.now_ms());
+        begin_stroke(B::pen(c), c.records, x, y, c.origin(), c.area.now_ms());
     }
 
     void move(Context& c, int x, int y) override {
         PenGesture& pen = B::pen(c);
         if (!pen.stroke_in_progress) return;
-        if (follow_stroke(pen, c.edit, c.records.pen_line_style, x, y, B::drawing_origin(c)) == StrokeMove::StrokeOnly)
-            B::paint_stroke(c);
+        if (follow_stroke(pen, c.edit, c.records.pen_line_style, x, y, c.origin()) == StrokeMove::StrokeOnly)
+            c.area.draw_path_over_picture(pen.stroke.points, pen.stroke.width, pen.stroke.colour, c.origin());
     }
 
     void release(Context& c, int, int) override {
-        finish_stroke(B::pen(c), c.edit, c.view.now_ms(), B::DRAWING_TOOLS);
+        finish_stroke(B::pen(c), c.edit, c.area.now_ms(), B::DRAWING_TOOLS);
     }
 
     // A stroke goes on, and ends at the release, whatever tool is current.
@@ -44,6 +44,15 @@ public:
 
     // The drawing tools clear the hint line.
     std::optional<std::string_view> hint(const Context&) const override { return std::string_view(); }
+
+    // A note being typed stays being typed: the pen leaves the editing flag alone.
+    ToolFace face(const Context&) const override {
+        return {.pointer = ToolPointer::Cross,
+                .page = SettingsPage::Pen,
+                .bar_pointer = ToolPointer::Cross,
+                .hint = std::string_view(),
+                .takes_colour = true};
+    }
 };
 
 }  // namespace vt

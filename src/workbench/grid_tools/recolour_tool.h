@@ -16,7 +16,7 @@ public:
     void press(Context& c, int x, int y) override {
         auto& board = c.records;
         const Colour colour = board.current_colour;
-        if (const DrawingHit hit = hit_drawing_item(board, x, y, B::drawing_origin(c))) {
+        if (const DrawingHit hit = hit_drawing_item(board, x, y, c.origin())) {
             recolour_drawing_item(board, hit, colour);
         } else {
             const std::optional<GridPoint> node = B::snap(c, x, y);
@@ -27,6 +27,9 @@ public:
         }
         c.edit.commit(Change::drawing());
     }
+
+    // Chosen by a colour bar, the brush keeps the page and the hint shown there.
+    ToolFace face(const Context&) const override { return {.pointer = ToolPointer::Brush}; }
 };
 
 }  // namespace vt

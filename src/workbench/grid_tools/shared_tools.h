@@ -19,9 +19,9 @@ void add_shared_grid_tools(ToolDispatch<typename B::Context>& tools) {
     tools.add(ToolId::Wire, std::make_unique<GridWireTool<B>>());
     tools.add(ToolId::Delete, std::make_unique<GridDeleteTool<B>>());
     tools.add(ToolId::Colour, std::make_unique<GridRecolourTool<B>>());
-    tools.add(ToolId::Annotation, std::make_unique<NoteTool<B>>());
-    tools.add(ToolId::Arrow, std::make_unique<ArrowTool<B>>());
-    tools.add(ToolId::Pen, std::make_unique<PenTool<B>>());
+    tools.add(ToolId::Annotation, std::make_unique<GridNoteTool<B>>());
+    tools.add(ToolId::Arrow, std::make_unique<GridArrowTool<B>>());
+    tools.add(ToolId::Pen, std::make_unique<GridPenTool<B>>());
 }
 
 }  // namespace vt

@@ -46,7 +46,7 @@ public:
 
     void press(Context& c, int x, int y) override {
         auto& board = c.records;
-        c.view.show_settings_page(SettingsPage::Component);
+        c.area.show_settings_page(SettingsPage::Component);
         if (board.components.empty()) return;  // nothing to wire
         const std::optional<GridPoint> snapped = B::snap(c, x, y);
         if (!snapped) return;
@@ -142,6 +142,19 @@ public:
     }
 
     std::optional<std::string_view> hint(const Context& c) const override { return B::wire_hint(c); }
+
+    ToolFace face(const Context&) const override {
+        return {.pointer = ToolPointer::Arrow,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Arrow,
+                .hint = B::WIRE_HINT,
+                .note_editing = false,
+                .takes_colour = true};
+    }
+
+    void leave(Context& c) override {
+        if (B::WIRE_ENDS_WITH_ITS_TOOL) cancel(c);
+    }
 };
 
 }  // namespace vt

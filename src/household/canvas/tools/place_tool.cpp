@@ -25,7 +25,7 @@ PanelUpdate remove_household_component(HouseholdContext& c, int index) {
 void HouseholdPlaceTool::press(HouseholdContext& c, int x, int y) {
     HouseholdLab& lab = c.records;
     const KindId kind = lab.current_tool.kind;
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
 
     // A press on a part selects it, but a service entry goes on to replace the other kind of entry.
     if (const int hit = find_household_component_at_point(lab, c.grid, x, y); hit > 0) {
@@ -64,7 +64,7 @@ void HouseholdPlaceTool::press(HouseholdContext& c, int x, int y) {
                 }
             lab.counters[other] = 0;
         } else if (lab.counters[slot] != 0) {
-            c.view.message_box("提示：", std::string(HOUSEHOLD_SECOND_SUPPLY_REFUSAL));
+            c.area.message_box("提示：", std::string(HOUSEHOLD_SECOND_SUPPLY_REFUSAL));
             reset_household_tools(c);
             return;
         }

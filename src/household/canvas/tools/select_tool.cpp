@@ -200,7 +200,7 @@ void select_and_show(HouseholdContext& c, int index) {
 void HouseholdSelectTool::press(HouseholdContext& c, int x, int y) {
     HouseholdLab& lab = c.records;
     HouseholdGesture& gesture = c.gesture;
-    c.view.show_settings_page(SettingsPage::Component);
+    c.area.show_settings_page(SettingsPage::Component);
     gesture.button_down = true;
     // A grab left over from a press without its release stays as it is.
     if (gesture.grab.arrow > 0 || gesture.grab.annotation > 0 || gesture.grab.component > 0) return;
@@ -281,8 +281,8 @@ void HouseholdSelectTool::double_click(HouseholdContext& c, int x, int y) {
 }
 
 bool HouseholdSelectTool::right_press(HouseholdContext& c, int, int) {
-    if (c.view.settings_page() == SettingsPage::TestPen) {
-        c.view.show_settings_page(SettingsPage::Component);
+    if (c.area.settings_page() == SettingsPage::TestPen) {
+        c.area.show_settings_page(SettingsPage::Component);
         reset_household_tools(c);
     }
     return true;

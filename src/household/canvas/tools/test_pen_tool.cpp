@@ -17,4 +17,8 @@ void HouseholdTestPenTool::move(HouseholdContext& c, int x, int y) {
     if (c.gesture.pen_cursor != before) c.view.set_pen_pointer(c.gesture.pen_cursor);
 }
 
+void HouseholdTestPenTool::activate(HouseholdContext& c) {
+    if (c.gesture.pen_cursor != PenCursor::None) c.view.set_pen_pointer(c.gesture.pen_cursor);
+}
+
 }  // namespace vt

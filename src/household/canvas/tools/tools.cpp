@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/draw_helpers.h"
 #include "workbench/grid_tools/shared_tools.h"
 
 namespace vt {
@@ -12,13 +11,6 @@ namespace {
 constexpr int DELETE_WIRE_TOLERANCE = 5;
 
 }  // namespace
-
-void HouseholdGridBoard::paint_stroke(Context& c) {
-    const DrawingOrigin origin = drawing_origin(c);
-    const PenStroke& s = c.gesture.pen.stroke;
-    draw_polyline(c.view.back_canvas(), s.points, s.width, c.records.current_colour, origin.x, origin.y);
-    c.view.present_back_canvas();
-}
 
 void HouseholdGridBoard::rubber_band(Context& c, int x, int y) {
     c.commit(Change::view_only());

@@ -32,16 +32,14 @@ struct HouseholdGridBoard {
     static constexpr bool WIRE_MAY_END_WHERE_IT_BEGAN = false;
     // A click of the arrow tool (no arrow shown yet) is still the arrow's release.
     static constexpr bool ARROW_OWNS_RELEASE_FROM_PRESS = true;
+    static constexpr std::string_view WIRE_HINT = HOUSEHOLD_WIRE_HINT;
     static constexpr std::string_view DELETE_HINT = HOUSEHOLD_DELETE_HINT;
+    // A wire being drawn goes on whatever tool is chosen meanwhile.
+    static constexpr bool WIRE_ENDS_WITH_ITS_TOOL = false;
 
-    static DrawingOrigin drawing_origin(const Context& c) { return household_drawing_origin(c.grid); }
     static bool& button_down(Context& c) { return c.gesture.button_down; }
     static ArrowGesture& arrow(Context& c) { return c.gesture.arrow; }
     static PenGesture& pen(Context& c) { return c.gesture.pen; }
-    static NoteEditorState& note(Context& c) { return c.gesture.note; }
-    // A free curve is painted over the last picture, without a repaint.
-    static void paint_stroke(Context& c);
-    static void commit_note(Context& c) { vt::commit_note(c); }
 
     static std::optional<GridPoint> snap(const Context& c, int x, int y) { return snap_to_household_grid(c.grid, x, y); }
     static TerminalName terminal_at(const Records& lab, GridPoint p) { return household_terminal_at_grid_point(lab, p); }
@@ -81,6 +79,13 @@ static_assert(GridToolBoard<HouseholdGridBoard>);
 class HouseholdPlaceTool final : public CanvasTool<HouseholdContext> {
 public:
     void press(HouseholdContext& c, int x, int y) override;
+    ToolFace face(const HouseholdContext&) const override {
+        return {.pointer = ToolPointer::Arrow,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Brush,
+                .hint = HOUSEHOLD_PLACE_HINT,
+                .note_editing = false};
+    }
 };
 
 // The select tool: grabs the pen drawing, arrow, note or part under the
@@ -99,6 +104,13 @@ public:
     void double_click(HouseholdContext& c, int x, int y) override;
     // The tool stays; only the test-pen page gives way to the component page.
     bool right_press(HouseholdContext& c, int x, int y) override;
+    ToolFace face(const HouseholdContext&) const override {
+        return {.pointer = ToolPointer::Hand,
+                .page = SettingsPage::Component,
+                .bar_pointer = ToolPointer::Brush,
+                .hint = HOUSEHOLD_SELECT_HINT,
+                .note_editing = false};
+    }
 };
 
 // The mains test pen: its tip lights over a live wire or terminal when it is
@@ -107,6 +119,12 @@ class HouseholdTestPenTool final : public CanvasTool<HouseholdContext> {
 public:
     void press(HouseholdContext& c, int x, int y) override;
     void move(HouseholdContext& c, int x, int y) override;
+    // Chosen by a grip on its own page, which stays with the hint; the
+    // pointer is the grip's (activate), the arrow while no grip is known.
+    ToolFace face(const HouseholdContext&) const override {
+        return {.pointer = ToolPointer::Arrow, .note_editing = false};
+    }
+    void activate(HouseholdContext& c) override;
 };
 
 // One tool object per tool of the lab. The tools keep no state of their own
