@@ -76,11 +76,7 @@ class SchematicPlaceTool final : public CanvasTool<SchematicContext> {
 public:
     void press(SchematicContext& c, int x, int y) override;
     ToolFace face(const SchematicContext&) const override {
-        return {.pointer = ToolPointer::Arrow,
-                .page = SettingsPage::Component,
-                .bar_pointer = ToolPointer::Brush,
-                .hint = SCHEMATIC_PLACING_HINT,
-                .note_editing = false};
+        return component_page_face(ToolPointer::Arrow, SCHEMATIC_PLACING_HINT);
     }
 };
 
@@ -101,11 +97,7 @@ public:
     // The select tool stays.
     bool right_press(SchematicContext&, int, int) override { return true; }
     ToolFace face(const SchematicContext&) const override {
-        return {.pointer = ToolPointer::Hand,
-                .page = SettingsPage::Component,
-                .bar_pointer = ToolPointer::Brush,
-                .hint = SCHEMATIC_SELECT_HINT,
-                .note_editing = false};
+        return component_page_face(ToolPointer::Hand, SCHEMATIC_SELECT_HINT);
     }
 };
 

@@ -85,6 +85,17 @@ concept GridToolBoard = DrawingToolBoard<B> &&
         { B::WIRE_ENDS_WITH_ITS_TOOL } -> std::convertible_to<bool>;
     };
 
+// What a grid board's tools of the component page (select, place, delete)
+// show when chosen: their pointer and hint on page 0, the colour brush over
+// its bar; a note is no longer being typed.
+constexpr ToolFace component_page_face(ToolPointer pointer, std::string_view hint) {
+    return {.pointer = pointer,
+            .page = SettingsPage::Component,
+            .bar_pointer = ToolPointer::Brush,
+            .hint = hint,
+            .note_editing = false};
+}
+
 // The tool of an id the board does not have: every event passes it by.
 template <class Context>
 class IdleTool final : public CanvasTool<Context> {

@@ -48,13 +48,7 @@ public:
 
     std::optional<std::string_view> hint(const Context&) const override { return B::DELETE_HINT; }
 
-    ToolFace face(const Context&) const override {
-        return {.pointer = ToolPointer::Eraser,
-                .page = SettingsPage::Component,
-                .bar_pointer = ToolPointer::Brush,
-                .hint = B::DELETE_HINT,
-                .note_editing = false};
-    }
+    ToolFace face(const Context&) const override { return component_page_face(ToolPointer::Eraser, B::DELETE_HINT); }
 };
 
 }  // namespace vt

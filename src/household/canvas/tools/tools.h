@@ -80,11 +80,7 @@ class HouseholdPlaceTool final : public CanvasTool<HouseholdContext> {
 public:
     void press(HouseholdContext& c, int x, int y) override;
     ToolFace face(const HouseholdContext&) const override {
-        return {.pointer = ToolPointer::Arrow,
-                .page = SettingsPage::Component,
-                .bar_pointer = ToolPointer::Brush,
-                .hint = HOUSEHOLD_PLACE_HINT,
-                .note_editing = false};
+        return component_page_face(ToolPointer::Arrow, HOUSEHOLD_PLACE_HINT);
     }
 };
 
@@ -105,11 +101,7 @@ public:
     // The tool stays; only the test-pen page gives way to the component page.
     bool right_press(HouseholdContext& c, int x, int y) override;
     ToolFace face(const HouseholdContext&) const override {
-        return {.pointer = ToolPointer::Hand,
-                .page = SettingsPage::Component,
-                .bar_pointer = ToolPointer::Brush,
-                .hint = HOUSEHOLD_SELECT_HINT,
-                .note_editing = false};
+        return component_page_face(ToolPointer::Hand, HOUSEHOLD_SELECT_HINT);
     }
 };
 
