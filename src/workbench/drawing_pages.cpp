@@ -29,8 +29,9 @@ void DrawingPages::connect_controls(QObject* receiver, const std::function<bool(
         QObject::connect(p->font_size, &QComboBox::currentIndexChanged, receiver, font);
         for (QCheckBox* c : {p->font_bold, p->font_italic, p->font_underline})
             QObject::connect(c, &QCheckBox::toggled, receiver, font);
-        const std::pair<QSpinBox*, ArrowSetting> spinners[] = {
-            {p->arrow_type, ArrowSetting::Type}, {p->arrow_head, ArrowSetting::Head}, {p->arrow_shaft, ArrowSetting::Shaft}};
+        const std::pair<QSpinBox*, ArrowSetting> spinners[] = {{p->arrow_type, ArrowSetting::Type},
+                                                               {p->arrow_head, ArrowSetting::Head},
+                                                               {p->arrow_shaft, ArrowSetting::Shaft}};
         for (const auto& [spinner, which] : spinners)
             QObject::connect(spinner, &QSpinBox::valueChanged, receiver, [this, p, which, active] {
                 if (active()) arrow_spinner_moved(p, which);

@@ -32,8 +32,8 @@ struct WorkbenchCounts {
 
 class CountingWorkbench : public ApparatusWorkbench {
 public:
-    CountingWorkbench(WorkbenchCounts& counts, AppState& state, WorkArea& area, ApparatusView& view, SettingsFile& settings,
-                      const PictureSet& pictures)
+    CountingWorkbench(WorkbenchCounts& counts, AppState& state, WorkArea& area, ApparatusView& view,
+                      SettingsFile& settings, const PictureSet& pictures)
         : ApparatusWorkbench(state, area, view, settings, pictures),
           analyses(counts.analyses),
           snapshots(counts.snapshots),

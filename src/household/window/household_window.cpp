@@ -259,7 +259,8 @@ void HouseholdWindow::build_panel() {
     shell_.attach_panels(
         {panel_},
         {.drawing = {.arrow_keys = {KEY_HOUSEHOLD_ARROW_TYPE, KEY_HOUSEHOLD_ARROW_HEAD, KEY_HOUSEHOLD_ARROW_SHAFT},
-                     .write_setting = [this](std::string_view key, const std::string& text) { write_setting(key, text); },
+                     .write_setting = [this](std::string_view key,
+                                             const std::string& text) { write_setting(key, text); },
                      .note_font_changed =
                          [this] {
                              if (workbench_) workbench_->refit_note_editor();

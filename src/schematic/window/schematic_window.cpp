@@ -253,8 +253,8 @@ void SchematicWindow::build_panel() {
     shell_.attach_panels(
         {p},
         {.drawing = {.arrow_keys = {KEY_SCHEMATIC_ARROW_TYPE, KEY_SCHEMATIC_ARROW_HEAD, KEY_SCHEMATIC_ARROW_SHAFT},
-                     .write_setting =
-                         [this](std::string_view key, const std::string& text) { settings_.write(std::string(key), text); },
+                     .write_setting = [this](std::string_view key,
+                                             const std::string& text) { settings_.write(std::string(key), text); },
                      .note_font_changed = [this] { workbench_->refit_note_editor(); }},
          .colour_picked = [this](Colour colour) { workbench_->pick_colour(colour); }});
     for (ColourBar* bar : p->colour_bars()) {
@@ -440,10 +440,11 @@ bool SchematicWindow::eventFilter(QObject* watched, QEvent* event) {
     // Events come while the window is built and after it closed: only a
     // finished, open window handles them.
     if (shell_.closing() || !shell_.hint_box() || !panel_) return QWidget::eventFilter(watched, event);
-    const std::optional<bool> frame = shell_.frame_event(watched, event,
-                                                          {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
-                                                           .hint_box_pressed = [this] { workbench_->commit_note(true); },
-                                                           .wire_swatch_pressed = [this] { workbench_->choose_tool(TOOL_WIRE); }});
+    const std::optional<bool> frame =
+        shell_.frame_event(watched, event,
+                           {.work_area_lost_focus = [this] { workbench_->lost_focus(); },
+                            .hint_box_pressed = [this] { workbench_->commit_note(true); },
+                            .wire_swatch_pressed = [this] { workbench_->choose_tool(TOOL_WIRE); }});
     if (frame) return *frame;
     const QEvent::Type type = event->type();
     if (watched == panel_->grid_icon && type == QEvent::MouseMove) {
