@@ -32,10 +32,12 @@ void DrawingPages::connect_controls(QObject* receiver, const std::function<bool(
         const std::pair<QSpinBox*, ArrowSetting> spinners[] = {{p->arrow_type, ArrowSetting::Type},
                                                                {p->arrow_head, ArrowSetting::Head},
                                                                {p->arrow_shaft, ArrowSetting::Shaft}};
-        for (const auto& [spinner, which] : spinners)
-            QObject::connect(spinner, &QSpinBox::valueChanged, receiver, [this, p, which, active] {
+        for (const auto& spinner : spinners) {
+            const ArrowSetting which = spinner.second;
+            QObject::connect(spinner.first, &QSpinBox::valueChanged, receiver, [this, p, which, active] {
                 if (active()) arrow_spinner_moved(p, which);
             });
+        }
         const auto pen = [this, p, active] {
             if (active()) pen_chosen(p);
         };
