@@ -306,7 +306,7 @@ TEST_F(WindowInstruments, UndoKeepsTheWindowsOfTheSameComponentsAndRemakesTheOth
     for (const Point p : METERS) place(KindId::DualAmmeter, p);
     for (const Point p : BOXES) place(KindId::ResistanceBox, p);
     place(KindId::Multimeter, MULTIMETER);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     for (const Point p : {METERS[0], METERS[1], BOXES[0], MULTIMETER}) right_click(p);
     DialWindows& dials = rig.workbench->dials();
     MultimeterWindow& meter_panel = rig.workbench->multimeter_window();
@@ -328,7 +328,7 @@ TEST_F(WindowInstruments, UndoKeepsTheWindowsOfTheSameComponentsAndRemakesTheOth
 
     // A lamp placed and taken back: every window stays as it is.
     place(KindId::Lamp, LAMP_AT);
-    window->set_tool(TOOL_SELECT);
+    window->workbench().choose_tool(TOOL_SELECT);
     undo();
     EXPECT_EQ(lab().components.size(), 6u);
     for (std::size_t i = 0; i < 4; ++i) {
