@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -82,12 +83,15 @@ TEST_F(HouseholdAppTest, TheToolbarOpensOneWindowAndAClosedOneStartsAfresh) {
     EXPECT_EQ(app->state().household.components.size(), 1u);
 
     answer = BoxAnswer::No;  // the unsaved board is discarded
+    const QPointer<HouseholdWindow> closed = w;
     w->close();
     EXPECT_EQ(app->household_window(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The closed window is gone, so the next one is another (wherever the
+    // heap puts it: it may take the old one's memory).
+    EXPECT_TRUE(closed.isNull());
     app->window().on_toolbar_clicked(9);
     ASSERT_NE(app->household_window(), nullptr);
-    EXPECT_NE(app->household_window(), w);
     EXPECT_TRUE(app->state().household.components.empty());
     EXPECT_TRUE(app->state().household.undo.empty());
     EXPECT_TRUE(app->state().apparatus.components.empty());
