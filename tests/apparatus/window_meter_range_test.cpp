@@ -61,7 +61,7 @@ protected:
         window()->work_area()->on_release(RIGHT_BUTTON, p.x, p.y);
     }
     int place(KindId kind, Point at) {
-        window()->set_tool(Tool::place(kind));
+        window()->workbench().choose_tool(Tool::place(kind));
         click(at);
         return static_cast<int>(lab().components.size());
     }
@@ -121,14 +121,14 @@ TEST_F(UnmadeWire, EveryWayOfGivingItUpPutsTheRangeBackWithoutAStepOfHistory) {
         {"a press on a probe tip", nothing, [&] { click(BLACK_TIP); }},
         {"another tool chosen and a lamp placed with it", nothing,
          [&] {
-             window()->set_tool(Tool::place(KindId::Lamp));
+             window()->workbench().choose_tool(Tool::place(KindId::Lamp));
              click(EMPTY);
          }},
         {"the note tool chosen and a note written", nothing,
          [&] {
-             window()->set_tool(TOOL_ANNOTATION);
+             window()->workbench().choose_tool(TOOL_ANNOTATION);
              click(EMPTY);
-             window()->annotation_editor_set_text("电流表");
+             window()->shell().note_editor().set_note_editor_text("电流表");
              click({EMPTY.x, EMPTY.y - 100});  // the next press commits the note
          }},
         {"the meter relabelled in the settings panel", nothing,
