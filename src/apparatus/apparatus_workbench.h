@@ -122,7 +122,7 @@ protected:
     // The display flags and the instrument windows the snapshot names, each
     // window where it stood before the step.
     void restore_from_snapshot(const UndoRecord& record) override;
-    void tell_edit_refused(const std::string& why) override { view_.message_box("提示：", why); }
+    void tell_edit_refused(const std::string& why) override { area_.message_box("提示：", why); }
 
 private:
     // ApparatusRenderView: the window shows the picture, the hint and the

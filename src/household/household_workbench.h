@@ -96,7 +96,7 @@ protected:
     void empty_for_undo() override;
     // The naming of the supply conductors, and a new pen stroke starts a new drawing.
     void restore_from_snapshot(const UndoRecord& record) override;
-    void tell_edit_refused(const std::string& why) override { view_.message_box("提示：", why); }
+    void tell_edit_refused(const std::string& why) override { area_.message_box("提示：", why); }
 
 private:
     // HouseholdRenderView: the window shows the drawn board.
