@@ -44,6 +44,7 @@ public:
     }
     void update_panel(vt::PanelUpdate) override {}
     void take_snapshot() override { vt::push_apparatus_undo_snapshot(lab, display); }
+    void tell_edit_refused(const std::string&) override {}
 
     void reset_tool_state() override {}
     void reset_tool_to_select() override { lab.current_tool = vt::TOOL_SELECT; }

@@ -88,6 +88,7 @@ protected:
     void redraw(bool rebuild_hint) override;
     void update_panel(PanelUpdate update) override;
     void empty_for_undo() override { clear_board(); }
+    void tell_edit_refused(const std::string& why) override { area_.message_box("提示：", why); }
 
 private:
     AppState& state_;

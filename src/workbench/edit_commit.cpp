@@ -1,12 +1,10 @@
 #include "workbench/edit_commit.h"
 
-#include <QApplication>
 #include <optional>
 #include <string>
 
 #include "core/lab_text.h"
 #include "core/undo.h"
-#include "platform/services.h"
 #include "workbench/file_commands.h"
 
 namespace vt {
@@ -57,11 +55,6 @@ void EditCommit::take_back_edit(bool was_modified, const std::string& why) {
     if (record) restore_from_snapshot(*record);
     commit(Change::restored());
     tell_edit_refused(why);
-}
-
-void EditCommit::tell_edit_refused(const std::string& why) {
-    // Over the window the edit was made in.
-    message_box(QApplication::activeWindow(), "提示：", why);
 }
 
 bool EditCommit::step_back() {

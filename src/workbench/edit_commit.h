@@ -115,8 +115,9 @@ protected:
     // drawn has set its meter's range at the press), so that no snapshot keeps
     // a half-made gesture. The default has no such gesture.
     virtual void give_up_provisional_gestures() {}
-    // Tells the user why an edit was taken back (an information box "提示：").
-    virtual void tell_edit_refused(const std::string& why);
+    // Tells the user why an edit was taken back (an information box "提示："
+    // over the workbench's window).
+    virtual void tell_edit_refused(const std::string& why) = 0;
 
 private:
     // An edit whose snapshot could not be read back, or whose file could not

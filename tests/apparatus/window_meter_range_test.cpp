@@ -155,6 +155,19 @@ TEST_F(UnmadeWire, EveryWayOfGivingItUpPutsTheRangeBackWithoutAStepOfHistory) {
              ASSERT_NE(lab().components.at(static_cast<std::size_t>(box - 1)).resistance, ohms);
          }},
         {"undo", nothing, [&] { workbench().undo(); }},
+        {"closing the window by its frame, the question answered 取消", nothing,
+         [&] {
+             bool asked = false;
+             rig->commands.discard = false;
+             rig->commands.asked = [&] {
+                 asked = true;
+                 // What 保存 would write here has the meter as it was.
+                 EXPECT_FALSE(workbench().gesture().wire.active);
+                 EXPECT_EQ(meter_range(meter()), MeterRange::Unwired);
+             };
+             EXPECT_FALSE(window()->close());
+             EXPECT_TRUE(asked);
+         }},
         {"saving, chosen in the file menu", nothing,
          [&] {
              window()->menu_action("保存实验文件")->trigger();

@@ -77,7 +77,14 @@ public:
     void help() override { calls.push_back("help"); }
     void about() override { calls.push_back("about"); }
     void exit() override { calls.push_back("exit"); }
-    bool may_discard_lab() override { return true; }
+    // Asked whether the lab may go: `asked` sees the lab as the question
+    // finds it, and `discard` is the answer (false: 取消).
+    std::function<void()> asked;
+    bool discard = true;
+    bool may_discard_lab() override {
+        if (asked) asked();
+        return discard;
+    }
 };
 
 struct WindowRig {

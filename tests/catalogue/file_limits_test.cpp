@@ -356,7 +356,9 @@ TEST(FilePartCounts, OnlyTheHouseholdBoardRefusesASecondSupply) {
         }
         const std::optional<std::string> why = find_refused_part_count(records);
         EXPECT_EQ(why.has_value(), c.refused) << records.components.size() << " parts";
-        if (why) EXPECT_EQ(*why, HOUSEHOLD_SECOND_SUPPLY_REFUSAL);
+        if (why) {
+            EXPECT_EQ(*why, HOUSEHOLD_SECOND_SUPPLY_REFUSAL);
+        }
     }
 }
 

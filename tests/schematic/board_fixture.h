@@ -41,6 +41,8 @@ public:
 
     std::vector<CommitStep> steps;
     std::vector<PanelUpdate> panels;
+    // Why each refused edit was taken back, as its box would say.
+    std::vector<std::string> refusals;
     Canvas back;
     // Long runs of edits may skip the painting; the grid stays as it was.
     bool painting = true;
@@ -60,6 +62,7 @@ protected:
         steps.push_back(CommitStep::Snapshot);
         EditCommit::take_snapshot();
     }
+    void tell_edit_refused(const std::string& why) override { refusals.push_back(why); }
 
 private:
     SchematicBoard& board_;

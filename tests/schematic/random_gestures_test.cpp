@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "platform/services.h"
 #include "schematic/schematic_workbench.h"
 #include "workbench/recording_work_area.h"
 #include "workbench/grid_random_gestures.h"
@@ -178,13 +177,7 @@ TEST(SchematicRandomGestures, ThePannedBoardStopsWhereItsFileHoldsIt) {
 TEST(SchematicRandomGestures, PlacingPastTheRecordLimitIsRefused) {
     Schematic board;
     board.wb.painting = false;
-    std::vector<std::string> hints;
-    set_message_box_hook([&](const MessageBoxRequest& r) {
-        hints.push_back(r.text);
-        return BoxAnswer::Ok;
-    });
-    test::expect_placing_past_the_limit_refused(board, KindId::Lamp, "电灯", hints);
-    set_message_box_hook({});
+    test::expect_placing_past_the_limit_refused(board, KindId::Lamp, "电灯", board.view.messages);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
         steps.push_back(S::Snapshot);
         EditCommit::take_snapshot();
     }
+    void tell_edit_refused(const std::string&) override {}
 };
 
 class DrawingTools : public ::testing::Test {

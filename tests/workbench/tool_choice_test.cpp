@@ -26,6 +26,7 @@ public:
 protected:
     void redraw(bool) override {}
     void update_panel(PanelUpdate) override {}
+    void tell_edit_refused(const std::string&) override {}
 };
 
 struct FakeContext {

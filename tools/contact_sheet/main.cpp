@@ -257,6 +257,7 @@ public:
     void redraw(bool) override { vt::redraw_schematic_board(back_, b_, g_, grid_, d_, vt::schematic_pictures()); }
     void update_panel(vt::PanelUpdate) override {}
     void take_snapshot() override {}
+    void tell_edit_refused(const std::string&) override {}
 
 private:
     vt::SchematicBoard& b_;

@@ -185,7 +185,14 @@ ApparatusWindow::ApparatusWindow(AppState& state, SettingsFile& settings, Appara
     // unsaved changes are offered for saving first. The instrument windows
     // go with the program. The window never goes below its designed size
     // (its minimum), so nothing snaps.
-    shell_.set_policy({.may_close = [this] { return commands_.may_end_program(); },
+    // Whatever asks to close it (the frame's button, 退出, the system), the
+    // work area's gesture under way ends before the lab may be saved: a file
+    // is never written with the range a wire still being drawn has taken.
+    shell_.set_policy({.may_close =
+                           [this] {
+                               cancel_pending_canvas_operation();
+                               return commands_.may_end_program();
+                           },
                        .closing =
                            [this] {
                                commands_.program_ending();
