@@ -149,18 +149,11 @@ void ApparatusWorkbench::close_instrument_windows(bool held) {
 }
 
 bool ApparatusWorkbench::undo() {
-    const bool stepped = step_back();
-    // A window held for a snapshot that named its component but could not
-    // bind it again closes, as the others did with the emptied lab.
-    close_instrument_windows(true);
-    return stepped;
-}
-
-void ApparatusWorkbench::empty_for_undo() {
-    // The windows that the snapshot read back binds to the component they
-    // show now are held, not closed: re-made, each would flicker and come
-    // back where the window system puts a new window, not quite where it stood.
-    windows_kept_ = {};
+    // The windows that the snapshot the step reads back binds to the
+    // component they show now are held, not closed: re-made, each would
+    // flicker and come back where the window system puts a new window, not
+    // quite where it stood. (An edit taken back closes and re-makes them all,
+    // each where it stood.)
     if (const UndoRecord* next = snapshot_below_top(state_.apparatus)) {
         const ApparatusLab& lab = state_.apparatus;
         const char* keys[2] = {UNDO_DIAL_METER_1, UNDO_DIAL_METER_2};
@@ -172,7 +165,12 @@ void ApparatusWorkbench::empty_for_undo() {
         if (box_window_->is_open() && next->get(UNDO_RESISTANCE_BOX) == box_window_->box_name()) box_window_->hold();
         windows_kept_ = {dials_->held(1), dials_->held(2), multimeter_window_->held(), box_window_->held()};
     }
-    reset_lab();
+    const bool stepped = step_back();
+    // A window held for a snapshot that named its component but could not
+    // bind it again closes, as the others did with the emptied lab.
+    close_instrument_windows(true);
+    windows_kept_ = {};
+    return stepped;
 }
 
 void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
@@ -207,7 +205,6 @@ void ApparatusWorkbench::restore_from_snapshot(const UndoRecord& record) {
         if (fitted.topLeft() != frame.topLeft()) w->move(fitted.topLeft());
     }
     window_places_ = {};
-    windows_kept_ = {};
     const int last = record.get_int(UNDO_LAST_DIAL_WINDOW);
     if ((last == 1 || last == 2) && lab.dial_windows[static_cast<std::size_t>(last - 1)].open)
         lab.last_dial_window = last;

@@ -118,7 +118,7 @@ protected:
     void update_panel(PanelUpdate update) override;
     void take_snapshot() override;
     void give_up_provisional_gestures() override { give_up_provisional_apparatus_gestures(context_); }
-    void empty_for_undo() override;
+    void empty_for_undo() override { reset_lab(); }
     // The display flags and the instrument windows the snapshot names, each
     // window where it stood before the step.
     void restore_from_snapshot(const UndoRecord& record) override;

@@ -178,6 +178,15 @@ PositionLimits arrow_extent_limits(LabType lab) {
     return {limits->arrow[6], limits->arrow[7]};
 }
 
+PositionLimits probe_tip_limits(LabType lab, int tip) {
+    const LabLimits* limits = limits_of(lab);
+    const auto k = static_cast<std::size_t>(KindId::Multimeter);
+    if (!limits || k >= limits->components.size() || (tip != 1 && tip != 2)) return {};
+    // int1, int2 for the red tip; int3, int4 for the black.
+    const std::size_t x = tip == 1 ? 10 : 12;
+    return {limits->components[k][x], limits->components[k][x + 1]};
+}
+
 void ShiftRange::keep(int position, FileLimit limit, int scale) {
     if (scale <= 0) return;
     // The shifts s with min <= position + s * scale <= max.
@@ -218,8 +227,8 @@ ShiftBounds whole_lab_shift_bounds(const WorkbenchRecords& r, int drawing_scale)
         b.keep({c.x, c.y}, {f[2], f[3]});
         if (c.kind == KindId::Multimeter) {
             // The probe tips move with the meter.
-            b.keep({c.ints[0], c.ints[1]}, {f[10], f[11]});
-            b.keep({c.ints[2], c.ints[3]}, {f[12], f[13]});
+            b.keep({c.ints[0], c.ints[1]}, probe_tip_limits(r.lab, 1));
+            b.keep({c.ints[2], c.ints[3]}, probe_tip_limits(r.lab, 2));
         }
     }
     const PositionLimits wire = position_limits(r.lab, FileRecord::Wire);

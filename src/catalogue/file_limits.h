@@ -47,6 +47,8 @@ struct PositionLimits {
 };
 PositionLimits position_limits(LabType lab, FileRecord record, KindId kind = KindId::None);
 PositionLimits arrow_extent_limits(LabType lab);
+// The ranges of the multimeter's probe tip `tip` (1 the red, 2 the black).
+PositionLimits probe_tip_limits(LabType lab, int tip);
 
 // How far positions that move together may be shifted along one axis so that
 // each stays within its range. A position moves by the shift times its

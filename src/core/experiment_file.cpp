@@ -70,6 +70,19 @@ bool cipher_key_is_valid(std::string_view key) {
     return des_set_key(&ctx, reinterpret_cast<const std::uint8_t*>(key.data())) == 1;
 }
 
+namespace {
+
+// The PKCS#5 padding after a plaintext of `plain_bytes` (1..8 bytes, always present).
+std::size_t padding_after(std::size_t plain_bytes) { return DES_BLOCK_SIZE - plain_bytes % DES_BLOCK_SIZE; }
+
+// The size of the file that holds a text of `text_bytes` GBK bytes.
+std::size_t experiment_file_size(std::size_t text_bytes) {
+    const std::size_t plain = kPlainPrefix + text_bytes;
+    return kHeaderSize + kIvSize + plain + padding_after(plain);
+}
+
+}  // namespace
+
 std::optional<Bytes> encipher_experiment(std::string_view text_utf8, std::string_view key) {
     des_ctx ctx;
     if (!make_key(key, ctx)) return std::nullopt;
@@ -82,10 +95,10 @@ std::optional<Bytes> encipher_experiment(std::string_view text_utf8, std::string
     const auto* text = reinterpret_cast<const std::uint8_t*>(gbk->data());
     digest(text, gbk->size(), plain.data() + sizeof kTextMagic);
     std::copy(text, text + gbk->size(), plain.begin() + kPlainPrefix);
-    const std::size_t pad = DES_BLOCK_SIZE - plain.size() % DES_BLOCK_SIZE;
+    const std::size_t pad = padding_after(plain.size());
     plain.insert(plain.end(), pad, static_cast<std::uint8_t>(pad));
 
-    Bytes out(kHeaderSize + kIvSize + plain.size());
+    Bytes out(experiment_file_size(gbk->size()));
     std::copy(std::begin(kFileMagic), std::end(kFileMagic), out.begin());
     std::uint8_t iv[kIvSize];
     std::random_device rd;
@@ -98,16 +111,6 @@ std::optional<Bytes> encipher_experiment(std::string_view text_utf8, std::string
                 plain.size(), out.data() + kHeaderSize + kIvSize, plain.data());
     return out;
 }
-
-namespace {
-
-// The size of the file that holds a text of `text_bytes` GBK bytes.
-std::size_t experiment_file_size(std::size_t text_bytes) {
-    const std::size_t plain = kPlainPrefix + text_bytes;
-    return kHeaderSize + kIvSize + plain + (DES_BLOCK_SIZE - plain % DES_BLOCK_SIZE);
-}
-
-}  // namespace
 
 bool fits_experiment_file(std::string_view text_utf8) {
     // GBK never takes more bytes for a character than UTF-8: only a text near

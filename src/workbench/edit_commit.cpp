@@ -25,11 +25,11 @@ void update_component_panel(ComponentPanelView& view, const WorkbenchRecords& re
 }
 
 void EditCommit::commit(const Change& change) {
-    if (change.snapshot || change.snapshot_when_changed) give_up_provisional_gestures();
     const bool was_modified = records_.modified;
-    // Only an edit that grew the records can be beyond what a snapshot
-    // holds; it is caught before anything is analysed or drawn.
     if (change.snapshot || change.snapshot_when_changed) {
+        give_up_provisional_gestures();
+        // Only an edit that grew the records can be beyond what a snapshot
+        // holds; it is caught before anything is analysed or drawn.
         if (std::optional<std::string> why = refusal_of_edited_records(records_)) {
             take_back_edit(was_modified, *why);
             return;

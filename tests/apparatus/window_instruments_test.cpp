@@ -373,6 +373,42 @@ TEST_F(WindowInstruments, UndoKeepsTheWindowsOfTheSameComponentsAndRemakesTheOth
     EXPECT_EQ(meter_panel.window()->pos(), places[2]);
 }
 
+// An edit taken back (a note longer than a file holds) brings the lab back
+// to the history's top as an undo step would, instrument windows included:
+// the multimeter's panel is open again, bound to its multimeter and where it
+// stood, and nothing is left held for a step that never came.
+TEST_F(WindowInstruments, AnEditTakenBackKeepsThePanelsWhereTheyStood) {
+    place(KindId::Multimeter, MULTIMETER_AT);
+    place(KindId::Lamp, LAMP_AT);
+    window->workbench().choose_tool(TOOL_SELECT);
+    right_click(MULTIMETER_AT);
+    MultimeterWindow& panel = rig.workbench->multimeter_window();
+    ASSERT_TRUE(panel.is_open());
+    const QPoint place = available_screen_area(panel.window()).topLeft() + QPoint(40, 0);
+    panel.window()->move(place);
+    const std::string top = lab().undo.back().get(UNDO_LAB_TEXT);
+    const std::size_t steps = lab().undo.size();
+
+    window->workbench().choose_tool(TOOL_ANNOTATION);
+    click({600, 700});
+    window->shell().note_editor().set_note_editor_text(std::string(MAX_LAB_FIELD_BYTES + 1, 'a'));
+    click({600, 600});  // the next press commits the note
+
+    ASSERT_EQ(rig.boxes.size(), 1u);
+    EXPECT_EQ(write_lab_text(lab()), top);
+    EXPECT_EQ(lab().undo.size(), steps);
+    EXPECT_TRUE(panel.is_open());
+    EXPECT_FALSE(panel.held());
+    ASSERT_NE(panel.window(), nullptr);
+    EXPECT_EQ(panel.window()->pos(), place);
+    // The next undo steps from there as from any other top: to the lab
+    // before the panel was opened.
+    undo();
+    EXPECT_EQ(lab().components.size(), 2u);
+    EXPECT_FALSE(panel.is_open());
+    EXPECT_EQ(panel.window(), nullptr);
+}
+
 TEST_F(WindowInstruments, ABoxReadFromAFileHoldsWhatItsKnobsCanShow) {
     struct Case {
         double in_file, held;

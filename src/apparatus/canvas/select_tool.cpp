@@ -131,13 +131,8 @@ ShiftBounds held_component_bounds(const Component& comp) {
     b.keep({comp.x, comp.y}, at);
     if (comp.kind == KindId::Multimeter) {
         // The tips come to rest under the meter and go with it.
-        const auto field = [](const char* name) {
-            return file_field_limit(LabType::Apparatus, FileRecord::Component, KindId::Multimeter, name)
-                .value_or(FileLimit{});
-        };
-        const PositionLimits tips{field("int1"), field("int2")};
-        b.keep({comp.x + RED_REST_DX, comp.y + REST_DY}, tips);
-        b.keep({comp.x + BLACK_REST_DX, comp.y + REST_DY}, tips);
+        b.keep({comp.x + RED_REST_DX, comp.y + REST_DY}, probe_tip_limits(LabType::Apparatus, 1));
+        b.keep({comp.x + BLACK_REST_DX, comp.y + REST_DY}, probe_tip_limits(LabType::Apparatus, 2));
     }
     return b;
 }
